@@ -1,0 +1,33 @@
+#include "bench/allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local std::uint64_t allocationCount = 0;
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace pelmora {
+
+AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _atStart(allocationCount) {}
+
+AllocationCounter::~AllocationCounter() {
+    const auto count = static_cast<double>(allocationCount - _atStart);
+    _state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace pelmora
