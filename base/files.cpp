@@ -1,0 +1,86 @@
+#include "base/files.h"
+
+#include <array>
+
+namespace pelmora {
+
+namespace {
+
+constexpr std::size_t ChunkBytes = 32 * 1024;
+
+std::string_view WithoutFinalSlashes(std::string_view path) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return path;
+}
+
+void RotateIntoPlace(FileSystem& files, const std::string& temporary, const std::string& path) {
+    // Swapping first spares the backup until the new file is in place, which matters when the file being
+    // replaced is damaged and the backup is the only good copy.
+    if (files.Exchange(temporary, path)) {
+        files.Rename(temporary, BackupPathOf(path));
+    } else {
+        files.Rename(path, BackupPathOf(path));
+        files.Rename(temporary, path);
+    }
+}
+
+}  // namespace
+
+std::string ParentFolder(std::string_view path) {
+    path = WithoutFinalSlashes(path);
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    return std::string(WithoutFinalSlashes(path.substr(0, slash + 1)));
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && !path.ends_with('/')) path += '/';
+    return path.append(name);
+}
+
+void ReadChunks(InputFile& file, const std::function<void(std::string_view)>& consume) {
+    std::array<char, ChunkBytes> buffer;
+    while (const std::size_t count = file.Read(buffer)) consume({buffer.data(), count});
+}
+
+std::string ReadFile(FileSystem& files, const std::string& path) {
+    std::string bytes;
+    ReadChunks(*files.Open(path), [&](std::string_view chunk) { bytes += chunk; });
+    return bytes;
+}
+
+void WriteFile(FileSystem& files, const std::string& path, std::string_view bytes) {
+    const auto file = files.Create(path);
+    file->Write(bytes);
+    file->Sync();
+    file->Close();
+}
+
+void CopyFile(FileSystem& files, const std::string& from, const std::string& to) {
+    WriteFile(files, to, ReadFile(files, from));
+    files.SyncFolder(ParentFolder(to));
+}
+
+std::string TempPathOf(const std::string& path) {
+    return path + ".tmp";
+}
+
+std::string BackupPathOf(const std::string& path) {
+    return path + ".bak";
+}
+
+void ReplaceFile(FileSystem& files, const std::string& path, std::string_view bytes, Backup backup) {
+    const std::string folder = ParentFolder(path);
+    const std::string temporary = TempPathOf(path);
+    files.CreateFolder(folder);
+    WriteFile(files, temporary, bytes);
+    if (backup == Backup::Keep && files.Exists(path)) {
+        RotateIntoPlace(files, temporary, path);
+    } else {
+        files.Rename(temporary, path);
+    }
+    files.SyncFolder(folder);
+}
+
+}  // namespace pelmora
