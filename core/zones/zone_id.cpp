@@ -1,5 +1,7 @@
 #include "core/zones/zone_id.h"
 
+#include "base/number_text.h"
+#include "base/text.h"
 #include "core/errors.h"
 
 namespace pelmora {
@@ -17,6 +19,16 @@ std::size_t IndexOf(ZoneId zone) {
 
 std::string_view NameOf(ZoneId zone) {
     return Names[IndexOf(zone)];
+}
+
+std::optional<ZoneId> ParseZone(std::string_view text, LetterCase letterCase) {
+    const std::string_view name = Trim(text);
+    const std::optional<int> number = ParseInt(name);
+    for (ZoneId zone : AllZones) {
+        if (name == NameOf(zone) || number == static_cast<int>(zone)) return zone;
+        if (letterCase == LetterCase::Ignored && EqualsIgnoringCase(name, NameOf(zone))) return zone;
+    }
+    return std::nullopt;
 }
 
 }  // namespace pelmora

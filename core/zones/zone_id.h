@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace pelmora {
@@ -20,5 +21,10 @@ std::size_t IndexOf(ZoneId zone);
 
 /// The name of the enumeration's member.
 std::string_view NameOf(ZoneId zone);
+
+enum class LetterCase { Exact, Ignored };
+
+/// The zone with that member name or that decimal value, blanks around it aside; nothing for any other text.
+std::optional<ZoneId> ParseZone(std::string_view text, LetterCase letterCase);
 
 }  // namespace pelmora
