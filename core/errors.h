@@ -27,4 +27,10 @@ public:
         : ArgumentError(message, std::move(parameter)) {}
 };
 
+/// Something was asked for that this build cannot do.
+class NotSupportedError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 }  // namespace pelmora
