@@ -23,9 +23,9 @@ double LegacyGainMultiplier(int tier) {
 }  // namespace
 
 int Tier(ZoneId zone) {
-    const auto found = std::ranges::find(Order, zone);
-    if (found == Order.end()) throw ArgumentOutOfRangeError("zone");
-    return static_cast<int>(found - Order.begin()) + 1;
+    const int index = WorldLayout::UnlockIndex(zone);
+    if (index < 0) throw ArgumentOutOfRangeError("zone");
+    return index + 1;
 }
 
 std::size_t TierIndex(int tier) {

@@ -4,7 +4,7 @@
 
 #include "core/balance/ranks.h"
 #include "core/stats/stat_block.h"
-#include "core/zones/zone_id.h"
+#include "core/zones/world_layout.h"
 
 namespace pelmora {
 
@@ -26,9 +26,7 @@ inline constexpr int CurveTierOffset = 200;
 inline constexpr int GainsV2Offset = 100;
 inline constexpr int SignificantDigits = 3;
 
-inline constexpr std::array<ZoneId, ZoneCount> Order = {ZoneId::Potager,   ZoneId::Ville, ZoneId::Asie,
-                                                        ZoneId::Foret,     ZoneId::Glace, ZoneId::Bonbons,
-                                                        ZoneId::Cimetiere, ZoneId::Sable, ZoneId::Lave};
+inline constexpr std::array<ZoneId, ZoneCount> Order = WorldLayout::UnlockOrder;
 
 using Curve = std::array<double, TierCount>;
 
