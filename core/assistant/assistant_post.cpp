@@ -10,7 +10,8 @@
 
 namespace pelmora {
 
-AssistantPost::AssistantPost(std::optional<ZoneId> zone, UnixSeconds sinceUnix, std::optional<std::string> day, int killsToday)
+AssistantPost::AssistantPost(std::optional<ZoneId> zone, UnixSeconds sinceUnix,
+                             std::optional<std::string> day, int killsToday)
     : Zone(zone), SinceUnix(sinceUnix), Day(std::move(day)), KillsToday(std::max(0, killsToday)) {}
 
 bool AssistantPost::CanPost(const ZoneProgress* zones, ZoneId zone) {

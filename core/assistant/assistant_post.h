@@ -12,7 +12,8 @@ namespace pelmora {
 
 class ZoneProgress;
 
-/// The island where the chef's assistant hunts alone, even while the game is closed. Turns real time into kills.
+/// The island where the chef's assistant hunts alone, even while the game is closed. Turns real time into
+/// kills.
 class AssistantPost {
 public:
     static constexpr std::int64_t MaxAwaySeconds = 8 * SecondsPerHour;  ///< The most that one accrual counts.
@@ -22,7 +23,8 @@ public:
     static constexpr int NormalsPerElite = 10;
     static constexpr double BaseNormalHealth = 37.5;
 
-    AssistantPost(std::optional<ZoneId> zone, UnixSeconds sinceUnix, std::optional<std::string> day, int killsToday);
+    AssistantPost(std::optional<ZoneId> zone, UnixSeconds sinceUnix, std::optional<std::string> day,
+                  int killsToday);
 
     /// Only where the boss is defeated. `zones` may be null.
     static bool CanPost(const ZoneProgress* zones, ZoneId zone);

@@ -35,7 +35,8 @@ GroundPoint DrawWithin(SubtractiveRandom& random, const GroundBounds& bounds) {
 }
 
 bool IsClearOf(std::span<const GroundPoint> others, GroundPoint point, float distance) {
-    return std::ranges::none_of(others, [&](GroundPoint other) { return Dist(point.x, point.z, other.x, other.z) < distance; });
+    return std::ranges::none_of(
+        others, [&](GroundPoint other) { return Dist(point.x, point.z, other.x, other.z) < distance; });
 }
 
 bool HasRoomAt(const WorldIsland& island, GroundPoint point, float inset) {

@@ -27,7 +27,8 @@ std::int32_t ModularDifference(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
-    const std::int32_t magnitude = seed == std::numeric_limits<std::int32_t>::min() ? Modulus : std::abs(seed);
+    const std::int32_t magnitude =
+        seed == std::numeric_limits<std::int32_t>::min() ? Modulus : std::abs(seed);
     std::int32_t previous = BaseSeed - magnitude;
     std::int32_t current = 1;
     _table[Length] = previous;

@@ -19,7 +19,9 @@ struct PassReward {
     int BoosterMinutes = 0;
     std::string Skin;
 
-    bool IsEmpty() const { return Spices == 0 && ItemCopies == 0 && !Stats && Booster.empty() && Skin.empty(); }
+    bool IsEmpty() const {
+        return Spices == 0 && ItemCopies == 0 && !Stats && Booster.empty() && Skin.empty();
+    }
 
     bool operator==(const PassReward&) const = default;
 };

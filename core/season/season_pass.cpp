@@ -17,8 +17,11 @@ PassReward RewardOf(int tier, bool paid) {
 
 SeasonPass::SeasonPass(std::string seasonId, int points, bool purchased, const std::vector<int>& claimedFree,
                        const std::vector<int>& claimedPaid, const std::vector<std::string>& milestones)
-    : SeasonId(std::move(seasonId)), Points(std::max(0, points)), Purchased(purchased),
-      _claimedFree(claimedFree.begin(), claimedFree.end()), _claimedPaid(claimedPaid.begin(), claimedPaid.end()),
+    : SeasonId(std::move(seasonId)),
+      Points(std::max(0, points)),
+      Purchased(purchased),
+      _claimedFree(claimedFree.begin(), claimedFree.end()),
+      _claimedPaid(claimedPaid.begin(), claimedPaid.end()),
       _milestones(milestones.begin(), milestones.end()) {}
 
 int SeasonPass::Tier() const {

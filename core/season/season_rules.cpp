@@ -69,7 +69,8 @@ StatBlock Block(StatType stat, double amount) {
 }
 
 void CheckTier(int tier) {
-    if (tier < 1 || tier > Tiers) throw ArgumentOutOfRangeError("tier", "palier de 1 à " + std::to_string(Tiers));
+    if (tier < 1 || tier > Tiers)
+        throw ArgumentOutOfRangeError("tier", "palier de 1 à " + std::to_string(Tiers));
 }
 
 PassReward FreeReward(int tier) {

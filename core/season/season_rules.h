@@ -23,7 +23,8 @@ inline constexpr std::int64_t PaidSpicesPerTier = 35;
 /// Saved beside the points. Points saved under an earlier rule go through `FromFlatTiers`.
 inline constexpr int PointsRule = 2;
 
-inline constexpr std::array<std::string_view, 6> Items = {"couteau_chef", "rouleau", "hachoir", "attendrisseur", "fouet", "couteau_cuisine"};
+inline constexpr std::array<std::string_view, 6> Items = {"couteau_chef",  "rouleau", "hachoir",
+                                                          "attendrisseur", "fouet",   "couteau_cuisine"};
 
 /// "yyyyMM".
 std::string SeasonId(UnixSeconds utc);

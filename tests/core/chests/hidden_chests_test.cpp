@@ -23,7 +23,8 @@ TEST(SubtractiveRandom, GivesItsCheckValues) {
     EXPECT_EQ(SubtractiveRandom(0).NextUnit(), 0.7262432699679598);
     for (int seed : {7932, -7932}) {
         SubtractiveRandom random(seed);
-        for (double expected : {0.6038354181702413, 0.21380008394541222, 0.14076315757854058, 0.5874865951889597})
+        for (double expected :
+             {0.6038354181702413, 0.21380008394541222, 0.14076315757854058, 0.5874865951889597})
             EXPECT_EQ(random.NextUnit(), expected);
     }
 }
@@ -45,8 +46,13 @@ TEST(HiddenChests, StandWhereSavesExpectThem) {
         ZoneId zone;
         std::size_t index;
         GroundPoint expected;
-    } cases[] = {{Potager, 0, {-22.991f, 5.599f}}, {Potager, 1, {-12.901f, -18.726f}}, {Potager, 2, {-22.367f, 21.121f}},
-                 {Lave, 0, {-13.802f, 6.768f}}, {Potager, 7, {19.633f, 8.888f}}, {Glace, 7, {15.842f, 4.213f}}, {Sable, 7, {24.870f, 19.460f}}, {Ville, 7, {20.275f, 3.891f}}, {Lave, 7, {10.463f, 10.961f}}, {Cimetiere, 7, {1.868f, -4.003f}}, {Bonbons, 7, {10.745f, 10.604f}}, {Asie, 7, {22.917f, -17.944f}}, {Foret, 7, {11.827f, 14.816f}}};
+    } cases[] = {{Potager, 0, {-22.991f, 5.599f}},  {Potager, 1, {-12.901f, -18.726f}},
+                 {Potager, 2, {-22.367f, 21.121f}}, {Lave, 0, {-13.802f, 6.768f}},
+                 {Potager, 7, {19.633f, 8.888f}},   {Glace, 7, {15.842f, 4.213f}},
+                 {Sable, 7, {24.870f, 19.460f}},    {Ville, 7, {20.275f, 3.891f}},
+                 {Lave, 7, {10.463f, 10.961f}},     {Cimetiere, 7, {1.868f, -4.003f}},
+                 {Bonbons, 7, {10.745f, 10.604f}},  {Asie, 7, {22.917f, -17.944f}},
+                 {Foret, 7, {11.827f, 14.816f}}};
     for (const auto& [zone, index, expected] : cases) {
         const std::vector<GroundPoint> positions = HiddenChests::Positions(WorldMapData::Island(zone));
         ASSERT_EQ(positions.size(), 8u);

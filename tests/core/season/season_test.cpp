@@ -17,7 +17,14 @@ constexpr bool Paid = true;
 }  // namespace
 
 TEST(SeasonRules, ConvertsPointsFromFlatTiers) {
-    for (auto [before, after] : {std::pair{-5, 0}, {50, 25}, {100, 50}, {150, 77}, {250, 135}, {2999, 3673}, {3000, 3675}, {9999, 3675}})
+    for (auto [before, after] : {std::pair{-5, 0},
+                                 {50, 25},
+                                 {100, 50},
+                                 {150, 77},
+                                 {250, 135},
+                                 {2999, 3673},
+                                 {3000, 3675},
+                                 {9999, 3675}})
         EXPECT_EQ(SeasonRules::FromFlatTiers(before), after) << before;
 }
 
@@ -30,7 +37,8 @@ TEST(SeasonRules, RewardsFollowTheirCycles) {
     EXPECT_EQ(PaidReward(7), PassReward{.Spices = 245});
     EXPECT_EQ(PaidReward(9), (PassReward{.Spices = 315, .Booster = "booster_epices", .BoosterMinutes = 60}));
     EXPECT_EQ(PaidReward(10), (PassReward{350, "hachoir", 3, health, true}));
-    EXPECT_EQ(PaidReward(30), (PassReward{1050, "couteau_chef", 3, health, true, "booster_epices", 60, "saison_gourmet"}));
+    EXPECT_EQ(PaidReward(30),
+              (PassReward{1050, "couteau_chef", 3, health, true, "booster_epices", 60, "saison_gourmet"}));
 }
 
 TEST(SeasonRules, RefusesATierThatDoesNotExist) {
@@ -47,8 +55,8 @@ TEST(SeasonRules, RefusesATierThatDoesNotExist) {
 TEST(SeasonPass, PointsFillTiersOfGrowingCost) {
     const struct {
         int points, tier, inTier, forNext;
-    } cases[] = {{-3, 0, 0, 50}, {49, 0, 49, 50}, {50, 1, 0, 55}, {104, 1, 54, 55}, {105, 2, 0, 60},
-                 {3674, 29, 194, 195}, {3675, 30, 195, 195}, {99999, 30, 195, 195}};
+    } cases[] = {{-3, 0, 0, 50},  {49, 0, 49, 50},      {50, 1, 0, 55},       {104, 1, 54, 55},
+                 {105, 2, 0, 60}, {3674, 29, 194, 195}, {3675, 30, 195, 195}, {99999, 30, 195, 195}};
     for (const auto& [points, tier, inTier, forNext] : cases) {
         const SeasonPass pass("202612", points);
         EXPECT_EQ(pass.Tier(), tier) << points;
@@ -105,12 +113,14 @@ TEST(SeasonPass, ANewMonthStartsOverThenHandsOutWhatWasLeft) {
 
         EXPECT_FALSE(pass.Refresh(newYear - 1));
         EXPECT_TRUE(pass.Refresh(newYear));
-        const auto expected = purchased ? std::vector{PaidReward(1), FreeReward(2), PaidReward(2), FreeReward(3)}
-                                        : std::vector{FreeReward(2), FreeReward(3)};
+        const auto expected = purchased
+                                  ? std::vector{PaidReward(1), FreeReward(2), PaidReward(2), FreeReward(3)}
+                                  : std::vector{FreeReward(2), FreeReward(3)};
         EXPECT_EQ(leftovers, expected);
         EXPECT_EQ(pass.SeasonId, "202701");
         EXPECT_EQ(pass.Points, 0);
-        EXPECT_FALSE(pass.Purchased || pass.IsClaimed(1, Free) || pass.IsClaimed(3, Paid) || pass.HasMilestone("boss:Ville"));
+        EXPECT_FALSE(pass.Purchased || pass.IsClaimed(1, Free) || pass.IsClaimed(3, Paid) ||
+                     pass.HasMilestone("boss:Ville"));
 
         EXPECT_TRUE(pass.Refresh(Date{2027, 2, 1}.At()));
         EXPECT_EQ(heard, "ended changed changed ");
