@@ -52,6 +52,16 @@ TEST(Files, RealFailuresAreThrown) {
     EXPECT_THROW(WriteFile(files, "/dev/full", "bytes"), IoError);
 }
 
+TEST(Files, AnErrorThatShowsOnlyAtClosingStopsTheReplacement) {
+    MemoryFileSystem files;
+    files.Put("file", "old");
+    files.faults = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Close ? FileFault::DiskFull : FileFault::None;
+    };
+    EXPECT_THROW(ReplaceFile(files, "file", "new"), IoError);
+    EXPECT_EQ(ReadFile(files, "file"), "old");
+}
+
 TEST(Files, APowerCutUndoesAPlainWriteButNotAReplacement) {
     MemoryFileSystem files;
     ReplaceFile(files, "safe/file", "bytes");
