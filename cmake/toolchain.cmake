@@ -13,6 +13,8 @@ add_compile_options(
     -Wno-missing-field-initializers
     # g++ 12 reports impossible overlaps inside std::string's operator+.
     -Wno-restrict
+    # Vectors are small and meant to be copied, though GLM's copy constructors are not trivial.
+    -Wno-range-loop-construct
     # Saved chest keys depend on exact arithmetic, so it must not vary with the processor.
     -ffp-contract=off)
 

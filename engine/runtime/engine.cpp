@@ -1,0 +1,79 @@
+#include "engine/runtime/engine.h"
+
+#include <random>
+
+#include "engine/maths/random.h"
+#include "engine/platform/screen.h"
+#include "engine/runtime/clock.h"
+#include "engine/runtime/per_run.h"
+#include "engine/runtime/workers.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/stage.h"
+
+namespace pelmora {
+
+namespace {
+
+std::shared_ptr<TimeSource> TimeSourceFor(const EngineConfig& config) {
+    if (config.time) return config.time;
+    if (config.fixedStep) return std::make_shared<SteppedTime>(SystemTime().UtcNow());
+    return std::make_shared<SystemTime>();
+}
+
+/// Frees the `PerRun` values when it goes, even if the engine failed to start.
+struct RunScope {
+    explicit RunScope(const EngineConfig& config) {
+        Random() = RandomStream(config.seed ? *config.seed : std::random_device()());
+        Screen::Resize(config.screenSize.value_or(HeadlessScreenSize));
+    }
+    ~RunScope() { detail::EndRun(); }
+};
+
+}  // namespace
+
+RandomStream& Random() {
+    return PerRun<RandomStream>();
+}
+
+/// In the order in which they are made: each may use those above it.
+struct Engine::Systems {
+    const EngineConfig& config;
+    RunScope run{config};
+    Clock clock{TimeSourceFor(config)};
+    Workers workers{config.fixedStep};
+    Stage stage;
+    SceneLoader loader;
+};
+
+Engine::Engine(EngineConfig config) : _config(std::move(config)), _systems(new Systems{_config}) {}
+
+// Objects and the game's statics go first, while every system that they use is still there.
+Engine::~Engine() {
+    _systems->loader.Abandon();
+    _systems->stage.Clear();
+    detail::EndRun();
+}
+
+void Engine::Start(const Program& program) {
+    for (const SceneDefinition& scene : program.scenes) _systems->loader.Add(scene);
+    for (const auto& hook : program.beforeFirstScene) hook();
+    _systems->loader.LoadFirst();
+    for (const auto& hook : program.afterFirstScene) hook();
+}
+
+void Engine::RunFrame() {
+    Systems& systems = *_systems;
+    systems.clock.BeginFrame();
+    systems.loader.Advance();
+
+    systems.stage.RunStarts();
+    systems.stage.RunUpdates();
+    systems.stage.ResumeRoutines();
+
+    systems.stage.RunLateUpdates();
+    systems.stage.RemoveDestroyed();
+
+    systems.stage.ResumeEndOfFrameRoutines();
+}
+
+}  // namespace pelmora
