@@ -23,7 +23,7 @@ Quat Euler(float x, float y, float z) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const float level = Length(GroundPoint(axes[2]));
+    const float level = Length(XZ(axes[2]));
     const float pitch = std::atan2(-axes[2].y, level);
     // Looking straight up or down, yaw and roll are the same turn: it all goes to yaw.
     const bool vertical = level < 1e-4f;

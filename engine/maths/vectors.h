@@ -96,7 +96,7 @@ constexpr Vec3 WithY(Vec3 v, float y) {
 }
 
 /// A point as seen from above: (x, z).
-constexpr Vec2 GroundPoint(Vec3 v) {
+constexpr Vec2 XZ(Vec3 v) {
     return {v.x, v.z};
 }
 
@@ -105,7 +105,7 @@ constexpr Vec3 AtHeight(Vec2 groundPoint, float y) {
 }
 
 inline float GroundDistance(Vec3 a, Vec3 b) {
-    return Distance(GroundPoint(a), GroundPoint(b));
+    return Distance(XZ(a), XZ(b));
 }
 
 }  // namespace pelmora
