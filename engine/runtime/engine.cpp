@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/input/input_state.h"
 #include "engine/maths/random.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/clock.h"
@@ -41,6 +42,7 @@ struct Engine::Systems {
     RunScope run{config};
     Clock clock{TimeSourceFor(config)};
     Workers workers{config.fixedStep};
+    InputState input;
     Stage stage;
     SceneLoader loader;
 };
@@ -64,6 +66,7 @@ void Engine::Start(const Program& program) {
 void Engine::RunFrame() {
     Systems& systems = *_systems;
     systems.clock.BeginFrame();
+    systems.input.BeginFrame();
     systems.loader.Advance();
 
     systems.stage.RunStarts();
