@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input_state.h"
 #include "engine/maths/random.h"
 #include "engine/platform/screen.h"
@@ -43,6 +44,7 @@ struct Engine::Systems {
     Clock clock{TimeSourceFor(config)};
     Workers workers{config.fixedStep};
     InputState input;
+    StepList<Animator> animators;
     Stage stage;
     SceneLoader loader;
 };
@@ -73,6 +75,7 @@ void Engine::RunFrame() {
     systems.stage.RunUpdates();
     systems.stage.ResumeRoutines();
 
+    systems.animators.Step();
     systems.stage.RunLateUpdates();
     systems.stage.RemoveDestroyed();
 
