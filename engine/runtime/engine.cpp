@@ -6,6 +6,7 @@
 #include "engine/input/input_state.h"
 #include "engine/maths/random.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_scene.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/per_run.h"
 #include "engine/runtime/workers.h"
@@ -45,6 +46,7 @@ struct Engine::Systems {
     Workers workers{config.fixedStep};
     InputState input;
     StepList<Animator> animators;
+    RenderScene renderScene;
     Stage stage;
     SceneLoader loader;
 };
@@ -68,6 +70,7 @@ void Engine::Start(const Program& program) {
 void Engine::RunFrame() {
     Systems& systems = *_systems;
     systems.clock.BeginFrame();
+    systems.renderScene.BeginFrame();
     systems.input.BeginFrame();
     systems.loader.Advance();
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "engine/maths/color.h"
+#include "engine/maths/vectors.h"
+#include "engine/scene/handle.h"
+
+namespace pelmora {
+
+class Texture;
+
+enum class Shading {
+    Lit,
+    Unlit,
+    Water,  ///< Lit, with ripples and glints that drift with `flow`. Vertex alpha below 1 turns into foam.
+    Lava,   ///< Plates of lit crust in `color`, which drift with `flow` on a melt that glows with `emission`.
+    Sky,    ///< For `RenderEnvironment::sky`: `mainTexture` is a panorama, north in its middle.
+};
+
+/// All but `Opaque` are drawn afterwards, far to near, write no depth and cast no shadow.
+enum class Blend { Opaque, Alpha, Additive };
+
+/// What the alpha of the vertex colours means, so that a prop of many finishes can be a single draw.
+enum class VertexAlpha {
+    Opacity,  ///< Nothing, on an opaque material.
+    Gloss,    ///< Multiplies `smoothness`.
+    Glow,     ///< Below 1 the vertex shines in its own colour: it emits colour x `emission` x (1 - alpha).
+};
+
+/// How a surface looks. Renderers share it, and see an edit from the next frame.
+/// The surface's colour is `color` x vertex colour x `mainTexture` x `detailTexture`.
+class Material final : public Tracked {
+public:
+    static Ref<Material> Lit(std::string name, Color color = Colors::White, float smoothness = 0.35f);
+
+    /// Two-sided: for particles, decals and veils.
+    static Ref<Material> Unlit(std::string name, Ref<Texture> texture = nullptr, Blend blend = Blend::Alpha);
+
+    static Ref<Material> Water(std::string name, Color color, Vec2 flow);
+    static Ref<Material> Lava(std::string name, Color crust, Color glow, Vec2 flow);
+
+    /// `panorama` spans 360 degrees from left to right, and the nadir to the zenith from bottom to top.
+    static Ref<Material> Sky(std::string name, Ref<Texture> panorama);
+    static Ref<Material> GradientSky(std::string name, Color zenith, Color horizon, Color ground);
+
+    /// What an empty slot of a mesh renderer is drawn with.
+    static const Ref<Material>& Default();
+
+    Ref<Material> Copy(std::string copyName) const;
+
+    std::string name;
+    Shading shading = Shading::Lit;
+    Blend blend = Blend::Opaque;
+    VertexAlpha vertexAlpha = VertexAlpha::Opacity;
+    bool twoSided = false;
+    bool fogged = true;
+
+    Color color = Colors::White;     ///< May exceed 1.
+    Color emission = Colors::Black;  ///< Added light; above 1 it blooms.
+    float opacity = 1;               ///< Multiplies the alpha of a blended material.
+    float smoothness = 0.35f;        ///< 0 is matt; towards 1 the highlight tightens and the sky shows.
+    float rim = 0.25f;               ///< Strength of the light on edges that turn away from the camera.
+
+    Ref<Texture> mainTexture;  ///< On the mesh's texture coordinates.
+
+    /// Laid flat over the world's x and z; mid grey changes nothing. Make it repeating, with `srgb` off.
+    Ref<Texture> detailTexture;
+
+    float patternSize = 4;  ///< Metres across one repeat of the detail, the ripples or the crust.
+    Vec2 flow;              ///< Metres a second along the world's x and z.
+
+    /// Among blended things, a lower order is drawn first whatever its distance: -1 suits decals.
+    int sortingOrder = 0;
+};
+
+}  // namespace pelmora

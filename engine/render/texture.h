@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/maths/color.h"
+#include "engine/maths/vectors.h"
+#include "engine/scene/handle.h"
+
+namespace pelmora {
+
+enum class Wrap { Clamp, Repeat };
+
+struct TextureOptions {
+    Wrap wrap = Wrap::Clamp;
+    bool mipmaps = true;
+    bool srgb = true;  ///< False for data that is not a colour, which shaders then read as it is.
+};
+
+/// A picture of four bytes a pixel, filtered bilinearly, with row 0 at the bottom. It either holds pixels or
+/// is a target, which a camera draws into and which exists only on the graphics device.
+class Texture final : public Tracked {
+public:
+    /// Throws std::invalid_argument unless the size is positive and there is one pixel for each place.
+    static Ref<Texture> Create(std::string name, Int2 size, std::vector<Color32> pixels,
+                               TextureOptions options = {});
+
+    /// Asks `paint` for the colour at the centre of each pixel, given as 0..1 from the bottom left.
+    static Ref<Texture> Paint(std::string name, Int2 size, const std::function<Color(Vec2 uv)>& paint,
+                              TextureOptions options = {});
+
+    /// Transparent until drawn into. `samples` smooths the edges of a camera without post effects.
+    static Ref<Texture> CreateTarget(std::string name, Int2 size, int samples = 1);
+
+    /// One opaque white pixel, shared.
+    static const Ref<Texture>& White();
+
+    const std::string& Name() const { return _name; }
+    Int2 Size() const { return _size; }
+    const TextureOptions& Options() const { return _options; }
+    bool IsTarget() const { return _pixels.empty(); }
+    int Samples() const { return _samples; }
+
+    /// Empty for a target.
+    std::span<const Color32> Pixels() const { return _pixels; }
+
+    /// The pixels, to change now: the whole picture is sent to the device again before it is next drawn.
+    std::span<Color32> EditPixels();
+
+    /// Goes up with every edit.
+    std::uint32_t Revision() const { return _revision; }
+
+private:
+    Texture(std::string name, Int2 size, TextureOptions options);
+
+    std::string _name;
+    Int2 _size;
+    TextureOptions _options;
+    std::vector<Color32> _pixels;
+    int _samples = 1;
+    std::uint32_t _revision = 0;
+};
+
+}  // namespace pelmora
