@@ -18,10 +18,10 @@ public:
     static constexpr int ExecutionOrder = EngineExecutionOrder;
     static constexpr int LayerCount = 32;
     static auto Authored() {
-        return std::tuple{&Camera::isMain,       &Camera::fieldOfView,  &Camera::orthographic,
-                          &Camera::halfHeight,   &Camera::nearPlane,    &Camera::farPlane,
-                          &Camera::clearMode,    &Camera::background,   &Camera::drawsShadows,
-                          &Camera::postEffects,  &Camera::cullDistances, &Camera::cullsSpherically};
+        return std::tuple{&Camera::isMain,      &Camera::fieldOfView,   &Camera::orthographic,
+                          &Camera::halfHeight,  &Camera::nearPlane,     &Camera::farPlane,
+                          &Camera::clearMode,   &Camera::background,    &Camera::drawsShadows,
+                          &Camera::postEffects, &Camera::cullDistances, &Camera::cullsSpherically};
     }
 
     /// The longest-running camera with `isMain`, if any.

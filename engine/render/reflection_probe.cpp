@@ -14,7 +14,8 @@ Color RingColor(const Texture& panorama, float height) {
     const Int2 size = panorama.Size();
     const auto row = panorama.Pixels().subspan(static_cast<std::size_t>(height * size.y) * size.x);
     Color sum = Colors::Clear;
-    for (int sample = 0; sample < Samples; ++sample) sum = sum + row[sample * size.x / Samples].ToColor().Linear();
+    for (int sample = 0; sample < Samples; ++sample)
+        sum = sum + row[sample * size.x / Samples].ToColor().Linear();
     return (sum * (1.0f / Samples)).Srgb();
 }
 

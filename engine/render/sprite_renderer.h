@@ -9,8 +9,9 @@ namespace pelmora {
 class SpriteRenderer final : public QuadRenderer {
 public:
     static auto Authored() {
-        return std::tuple_cat(QuadRenderer::Authored(), std::tuple{&SpriteRenderer::color, &SpriteRenderer::_sprite,
-                                                                   &SpriteRenderer::_slicedSize});
+        return std::tuple_cat(
+            QuadRenderer::Authored(),
+            std::tuple{&SpriteRenderer::color, &SpriteRenderer::_sprite, &SpriteRenderer::_slicedSize});
     }
 
     SpriteRenderer() = default;

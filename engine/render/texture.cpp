@@ -11,7 +11,8 @@ Texture::Texture(std::string name, Int2 size, TextureOptions options)
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("Texture " + _name + " has no area.");
 }
 
-Ref<Texture> Texture::Create(std::string name, Int2 size, std::vector<Color32> pixels, TextureOptions options) {
+Ref<Texture> Texture::Create(std::string name, Int2 size, std::vector<Color32> pixels,
+                             TextureOptions options) {
     Ref<Texture> texture(new Texture(std::move(name), size, options));
     if (pixels.size() != static_cast<std::size_t>(size.x) * size.y)
         throw std::invalid_argument("The pixels of texture " + texture->_name + " do not match its size.");
@@ -23,7 +24,8 @@ Ref<Texture> Texture::Paint(std::string name, Int2 size, const std::function<Col
                             TextureOptions options) {
     std::vector<Color32> pixels;
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) pixels.push_back(Color32::From(paint((Vec2(x, y) + 0.5f) / Vec2(size))));
+        for (int x = 0; x < size.x; ++x)
+            pixels.push_back(Color32::From(paint((Vec2(x, y) + 0.5f) / Vec2(size))));
     }
     return Create(std::move(name), size, std::move(pixels), options);
 }
