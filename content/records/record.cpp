@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/json/json_record.h"
+#include "engine/platform/assets.h"
 
 namespace pelmora {
 
@@ -68,6 +69,10 @@ void Record::Read(std::string_view file, std::string_view text, const Reader& re
     }
     read(root);
     root.RejectUnreadMembers();
+}
+
+void Record::ReadAsset(std::string_view name, const Reader& read) {
+    Read(name, pelmora::ReadAsset(name), read);
 }
 
 Record Record::operator[](std::string_view name) const {

@@ -39,6 +39,8 @@ public:
     /// Hands the root of `text` to `read`, then rejects any member that `read` did not ask for, so that a
     /// misspelt name cannot pass for a default. `file` is for messages.
     static void Read(std::string_view file, std::string_view text, const Reader& read);
+    /// The same for a file of "assets/", such as "audio.json". Throws a `FileError` if it cannot be read.
+    static void ReadAsset(std::string_view name, const Reader& read);
 
     /// A member of this object. The members of an absent object are absent too.
     Record operator[](std::string_view name) const;

@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include "content/sound/effects.h"
+#include "content/sound/themes.h"
+
+namespace pelmora::synth {
+
+namespace {
+
+// On the main thread, at start-up.
+void MakeEveryEffect(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int id = 0; id <= static_cast<int>(SfxId::UiTap); ++id)
+            benchmark::DoNotOptimize(MakeEffect(SfxId{id}));
+    }
+}
+BENCHMARK(MakeEveryEffect)->Unit(benchmark::kMillisecond);
+
+// In the background: this is how long the music is late.
+void PerformTheme(benchmark::State& state, const Score& score) {
+    for (auto _ : state) benchmark::DoNotOptimize(Perform(score));
+}
+BENCHMARK_CAPTURE(PerformTheme, Garden, GardenTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Title, TitleTheme)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace pelmora::synth

@@ -1,0 +1,62 @@
+#include "content/sound/game_sounds.h"
+
+#include <fmt/core.h>
+
+#include "content/records/record.h"
+#include "content/sound/effects.h"
+#include "content/sound/themes.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/per_run.h"
+
+namespace pelmora {
+
+namespace {
+
+// In the order of their ids. Only those that have a sound can be named.
+constexpr std::string_view SfxNames[] = {"SwingBlade", "SwingWhisk", "SwingBlunt", "Hit",       "Alert",
+                                         "Devour",     "StatGain",   "ChefHit",    "ChefDeath", "Respawn",
+                                         "LootReveal", "Equip",      "UiTap"};
+constexpr std::string_view MusicNames[] = {"Menu", "Garden"};
+
+SfxEntry ReadEffect(const Record& record) {
+    SfxEntry entry{.id = record["id"].Choice<SfxId>(SfxNames)};
+    entry.volume = record["volume"].Number({0, 1}, entry.volume);
+    entry.pitchVariation = record["pitchVariation"].Number({0, 0.2f}, entry.pitchVariation);
+    entry.maxInstances = record["maxInstances"].Integer({.low = 1}, entry.maxInstances);
+    entry.minInterval = record["minInterval"].Number({.low = 0}, entry.minInterval);
+    for (synth::Wave& variant : synth::MakeEffect(entry.id)) {
+        entry.clips.push_back(std::make_shared<AudioClip>(
+            fmt::format("{} {}", record["id"].Text(), entry.clips.size() + 1),
+            SoundSamples{.values = std::move(variant), .channels = 1, .rate = synth::SampleRate}));
+    }
+    return entry;
+}
+
+MusicEntry ReadMusic(const Record& record) {
+    MusicEntry entry{.id = record["id"].Choice<MusicId>(MusicNames)};
+    entry.volume = record["volume"].Number({0, 1}, entry.volume);
+    const synth::Score score = entry.id == MusicId::Menu ? synth::TitleTheme : synth::GardenTheme;
+    entry.clip = std::make_shared<AudioClip>(record["id"].Text(), synth::SecondsOf(score), [score] {
+        return SoundSamples{.values = synth::Perform(score), .channels = 2, .rate = synth::SampleRate};
+    });
+    return entry;
+}
+
+struct LoadedSounds {
+    LoadedSounds() {
+        Record::ReadAsset("audio.json", [this](const Record& root) {
+            for (const Record& record : root["sfx"].Elements()) library->sfx.push_back(ReadEffect(record));
+            for (const Record& record : root["music"].Elements()) library->music.push_back(ReadMusic(record));
+        });
+    }
+
+    Ref<AudioLibrary> library = std::make_shared<AudioLibrary>();
+};
+
+}  // namespace
+
+Ref<const AudioLibrary> GameSounds() {
+    return PerRun<LoadedSounds>().library;
+}
+
+}  // namespace pelmora

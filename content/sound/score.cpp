@@ -1,0 +1,140 @@
+#include "content/sound/score.h"
+
+#include <array>
+#include <map>
+#include <stdexcept>
+
+#include "base/text.h"
+#include "engine/maths/random.h"
+
+namespace pelmora::synth {
+
+namespace {
+
+constexpr int Octave = 12;
+constexpr double StrumSeconds = 0.011;
+constexpr float Accents[StepsPerBar] = {1, 0.74f, 0.88f, 0.78f, 0.95f, 0.74f, 0.88f, 0.8f};
+constexpr float Unevenness = 0.08f;  ///< Of a note's strength, as from a player's hand.
+constexpr float RightRoomSize = 1.07f;
+
+using Words = std::vector<std::string_view>;
+using Chord = std::vector<int>;  ///< Root, third, fifth and any seventh, in semitones above a C.
+
+void Require(bool holds, std::string_view notation) {
+    if (!holds) throw std::invalid_argument("Partition illisible : " + std::string(notation));
+}
+
+std::vector<Words> BarsOf(std::string_view line) {
+    std::vector<Words> bars;
+    for (std::string_view bar : Split(line, '|')) {
+        std::erase(bars.emplace_back(Split(bar, ' ')), "");
+        Require(!bars.back().empty(), line);
+    }
+    return bars;
+}
+
+/// Takes a letter and its accidental off the front of `word`. In semitones above C.
+int TakePitch(std::string_view& word) {
+    const std::size_t natural = std::string_view("C D EF G A B").find(word.substr(0, 1));
+    Require(!word.empty() && natural != std::string_view::npos, word);
+    word.remove_prefix(1);
+    const int accidental = word.starts_with('#') - word.starts_with('b');
+    if (accidental != 0) word.remove_prefix(1);
+    return static_cast<int>(natural) + accidental;
+}
+
+Chord ParseChord(std::string_view word) {
+    const int root = TakePitch(word);
+    Require(word.empty() || word == "m" || word == "7" || word == "m7", word);
+    Chord chord{root, root + (word.starts_with('m') ? 3 : 4), root + 7};
+    if (word.ends_with('7')) chord.push_back(root + 10);
+    return chord;
+}
+
+/// From the lowest up.
+std::vector<int> KeysOf(std::string_view word, Chord chord, int lowestKey) {
+    if (word.ends_with('\'')) {
+        std::vector<int> keys = KeysOf(word.substr(0, word.size() - 1), chord, lowestKey);
+        for (int& key : keys) key += Octave;
+        return keys;
+    }
+    for (int& tone : chord) tone = lowestKey + (tone + Octave - lowestKey % Octave) % Octave;
+    if (word == ".") return {};
+    if (word == "x") return {0};
+    if (word == "1" || word == "3" || word == "5") return {chord[(word[0] - '1') / 2]};
+    if (word == "c") {
+        std::sort(chord.begin(), chord.end());
+        return chord;
+    }
+    const int pitch = TakePitch(word);
+    Require(word.size() == 1 && word[0] >= '0' && word[0] <= '8', word);
+    return {pitch + Octave * (word[0] - '0' + 1)};
+}
+
+double StepSeconds(const Score& score) {
+    return 30.0 / score.beatsPerMinute;
+}
+
+void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, RandomStream& random) {
+    const float angle = (track.pan + 1) * Pi / 4;
+    std::map<std::pair<int, int>, Wave> played;  // by key and length: a line has few distinct notes
+    for (const Note& note : NotesOf(score, track)) {
+        Wave& sound = played[{note.key, note.steps}];
+        if (sound.empty()) sound = PlayNote(track.instrument, note.key, note.steps * StepSeconds(score));
+        const double step = note.step + note.step % 2 * double{score.swing};
+        const std::size_t start = SampleCount(step * StepSeconds(score) + note.strumOrder * StrumSeconds);
+        const float gain =
+            track.gain * Accents[note.step % StepsPerBar] * (1 + random.Range(-Unevenness, Unevenness));
+        MixLooped(left, sound, start, gain * std::cos(angle));
+        MixLooped(right, sound, start, gain * std::sin(angle));
+    }
+}
+
+}  // namespace
+
+std::vector<Note> NotesOf(const Score& score, const Track& track) {
+    const std::vector<Words> chords = BarsOf(score.chords);
+    const std::vector<Words> line = BarsOf(track.line);
+    const int endBar = track.bars > 0 ? track.fromBar + track.bars : std::ssize(chords);
+    Require(endBar <= std::ssize(chords), track.line);
+    std::vector<Note> notes;
+    std::size_t firstHeld = 0;
+    for (int step = track.fromBar * StepsPerBar; step < endBar * StepsPerBar; ++step) {
+        const Words& harmony = chords[step / StepsPerBar];
+        const Words& bar = line[(step / StepsPerBar - track.fromBar) % line.size()];
+        Require(bar.size() == StepsPerBar, track.line);
+        const std::string_view word = bar[step % StepsPerBar];
+        if (word == "-") {
+            for (std::size_t i = firstHeld; i < notes.size(); ++i) ++notes[i].steps;
+            continue;
+        }
+        firstHeld = notes.size();
+        const Chord chord = ParseChord(harmony[step % StepsPerBar * harmony.size() / StepsPerBar]);
+        for (int order = 0; int key : KeysOf(word, chord, track.lowestKey))
+            notes.push_back({.step = step, .key = key, .strumOrder = order++});
+    }
+    return notes;
+}
+
+double SecondsOf(const Score& score) {
+    return BarsOf(score.chords).size() * StepsPerBar * StepSeconds(score);
+}
+
+Wave Perform(const Score& score) {
+    Wave left(SampleCount(SecondsOf(score)));
+    Wave right(left.size());
+    RandomStream random;
+    for (const Track& track : score.tracks) PlayTrack(score, track, left, right, random);
+    AddLoopedReverb(left, score.reverb, 1);
+    AddLoopedReverb(right, score.reverb, RightRoomSize);
+
+    const float gain = PeakCeiling / std::max(Peak(left), Peak(right));
+    Wave stereo(2 * left.size());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        stereo[2 * i] = left[i] * gain;
+        stereo[2 * i + 1] = right[i] * gain;
+    }
+    return stereo;
+}
+
+}  // namespace pelmora::synth

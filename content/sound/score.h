@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "content/sound/instruments.h"
+
+namespace pelmora::synth {
+
+inline constexpr int StepsPerBar = 8;
+
+/// One instrument's line over a stretch of bars. In `line`, "|" parts the bars, and each has eight steps:
+///
+///     F#5      a note (C4 is middle C)       -   holds the step before
+///     1 3 5    a tone of the current chord   .   a rest
+///     c        the whole chord, strummed     x   a stroke of percussion
+///
+/// Each "'" after a step raises it by an octave.
+struct Track {
+    Instrument instrument;
+    std::string_view line;
+    int fromBar = 0;
+    int bars = 0;  ///< The line repeats to fill them. By default it goes on to the end of the piece.
+    float gain = 1;
+    float pan = 0;       ///< -1 is left, 1 is right.
+    int lowestKey = 55;  ///< Chord tones fall in the octave that starts here.
+};
+
+/// A piece in four-four time that loops.
+struct Score {
+    float beatsPerMinute;
+    float swing;   ///< How late the off-beats fall, as a share of a step.
+    float reverb;  ///< 0 is dry.
+    /// "C | Am | Dm G7": the chords of a bar share it equally. This sets the length of the piece.
+    std::string_view chords;
+    std::span<const Track> tracks;
+};
+
+struct Note {
+    int step = 0;  ///< From the start of the piece.
+    int steps = 1;
+    int key = 0;
+    int strumOrder = 0;  ///< How many notes of its chord sound before it.
+    bool operator==(const Note&) const = default;
+};
+
+/// In order of time. Throws `std::invalid_argument` for a mistake in the notation.
+std::vector<Note> NotesOf(const Score& score, const Track& track);
+
+double SecondsOf(const Score& score);
+
+/// Left and right, interleaved. What rings past the end is heard at the start, so that the loop is seamless.
+Wave Perform(const Score& score);
+
+}  // namespace pelmora::synth

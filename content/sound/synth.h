@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The building blocks of every sound. They keep no state, so any thread may call them.
+namespace pelmora::synth {
+
+inline constexpr int SampleRate = 44100;
+
+/// No finished sound exceeds this: -1.5 dBFS, which leaves room for resampling.
+inline constexpr float PeakCeiling = 0.84f;
+
+/// One channel, from -1 to 1.
+using Wave = std::vector<float>;
+
+std::size_t SampleCount(double seconds);
+
+/// In hertz. Keys count semitones: 60 is middle C, and 69 is the A at 440 Hz.
+float Frequency(int key);
+
+/// Rises over `attack`, falls by a factor of e every `decay`, and is eased to silence by `seconds`.
+struct Envelope {
+    float seconds = 0;
+    float attack = 0.003f;
+    float decay = 1e6f;
+    float release = 0.02f;
+};
+
+void Shape(Wave& wave, const Envelope& envelope);
+
+/// Adds a sine wave that falls by a factor of e every `decay` seconds.
+void AddPartial(Wave& wave, float hertz, float gain, float decay);
+
+/// A tone that slides between two frequencies. `brightness`, 0 to 1, adds overtones.
+Wave Glide(float fromHertz, float toHertz, const Envelope& envelope, float brightness = 0);
+
+/// Noise through a band that slides between two frequencies, and narrows as `resonance` rises from 1.
+Wave Hiss(float fromHertz, float toHertz, float resonance, const Envelope& envelope, std::uint64_t seed);
+
+/// Adds `sound` from sample `start`. What passes the end comes round to the beginning.
+void MixLooped(Wave& loop, const Wave& sound, std::size_t start, float gain);
+
+/// Adds `sound` from `seconds`, lengthening `wave` if need be.
+void Mix(Wave& wave, const Wave& sound, float seconds, float gain);
+
+/// Adds the echoes of a small room, those of the loop's end included. Channels that are given slightly
+/// different values of `roomSize`, around 1, sound wide.
+void AddLoopedReverb(Wave& loop, float wet, float roomSize);
+
+/// Takes out any constant offset, and rumble too low to hear.
+void RemoveRumble(Wave& wave);
+
+float Peak(const Wave& wave);
+
+/// The root mean square of the loudest tenth of a second, which is about what the ear judges by.
+float Loudness(const Wave& wave);
+
+/// Scales to that `Loudness`, or as near as `PeakCeiling` allows.
+void SetLoudness(Wave& wave, float loudness);
+
+}  // namespace pelmora::synth
