@@ -30,6 +30,7 @@ constexpr std::string_view GardenSparkle =
     ".  .  .  .  .  .  .  .  | .  .  .  .  .  A5 C6 E6 | .  .  .  .  .  .  .  .  | .  .  .  .  .  G5 B5 D6 |"
     "E6 -  -  -  .  .  .  .  | .  .  .  .  E6 -  C6 -  | D6 -  -  -  B5 -  -  -  | C6 -  -  -  .  .  .  .";
 
+// Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track GardenTracks[] = {
     {Marimba, GardenQuestion, 0, 8, 0.9f},
     {Marimba, GardenAnswer, 8, 8, 0.9f},
