@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input_state.h"
 #include "engine/maths/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_scene.h"
 #include "engine/runtime/clock.h"
@@ -46,6 +47,7 @@ struct Engine::Systems {
     Workers workers{config.fixedStep};
     InputState input;
     StepList<Animator> animators;
+    StepList<ParticleSystem> particles;
     RenderScene renderScene;
     Stage stage;
     SceneLoader loader;
@@ -81,6 +83,7 @@ void Engine::RunFrame() {
     systems.animators.Step();
     systems.stage.RunLateUpdates();
     systems.stage.RemoveDestroyed();
+    systems.particles.Step();
 
     systems.stage.ResumeEndOfFrameRoutines();
 }
