@@ -20,7 +20,8 @@ void FrameWith5000Particles(benchmark::State& state) {
     };
     TestEngine engine;
     std::vector<Handle<ParticleSystem>> systems;
-    for (int i = 0; i < 10; ++i) systems.emplace_back(SceneObject::Create("Petals").Add<ParticleSystem>(petals));
+    for (int i = 0; i < 10; ++i)
+        systems.emplace_back(SceneObject::Create("Petals").Add<ParticleSystem>(petals));
     engine.Step();
     {
         const AllocationCounter allocations(state);

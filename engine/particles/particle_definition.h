@@ -23,7 +23,8 @@ struct Between {
 /// A start rotation that may be any.
 inline constexpr Between<float> AnyRotation{0, TwoPi};
 
-/// Where particles are born, around the system's object and at its scale, and which way their speed takes them.
+/// Where particles are born, around the system's object and at its scale, and which way their speed takes
+/// them.
 struct EmitterShape {
     enum class Kind {
         Point,   ///< No shape. Along +z.
@@ -104,9 +105,9 @@ enum class ParticleFacing { Camera, Up };
 /// All that makes one emitter, in metres, seconds and radians. What is left out is off.
 ///
 ///     object.Add<ParticleSystem>(ParticleDefinition{
-///         .material = smoke, .maxCount = 90, .lifetime = {4, 5.5f}, .speed = {0.7f, 1}, .rotation = AnyRotation,
-///         .rate = 6, .shape = EmitterShape::UpwardCone(12, 0.1f), .sizeOverLife = LifeCurve::Line(1, 2.6f),
-///         .colorOverLife = {.alphas = {{0, 0}, {0.2f, 0.5f}, {1, 0}}}});
+///         .material = smoke, .maxCount = 90, .lifetime = {4, 5.5f}, .speed = {0.7f, 1}, .rotation =
+///         AnyRotation, .rate = 6, .shape = EmitterShape::UpwardCone(12, 0.1f), .sizeOverLife =
+///         LifeCurve::Line(1, 2.6f), .colorOverLife = {.alphas = {{0, 0}, {0.2f, 0.5f}, {1, 0}}}});
 struct ParticleDefinition {
     Ref<Material> material;  ///< Without one nothing is drawn.
     ParticleFacing facing = ParticleFacing::Camera;

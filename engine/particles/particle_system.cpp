@@ -1,7 +1,7 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/particles/particle_renderer.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/scene_object.h"
 
 namespace pelmora {
 
@@ -77,6 +77,10 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 void ParticleSystem::OnCreate() {
     _random = RandomStream(Random().Bits());
     _particles.reserve(std::max(_definition.maxCount, 0));
+
+    _renderer = Object().GetOrAdd<ParticleRenderer>();
+    _renderer->_system = this;
+    _renderer->SetMaterial(_definition.material);
 }
 
 void ParticleSystem::OnEnable() {
@@ -95,11 +99,13 @@ void ParticleSystem::Step() {
     if (std::exchange(_needsPrewarm, false)) Prewarm();
     if (Time::Delta() > 0) Simulate(Time::Delta());
     MeasureBounds();
+    if (_renderer) _renderer->InvalidateBounds();
 }
 
 void ParticleSystem::Prewarm() {
     _cycleTime = 0;
-    for (int i = 0; i < PrewarmStepsPerLifetime; ++i) Simulate(_definition.lifetime.high / PrewarmStepsPerLifetime);
+    for (int i = 0; i < PrewarmStepsPerLifetime; ++i)
+        Simulate(_definition.lifetime.high / PrewarmStepsPerLifetime);
 }
 
 void ParticleSystem::Simulate(float delta) {
@@ -139,7 +145,8 @@ void ParticleSystem::RunCycle(float delta) {
 
 void ParticleSystem::EmitSteadily(float seconds) {
     // Each is as old as if it had been born on time, so that a long frame leaves no clump.
-    for (_owed += std::max(Rate(), 0.0f) * seconds; _owed >= 1; _owed -= 1) EmitFromShape((_owed - 1) / Rate());
+    for (_owed += std::max(Rate(), 0.0f) * seconds; _owed >= 1; _owed -= 1)
+        EmitFromShape((_owed - 1) / Rate());
 }
 
 void ParticleSystem::EmitBursts(float from, float to) {

@@ -11,6 +11,8 @@
 
 namespace pelmora {
 
+class ParticleRenderer;
+
 /// A particle as it is born, in world space.
 struct ParticleBirth {
     Vec3 position;
@@ -23,12 +25,12 @@ struct ParticleBirth {
 /// A living particle. Its size and colour are those of its birth: see `SizeOf` and `ColorOf`.
 struct Particle : ParticleBirth {
     float spin = 0;
-    float life = 0;           ///< The fraction of it that has passed.
+    float life = 0;  ///< The fraction of it that has passed.
     float lifePerSecond = 0;
 };
 
 /// Emits particles and moves them, in world space and on game time, after the late steps. It plays from the
-/// moment that it runs, and loses its particles when it is switched off.
+/// moment that it runs, and loses its particles when it is switched off. It adds its own renderer.
 class ParticleSystem final : public Component {
 public:
     static constexpr int ExecutionOrder = EngineExecutionOrder;
@@ -43,7 +45,8 @@ public:
     float Rate() const { return _definition.rate; }
     void SetRate(float rate) { _definition.rate = rate; }
 
-    /// A switch apart from playing: while it is off the cycle goes on, and neither rate nor bursts give birth.
+    /// A switch apart from playing: while it is off the cycle goes on, and neither rate nor bursts give
+    /// birth.
     bool IsEmissionEnabled() const { return _emissionEnabled; }
     void SetEmissionEnabled(bool enabled) { _emissionEnabled = enabled; }
 
@@ -93,6 +96,7 @@ private:
     ParticleDefinition _definition;
     std::vector<Particle> _particles;
     Bounds _bounds;
+    Handle<ParticleRenderer> _renderer;
     RandomStream _random;    ///< Its own, so that the game's luck does not depend on how much is emitted.
     float _cycleTime = 0;    ///< Negative during the start delay.
     float _owed = 0;         ///< The fraction of a particle that the rate has earned.

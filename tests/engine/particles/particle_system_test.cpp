@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/particles/particle_renderer.h"
 #include "engine/runtime/time.h"
 #include "tests/engine/support/near.h"
 #include "tests/engine/support/test_engine.h"
@@ -118,10 +119,12 @@ TEST_F(ParticleSystemTest, AnEmittedParticleLivesInWorldSpaceUnderEveryModule) {
         .drift = {.z = 3},
         .spin = 0.5f,
         .sizeOverLife = LifeCurve::Ease(1, 3),
-        .colorOverLife = {.colors = {{0, Colors::White}, {1, Colors::Black}}, .alphas = {{0.5f, 0.4f}, {1, 0}}},
+        .colorOverLife = {.colors = {{0, Colors::White}, {1, Colors::Black}},
+                          .alphas = {{0.5f, 0.4f}, {1, 0}}},
     });
     system.Stop();
-    system.Emit({.position = {1, 0, 0}, .velocity = {2, 0, 0}, .color = {255, 0, 255}, .size = 2, .rotation = 1});
+    system.Emit(
+        {.position = {1, 0, 0}, .velocity = {2, 0, 0}, .color = {255, 0, 255}, .size = 2, .rotation = 1});
     system.Object().SetPosition({50, 0, 0});
     engine.Step(60);
 
@@ -145,6 +148,23 @@ TEST_F(ParticleSystemTest, NoiseStirsParticlesApartNoFasterThanItsStrength) {
     const Bounds spread = SpreadOf(system, &Particle::position);
     EXPECT_GT(std::min(spread.Size().y, spread.Size().z), 0.6f);
     EXPECT_LT(std::max(spread.Size().y, spread.Size().z), 1.02f);
+}
+
+TEST_F(ParticleSystemTest, QuadsFaceTheCameraOrLieFlatAndNeedAMaterial) {
+    const auto quadsOf = [this](const ParticleDefinition& definition) {
+        SceneObject& clone = Make(definition).Object().Clone();
+        clone.Get<ParticleSystem>()->Emit({.position = {9, 0, 0}, .size = 4, .rotation = Pi / 2});
+        engine.Step();
+        EXPECT_EQ(clone.GetAll<Renderer>().size(), 1);
+        EXPECT_TRUE(clone.Get<Renderer>()->WorldBounds().Contains({11, 2, 2}));
+        std::vector<WorldQuad> quads;
+        clone.Get<ParticleRenderer>()->AppendQuads({Axis::Back, Axis::Up, Axis::Right}, quads);
+        return quads;
+    };
+    const Ref<Material> puff = Material::Unlit("Puff");
+    EXPECT_TRUE(IsNear(quadsOf({.material = puff}).at(0).halfUp, {0, 0, -2}));
+    EXPECT_TRUE(IsNear(quadsOf({.material = puff, .facing = ParticleFacing::Up}).at(0).halfUp, {2, 0, 0}));
+    EXPECT_TRUE(quadsOf({}).empty());
 }
 
 }  // namespace
