@@ -6,6 +6,7 @@
 #include "engine/input/input_state.h"
 #include "engine/maths/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collision_world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_scene.h"
 #include "engine/runtime/clock.h"
@@ -49,6 +50,7 @@ struct Engine::Systems {
     StepList<Animator> animators;
     StepList<ParticleSystem> particles;
     RenderScene renderScene;
+    CollisionWorld collisions;
     Stage stage;
     SceneLoader loader;
 };
