@@ -31,7 +31,9 @@ public:
     bool IsGrounded() const { return _grounded; }
 
 private:
-    CapsuleShape Shape() const { return {.radius = _radius, .height = _height, .center = {0, _height / 2, 0}}; }
+    CapsuleShape Shape() const {
+        return {.radius = _radius, .height = _height, .center = {0, _height / 2, 0}};
+    }
     Solid Place() const override { return Shape().PlacedOn(Object()); }
 
     float _radius;

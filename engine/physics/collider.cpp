@@ -30,7 +30,8 @@ void Collider::OnMoved() {
 }
 
 Solid BoxCollider::Place() const {
-    return OrientedBox{Object().PointToWorld(_center), Rotation(), glm::abs(_size * Object().WorldScale()) / 2.0f};
+    return OrientedBox{Object().PointToWorld(_center), Rotation(),
+                       glm::abs(_size * Object().WorldScale()) / 2.0f};
 }
 
 Solid SphereCollider::Place() const {

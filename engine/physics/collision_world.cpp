@@ -114,7 +114,8 @@ std::span<Collider* const> CollisionWorld::Near(const Bounds& box) {
     return _near;
 }
 
-std::span<const Contact> CollisionWorld::Contacts(const Collider& collider, const Capsule& capsule, float margin) {
+std::span<const Contact> CollisionWorld::Contacts(const Collider& collider, const Capsule& capsule,
+                                                  float margin) {
     _contacts.clear();
     const auto test = [&](const auto& convex) {
         const Contact contact = ContactBetween(convex, capsule);
@@ -125,16 +126,20 @@ std::span<const Contact> CollisionWorld::Contacts(const Collider& collider, cons
     if (const auto* other = std::get_if<Capsule>(&body.solid)) test(*other);
     if (const auto* placed = std::get_if<PlacedMesh>(&body.solid)) {
         _triangles.clear();
-        TreeOf(body, *placed->mesh).Collect(placed->toWorld, capsule.Box().Expanded(Vec3(2 * margin)), _triangles);
+        TreeOf(body, *placed->mesh)
+            .Collect(placed->toWorld, capsule.Box().Expanded(Vec3(2 * margin)), _triangles);
         for (const Triangle& triangle : _triangles) test(triangle);
     }
     return _contacts;
 }
 
-std::optional<Contact> CollisionWorld::Raycast(const Collider& collider, Vec3 origin, Vec3 direction, float reach) {
+std::optional<Contact> CollisionWorld::Raycast(const Collider& collider, Vec3 origin, Vec3 direction,
+                                               float reach) {
     Body& body = _bodies[collider._body];
-    if (const auto* box = std::get_if<OrientedBox>(&body.solid)) return RayEntry(*box, origin, direction, reach);
-    if (const auto* capsule = std::get_if<Capsule>(&body.solid)) return RayEntry(*capsule, origin, direction, reach);
+    if (const auto* box = std::get_if<OrientedBox>(&body.solid))
+        return RayEntry(*box, origin, direction, reach);
+    if (const auto* capsule = std::get_if<Capsule>(&body.solid))
+        return RayEntry(*capsule, origin, direction, reach);
     const auto& placed = std::get<PlacedMesh>(body.solid);
     return TreeOf(body, *placed.mesh).Raycast(placed.toWorld, origin, direction, reach);
 }

@@ -28,7 +28,8 @@ struct Collector final : btTriangleCallback {
 };
 
 struct FirstHit final : btTriangleRaycastCallback {
-    FirstHit(Vec3 from, Vec3 to) : btTriangleRaycastCallback(ToBullet(from), ToBullet(to), kF_FilterBackfaces) {}
+    FirstHit(Vec3 from, Vec3 to)
+        : btTriangleRaycastCallback(ToBullet(from), ToBullet(to), kF_FilterBackfaces) {}
 
     btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int /*part*/, int /*index*/) override {
         normal = FromBullet(hitNormal);
@@ -71,7 +72,8 @@ void TriangleTree::Collect(const Mat4& toWorld, const Bounds& box, std::vector<T
     _tree->shape->processAllTriangles(&collector, ToBullet(local.min), ToBullet(local.max));
 }
 
-std::optional<Contact> TriangleTree::Raycast(const Mat4& toWorld, Vec3 origin, Vec3 direction, float reach) const {
+std::optional<Contact> TriangleTree::Raycast(const Mat4& toWorld, Vec3 origin, Vec3 direction,
+                                             float reach) const {
     const Mat4 toLocal = glm::inverse(toWorld);
     FirstHit hit(TransformPoint(toLocal, origin), TransformPoint(toLocal, origin + direction * reach));
     _tree->shape->performRaycast(&hit, hit.m_from, hit.m_to);

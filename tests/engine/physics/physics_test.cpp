@@ -74,7 +74,9 @@ TEST(Rays, ListAsManyHitsAsTheBufferHolds) {
 
 /// Every case runs against boxes, then against the same boxes as meshes.
 struct Character : testing::TestWithParam<bool> {
-    Collider& Block(Vec3 center, Vec3 size, Quat rotation = {}) { return AddBlock(center, size, rotation, GetParam()); }
+    Collider& Block(Vec3 center, Vec3 size, Quat rotation = {}) {
+        return AddBlock(center, size, rotation, GetParam());
+    }
 
     /// Gives the number of frames that ended off the ground.
     int Walk(Vec3 velocity, int frames) {
