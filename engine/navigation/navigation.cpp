@@ -1,0 +1,59 @@
+#include "engine/navigation/navigation.h"
+
+#include <list>
+
+#include "engine/navigation/walkable_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/runtime/per_run.h"
+
+namespace pelmora {
+
+namespace {
+struct Instances : std::list<NavigationInstance> {};
+}  // namespace
+
+NavigationSource NavigationSource::Of(const Collider& collider) {
+    const Mat4& toWorld = collider.Object().WorldMatrix();
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        return {Primitives::Cube()->SharedData(), toWorld * PoseMatrix(box->Center(), {}, box->Size())};
+    }
+    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        return {mesh->SharedMesh() ? mesh->SharedMesh()->SharedData() : nullptr, toWorld};
+    }
+    const Bounds box = collider.WorldBounds();
+    return {Primitives::Sphere()->SharedData(), PoseMatrix(box.Center(), {}, box.Size())};
+}
+
+Job<NavigationData> Navigation::Build(NavigationSettings settings, std::vector<NavigationSource> sources,
+                                      Bounds bounds) {
+    return Job<NavigationData>([settings, sources = std::move(sources), bounds] {
+        return std::make_shared<const WalkableMesh>(settings, sources, bounds);
+    });
+}
+
+Handle<NavigationInstance> Navigation::Add(NavigationData data, Vec3 position, Quat rotation) {
+    if (!data) return {};
+    NavigationInstance& instance = PerRun<Instances>().emplace_back();
+    instance.data = std::move(data);
+    instance.position = position;
+    instance.rotation = rotation;
+    return instance;
+}
+
+void Navigation::Remove(Handle<NavigationInstance> instance) {
+    if (instance)
+        PerRun<Instances>().remove_if([&](const auto& other) { return other.Id() == instance.Id(); });
+}
+
+std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius) {
+    std::optional<Vec3> nearest;
+    for (const NavigationInstance& instance : PerRun<Instances>()) {
+        if (const auto found = instance.data->NearestPoint(instance.ToLocal(point), radius)) {
+            nearest = instance.ToWorld(*found);
+            radius = Distance(*nearest, point);
+        }
+    }
+    return nearest;
+}
+
+}  // namespace pelmora
