@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/pointer/pointer_router.h"
 #include "engine/input/input_state.h"
 #include "engine/maths/random.h"
 #include "engine/particles/particle_system.h"
@@ -47,6 +48,7 @@ struct Engine::Systems {
     Clock clock{TimeSourceFor(config)};
     Workers workers{config.fixedStep};
     InputState input;
+    PointerRouter pointers;
     StepList<Animator> animators;
     StepList<ParticleSystem> particles;
     RenderScene renderScene;
@@ -78,6 +80,7 @@ void Engine::RunFrame() {
     systems.input.BeginFrame();
     systems.loader.Advance();
 
+    systems.pointers.RouteInput();
     systems.stage.RunStarts();
     systems.stage.RunUpdates();
     systems.stage.ResumeRoutines();
