@@ -25,7 +25,10 @@ float Canvas::ScaleFactor() const {
 Placement Canvas::Place() const {
     const float scale = ScaleFactor();
     const Vec2 middle = Vec2(Screen::Size()) * 0.5f;
-    return {.bounds = {-middle / scale, middle / scale}, .origin = middle, .xAxis = {scale, 0}, .yAxis = {0, scale}};
+    return {.bounds = {-middle / scale, middle / scale},
+            .origin = middle,
+            .xAxis = {scale, 0},
+            .yAxis = {0, scale}};
 }
 
 void Canvas::OnCreate() {

@@ -36,7 +36,9 @@ public:
     }
 
 protected:
-    static auto GraphicFields() { return std::tuple{&UiGraphic::color, &UiGraphic::takesTaps, &UiGraphic::effects}; }
+    static auto GraphicFields() {
+        return std::tuple{&UiGraphic::color, &UiGraphic::takesTaps, &UiGraphic::effects};
+    }
 };
 
 }  // namespace pelmora

@@ -10,7 +10,7 @@ class Texture;
 enum class ImageFit {
     Stretch,
     KeepAspect,  ///< As large as fits, placed by the pivot.
-    Sliced,      ///< The sprite's borders keep their size, shrunk only if the rectangle is too small for them.
+    Sliced,  ///< The sprite's borders keep their size, shrunk only if the rectangle is too small for them.
 };
 
 /// A picture multiplied by `color`, or without one a solid rectangle.

@@ -11,7 +11,9 @@ public:
     std::string text;
     TextStyle style;
 
-    static auto Authored() { return std::tuple_cat(GraphicFields(), std::tuple{&UiText::text, &UiText::style}); }
+    static auto Authored() {
+        return std::tuple_cat(GraphicFields(), std::tuple{&UiText::text, &UiText::style});
+    }
 
     /// Of its longest line at `style.size`, were it not wrapped. In canvas units.
     float PreferredWidth() const { return Layout().UnwrappedWidth(); }

@@ -2,8 +2,8 @@
 
 #include "engine/maths/vectors.h"
 
-// A component hears pointers by deriving from these as well. A pointer hits the topmost graphic that takes taps,
-// and each kind of event climbs from there to the nearest object with a running handler for it.
+// A component hears pointers by deriving from these as well. A pointer hits the topmost graphic that takes
+// taps, and each kind of event climbs from there to the nearest object with a running handler for it.
 namespace pelmora {
 
 /// A finger or the mouse, in pixels from the screen's bottom left.

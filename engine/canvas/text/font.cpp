@@ -53,7 +53,8 @@ struct Flattener {
     static int Conic(const FT_Vector* control, const FT_Vector* to, void* user) {
         auto& self = *static_cast<Flattener*>(user);
         const Vec2 middle = self.Point(control);
-        self.CurveTo(Lerp(self.Pen(), middle, 2.0f / 3), Lerp(self.Point(to), middle, 2.0f / 3), self.Point(to));
+        self.CurveTo(Lerp(self.Pen(), middle, 2.0f / 3), Lerp(self.Point(to), middle, 2.0f / 3),
+                     self.Point(to));
         return 0;
     }
 
@@ -127,7 +128,8 @@ const std::vector<Font::Glyph>& Font::Shape(std::string_view line) {
 }
 
 std::vector<Font::Contour> Font::Outline(GlyphId glyph, float pixelsPerEm) const {
-    static constexpr FT_Outline_Funcs Strokes{Flattener::Move, Flattener::Line, Flattener::Conic, Flattener::Cubic};
+    static constexpr FT_Outline_Funcs Strokes{Flattener::Move, Flattener::Line, Flattener::Conic,
+                                              Flattener::Cubic};
     if (FT_Load_Glyph(_libraries->face, glyph, FT_LOAD_NO_SCALE)) return {};
     Flattener flattener{_emsPerUnit, pixelsPerEm};
     FT_Outline_Decompose(&_libraries->face->glyph->outline, &Strokes, &flattener);

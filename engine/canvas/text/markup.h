@@ -20,8 +20,8 @@ struct MarkedRun {
     Markup markup;
 };
 
-/// Cuts a text at its tags `<b>`, `<size=N>` and `<color=#RRGGBB>`, which may nest. One left open lasts to the
-/// end; anything else in angle brackets is plain text.
+/// Cuts a text at its tags `<b>`, `<size=N>` and `<color=#RRGGBB>`, which may nest. One left open lasts to
+/// the end; anything else in angle brackets is plain text.
 std::vector<MarkedRun> ParseMarkup(std::string_view text);
 
 }  // namespace pelmora

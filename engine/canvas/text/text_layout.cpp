@@ -148,8 +148,8 @@ void TextLayout::PlaceGlyphs() {
         Vec2 pen{(_box.x - line.width) * lean.x, top - line.baseline};
         for (const Piece& piece : std::span(_pieces).subspan(line.first, line.end - line.first)) {
             if (piece.role == Role::Ink || piece.role == Role::Hyphen) {
-                _glyphs.push_back(
-                    {piece.id, pen + piece.offset * shrinkage, piece.size * shrinkage, piece.bold, piece.color});
+                _glyphs.push_back({piece.id, pen + piece.offset * shrinkage, piece.size * shrinkage,
+                                   piece.bold, piece.color});
             }
             pen.x += piece.advance * shrinkage;
         }

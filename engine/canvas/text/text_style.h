@@ -21,14 +21,15 @@ struct TextStyle {
     /// Whether a line too long for the rectangle is broken, or else overflows.
     bool wraps = true;
 
-    /// Whether the lines that the rectangle is too low for are dropped, or else overflow. The first one stays.
+    /// Whether the lines that the rectangle is too low for are dropped, or else overflow. The first one
+    /// stays.
     bool truncates = false;
 
     /// Whether `<b>`, `<size=N>` and `<color=#RRGGBB>` are obeyed. Leave it off for text from outside.
     bool rich = false;
 
-    /// Shrinks the text from `size` until it fits the rectangle, down to this size at the least. Sizes given by
-    /// tags shrink in proportion.
+    /// Shrinks the text from `size` until it fits the rectangle, down to this size at the least. Sizes given
+    /// by tags shrink in proportion.
     std::optional<int> shrinksTo;
 
     bool operator==(const TextStyle&) const = default;

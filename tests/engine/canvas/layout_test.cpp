@@ -130,7 +130,9 @@ TEST_F(TextSetting, ObeysTagsOnlyWhenAsked) {
 
 TEST_F(TextSetting, KernsAndSurvivesWhatTheFontCannotShow) {
     EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
-    EXPECT_EQ(WidthOf("a\xFF" "b🍅"), WidthOf("a?b?"));
+    EXPECT_EQ(WidthOf("a\xFF"
+                      "b🍅"),
+              WidthOf("a?b?"));
     EXPECT_EQ(WidthOf(""), 0);
 }
 

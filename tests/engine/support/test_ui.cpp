@@ -116,7 +116,8 @@ void Tap(TestEngine& engine, const SceneObject& object) {
 
 void Drag(TestEngine& engine, Vec2 from, Vec2 to, int frames) {
     Press(engine, from);
-    for (int frame = 1; frame < frames; ++frame) MoveTo(engine, Lerp(from, to, static_cast<float>(frame) / frames));
+    for (int frame = 1; frame < frames; ++frame)
+        MoveTo(engine, Lerp(from, to, static_cast<float>(frame) / frames));
     Release(engine, to);
 }
 
