@@ -1,0 +1,14 @@
+#include "content/model_catalog.h"
+
+#include "content/kit/sampler.h"
+
+namespace pelmora {
+
+std::vector<ModelRecipe> AllModels() {
+    std::vector<ModelRecipe> all;
+    const auto add = [&](std::span<const ModelRecipe> table) { all.insert(all.end(), table.begin(), table.end()); };
+    add(SamplerModels());
+    return all;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "content/kit/kit.h"
+#include "content/kit/painting.h"
+
+namespace pelmora {
+namespace {
+
+using namespace Kit;
+
+struct Measures {
+    float volume = 0;  ///< Negative for a solid that is inside out.
+    float area = 0;
+    int backwardNormals = 0;
+};
+
+Measures Measure(const Shape& shape) {
+    // Measured from far off the origin, so that a hole anywhere shows in the volume.
+    const Vec3 apex{3, 5, 7};
+    Measures measures;
+    const auto at = [&](std::size_t i) { return shape.Vertices()[shape.Indices()[i]]; };
+    for (std::size_t i = 0; i < shape.Indices().size(); i += 3) {
+        const Vec3 facing = Cross(at(i + 1).position - at(i).position, at(i + 2).position - at(i).position);
+        measures.volume += Dot(at(i).position - apex, facing) / 6;
+        measures.area += Length(facing) / 2;
+        measures.backwardNormals += Dot(facing, at(i).normal + at(i + 1).normal + at(i + 2).normal) < -1e-6f;
+    }
+    return measures;
+}
+
+TEST(Shape, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
+    const Outline clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const Shape ball = Sphere(1, 48), cube = RoundedBox({1, 1, 1}, 0.02f);
+    const float ballVolume = 4 * Pi / 3;
+    const std::tuple<const char*, Shape, float> cases[] = {
+        {"sphere", ball, ballVolume},
+        {"mirrored", ball.Scaled({-1, 2, 1}), 2 * ballVolume},
+        {"simplified", ball.Simplified(800), ballVolume},
+        {"painted in", ball.PaintedIn(Wedges(4), 0xFF0000), ballVolume},
+        {"box", RoundedBox({1, 2, 3}, 0.05f, 2), 6},
+        {"faceted", cube.Faceted(), 1},
+        {"twisted", cube.Subdivided(0.1f).Twisted(40), 1},
+        {"bent", Block({0.2f, 2, 0.2f}).Subdivided(0.2f).Bent(90), 0.0736f},
+        {"lathe", Lathe({{0, 0}, {1, 0}, {1, 0}, {0, 3}}, {.sides = 48}), Pi},
+        {"torus", Torus(2, 0.5f, 48, 32), Pi * Pi},
+        {"tube", Tube(Arc(2, 0, 180), 0.1f, {.sides = 32, .ends = TubeEnds::Flat}), 0.02f * Pi * Pi},
+        {"extrusion", Extrusion(clockwiseL, 0.5f, 0.02f), 1.5f},
+    };
+    for (const auto& [name, shape, volume] : cases) {
+        const Measures measures = Measure(shape);
+        EXPECT_NEAR(measures.volume, volume, volume * 0.03f) << name;
+        EXPECT_EQ(measures.backwardNormals, 0) << name;
+    }
+    EXPECT_LE(ball.Simplified(800).TriangleCount(), 800u);
+}
+
+TEST(Shape, DeformingKeepsSeamsSmoothAndFacetsFlat) {
+    const auto grow = [](Vec3 p) { return p * 2.0f; };
+    const Shape smooth = Sphere(1, 24).PaintedIn(Above(0.3f), 0xFF0000).Warped(grow);
+    for (const Vertex& vertex : smooth.Vertices()) EXPECT_GT(Dot(vertex.normal, Normalized(vertex.position)), 0.99f);
+
+    const Shape faceted = Sphere(1, 6).Faceted().Warped(grow);
+    for (std::size_t i = 0; i < faceted.Vertices().size(); i += 3) {
+        EXPECT_NEAR(Dot(faceted.Vertices()[i].normal, faceted.Vertices()[i + 2].normal), 1, 1e-4f);
+    }
+}
+
+TEST(Shape, ClippingFollowsTheRegionAndNotTheMesh) {
+    const Shape ground = HeightField({{-1, -1}, {1, 1}}, {9, 7}, [](Vec2) { return 0.0f; });
+    EXPECT_EQ(ground.Top().normal, Axis::Up);
+    EXPECT_NEAR(Measure(ground.Clipped(Ball({}, 0.8f))).area, Pi * 0.64f, 0.04f);
+}
+
+TEST(Shape, DetailsLandOnTheSkin) {
+    const Shape ball = Sphere(1, 48).Moved(0, 1, 0);
+    EXPECT_LT(Distance(ball.Skin(90, 30).position, Vec3(0.866f, 1.5f, 0)), 0.01f);
+    EXPECT_THROW(ball.Front(2, 1), std::invalid_argument);
+
+    const Shape patch = Polygon(Star(5, 0.4f, 0.2f)).Draped(ball, ball.Skin(20, 40));
+    for (const Vertex& vertex : patch.Vertices()) EXPECT_NEAR(Distance(vertex.position, Axis::Up), 1, 0.01f);
+    for (const SurfacePoint& place : ball.Scatter(20, 1, Above(1.5f))) EXPECT_GT(place.position.y, 1.49f);
+}
+
+TEST(Shape, OcclusionDarkensContactsAndLeavesOpenSkinAlone) {
+    const Shape balls = Sphere(1, 24).Moved(1.05f, 1, 0).Paired().Occluded();
+    const auto brightness = [&](Vec3 place) {
+        return std::ranges::min(balls.Vertices(), {}, [&](const Vertex& v) { return Distance(v.position, place); }).color.r;
+    };
+    EXPECT_GT(brightness({2.05f, 1.3f, 0}), 0.97f);
+    EXPECT_LT(brightness({0.1f, 1.3f, 0}), 0.8f);
+    EXPECT_LT(brightness({1.5f, 0.1f, 0}), 0.8f);
+}
+
+TEST(Painting, MarksCoverWhatTheyShouldAndOnlyOnce) {
+    Painting map({100, 50}, {{-10, -5}, {10, 5}}, Colors::Black);
+    map.Stroke({{-8, -3}, {0, -3}, {0, 3}}, 2, {Colors::White.WithAlpha(0.5f)});
+    map.Polygon({{4, 0}, {9, 0}, {9, 4}}, {Colors::White});
+    const std::pair<Vec2, float> cases[] = {{{-4, -3}, 0.5f}, {{0, -3}, 0.5f}, {{-4, -1.5f}, 0}, {{8, 1}, 1}, {{5, 3}, 0}};
+    for (const auto& [point, level] : cases) EXPECT_NEAR(map.At(point).r, level, 1e-3f) << point.x << ", " << point.y;
+    EXPECT_EQ(map.Pixels()[10 * 100 + 30].r, 128);
+}
+
+}  // namespace
+}  // namespace pelmora
