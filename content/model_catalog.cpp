@@ -6,7 +6,9 @@ namespace pelmora {
 
 std::vector<ModelRecipe> AllModels() {
     std::vector<ModelRecipe> all;
-    const auto add = [&](std::span<const ModelRecipe> table) { all.insert(all.end(), table.begin(), table.end()); };
+    const auto add = [&](std::span<const ModelRecipe> table) {
+        all.insert(all.end(), table.begin(), table.end());
+    };
     add(SamplerModels());
     return all;
 }

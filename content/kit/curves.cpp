@@ -8,7 +8,8 @@ namespace {
 /// The Catmull-Rom curve from `b` to `c`.
 template <class T>
 T Interpolate(T a, T b, T c, T d, float t) {
-    return b + ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (0.5f * t);
+    return b +
+           ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (0.5f * t);
 }
 
 /// Beyond its ends, an open line is taken to go straight on.
@@ -51,7 +52,7 @@ Outline Smooth(const Outline& points, int steps) {
     return SmoothOpen(points, steps);
 }
 
-Curve Smooth(const Curve& points, int steps) {
+Polyline Smooth(const Polyline& points, int steps) {
     return SmoothOpen(points, steps);
 }
 
@@ -74,7 +75,8 @@ Outline RoundCorners(const Outline& polygon, float radius, int steps) {
     Outline rounded;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 corner = polygon[i];
-        const Vec2 from = corner + ClampLength((polygon[(i + count - 1) % count] - corner) * MostOfSide, radius);
+        const Vec2 from =
+            corner + ClampLength((polygon[(i + count - 1) % count] - corner) * MostOfSide, radius);
         const Vec2 to = corner + ClampLength((polygon[(i + 1) % count] - corner) * MostOfSide, radius);
         for (int step = 0; step <= steps; ++step) {
             const float t = float(step) / steps;
@@ -103,17 +105,17 @@ Outline Star(int tips, float outerRadius, float innerRadius) {
     return outline;
 }
 
-Curve Arc(float radius, float fromDegrees, float toDegrees, int segments) {
-    Curve curve;
+Polyline Arc(float radius, float fromDegrees, float toDegrees, int segments) {
+    Polyline curve;
     for (int i = 0; i <= segments; ++i) {
         curve.emplace_back(OnCircle(Radians(Lerp(fromDegrees, toDegrees, float(i) / segments))) * radius, 0);
     }
     return curve;
 }
 
-Curve Helix(const Varying& radius, float height, float turns, int segmentsPerTurn) {
+Polyline Helix(const Varying& radius, float height, float turns, int segmentsPerTurn) {
     const int segments = std::max(1, static_cast<int>(std::abs(turns) * segmentsPerTurn));
-    Curve curve;
+    Polyline curve;
     for (int i = 0; i <= segments; ++i) {
         const float t = float(i) / segments;
         curve.push_back(Around(360 * turns * t, radius.At(t), height * t));

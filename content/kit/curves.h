@@ -8,7 +8,7 @@
 namespace pelmora {
 
 using Outline = std::vector<Vec2>;  ///< Points in a plane: a profile, a polygon, a track on the ground.
-using Curve = std::vector<Vec3>;
+using Polyline = std::vector<Vec3>;
 
 /// A number that varies smoothly along something: one value, or several evenly spread from start to end.
 class Varying {
@@ -27,7 +27,7 @@ namespace Curves {
 
 /// A smooth line through all the points, with `steps` segments from each to the next.
 Outline Smooth(const Outline& points, int steps);
-Curve Smooth(const Curve& points, int steps);
+Polyline Smooth(const Polyline& points, int steps);
 Outline SmoothLoop(const Outline& points, int steps);
 
 /// Replaces each corner of a polygon with a curve of `steps` segments that begins `radius` before it.
@@ -38,10 +38,10 @@ Outline Rectangle(Vec2 size);
 Outline Star(int tips, float outerRadius, float innerRadius);  ///< One tip points along +y.
 
 /// Part of a circle in the xy plane. 0 degrees is +x and 90 is +y.
-Curve Arc(float radius, float fromDegrees, float toDegrees, int segments = 8);
+Polyline Arc(float radius, float fromDegrees, float toDegrees, int segments = 8);
 
 /// Winds up around +y from the ground.
-Curve Helix(const Varying& radius, float height, float turns, int segmentsPerTurn = 8);
+Polyline Helix(const Varying& radius, float height, float turns, int segmentsPerTurn = 8);
 
 /// The point of a circle on the ground that lies towards a yaw: 0 degrees is +z and 90 is +x.
 Vec3 Around(float yawDegrees, float radius, float y = 0);

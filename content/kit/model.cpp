@@ -6,12 +6,14 @@ namespace pelmora {
 namespace {
 
 bool Glows(const Shape& shape) {
-    return std::any_of(shape.Vertices().begin(), shape.Vertices().end(), [](const Vertex& vertex) { return vertex.glow > 0; });
+    return std::any_of(shape.Vertices().begin(), shape.Vertices().end(),
+                       [](const Vertex& vertex) { return vertex.glow > 0; });
 }
 
 void AppendSubmesh(MeshData& mesh, MeshData added) {
     const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
-    for (std::uint32_t& index : added.submeshes[0]) index += static_cast<std::uint32_t>(mesh.positions.size());
+    for (std::uint32_t& index : added.submeshes[0])
+        index += static_cast<std::uint32_t>(mesh.positions.size());
     append(mesh.positions, added.positions);
     append(mesh.normals, added.normals);
     append(mesh.uvs, added.uvs);
@@ -67,13 +69,15 @@ void Model::Dress(Node& node, const Shape& shape, const Surface& surface) {
         _geometries.emplace_back();
     }
     Geometry& geometry = _geometries[*node.geometry];
-    geometry.surfaces.push_back(surface.name == Surfaces::Standard.name && Glows(shape) ? Surfaces::Glowing : surface);
+    geometry.surfaces.push_back(surface.name == Surfaces::Standard.name && Glows(shape) ? Surfaces::Glowing
+                                                                                        : surface);
     AppendSubmesh(geometry.mesh, shape.ToMesh(geometry.surfaces.back().vertexAlpha));
 }
 
 std::size_t Model::TriangleCount() const {
     std::size_t triangles = 0;
-    for (const Node& node : _nodes) triangles += node.geometry ? _geometries[*node.geometry].mesh.TriangleCount() : 0;
+    for (const Node& node : _nodes)
+        triangles += node.geometry ? _geometries[*node.geometry].mesh.TriangleCount() : 0;
     return triangles;
 }
 
@@ -84,7 +88,8 @@ Bounds Model::Extent() const {
         const Mat4 local = PoseMatrix(node.part.pivot, node.part.rotation, node.part.scale);
         poses.push_back(poses.empty() ? local : poses[node.parent] * local);
         if (!node.geometry) continue;
-        for (const Vec3 point : _geometries[*node.geometry].mesh.positions) points.push_back(TransformPoint(poses.back(), point));
+        for (const Vec3 point : _geometries[*node.geometry].mesh.positions)
+            points.push_back(TransformPoint(poses.back(), point));
     }
     return Bounds::Of(points);
 }

@@ -30,8 +30,11 @@ inline constexpr Surface Glowing{
     .name = "Glowing", .smoothness = 0.3f, .vertexAlpha = VertexAlpha::Glow, .emission = Color::Grey(1.5f)};
 
 /// See-through by the alpha of its paint. It casts no shadow.
-inline constexpr Surface Glass{
-    .name = "Glass", .smoothness = 0.9f, .vertexAlpha = VertexAlpha::Opacity, .blend = Blend::Alpha, .rim = 0.6f};
+inline constexpr Surface Glass{.name = "Glass",
+                               .smoothness = 0.9f,
+                               .vertexAlpha = VertexAlpha::Opacity,
+                               .blend = Blend::Alpha,
+                               .rim = 0.6f};
 
 }  // namespace Surfaces
 

@@ -19,7 +19,8 @@ struct Prefabricated {
     Prefabricated(const Model& model, std::string_view name) : nodes(model.Nodes()), extent(model.Extent()) {
         for (const Model::Geometry& geometry : model.Geometries()) {
             looks.push_back({Mesh::Create(std::string(name), geometry.mesh)});
-            for (const Surface& surface : geometry.surfaces) looks.back().materials.push_back(MaterialOf(surface));
+            for (const Surface& surface : geometry.surfaces)
+                looks.back().materials.push_back(MaterialOf(surface));
         }
     }
 
@@ -38,7 +39,8 @@ const Prefabricated& Ready(const ModelRecipe& recipe) {
     Cache& cache = PerRun<Cache>();
     if (const auto found = cache.ready.find(recipe.name); found != cache.ready.end()) return found->second;
     auto job = cache.pending.extract(recipe.name);
-    return cache.ready.try_emplace(recipe.name, job ? job.mapped().Take() : recipe.make(), recipe.name).first->second;
+    return cache.ready.try_emplace(recipe.name, job ? job.mapped().Take() : recipe.make(), recipe.name)
+        .first->second;
 }
 
 bool IsBeingMade(const ModelRecipe& recipe) {

@@ -52,7 +52,8 @@ Paint Upward(std::vector<Paint> stops) {
 }
 
 Paint Outward(std::vector<Paint> stops) {
-    return Ramp(std::move(stops), [](const PaintPoint& point) { return Length(GroundPoint(point.unit) * 2.0f - 1.0f); });
+    return Ramp(std::move(stops),
+                [](const PaintPoint& point) { return Length(XZ(point.unit) * 2.0f - 1.0f); });
 }
 
 Paint Lengthwise(std::vector<Paint> stops) {
@@ -79,8 +80,9 @@ Paint Mottled(Paint base, Paint patch, float size, int seed) {
 
 Paint Topped(Paint base, Paint top, float cover) {
     const float edge = 1 - 2 * cover;
-    return Ramp({std::move(base), std::move(top)},
-                [=](const PaintPoint& point) { return SmoothRamp(edge - 0.2f, edge + 0.2f, point.normal.y); });
+    return Ramp({std::move(base), std::move(top)}, [=](const PaintPoint& point) {
+        return SmoothRamp(edge - 0.2f, edge + 0.2f, point.normal.y);
+    });
 }
 
 Paint Blush(Vec3 center, float radius, Color color) {
@@ -113,7 +115,8 @@ Region Ball(Vec3 center, float radius) {
 Region Spots(std::vector<Vec3> centers, float radius) {
     return [centers = std::move(centers), radius](const Vertex& vertex) {
         float nearest = std::numeric_limits<float>::max();
-        for (const Vec3 center : centers) nearest = std::min(nearest, SquaredLength(vertex.position - center));
+        for (const Vec3 center : centers)
+            nearest = std::min(nearest, SquaredLength(vertex.position - center));
         return std::sqrt(nearest) - radius;
     };
 }
@@ -137,12 +140,13 @@ Region Bands(Vec3 direction, float period) {
 
 Region Wedges(int count) {
     return [=](const Vertex& vertex) {
-        return std::sin(Bearing(vertex.position) * count) * Length(GroundPoint(vertex.position));
+        return std::sin(Bearing(vertex.position) * count) * Length(XZ(vertex.position));
     };
 }
 
 Region Spiral(int around, float along) {
-    return [=](const Vertex& vertex) { return std::sin(TwoPi * (vertex.uv.x * around + vertex.uv.y * along)); };
+    return
+        [=](const Vertex& vertex) { return std::sin(TwoPi * (vertex.uv.x * around + vertex.uv.y * along)); };
 }
 
 }  // namespace Regions

@@ -14,7 +14,7 @@ namespace pelmora {
 struct Vertex {
     Vec3 position;
     Vec3 normal;
-    Vec2 uv;  ///< 0..1 over the piece as it was made: x around or across it, y along it.
+    Vec2 uv;                      ///< 0..1 over the piece as it was made: x around or across it, y along it.
     Color color = Colors::White;  ///< sRGB.
     float gloss = 0.25f;
     float glow = 0;

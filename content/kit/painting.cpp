@@ -65,7 +65,8 @@ void Painting::Dab(Vec2 point, std::size_t index, float distance, const Brush& b
 }
 
 Painting& Painting::Mark(Rect bounds, const std::function<float(Vec2)>& distance, const Brush& brush) {
-    ForEachPixel(Grown(bounds, Margin(brush)), [&](Vec2 point, std::size_t index) { Dab(point, index, distance(point), brush); });
+    ForEachPixel(Grown(bounds, Margin(brush)),
+                 [&](Vec2 point, std::size_t index) { Dab(point, index, distance(point), brush); });
     return *this;
 }
 
@@ -96,10 +97,12 @@ Painting& Painting::Stroke(const Outline& line, const Varying& width, const Brus
         farthest = std::max(farthest, reach);
         ForEachPixel(Grown(BoundsOf({from, line[i + 1]}), reach), [&](Vec2 point, std::size_t index) {
             const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
-            distances[index] = std::min(distances[index], Distance(point, from + along * t) - Lerp(start, end, t));
+            distances[index] =
+                std::min(distances[index], Distance(point, from + along * t) - Lerp(start, end, t));
         });
     }
-    ForEachPixel(Grown(BoundsOf(line), farthest), [&](Vec2 point, std::size_t index) { Dab(point, index, distances[index], brush); });
+    ForEachPixel(Grown(BoundsOf(line), farthest),
+                 [&](Vec2 point, std::size_t index) { Dab(point, index, distances[index], brush); });
     return *this;
 }
 
@@ -140,7 +143,8 @@ Painting& Painting::Speckle(int count, float radius, const Brush& brush, int see
 }
 
 Painting& Painting::Fill(const std::function<Color(Vec2, Color)>& color) {
-    ForEachPixel(_area, [&](Vec2 point, std::size_t index) { _pixels[index] = color(point, _pixels[index]); });
+    ForEachPixel(_area,
+                 [&](Vec2 point, std::size_t index) { _pixels[index] = color(point, _pixels[index]); });
     return *this;
 }
 

@@ -1,8 +1,8 @@
 #include "content/kit/shape.h"
 
-#include <meshoptimizer.h>
-
 #include <limits>
+
+#include <meshoptimizer.h>
 
 #include "engine/maths/random.h"
 
@@ -46,8 +46,8 @@ std::vector<std::uint32_t> Shape::WeldedIndices() const {
     keys.reserve(_vertices.size());
     for (const Vertex& vertex : _vertices) keys.emplace_back(vertex.position + 0.0f, vertex.normal + 0.0f);
     std::vector<std::uint32_t> welded(_indices.size());
-    meshopt_generateShadowIndexBuffer(welded.data(), _indices.data(), _indices.size(), keys.data(), keys.size(),
-                                      sizeof keys[0], sizeof keys[0]);
+    meshopt_generateShadowIndexBuffer(welded.data(), _indices.data(), _indices.size(), keys.data(),
+                                      keys.size(), sizeof keys[0], sizeof keys[0]);
     return welded;
 }
 
@@ -66,8 +66,8 @@ void Shape::ReverseWinding() {
 
 void Shape::DropUnusedVertices() {
     if (_indices.empty()) return _vertices.clear();
-    _vertices.resize(meshopt_optimizeVertexFetch(_vertices.data(), _indices.data(), _indices.size(), _vertices.data(),
-                                                 _vertices.size(), sizeof(Vertex)));
+    _vertices.resize(meshopt_optimizeVertexFetch(_vertices.data(), _indices.data(), _indices.size(),
+                                                 _vertices.data(), _vertices.size(), sizeof(Vertex)));
 }
 
 Shape Shape::Moved(Vec3 offset) const {
@@ -209,8 +209,9 @@ Shape Shape::Simplified(std::size_t triangles) const {
     if (TriangleCount() <= triangles) return *this;
     const std::vector<std::uint32_t> welded = WeldedIndices();
     Shape shape = *this;
-    shape._indices.resize(meshopt_simplify(shape._indices.data(), welded.data(), welded.size(), &_vertices[0].position.x,
-                                           _vertices.size(), sizeof(Vertex), triangles * 3, MostError, 0, nullptr));
+    shape._indices.resize(meshopt_simplify(shape._indices.data(), welded.data(), welded.size(),
+                                           &_vertices[0].position.x, _vertices.size(), sizeof(Vertex),
+                                           triangles * 3, MostError, 0, nullptr));
     shape.DropUnusedVertices();
     return shape;
 }
@@ -218,7 +219,9 @@ Shape Shape::Simplified(std::size_t triangles) const {
 Shape Shape::Painted(const Paint& paint) const {
     const Bounds box = Extent();
     const Vec3 size = glm::max(box.Size(), Vec3(NegligibleLength));
-    return Changed([&](Vertex& vertex) { vertex.color = paint({vertex, (vertex.position - box.Center()) / size + 0.5f}); });
+    return Changed([&](Vertex& vertex) {
+        vertex.color = paint({vertex, (vertex.position - box.Center()) / size + 0.5f});
+    });
 }
 
 Shape Shape::PaintedIn(const Region& region, const Paint& paint) const {
@@ -243,15 +246,15 @@ Shape Shape::Glowing(float glow) const {
 }
 
 Shape Shape::MappedFromAbove(Rect area) const {
-    return Changed([&](Vertex& vertex) { vertex.uv = (GroundPoint(vertex.position) - area.min) / area.Size(); });
+    return Changed([&](Vertex& vertex) { vertex.uv = (XZ(vertex.position) - area.min) / area.Size(); });
 }
 
 MeshData Shape::ToMesh(VertexAlpha alpha) const {
     if (_indices.empty()) return {.submeshes = {{}}};
     Shape shape = *this;
     std::vector<std::uint32_t>& indices = shape._indices;
-    meshopt_generateShadowIndexBuffer(indices.data(), _indices.data(), _indices.size(), _vertices.data(), _vertices.size(),
-                                      sizeof(Vertex), sizeof(Vertex));
+    meshopt_generateShadowIndexBuffer(indices.data(), _indices.data(), _indices.size(), _vertices.data(),
+                                      _vertices.size(), sizeof(Vertex), sizeof(Vertex));
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), _vertices.size());
     shape.DropUnusedVertices();
 

@@ -36,7 +36,8 @@ class [[nodiscard]] Shape {
 public:
     Shape() = default;
 
-    /// Vertices that agree in position and normal count as one, so with no normals given all comes out smooth.
+    /// Vertices that agree in position and normal count as one, so with no normals given all comes out
+    /// smooth.
     Shape(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
@@ -72,9 +73,9 @@ public:
 
     Shape Warped(const std::function<Vec3(Vec3)>& move) const;
     Shape Displaced(const std::function<float(const Vertex&)>& alongNormal) const;
-    Shape Bent(float degrees) const;               ///< Curls the +y axis towards +z, by this much at the top.
-    Shape Twisted(float degrees) const;            ///< About y, by this much from base to top.
-    Shape Tapered(const Varying& widths) const;    ///< Scales x and z, from base to top.
+    Shape Bent(float degrees) const;             ///< Curls the +y axis towards +z, by this much at the top.
+    Shape Twisted(float degrees) const;          ///< About y, by this much from base to top.
+    Shape Tapered(const Varying& widths) const;  ///< Scales x and z, from base to top.
     Shape Roughened(float amount, float size, int seed = 0) const;  ///< Lumps about `size` across.
 
     /// Round lobes about y, one facing +z, between grooves `depth` of the radius deep. Give the shape a

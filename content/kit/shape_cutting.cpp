@@ -9,8 +9,12 @@ namespace {
 using Triangle = std::array<std::uint32_t, 3>;
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
-    return {Lerp(a.position, b.position, t), Normalized(Lerp(a.normal, b.normal, t)), Lerp(a.uv, b.uv, t),
-            Lerp(a.color, b.color, t), Lerp(a.gloss, b.gloss, t), Lerp(a.glow, b.glow, t)};
+    return {Lerp(a.position, b.position, t),
+            Normalized(Lerp(a.normal, b.normal, t)),
+            Lerp(a.uv, b.uv, t),
+            Lerp(a.color, b.color, t),
+            Lerp(a.gloss, b.gloss, t),
+            Lerp(a.glow, b.glow, t)};
 }
 
 /// Adds vertices on edges, once an edge, so that the triangles on both its sides stay joined.
@@ -58,7 +62,8 @@ Shape Shape::Subdivided(float longestEdge) const {
     };
 
     std::vector<Triangle> pending;
-    for (std::size_t i = 0; i < _indices.size(); i += 3) pending.push_back({_indices[i], _indices[i + 1], _indices[i + 2]});
+    for (std::size_t i = 0; i < _indices.size(); i += 3)
+        pending.push_back({_indices[i], _indices[i + 1], _indices[i + 2]});
     while (!pending.empty()) {
         const auto [a, b, c] = pending.back();
         pending.pop_back();

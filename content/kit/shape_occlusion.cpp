@@ -31,8 +31,11 @@ public:
         _origin = box.min;
         _cellsPerMetre = CellsAcross / std::max({box.Size().x, box.Size().y, box.Size().z, NegligibleLength});
         _floor = occlusion.ground ? ToCells({}).y : -1e9f;
-        const auto corner = [&](std::size_t i) { return ToCells(shape.Vertices()[shape.Indices()[i]].position); };
-        for (std::size_t i = 0; i < shape.Indices().size(); i += 3) Mark(corner(i), corner(i + 1), corner(i + 2));
+        const auto corner = [&](std::size_t i) {
+            return ToCells(shape.Vertices()[shape.Indices()[i]].position);
+        };
+        for (std::size_t i = 0; i < shape.Indices().size(); i += 3)
+            Mark(corner(i), corner(i + 1), corner(i + 2));
     }
 
     /// How much of a vertex's sky is hidden, 0..1. What is near counts for more.
@@ -52,7 +55,9 @@ private:
     static constexpr int Side = CellsAcross + 1;
 
     Vec3 ToCells(Vec3 position) const { return (position - _origin) * _cellsPerMetre + 0.5f; }
-    static int IndexOf(Vec3 p) { return (static_cast<int>(p.z) * Side + static_cast<int>(p.y)) * Side + static_cast<int>(p.x); }
+    static int IndexOf(Vec3 p) {
+        return (static_cast<int>(p.z) * Side + static_cast<int>(p.y)) * Side + static_cast<int>(p.x);
+    }
 
     /// Sweeps lines from the shortest side to the far corner, so that a long thin triangle takes few samples.
     void Mark(Vec3 a, Vec3 b, Vec3 c) {

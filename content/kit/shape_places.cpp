@@ -15,7 +15,8 @@ Vertex Within(const Shape& shape, std::size_t firstIndex, Vec2 weights) {
     const auto blend = [&](auto member) {
         return a.*member * (1 - weights.x - weights.y) + b.*member * weights.x + c.*member * weights.y;
     };
-    return {blend(&Vertex::position), Normalized(blend(&Vertex::normal)), blend(&Vertex::uv), blend(&Vertex::color)};
+    return {blend(&Vertex::position), Normalized(blend(&Vertex::normal)), blend(&Vertex::uv),
+            blend(&Vertex::color)};
 }
 
 struct TriangleEdges {
@@ -40,9 +41,11 @@ public:
     }
 
     Vertex Next() {
-        const auto triangle = std::lower_bound(_areaUpTo.begin(), _areaUpTo.end(), _random.Value() * _areaUpTo.back());
+        const auto triangle =
+            std::lower_bound(_areaUpTo.begin(), _areaUpTo.end(), _random.Value() * _areaUpTo.back());
         const Vec2 weights{_random.Value(), _random.Value()};
-        return Within(_shape, 3 * (triangle - _areaUpTo.begin()), weights.x + weights.y > 1 ? 1.0f - weights : weights);
+        return Within(_shape, 3 * (triangle - _areaUpTo.begin()),
+                      weights.x + weights.y > 1 ? 1.0f - weights : weights);
     }
 
 private:
@@ -107,7 +110,8 @@ std::vector<SurfacePoint> Shape::Scatter(int count, int seed, const Region& with
         for (int candidate = 0; candidate < Candidates; ++candidate) {
             const Vertex vertex = sampler.Next();
             float room = std::numeric_limits<float>::max();
-            for (const SurfacePoint& place : places) room = std::min(room, SquaredLength(place.position - vertex.position));
+            for (const SurfacePoint& place : places)
+                room = std::min(room, SquaredLength(place.position - vertex.position));
             if (room > bestRoom) best = {vertex.position, vertex.normal};
             bestRoom = std::max(bestRoom, room);
         }

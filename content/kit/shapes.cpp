@@ -59,7 +59,7 @@ struct TubeRing {
     float radius;
 };
 
-std::vector<TubeRing> RingsAlong(const Curve& line, const Varying& radius) {
+std::vector<TubeRing> RingsAlong(const Polyline& line, const Varying& radius) {
     std::vector<TubeRing> rings;
     Quat frame;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -74,7 +74,8 @@ std::vector<TubeRing> RingsAlong(const Curve& line, const Varying& radius) {
 void CloseEnd(std::vector<TubeRing>& rings, TubeEnds ends, float outwards) {
     const TubeRing last = rings.back();
     if (ends == TubeEnds::Open || last.radius < NegligibleLength) return;
-    const Vec3 bulge = last.frame * Axis::Up * (outwards * last.radius * (ends == TubeEnds::Round ? 1 : 0.1f));
+    const Vec3 bulge =
+        last.frame * Axis::Up * (outwards * last.radius * (ends == TubeEnds::Round ? 1 : 0.1f));
     rings.push_back({last.center + bulge * 0.7f, last.frame, last.radius * 0.72f});
     rings.push_back({last.center + bulge, last.frame, 0});
 }
@@ -98,7 +99,8 @@ std::vector<std::uint32_t> Triangulate(const Outline& outline) {
     const auto isEar = [&](Vec2 a, Vec2 b, Vec2 c) {
         return Turn(a, b, c) > 0 && std::none_of(left.begin(), left.end(), [&](std::uint32_t other) {
                    const Vec2 p = outline[other];
-                   return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+                   return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
+                          Turn(c, a, p) >= 0;
                });
     };
     while (left.size() >= 3) {
@@ -168,7 +170,8 @@ Shape Dome(Vec3 radii, int sides) {
 Shape Superellipsoid(Vec3 radii, float squareness, int sides) {
     const float exponent = Lerp(1, 0.15f, squareness);
     const auto square = [=](float value) {
-        return std::abs(value) < NegligibleLength ? 0 : std::copysign(std::pow(std::abs(value), exponent), value);
+        return std::abs(value) < NegligibleLength ? 0
+                                                  : std::copysign(std::pow(std::abs(value), exponent), value);
     };
     const Outline meridian = Meridian(-90, std::max(4, sides / 2));
     return Sleeve(sides, meridian.size(), [&](Vec2 around, std::size_t ring) {
@@ -189,14 +192,17 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
         const Vec2 latitude = meridian[row - upper];
         for (int column = 0; column <= columns; ++column) {
             const int quarter = column % columns / perQuarter;
-            const Vec3 normal = Curves::Around(90.0f * (column % columns - quarter) / steps, latitude.x, latitude.y);
+            const Vec3 normal =
+                Curves::Around(90.0f * (column % columns - quarter) / steps, latitude.x, latitude.y);
             const Vec3 corner{quarter < 2 ? 1 : -1, upper ? 1 : -1, quarter % 3 == 0 ? 1 : -1};
-            vertices.push_back({core * corner + normal * radius, normal, {float(column) / columns, row / (rows - 1.0f)}});
+            vertices.push_back(
+                {core * corner + normal * radius, normal, {float(column) / columns, row / (rows - 1.0f)}});
         }
     }
     const auto lid = [&](int row, std::vector<std::uint32_t> indices) {
         std::vector<Vertex> corners;
-        for (int quarter = 0; quarter < 4; ++quarter) corners.push_back(vertices[row * (columns + 1) + quarter * perQuarter]);
+        for (int quarter = 0; quarter < 4; ++quarter)
+            corners.push_back(vertices[row * (columns + 1) + quarter * perQuarter]);
         return Shape(std::move(corners), std::move(indices));
     };
     return Stitch(vertices, columns) + lid(0, {0, 2, 1, 0, 3, 2}) + lid(rows - 1, {0, 1, 2, 0, 2, 3});
@@ -209,17 +215,29 @@ Shape Block(Vec3 size) {
 
 Shape Beam(Vec3 from, Vec3 to, Vec2 section) {
     const float length = Distance(from, to);
-    return Block({section, length}).Moved(0, -section.y / 2, length / 2).Against({from, Normalized(to - from)});
+    return Block({section, length})
+        .Moved(0, -section.y / 2, length / 2)
+        .Against({from, Normalized(to - from)});
 }
 
 Shape Cylinder(float radius, float height, float bevel, int sides) {
     bevel = std::min({bevel, radius / 2, height / 2});
-    return Revolve({{0, 0}, {radius - bevel, 0}, {radius, bevel}, {radius, height - bevel}, {radius - bevel, height}, {0, height}},
+    return Revolve({{0, 0},
+                    {radius - bevel, 0},
+                    {radius, bevel},
+                    {radius, height - bevel},
+                    {radius - bevel, height},
+                    {0, height}},
                    sides);
 }
 
 Shape Cone(float radius, float height, int sides) {
-    return Revolve({{0, 0}, {radius * 0.92f, 0}, {radius, height * 0.05f}, {radius * 0.12f, height * 0.94f}, {0, height}}, sides);
+    return Revolve({{0, 0},
+                    {radius * 0.92f, 0},
+                    {radius, height * 0.05f},
+                    {radius * 0.12f, height * 0.94f},
+                    {0, height}},
+                   sides);
 }
 
 Shape Capsule(Vec3 from, Vec3 to, float radius, int sides) {
@@ -237,7 +255,7 @@ Shape Disc(float radius, int sides) {
     return Revolve({{radius, 0}, {0, 0}}, sides);
 }
 
-Shape Tube(const Curve& path, const Varying& radius, TubeDetail detail) {
+Shape Tube(const Polyline& path, const Varying& radius, TubeDetail detail) {
     if (path.size() < 2) return {};
     std::vector<TubeRing> rings = RingsAlong(Curves::Smooth(path, detail.steps), radius);
     for (const float outwards : {1.0f, -1.0f}) {
@@ -276,26 +294,33 @@ Shape Extrusion(const Outline& outline, float depth, float bevel) {
 }
 
 Shape Leaf(const LeafForm& form) {
-    Curve midrib{Vec3(0)};
+    Polyline midrib{Vec3(0)};
     const auto heading = [&](float along) { return Euler(form.droop * along - form.rise, 0, 0); };
     for (int row = 0; row < form.rows; ++row) {
-        midrib.push_back(midrib.back() + heading((row + 0.5f) / form.rows) * Vec3(0, 0, form.length / form.rows));
+        midrib.push_back(midrib.back() +
+                         heading((row + 0.5f) / form.rows) * Vec3(0, 0, form.length / form.rows));
     }
-    return Sheet(form.columns, form.rows, [&](Vec2 uv) {
-               const auto row = static_cast<int>(std::lround(uv.y * form.rows));
-               const float fromWidest = InverseLerp(form.widestAt, uv.y < form.widestAt ? 0 : 1, uv.y);
-               const float halfWidth = form.width / 2 * std::pow(1 - Square(fromWidest), Lerp(1, 0.35f, form.roundness));
-               const float across = 1 - 2 * uv.x;
-               const float wave = form.ripple * (row % 2 ? 2 : -2) / form.width;
-               return midrib[row] + heading(uv.y) * Vec3(across, Square(across) * (form.cup + wave), 0) * halfWidth;
-           }).TwoSided();
+    return Sheet(form.columns, form.rows,
+                 [&](Vec2 uv) {
+                     const auto row = static_cast<int>(std::lround(uv.y * form.rows));
+                     const float fromWidest = InverseLerp(form.widestAt, uv.y < form.widestAt ? 0 : 1, uv.y);
+                     const float halfWidth =
+                         form.width / 2 * std::pow(1 - Square(fromWidest), Lerp(1, 0.35f, form.roundness));
+                     const float across = 1 - 2 * uv.x;
+                     const float wave = form.ripple * (row % 2 ? 2 : -2) / form.width;
+                     return midrib[row] +
+                            heading(uv.y) * Vec3(across, Square(across) * (form.cup + wave), 0) * halfWidth;
+                 })
+        .TwoSided();
 }
 
 Shape HeightField(Rect area, Int2 cells, const std::function<float(Vec2)>& height) {
-    return Sheet(cells.y, cells.x, [&](Vec2 uv) {
-               const Vec2 point = area.min + area.Size() * Vec2(uv.y, uv.x);
-               return AtHeight(point, height(point));
-           }).MappedFromAbove(area);
+    return Sheet(cells.y, cells.x,
+                 [&](Vec2 uv) {
+                     const Vec2 point = area.min + area.Size() * Vec2(uv.y, uv.x);
+                     return AtHeight(point, height(point));
+                 })
+        .MappedFromAbove(area);
 }
 
 Shape Rock(Vec3 radii, int seed, int triangles) {

@@ -3,7 +3,8 @@
 #include "content/kit/shape.h"
 
 /// The pieces that every model starts from. They come white. Round things are centred on the origin; what
-/// has a `height` stands on it. `sides` and the like set the cost: a prop seen from the play camera needs few.
+/// has a `height` stands on it. `sides` and the like set the cost: a prop seen from the play camera needs
+/// few.
 namespace pelmora::Shapes {
 
 /// Any surface, from a function of (u, v) in 0..1. It faces +z when u runs along +x and v along +y.
@@ -37,8 +38,9 @@ Shape Beam(Vec3 from, Vec3 to, Vec2 section);
 Shape Cylinder(float radius, float height, float bevel = 0.02f, int sides = 12);
 Shape Cone(float radius, float height, int sides = 10);
 Shape Capsule(Vec3 from, Vec3 to, float radius, int sides = 8);
-Shape Torus(float radius, float thickness, int sides = 16, int tubeSides = 6);  ///< Lying flat; both are radii.
-Shape Disc(float radius, int sides = 12);                                       ///< Facing up.
+Shape Torus(float radius, float thickness, int sides = 16,
+            int tubeSides = 6);            ///< Lying flat; both are radii.
+Shape Disc(float radius, int sides = 12);  ///< Facing up.
 
 enum class TubeEnds { Round, Flat, Open };
 
@@ -49,7 +51,7 @@ struct TubeDetail {
 };
 
 /// Follows a smoothed path: stems, limbs, handles, ropes, sausages.
-Shape Tube(const Curve& path, const Varying& radius, TubeDetail detail = {});
+Shape Tube(const Polyline& path, const Varying& radius, TubeDetail detail = {});
 
 /// A polygon of the xy plane, facing +z. It may be concave and wind either way, but has no holes.
 Shape Polygon(const Outline& outline);

@@ -1,8 +1,8 @@
 #include "content/kit/models.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "content/kit/kit.h"
 #include "content/model_catalog.h"
@@ -14,14 +14,15 @@ namespace {
 
 using namespace Kit;
 
-constexpr ModelRecipe Cart[] = {{"cart", [] {
-    Model cart(Block({1, 1, 2}));
-    cart.AddSurface("", Sphere(0.1f).Glowing(), Surfaces::Standard);
-    cart.Add({.name = "axle", .pivot = {0, 0.5f, 0}});
-    cart.Add({.name = "left", .parent = "axle", .pivot = {-1, 0, 0}}, Sphere(0.5f));
-    cart.AddCopy({.name = "right", .parent = "axle", .pivot = {1, 0, 0}}, "left");
-    return cart;
-}}};
+constexpr ModelRecipe Cart[] = {
+    {"cart", [] {
+         Model cart(Block({1, 1, 2}));
+         cart.AddSurface("", Sphere(0.1f).Glowing(), Surfaces::Standard);
+         cart.Add({.name = "axle", .pivot = {0, 0.5f, 0}});
+         cart.Add({.name = "left", .parent = "axle", .pivot = {-1, 0, 0}}, Sphere(0.5f));
+         cart.AddCopy({.name = "right", .parent = "axle", .pivot = {1, 0, 0}}, "left");
+         return cart;
+     }}};
 
 TEST(Models, InstancesFollowTheTreeAndShareTheirAssets) {
     TestEngine engine;
@@ -32,7 +33,8 @@ TEST(Models, InstancesFollowTheTreeAndShareTheirAssets) {
 
     const Handle<SceneObject> wheel = second.FindInChildren("right");
     EXPECT_EQ(wheel->Position(), Vec3(1, 0.5f, 5));
-    EXPECT_EQ(wheel->Get<MeshRenderer>()->GetMesh(), first.FindInChildren("left")->Get<MeshRenderer>()->GetMesh());
+    EXPECT_EQ(wheel->Get<MeshRenderer>()->GetMesh(),
+              first.FindInChildren("left")->Get<MeshRenderer>()->GetMesh());
     EXPECT_EQ(first.Get<MeshRenderer>()->materials,
               (std::vector{Models::MaterialOf(Surfaces::Standard), Models::MaterialOf(Surfaces::Glowing)}));
     EXPECT_NEAR(Models::ExtentOf(Cart[0]).Size().x, 3, 1e-3f);
@@ -46,7 +48,8 @@ TEST(ModelCatalog, EveryRecipeHasItsOwnNameAndMakesSoundGeometry) {
         EXPECT_GT(model.TriangleCount(), 0u) << recipe.name;
         float sum = 0;
         for (const auto& [mesh, surfaces] : model.Geometries()) {
-            for (std::size_t i = 0; i < mesh.positions.size(); ++i) sum += mesh.positions[i].x + mesh.normals[i].x + mesh.colors[i].r;
+            for (std::size_t i = 0; i < mesh.positions.size(); ++i)
+                sum += mesh.positions[i].x + mesh.normals[i].x + mesh.colors[i].r;
         }
         EXPECT_TRUE(std::isfinite(sum)) << recipe.name;
     }

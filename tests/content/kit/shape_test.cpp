@@ -57,7 +57,8 @@ TEST(Shape, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
 TEST(Shape, DeformingKeepsSeamsSmoothAndFacetsFlat) {
     const auto grow = [](Vec3 p) { return p * 2.0f; };
     const Shape smooth = Sphere(1, 24).PaintedIn(Above(0.3f), 0xFF0000).Warped(grow);
-    for (const Vertex& vertex : smooth.Vertices()) EXPECT_GT(Dot(vertex.normal, Normalized(vertex.position)), 0.99f);
+    for (const Vertex& vertex : smooth.Vertices())
+        EXPECT_GT(Dot(vertex.normal, Normalized(vertex.position)), 0.99f);
 
     const Shape faceted = Sphere(1, 6).Faceted().Warped(grow);
     for (std::size_t i = 0; i < faceted.Vertices().size(); i += 3) {
@@ -84,7 +85,9 @@ TEST(Shape, DetailsLandOnTheSkin) {
 TEST(Shape, OcclusionDarkensContactsAndLeavesOpenSkinAlone) {
     const Shape balls = Sphere(1, 24).Moved(1.05f, 1, 0).Paired().Occluded();
     const auto brightness = [&](Vec3 place) {
-        return std::ranges::min(balls.Vertices(), {}, [&](const Vertex& v) { return Distance(v.position, place); }).color.r;
+        return std::ranges::min(balls.Vertices(), {},
+                                [&](const Vertex& v) { return Distance(v.position, place); })
+            .color.r;
     };
     EXPECT_GT(brightness({2.05f, 1.3f, 0}), 0.97f);
     EXPECT_LT(brightness({0.1f, 1.3f, 0}), 0.8f);
@@ -95,8 +98,10 @@ TEST(Painting, MarksCoverWhatTheyShouldAndOnlyOnce) {
     Painting map({100, 50}, {{-10, -5}, {10, 5}}, Colors::Black);
     map.Stroke({{-8, -3}, {0, -3}, {0, 3}}, 2, {Colors::White.WithAlpha(0.5f)});
     map.Polygon({{4, 0}, {9, 0}, {9, 4}}, {Colors::White});
-    const std::pair<Vec2, float> cases[] = {{{-4, -3}, 0.5f}, {{0, -3}, 0.5f}, {{-4, -1.5f}, 0}, {{8, 1}, 1}, {{5, 3}, 0}};
-    for (const auto& [point, level] : cases) EXPECT_NEAR(map.At(point).r, level, 1e-3f) << point.x << ", " << point.y;
+    const std::pair<Vec2, float> cases[] = {
+        {{-4, -3}, 0.5f}, {{0, -3}, 0.5f}, {{-4, -1.5f}, 0}, {{8, 1}, 1}, {{5, 3}, 0}};
+    for (const auto& [point, level] : cases)
+        EXPECT_NEAR(map.At(point).r, level, 1e-3f) << point.x << ", " << point.y;
     EXPECT_EQ(map.Pixels()[10 * 100 + 30].r, 128);
 }
 
