@@ -15,7 +15,8 @@ class AudioSource final : public Component {
 public:
     static constexpr int ExecutionOrder = EngineExecutionOrder;
     static auto Authored() {
-        return std::tuple{&AudioSource::_clip, &AudioSource::_volume, &AudioSource::_pitch, &AudioSource::_loop};
+        return std::tuple{&AudioSource::_clip, &AudioSource::_volume, &AudioSource::_pitch,
+                          &AudioSource::_loop};
     }
 
     AudioSource();

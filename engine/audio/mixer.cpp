@@ -1,13 +1,13 @@
 #include "engine/audio/mixer.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/log.h"
@@ -20,8 +20,13 @@ constexpr int RecordingRate = 44100;
 
 // Each list is of pairs, closed by 0. The sounds have no position, so nothing is filtered for headphones.
 constexpr ALCint SpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-constexpr ALCint RecordingAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                          ALC_FLOAT_SOFT, ALC_FREQUENCY, RecordingRate, 0};
+constexpr ALCint RecordingAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          RecordingRate,
+                                          0};
 
 /// The system's sound libraries complain on stderr about each device that they try in vain.
 class MutedStandardError {

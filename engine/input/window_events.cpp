@@ -1,9 +1,9 @@
 #include "engine/input/window_events.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <SDL.h>
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"

@@ -43,7 +43,8 @@ struct Flag {
 
 constexpr Flag Flags[] = {
     {{"-help", "", "print this list and exit"}, [](LaunchOptions& options) { options.showHelp = true; }},
-    {{"-version", "", "print the version and exit"}, [](LaunchOptions& options) { options.showVersion = true; }},
+    {{"-version", "", "print the version and exit"},
+     [](LaunchOptions& options) { options.showVersion = true; }},
     {{"-headless", "", "no window and no sound; frames are drawn off screen"}, GoHeadless},
     {{"-no-render", "", "batch mode: headless, and nothing is drawn"},
      [](LaunchOptions& options) { options.config.output = Output::None; }},
@@ -58,7 +59,9 @@ struct Setting {
 };
 
 constexpr Setting Settings[] = {
-    {{"-screen", "WxH", "the size of the picture in pixels"}, "a size such as 540x960, each side from 1 to 8192", ReadScreen},
+    {{"-screen", "WxH", "the size of the picture in pixels"},
+     "a size such as 540x960, each side from 1 to 8192",
+     ReadScreen},
     {{"-seed", "N", "seed the random numbers"}, "a whole number", ReadSeed},
     {{"-quit-after", "S", "quit normally after S seconds"}, "a number of seconds, 0 or more", ReadQuitAfter},
 };
@@ -83,7 +86,8 @@ LaunchOptions ParseSwitches(std::span<const std::string> arguments) {
         } else if (const Setting* setting = Find(Settings, *argument)) {
             const std::string need = fmt::format("{} needs {}", setting->help.name, setting->expected);
             if (++argument == arguments.end()) throw UsageError(need);
-            if (!setting->read(*argument, options)) throw UsageError(fmt::format("{}, not {:?}", need, *argument));
+            if (!setting->read(*argument, options))
+                throw UsageError(fmt::format("{}, not {:?}", need, *argument));
         } else {
             options.config.arguments.push_back(*argument);
         }

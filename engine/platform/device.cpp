@@ -1,8 +1,7 @@
 #include "engine/platform/device.h"
 
-#include <unistd.h>
-
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "base/number_text.h"

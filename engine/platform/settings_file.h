@@ -14,7 +14,8 @@ class SettingsFile {
 public:
     using Value = std::variant<int, float>;
 
-    /// Reads the file. One that is missing or unreadable holds nothing, and an entry of another kind is left out.
+    /// Reads the file. One that is missing or unreadable holds nothing, and an entry of another kind is left
+    /// out.
     SettingsFile(FileSystem& files, std::string path);
 
     const Value* Find(std::string_view key) const;

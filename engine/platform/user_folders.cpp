@@ -1,10 +1,10 @@
 #include "engine/platform/user_folders.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "base/files.h"
 

@@ -3,11 +3,14 @@
 #include <random>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/mixer.h"
 #include "engine/canvas/pointer/pointer_router.h"
 #include "engine/input/input_state.h"
+#include "engine/input/window_events.h"
 #include "engine/maths/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collision_world.h"
+#include "engine/platform/application_state.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_scene.h"
 #include "engine/runtime/clock.h"
@@ -46,6 +49,8 @@ struct Engine::Systems {
     const EngineConfig& config;
     RunScope run{config};
     Clock clock{TimeSourceFor(config)};
+    ApplicationState application{config};
+    Mixer mixer{config};
     Workers workers{config.fixedStep};
     InputState input;
     PointerRouter pointers;
@@ -53,6 +58,8 @@ struct Engine::Systems {
     StepList<ParticleSystem> particles;
     RenderScene renderScene;
     CollisionWorld collisions;
+    std::unique_ptr<WindowEvents> windowEvents =
+        config.output == Output::Window ? std::make_unique<WindowEvents>() : nullptr;
     Stage stage;
     SceneLoader loader;
 };
@@ -61,6 +68,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _systems(new S
 
 // Objects and the game's statics go first, while every system that they use is still there.
 Engine::~Engine() {
+    _systems->application.NotifyQuitting();
     _systems->loader.Abandon();
     _systems->stage.Clear();
     detail::EndRun();
@@ -77,6 +85,7 @@ void Engine::RunFrame() {
     Systems& systems = *_systems;
     systems.clock.BeginFrame();
     systems.renderScene.BeginFrame();
+    if (systems.windowEvents) systems.windowEvents->Pump();
     systems.input.BeginFrame();
     systems.loader.Advance();
 

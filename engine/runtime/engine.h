@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/engine_config.h"
@@ -10,11 +11,19 @@
 
 namespace pelmora {
 
+/// One line of "-help".
+struct SwitchHelp {
+    std::string_view name;
+    std::string_view value;  ///< What follows the switch, if anything does.
+    std::string_view effect;
+};
+
 /// What the engine is given to run.
 struct Program {
     std::vector<SceneDefinition> scenes;  ///< The first one starts, unless a hook replaces it.
     std::vector<std::function<void()>> beforeFirstScene;
     std::vector<std::function<void()>> afterFirstScene;
+    std::vector<SwitchHelp> switches;  ///< The game's own, which it reads from `Application::Arguments`.
 };
 
 /// Owns every system, and runs them frame by frame. There is one at a time; another may follow it.

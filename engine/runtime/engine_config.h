@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "engine/maths/vectors.h"
+#include "engine/platform/device.h"
+#include "engine/platform/product_info.h"
+#include "engine/platform/user_folders.h"
 
 namespace pelmora {
 
+class FileSystem;
 class TimeSource;
 
 enum class Output {
@@ -38,6 +42,20 @@ struct EngineConfig {
 
     /// The command line less the program's name and the engine's own switches.
     std::vector<std::string> arguments;
+
+    ProductInfo product;
+
+    /// By default the product's XDG folders.
+    std::optional<UserFolders> folders;
+
+    /// By default the real disk. It must outlive the engine.
+    FileSystem* files = nullptr;
+
+    /// By default this machine's readings.
+    std::optional<DeviceInfo> device;
+
+    /// Sound is mixed only when `Mixer::Record` asks, and goes to no speaker.
+    bool recordSound = false;
 };
 
 }  // namespace pelmora

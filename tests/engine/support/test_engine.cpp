@@ -11,6 +11,7 @@ TestEngine::TestEngine(EngineConfig config) {
     config.fixedStep = true;
     if (!config.time) config.time = _time;
     if (!config.seed) config.seed = 1;
+    if (!config.folders) config.folders = UserFolders::Under(_folder.Path());
     _engine = std::make_unique<Engine>(std::move(config));
     Log::Redirect([this](Log::Level level, std::string_view line) {
         _lines.emplace_back(line);

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/clock.h"
 #include "engine/runtime/engine.h"
+#include "tests/base/support/temporary_folder.h"
 
 namespace pelmora {
 
@@ -16,7 +17,8 @@ inline constexpr UnixSeconds TestStartUtc = 1773144000;
 /// test has not taken by the end.
 class TestEngine {
 public:
-    /// Whatever `config` leaves open is made repeatable.
+    /// Whatever `config` leaves open is made repeatable, and the player's folders private. To boot twice on
+    /// the same files, give both engines `UserFolders::Under` one folder.
     explicit TestEngine(EngineConfig config = {});
     ~TestEngine();
 
@@ -39,6 +41,7 @@ public:
     bool HasLogged(std::string_view text) const;
 
 private:
+    TemporaryFolder _folder;
     std::shared_ptr<SteppedTime> _time = std::make_shared<SteppedTime>(TestStartUtc);
     std::vector<std::string> _lines;
     std::vector<std::string> _problems;
