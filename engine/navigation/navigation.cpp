@@ -45,15 +45,20 @@ void Navigation::Remove(Handle<NavigationInstance> instance) {
         PerRun<Instances>().remove_if([&](const auto& other) { return other.Id() == instance.Id(); });
 }
 
-std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius) {
-    std::optional<Vec3> nearest;
-    for (const NavigationInstance& instance : PerRun<Instances>()) {
-        if (const auto found = instance.data->NearestPoint(instance.ToLocal(point), radius)) {
-            nearest = instance.ToWorld(*found);
-            radius = Distance(*nearest, point);
+std::optional<NavigationPlace> Navigation::NearestPlace(Vec3 point, float radius) {
+    std::optional<NavigationPlace> nearest;
+    for (NavigationInstance& instance : PerRun<Instances>()) {
+        if (const auto found = instance.data->Nearest(instance.ToLocal(point), radius)) {
+            nearest = {instance, instance.ToWorld(found->point)};
+            radius = Distance(nearest->point, point);
         }
     }
     return nearest;
+}
+
+std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius) {
+    const auto place = NearestPlace(point, radius);
+    return place ? std::optional(place->point) : std::nullopt;
 }
 
 }  // namespace pelmora

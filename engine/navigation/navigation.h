@@ -45,6 +45,11 @@ struct NavigationInstance : Tracked {
     Vec3 ToWorld(Vec3 local) const { return position + rotation * local; }
 };
 
+struct NavigationPlace {
+    Handle<NavigationInstance> instance;
+    Vec3 point;
+};
+
 namespace Navigation {
 
 /// Finds, in the background, the walkable ground inside `bounds`.
@@ -57,6 +62,7 @@ void Remove(Handle<NavigationInstance> instance);
 
 /// The nearest walkable point within `radius`, at the height of the ground itself.
 std::optional<Vec3> NearestPoint(Vec3 point, float radius);
+std::optional<NavigationPlace> NearestPlace(Vec3 point, float radius);
 
 }  // namespace Navigation
 

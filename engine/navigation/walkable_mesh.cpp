@@ -172,7 +172,7 @@ Vec3 WalkableMesh::OnGround(Vec3 point) const {
     return WithY(point, highest.value_or(point.y));
 }
 
-std::optional<Vec3> WalkableMesh::NearestPoint(Vec3 point, float radius) const {
+std::optional<WalkableMesh::Spot> WalkableMesh::Nearest(Vec3 point, float radius) const {
     const Vec3 reach(radius, radius + _heightTolerance, radius);
     if (_isEmpty || !_bounds.Intersects({point - reach, point + reach})) return std::nullopt;
     dtPolyRef polygon = 0;
@@ -180,7 +180,7 @@ std::optional<Vec3> WalkableMesh::NearestPoint(Vec3 point, float radius) const {
     _query.findNearestPoly(&point.x, &reach.x, &_filter, &polygon, &nearest.x);
     if (polygon == 0) return std::nullopt;
     nearest = OnGround(nearest);
-    return Distance(nearest, point) <= radius ? std::optional(nearest) : std::nullopt;
+    return Distance(nearest, point) <= radius ? std::optional(Spot{polygon, nearest}) : std::nullopt;
 }
 
 }  // namespace pelmora

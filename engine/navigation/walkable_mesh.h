@@ -16,7 +16,14 @@ public:
     WalkableMesh(const NavigationSettings& settings, std::span<const NavigationSource> sources,
                  const Bounds& bounds);
 
-    std::optional<Vec3> NearestPoint(Vec3 point, float radius) const;
+    struct Spot {
+        dtPolyRef polygon;
+        Vec3 point;
+    };
+    std::optional<Spot> Nearest(Vec3 point, float radius) const;
+
+    dtNavMeshQuery* Query() const { return &_query; }
+    const dtQueryFilter* Filter() const { return &_filter; }
 
     /// The polygons only come near the ground: this moves a point of theirs onto the ground itself.
     Vec3 OnGround(Vec3 point) const;
@@ -31,7 +38,7 @@ private:
     std::vector<Triangle> _ground;
     std::vector<std::vector<std::uint32_t>> _groundBySquare;
     dtNavMesh _polygons;
-    dtNavMeshQuery _query;
+    mutable dtNavMeshQuery _query;
     dtQueryFilter _filter;
     bool _isEmpty = true;
 };

@@ -8,6 +8,7 @@
 #include "engine/input/input_state.h"
 #include "engine/input/window_events.h"
 #include "engine/maths/random.h"
+#include "engine/navigation/crowd.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collision_world.h"
 #include "engine/platform/application_state.h"
@@ -60,6 +61,7 @@ struct Engine::Systems {
     CollisionWorld collisions;
     std::unique_ptr<WindowEvents> windowEvents =
         config.output == Output::Window ? std::make_unique<WindowEvents>() : nullptr;
+    Crowd crowd;
     Stage stage;
     SceneLoader loader;
 };
@@ -93,6 +95,7 @@ void Engine::RunFrame() {
     systems.stage.RunStarts();
     systems.stage.RunUpdates();
     systems.stage.ResumeRoutines();
+    systems.crowd.Step();
 
     systems.animators.Step();
     systems.stage.RunLateUpdates();
