@@ -11,6 +11,8 @@ class NavigationLink;
 
 /// The running agents, and the links that they may take.
 struct Crowd : Service<Crowd> {
+    Crowd() = default;
+
     /// Moves every agent by one frame of game time.
     void Step();
 
