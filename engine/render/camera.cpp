@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/texture.h"
 
@@ -48,6 +49,12 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec4 clip = ProjectionMatrix(Aspect()) * Vec4(inView, 1);
     if (clip.w == 0) return {};
     return {(Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(PixelSize()), inView.z};
+}
+
+bool Camera::RenderTo(const Texture& destination) {
+    if (!Graphics::Exists()) return false;
+    Graphics::Get().DrawCamera(*this, destination);
+    return true;
 }
 
 void Camera::OnEnable() {

@@ -43,6 +43,10 @@ public:
     /// Pixels from the bottom left, and in z the metres in front of the camera (negative behind it).
     Vec3 WorldToScreen(Vec3 point) const;
 
+    /// Draws its view at once, running or not, into a texture made by `Texture::CreateTarget`, whose aspect
+    /// it takes. False when there is no graphics device.
+    bool RenderTo(const Texture& destination);
+
     bool isMain = false;
     float fieldOfView = 60;  ///< Vertical, in degrees.
     bool orthographic = false;

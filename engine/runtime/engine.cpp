@@ -13,6 +13,7 @@
 #include "engine/physics/collision_world.h"
 #include "engine/platform/application_state.h"
 #include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_scene.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/per_run.h"
@@ -58,6 +59,8 @@ struct Engine::Systems {
     StepList<Animator> animators;
     StepList<ParticleSystem> particles;
     RenderScene renderScene;
+    std::unique_ptr<Graphics> graphics =
+        config.output == Output::None ? nullptr : std::make_unique<Graphics>(config);
     CollisionWorld collisions;
     std::unique_ptr<WindowEvents> windowEvents =
         config.output == Output::Window ? std::make_unique<WindowEvents>() : nullptr;
@@ -102,6 +105,7 @@ void Engine::RunFrame() {
     systems.stage.RemoveDestroyed();
     systems.particles.Step();
 
+    if (systems.graphics) systems.graphics->RunFrame();
     systems.stage.ResumeEndOfFrameRoutines();
 }
 

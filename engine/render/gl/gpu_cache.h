@@ -1,0 +1,52 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry/mesh.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/texture.h"
+
+namespace pelmora {
+
+/// A mesh on the device. Its vertex array feeds position, normal, colour and texture coordinates to
+/// attributes 0 to 3.
+struct GpuMesh {
+    struct Submesh {
+        std::size_t byteOffset = 0;
+        int indexCount = 0;
+    };
+
+    gl::VertexArray vertexArray;
+    gl::Buffer vertices;
+    gl::Buffer indices;  ///< 32 bits each.
+    std::vector<Submesh> submeshes;
+};
+
+/// The device's copies of textures and meshes: made at first use, freed once the asset is gone.
+/// What it gives is good until the end of the frame.
+class GpuCache {
+public:
+    /// `mipLimit` leaves out that many of the largest levels, if it has levels.
+    const gl::Texture& Get(const Texture& texture, int mipLimit = 0);
+
+    const GpuMesh& Get(const Mesh& mesh);
+
+    /// Where a texture made by `Texture::CreateTarget` is drawn.
+    const gl::Target& TargetOf(const Texture& texture);
+
+    void FreeUnused();
+
+private:
+    struct GpuTexture {
+        gl::Texture texture;
+        std::uint32_t revision = 0;
+        int mipLimit = 0;
+    };
+
+    std::unordered_map<Handle<const Texture>, GpuTexture> _textures;
+    std::unordered_map<Handle<const Texture>, gl::Target> _targets;
+    std::unordered_map<Handle<const Mesh>, GpuMesh> _meshes;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,141 @@
+#include "engine/render/graphics.h"
+
+#include <list>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/display.h"
+#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/shader.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_scene.h"
+
+namespace pelmora {
+
+namespace {
+
+/// Keeps the targets last asked for, so that cameras of different sizes can take turns.
+class TargetPool {
+public:
+    const gl::Target& Get(const gl::TargetFormat& format) {
+        auto found = std::find_if(_targets.begin(), _targets.end(),
+                                  [&](const gl::Target& target) { return target.Format() == format; });
+        if (found == _targets.end()) found = _targets.size() < Capacity ? _targets.emplace(found) : --found;
+        _targets.splice(_targets.begin(), _targets, found);
+        found->Ensure(format);
+        return *found;
+    }
+
+private:
+    static constexpr std::size_t Capacity = 6;
+
+    std::list<gl::Target> _targets;  ///< The most recently used first.
+};
+
+void Copy(const gl::Shader& shader, const gl::Target& source) {
+    shader.Use();
+    shader.SetTexture("uSource", 0, source.Color());
+    gl::DrawFullscreen();
+}
+
+}  // namespace
+
+struct Graphics::Device {
+    Display display;
+    bool hasFloatTargets = gl::HasExtension("GL_EXT_color_buffer_float");
+    RenderStats stats;
+    GpuCache cache;
+    TargetPool sceneTargets;
+    gl::Target screen;
+    gl::Shader copy{"fullscreen.vert", "copy.frag"};
+    gl::Shader present{"fullscreen.vert", "copy.frag", {"ENCODE_SRGB"}};
+};
+
+Graphics::Graphics(const EngineConfig& config) : _config(config), _device(new Device{Display(config)}) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::RunFrame() {
+    _device->cache.FreeUnused();
+    if (_config.output == Output::Window) {
+        Present(DrawScreen());
+    } else if (!_config.fixedStep) {
+        DrawScreen();
+        glFinish();  // nothing else would keep frames from piling up
+    }
+}
+
+const gl::Target& Graphics::DrawScreen(int scale) {
+    _device->stats = {};
+    // Handles: a listener of one camera may switch off another.
+    const std::vector<Camera*>& running = RenderScene::Get().cameras;
+    for (const Handle<Camera>& camera : std::vector<Handle<Camera>>(running.begin(), running.end())) {
+        if (camera && camera->target) DrawCamera(*camera, *camera->target);
+    }
+
+    gl::Target& screen = _device->screen;
+    screen.Ensure({.size = Screen::Size() * scale});
+    if (const Handle<Camera> camera = Camera::Main(); camera && !camera->target) {
+        DrawView(*camera, screen, Quality().renderScale,
+                 _device->display.IsSoftware() ? 1 : Quality().samples);
+    } else {
+        screen.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return screen;
+}
+
+void Graphics::DrawCamera(Camera& camera, const Texture& destination) {
+    DrawView(camera, _device->cache.TargetOf(destination), 1, destination.Samples());
+}
+
+void Graphics::DrawView(Camera& camera, const gl::Target& destination, float renderScale, int samples) {
+    RenderScene::Get().beforeCamera.Raise(camera);
+    const bool highRange = camera.postEffects && Quality().highDynamicRange && _device->hasFloatTargets;
+    gl::TargetFormat format{.size = glm::max(Int2(Vec2(destination.Size()) * renderScale + 0.5f), Int2(1)),
+                            .color = GLenum(highRange ? GL_R11F_G11F_B10F : GL_SRGB8_ALPHA8),
+                            .depth = GL_DEPTH_COMPONENT24};
+    const gl::Target& scene = _device->sceneTargets.Get(format);
+    format.samples = std::max(samples, 1);
+    const gl::Target& drawnTo = _device->sceneTargets.Get(format);
+
+    drawnTo.Bind();
+    const Color background = camera.background.Linear();
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (&drawnTo != &scene) drawnTo.CopyTo(scene, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    destination.Bind();
+    Copy(_device->copy, scene);
+    RenderScene::Get().afterCamera.Raise(camera);
+}
+
+void Graphics::Present(const gl::Target& picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, picture.Size().x, picture.Size().y);
+    Copy(_device->present, picture);
+    _device->display.Swap(_config.fixedStep ? 0 : Quality().vSyncCount);
+}
+
+RenderStats& Graphics::Stats() {
+    return _device->stats;
+}
+
+GpuCache& Graphics::Cache() {
+    return _device->cache;
+}
+
+const std::string& Graphics::DeviceName() const {
+    return _device->display.DeviceName();
+}
+
+void Graphics::SetWindowTitle(const std::string& title) {
+    _device->display.SetTitle(title);
+}
+
+void Graphics::SetWindowIcon(const Texture& icon) {
+    _device->display.SetIcon(icon);
+}
+
+}  // namespace pelmora
