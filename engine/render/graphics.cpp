@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "engine/canvas/drawing/canvas_pass.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/display.h"
@@ -47,6 +48,7 @@ struct Graphics::Device {
     GpuCache cache;
     TargetPool sceneTargets;
     gl::Target screen;
+    CanvasPass canvases{cache};
     gl::Shader copy{"fullscreen.vert", "copy.frag"};
     gl::Shader present{"fullscreen.vert", "copy.frag", {"ENCODE_SRGB"}};
 };
@@ -83,6 +85,7 @@ const gl::Target& Graphics::DrawScreen(int scale) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    _device->canvases.Draw(screen, _device->stats);
     return screen;
 }
 

@@ -1,4 +1,4 @@
-// The interface is blended in sRGB, where light and dark text look equally heavy. The result is premultiplied.
+// Pictures and glyphs alike: a glyph is white, with its depth as alpha, which the ramp turns into an edge.
 uniform sampler2D uPicture;
 
 in vec2 vUv;
@@ -11,22 +11,10 @@ uniform sampler2D uShape;
 in vec2 vShapeUv;
 #endif
 
-#ifndef ATLAS
-uniform float uLinear;  // 1 if sampling gives linear light
-
-vec3 ToSrgb(vec3 light) {
-    return mix(light * 12.92, 1.055 * pow(light, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, light));
-}
-#endif
-
 void main() {
     vec4 texel = texture(uPicture, vUv);
-#ifdef ATLAS
-    oColor = clamp(texel * vRamp.x + vRamp.y, 0.0, 1.0) * vColor;
-#else
-    oColor = vec4(mix(texel.rgb, ToSrgb(texel.rgb), uLinear), 1.0) * texel.a * vColor;
-#endif
+    oColor = vec4(texel.rgb, clamp(texel.a * vRamp.x + vRamp.y, 0.0, 1.0)) * vColor;
 #ifdef SHAPED
-    oColor *= texture(uShape, vShapeUv).a;
+    oColor.a *= texture(uShape, vShapeUv).a;
 #endif
 }

@@ -15,11 +15,15 @@ uniform vec4 uPixelToShape;  // a scale, then an offset
 out vec2 vShapeUv;
 #endif
 
+vec3 ToLinear(vec3 srgb) {
+    return mix(srgb / 12.92, pow((srgb + 0.055) / 1.055, vec3(2.4)), step(0.04045, srgb));
+}
+
 void main() {
     gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
     vRamp = aRamp;
-    vColor = aColor;
+    vColor = vec4(ToLinear(aColor.rgb), aColor.a);
 #ifdef SHAPED
     vShapeUv = aPosition * uPixelToShape.xy + uPixelToShape.zw;
 #endif

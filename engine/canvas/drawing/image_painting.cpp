@@ -20,7 +20,8 @@ struct Picture {
 
 Picture PictureOf(const UiImage& image) {
     if (const Sprite* sprite = image.sprite.get())
-        return {*sprite->texture, sprite->region, image.fit == ImageFit::Sliced ? sprite->border : SpriteBorder()};
+        return {*sprite->texture, sprite->region,
+                image.fit == ImageFit::Sliced ? sprite->border : SpriteBorder()};
     const Texture& texture = image.texture ? *image.texture : *Texture::White();
     return {texture, {{0, 0}, texture.Size()}};
 }
@@ -56,7 +57,8 @@ public:
         _local = Cut(area, picture.border, unitsPerTexel);
 
         const Vec2 pixelsPerTexel = unitsPerTexel * context.placement.Scale();
-        const auto packed = context.atlas.FindPicture(picture.texture, 1 / std::max(pixelsPerTexel.x, pixelsPerTexel.y));
+        const auto packed =
+            context.atlas.FindPicture(picture.texture, 1 / std::max(pixelsPerTexel.x, pixelsPerTexel.y));
         const Rect home = packed.value_or(Rect{{0, 0}, {1, 1}});
         _texture = packed ? nullptr : &picture.texture;
         _uv = Cut(picture.region, picture.border, Vec2(1));
@@ -95,7 +97,8 @@ void PaintImage(const UiImage& image, const PaintContext& context) {
         const Color color = effect->color.WithAlpha(effect->color.a * alpha);
         slices.Draw(color, effect->distance);
         if (effect->kind != UiEffect::Kind::Outline) continue;
-        for (const Vec2 flip : {Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) slices.Draw(color, effect->distance * flip);
+        for (const Vec2 flip : {Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
+            slices.Draw(color, effect->distance * flip);
     }
     slices.Draw(image.color.WithAlpha(alpha), {});
 }

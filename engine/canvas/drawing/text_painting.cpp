@@ -6,7 +6,8 @@ namespace pelmora {
 
 namespace {
 
-/// Small text has outlines that are thick beside its em; large text needs finer steps of depth to stay smooth.
+/// Small text has outlines that are thick beside its em; large text needs finer steps of depth to stay
+/// smooth.
 constexpr FieldGrade BodyGrade{.texelsPerEm = 64, .outside = 16, .inside = 4};
 constexpr FieldGrade TitleGrade{.texelsPerEm = 160, .outside = 15, .inside = 2};
 constexpr float TitlePixelsPerEm = 110;
@@ -27,6 +28,11 @@ float GrowthOf(std::span<const UiEffect> effects) {
             growth += std::max(std::abs(effect.distance.x), std::abs(effect.distance.y));
     }
     return growth;
+}
+
+/// An image's outline is made of copies that lie two deep. A text's is one layer, made as dense.
+float OpacityOf(const UiEffect& effect) {
+    return effect.kind == UiEffect::Kind::Outline ? 1 - Square(1 - effect.color.a) : effect.color.a;
 }
 
 const FieldGrade& GradeFor(float pixelsPerEm, float growthInEms) {
@@ -53,13 +59,15 @@ void PaintLayer(const TextLayout& layout, const Layer& layer, const PaintContext
         // those out, as they would cost fill and show nothing.
         const float unitsPerTexel = placed.size / grade.texelsPerEm;
         const float pixelsPerTexel = unitsPerTexel * pixelsPerUnit;
-        const float blank = std::max(grade.outside - growthInEms * grade.texelsPerEm - 0.5f / pixelsPerTexel, 0.0f);
+        const float blank =
+            std::max(grade.outside - growthInEms * grade.texelsPerEm - 0.5f / pixelsPerTexel, 0.0f);
         const Rect texels = Inset(glyph->texels, Vec2(blank));
         const Vec2 origin = context.placement.bounds.min + placed.origin + layer.shift;
 
         const bool isTagged = layer.obeysColorTags && placed.color;
-        const UiBrush brush{.color = isTagged ? placed.color->ToColor().WithAlpha(layer.color.a) : layer.color,
-                            .ramp = Vec2(grade.Reach(), -blank) * pixelsPerTexel};
+        const UiBrush brush{
+            .color = isTagged ? placed.color->ToColor().WithAlpha(layer.color.a) : layer.color,
+            .ramp = Vec2(grade.Reach(), -blank) * pixelsPerTexel};
         context.list.AddQuad(context.placement,
                              {origin + texels.min * unitsPerTexel, origin + texels.max * unitsPerTexel},
                              Inset(glyph->uv, Vec2(blank / UiAtlas::Side)), brush, context.clip);
@@ -75,7 +83,7 @@ void PaintText(const UiText& text, const PaintContext& context) {
     const float alpha = text.color.a * context.alpha;
     for (std::span effects = text.effects; !effects.empty(); effects = effects.first(effects.size() - 1)) {
         const UiEffect& effect = effects.back();
-        const Layer layer{.color = effect.color.WithAlpha(effect.color.a * alpha),
+        const Layer layer{.color = effect.color.WithAlpha(OpacityOf(effect) * alpha),
                           .shift = effect.kind == UiEffect::Kind::Shadow ? effect.distance : Vec2(),
                           .growth = GrowthOf(effects)};
         PaintLayer(layout, layer, context);

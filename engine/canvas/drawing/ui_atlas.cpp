@@ -15,9 +15,10 @@ constexpr float MostTexelsPerPixel = 1.75f;
 /// Shelves come in heights that are multiples of this, so that near sizes share one.
 constexpr int ShelfStep = 12;
 
-/// The mean of a square of pixels, each multiplied by its alpha.
-Color32 PremultipliedMean(const Texture& texture, Int2 first, int side) {
-    const Int2 end = glm::min(first + side, texture.Size());
+/// The mean of a square of pixels, whose colours count by their alpha.
+Color Mean(const Texture& texture, Int2 corner, int side) {
+    const Int2 first = glm::max(corner, 0);
+    const Int2 end = glm::min(corner + side, texture.Size());
     Color sum = Colors::Clear;
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
@@ -25,7 +26,14 @@ Color32 PremultipliedMean(const Texture& texture, Int2 first, int side) {
             sum = sum + pixel.Scaled(pixel.a);
         }
     }
-    return Color32::From(sum * (1.0f / ((end.x - first.x) * (end.y - first.y))));
+    return sum.a == 0 ? sum
+                      : sum.Scaled(1 / sum.a).WithAlpha(sum.a / ((end.x - first.x) * (end.y - first.y)));
+}
+
+/// A transparent pixel takes its neighbours' colour, or filtering would give their edge a dark fringe.
+Color32 ShrunkPixel(const Texture& texture, Int2 at, int shrink) {
+    const Color own = Mean(texture, at * shrink, shrink);
+    return Color32::From(own.a > 0 ? own : Mean(texture, (at - 1) * shrink, 3 * shrink).WithAlpha(0));
 }
 
 }  // namespace
@@ -36,7 +44,7 @@ const UiAtlas::Glyph* UiAtlas::FindGlyph(const Font& font, GlyphId id, const Fie
     if (isNew) {
         const GlyphField field = MakeGlyphField(font, id, grade);
         std::vector<Color32> pixels;
-        for (const std::uint8_t depth : field.depths) pixels.push_back({depth, depth, depth, depth});
+        for (const std::uint8_t depth : field.depths) pixels.push_back({255, 255, 255, depth});
         if (const auto uv = pixels.empty() ? std::nullopt : Add(field.size, pixels))
             glyph = {*uv, {field.corner, field.corner + field.size}};
     }
@@ -53,7 +61,7 @@ std::optional<Rect> UiAtlas::FindPicture(const Texture& texture, float texelsPer
     if (isNew) {
         std::vector<Color32> pixels;
         for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) pixels.push_back(PremultipliedMean(texture, Int2(x, y) * shrink, shrink));
+            for (int x = 0; x < size.x; ++x) pixels.push_back(ShrunkPixel(texture, {x, y}, shrink));
         }
         entry->second = Add(size, pixels);
     }
@@ -82,7 +90,8 @@ std::optional<Rect> UiAtlas::Add(Int2 size, const std::vector<Color32>& pixels) 
     Patch& patch = _patches.emplace_back(*corner, size + 2);
     for (int y = -1; y <= size.y; ++y) {
         for (int x = -1; x <= size.x; ++x)
-            patch.pixels.push_back(pixels[std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1)]);
+            patch.pixels.push_back(
+                pixels[std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1)]);
     }
     return Rect{Vec2(*corner + 1) / float{Side}, Vec2(*corner + 1 + size) / float{Side}};
 }

@@ -13,8 +13,8 @@ namespace pelmora {
 
 class Texture;
 
-/// Packs glyphs and small pictures into one texture, so that they can be drawn together in any order. Its
-/// pixels are sRGB times their alpha; a glyph's hold its depth in every channel.
+/// Packs glyphs and small pictures into one texture, so that they can be drawn together in any order. A
+/// glyph is white, with its depth as alpha.
 class UiAtlas {
 public:
     static constexpr int Side = 2048;

@@ -14,13 +14,14 @@ void UiDrawList::AddQuad(const Placement& placement, const Rect& local, const Re
                          const UiClip& clip) {
     Placement quad = placement;
     quad.bounds = local;
-    if (local.min.x >= local.max.x || local.min.y >= local.max.y || !Overlap(quad.ScreenBounds(), clip.box)) return;
+    if (local.min.x >= local.max.x || local.min.y >= local.max.y || !Overlap(quad.ScreenBounds(), clip.box))
+        return;
 
     if (batches.empty() || batches.back().texture != brush.texture || batches.back().clip != clip)
         batches.push_back({brush.texture, clip, static_cast<int>(vertices.size() / 4)});
     ++batches.back().quadCount;
 
-    const Color32 color = Color32::From(brush.color.Scaled(Clamp01(brush.color.a)));
+    const Color32 color = Color32::From(brush.color);
     const auto add = [&](Vec2 corner, Vec2 texel) {
         vertices.push_back({quad.ToScreen(corner), texel, brush.ramp, color});
     };

@@ -13,8 +13,8 @@ class Texture;
 struct UiVertex {
     Vec2 position;  ///< In pixels of the target, from its bottom left.
     Vec2 uv;
-    Vec2 ramp;      ///< What is sampled is multiplied by x, added to y and held to 0..1: a glyph's edge.
-    Color32 color;  ///< sRGB times its alpha.
+    Vec2 ramp;  ///< The sampled alpha is multiplied by x, added to y and held to 0..1: a glyph's edge.
+    Color32 color;
 };
 
 /// What the masks above leave of a quad, in pixels of the target.

@@ -25,7 +25,8 @@ public:
         for (std::size_t i = 0; i < depths.size(); ++i) {
             winding += _crossings[i];
             const float depth = winding != 0 ? std::sqrt(_squares[i]) : -std::sqrt(_squares[i]);
-            depths[i] = static_cast<std::uint8_t>(Clamp01((depth + grade.outside) / grade.Reach()) * 255 + 0.5f);
+            depths[i] =
+                static_cast<std::uint8_t>(Clamp01((depth + grade.outside) / grade.Reach()) * 255 + 0.5f);
         }
         return depths;
     }

@@ -14,7 +14,9 @@ class Painting : public testing::Test {
 protected:
     const UiDrawList& Paint() { return painter.Paint(HeadlessScreenSize); }
 
-    static Ref<Texture> Blank(Int2 size) { return Texture::Create("Blank", size, std::vector<Color32>(size.x * size.y)); }
+    static Ref<Texture> Blank(Int2 size) {
+        return Texture::Create("Blank", size, std::vector<Color32>(size.x * size.y));
+    }
 
     TestEngine engine;
     UiRect& root = TestUi::CreateCanvas();

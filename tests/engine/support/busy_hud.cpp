@@ -15,7 +15,8 @@ Ref<Sprite> Disc(Color color) {
 }
 
 void AddChip(UiRect& root, int index) {
-    UiRect& chip = root.CreateBox("Chip", {0, 0}, Vec2(190 + index % 3 * 350, 80 + index / 3 * 130), {320, 100});
+    UiRect& chip =
+        root.CreateBox("Chip", {0, 0}, Vec2(190 + index % 3 * 350, 80 + index / 3 * 130), {320, 100});
     UiImage& image = chip.Add<UiImage>();
     image.sprite = Disc({0.9f, index / 30.0f, 0.2f});
     image.fit = ImageFit::Sliced;
@@ -30,8 +31,9 @@ void AddChip(UiRect& root, int index) {
 void AddMap(UiRect& root) {
     UiRect& map = root.CreateBox("Map", {1, 1}, {-230, -230}, {400, 400});
     map.Add<UiMask>().shape = Disc(Colors::White);
-    map.CreateChild("Photo").Add<UiImage>().texture =
-        Texture::Paint("Photo", {512, 512}, [](Vec2 uv) { return Color{uv.x, 0.6f, uv.y}; });
+    map.CreateChild("Photo").Add<UiImage>().texture = Texture::Paint("Photo", {512, 512}, [](Vec2 uv) {
+        return Color{uv.x, 0.6f, uv.y};
+    });
     map.CreateBox("Dot", {0.5f, 0.5f}, {}, {22, 22}).Add<UiImage>().sprite = Disc(Colors::White);
 }
 
