@@ -1,5 +1,6 @@
 #include "content/model_catalog.h"
 
+#include "content/islands/potager/monsters.h"
 #include "content/kit/sampler.h"
 
 namespace pelmora {
@@ -10,6 +11,7 @@ std::vector<ModelRecipe> AllModels() {
         all.insert(all.end(), table.begin(), table.end());
     };
     add(SamplerModels());
+    add(RecipesOf(PotagerMonsters()));
     return all;
 }
 

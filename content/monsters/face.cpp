@@ -34,7 +34,8 @@ Shape Lid(const Face& face, float side) {
     const Vec3 up = Euler(0, 0, side * face.temper.frown) * Axis::Up;
     const Vec3 edge{0, Eyeball.y * (1 - 2 * face.temper.lids), 0};
     const Shape shell = EyeShell(1).Scaled({1.1f, 1.1f, 1.36f}).Clipped(Beyond(edge - up * LashWidth, up));
-    return shell.Painted(Ink).PaintedIn(Beyond(edge, up), Upward({Shade(face.skin, 0.5f), Sunlit(face.skin, 0.6f)}));
+    return shell.Painted(Ink).PaintedIn(Beyond(edge, up),
+                                        Upward({Shade(face.skin, 0.5f), Sunlit(face.skin, 0.6f)}));
 }
 
 /// `side` is 1 for the eye on +x and -1 for the other.
@@ -43,11 +44,14 @@ Shape Eye(const Face& face, float side) {
     const Vec2 look = temper.gaze + Vec2(-0.13f * side, 0);
     // The dark rim runs back into the head, so that no gap shows where the skin curves away.
     Shape eye = Lathe({{0.8f, -0.7f}, {1.11f, 0}, {0.9f, 0.16f}}, {.sides = 12, .steps = 1})
-                    .Scaled({Eyeball.x, 1, Eyeball.y}).Turned(90, 0, 0).Painted(Lerp(face.skin, Ink, 0.75f));
+                    .Scaled({Eyeball.x, 1, Eyeball.y})
+                    .Turned(90, 0, 0)
+                    .Painted(Lerp(face.skin, Ink, 0.75f));
     eye += EyeShell(1).Painted(face.whites).Glowing(std::max(face.glow, LeastEyeGlow));
     eye += EyeSpot(look, temper.pupils, 1, 12, Upward({Sunlit(face.iris), Shade(face.iris)}));
     eye += EyeSpot(look, temper.pupils * 0.68f, 2, 10, Ink);
-    eye += EyeSpot(look + Vec2(0.42f, 0.3f - temper.lids) * temper.pupils, 0.17f, 3, 7, Colors::White).Glowing(0.25f);
+    eye += EyeSpot(look + Vec2(0.42f, 0.3f - temper.lids) * temper.pupils, 0.17f, 3, 7, Colors::White)
+               .Glowing(0.25f);
     return temper.lids > 0 ? eye + Lid(face, side) : eye;
 }
 
@@ -58,7 +62,8 @@ Shape Brow(const Face& face, const Shape& head, float side) {
     Polyline line;
     for (const float along : {-0.8f, 0.0f, 0.85f}) {
         const Vec2 offset{side * (face.eyeSpacing + along), height + slope * along - 0.25f * Square(along)};
-        line.push_back(OnFace(face, head, offset).Lifted(face.eyeRadius * (0.14f + temper.lids * 0.9f)).position);
+        line.push_back(
+            OnFace(face, head, offset).Lifted(face.eyeRadius * (0.14f + temper.lids * 0.9f)).position);
     }
     const float thickness = 0.24f * face.eyeRadius;
     return Tube(line, {thickness, thickness, thickness * 0.5f}, {.sides = 5, .steps = 2}).Painted(face.brows);
@@ -69,7 +74,8 @@ struct Lips {
     const Temper& temper;
 
     Vec3 Upper(float across) const {
-        return {across * temper.mouthWidth / 2, temper.smile * Square(across) + 0.7f * temper.cocked * across, 0};
+        return {across * temper.mouthWidth / 2, temper.smile * Square(across) + 0.7f * temper.cocked * across,
+                0};
     }
     Vec3 Lower(float across) const {
         return Upper(across) - Vec3(0, temper.gape * std::sqrt(std::max(0.0f, 1 - Square(across))), 0);
@@ -80,7 +86,8 @@ struct Lips {
         return Sheet(columns, 2, [&](Vec2 uv) {
             const float sweep = -std::cos(uv.x * Pi);
             const float top = low > 0 ? high : high * std::sqrt(std::max(0.0f, 1 - Square(sweep)));
-            return Lerp(Lower(sweep * halfWidth), Upper(sweep * halfWidth), Lerp(low, halfWidth < 1 ? top : high, uv.y));
+            return Lerp(Lower(sweep * halfWidth), Upper(sweep * halfWidth),
+                        Lerp(low, halfWidth < 1 ? top : high, uv.y));
         });
     }
 
@@ -114,7 +121,8 @@ Shape TeethOf(const Lips& lips) {
             case Teeth::Buck: above(0.5f * side / lips.temper.mouthWidth, Tooth(0.48f, 0.6f, 0.9f)); break;
             case Teeth::Underbite: below(0.55f * side, Tooth(0.48f, -0.62f, 0.4f).Moved(0, 0, 0.08f)); break;
             case Teeth::Jagged:
-                for (const float across : {0.2f, 0.62f}) above(across * side, Tooth(0.66f, 0.56f - 0.15f * across, 0.15f));
+                for (const float across : {0.2f, 0.62f})
+                    above(across * side, Tooth(0.66f, 0.56f - 0.15f * across, 0.15f));
                 below(0.42f * side, Tooth(0.6f, -0.48f, 0.15f));
                 break;
         }
@@ -126,7 +134,8 @@ Shape Mouth(const Face& face) {
     constexpr float Coat = 0.06f, GapeThatShowsTongue = 0.7f;
     const Lips lips{face.temper};
     const int columns = face.temper.mouthWidth > 3 ? 16 : 8;
-    Shape mouth = lips.Patch(1, 0, 1, columns).Painted(face.throat).Glossy(0).Glowing(face.glow).Moved(0, 0, Coat);
+    Shape mouth =
+        lips.Patch(1, 0, 1, columns).Painted(face.throat).Glossy(0).Glowing(face.glow).Moved(0, 0, Coat);
     if (face.temper.gape >= GapeThatShowsTongue && face.glow == 0) {
         mouth += lips.Patch(0.6f, 0, 0.45f, 5).Painted(Tongue).Moved(0, 0, 1.6f * Coat);
     }
@@ -145,14 +154,16 @@ SurfacePoint OnFace(const Face& face, const Shape& head, Vec2 offset) {
     const Vec3 forward = Facing(face) * Axis::Forward;
     const Vec3 middle = head.Skin(face.from, forward).position;
     const Vec3 source = face.from - (middle - face.from) * 0.3f;
-    const SurfacePoint skin = head.Skin(source, middle + Facing(face) * Vec3(offset * face.eyeRadius, 0) - source);
+    const SurfacePoint skin =
+        head.Skin(source, middle + Facing(face) * Vec3(offset * face.eyeRadius, 0) - source);
     return {skin.position, Normalized(skin.normal + forward * 0.7f)};
 }
 
 FaceShapes MakeFace(const Face& face, const Shape& head) {
     FaceShapes shapes{.bridge = {.normal = Facing(face) * Axis::Forward}};
     for (const float side : {-1.0f, 1.0f}) {
-        const SurfacePoint socket = OnFace(face, head, {side * face.eyeSpacing, 0}).Lifted(0.12f * face.eyeRadius);
+        const SurfacePoint socket =
+            OnFace(face, head, {side * face.eyeSpacing, 0}).Lifted(0.12f * face.eyeRadius);
         shapes.eyes += Eye(face, side).Scaled(face.eyeRadius).Against(socket);
         shapes.bridge.position += socket.position * 0.5f;
         shapes.features += Brow(face, head, side);

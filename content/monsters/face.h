@@ -22,20 +22,48 @@ struct Temper {
 
 /// Starting points: copy one and change what makes the monster its own.
 namespace Tempers {
-inline constexpr Temper Cheerful{.frown = -8, .browLift = 0.2f, .pupils = 0.62f, .gape = 1.1f, .teeth = Teeth::Row};
-inline constexpr Temper Furious{
-    .lids = 0.24f, .frown = 26, .pupils = 0.5f, .mouthWidth = 2.5f, .smile = -0.3f, .gape = 0.95f, .teeth = Teeth::Fangs};
-inline constexpr Temper Sly{.lids = 0.42f, .frown = 8, .cocked = 0.3f, .gaze = {0.2f, -0.12f}, .gape = 0.6f, .teeth = Teeth::Row};
-inline constexpr Temper Sleepy{
-    .lids = 0.54f, .frown = -12, .browLift = 0.1f, .gaze = {0, -0.25f}, .mouthWidth = 1.1f, .smile = -0.25f, .gape = 0.75f};
-inline constexpr Temper Manic{
-    .frown = 12, .browLift = 0.25f, .cocked = 0.15f, .pupils = 0.42f, .smile = 0.5f, .gape = 1.15f, .teeth = Teeth::Buck};
+inline constexpr Temper Cheerful{
+    .frown = -8, .browLift = 0.2f, .pupils = 0.62f, .gape = 1.1f, .teeth = Teeth::Row};
+inline constexpr Temper Furious{.lids = 0.24f,
+                                .frown = 26,
+                                .pupils = 0.5f,
+                                .mouthWidth = 2.5f,
+                                .smile = -0.3f,
+                                .gape = 0.95f,
+                                .teeth = Teeth::Fangs};
+inline constexpr Temper Sly{
+    .lids = 0.42f, .frown = 8, .cocked = 0.3f, .gaze = {0.2f, -0.12f}, .gape = 0.6f, .teeth = Teeth::Row};
+inline constexpr Temper Sleepy{.lids = 0.54f,
+                               .frown = -12,
+                               .browLift = 0.1f,
+                               .gaze = {0, -0.25f},
+                               .mouthWidth = 1.1f,
+                               .smile = -0.25f,
+                               .gape = 0.75f};
+inline constexpr Temper Manic{.frown = 12,
+                              .browLift = 0.25f,
+                              .cocked = 0.15f,
+                              .pupils = 0.42f,
+                              .smile = 0.5f,
+                              .gape = 1.15f,
+                              .teeth = Teeth::Buck};
 inline constexpr Temper Grumpy{
     .lids = 0.36f, .frown = 15, .mouthWidth = 2.6f, .smile = -0.4f, .gape = 0.3f, .teeth = Teeth::Underbite};
-inline constexpr Temper Haughty{
-    .lids = 0.46f, .frown = -6, .browLift = 0.15f, .cocked = -0.22f, .gaze = {0, -0.1f}, .mouthWidth = 1.3f, .smile = -0.15f, .gape = 0.4f};
-inline constexpr Temper Wicked{
-    .lids = 0.26f, .frown = 24, .pupils = 0.48f, .mouthWidth = 4.2f, .smile = 0.7f, .gape = 1.25f, .teeth = Teeth::Jagged};
+inline constexpr Temper Haughty{.lids = 0.46f,
+                                .frown = -6,
+                                .browLift = 0.15f,
+                                .cocked = -0.22f,
+                                .gaze = {0, -0.1f},
+                                .mouthWidth = 1.3f,
+                                .smile = -0.15f,
+                                .gape = 0.4f};
+inline constexpr Temper Wicked{.lids = 0.26f,
+                               .frown = 24,
+                               .pupils = 0.48f,
+                               .mouthWidth = 4.2f,
+                               .smile = 0.7f,
+                               .gape = 1.25f,
+                               .teeth = Teeth::Jagged};
 }  // namespace Tempers
 
 struct Face {

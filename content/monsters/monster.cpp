@@ -8,7 +8,7 @@ namespace {
 using namespace Kit;
 
 constexpr Vec3 OtherSide{-1, 1, 1};
-constexpr float ToesOut = 16;       // degrees
+constexpr float ToesOut = 16;      // degrees
 constexpr float ArmsForward = 22;  // degrees, so that the hands show from above
 
 // Limbs hang from the origin and are the same on their left and right, so one mesh serves both sides.
@@ -30,7 +30,8 @@ Shape ArmShape(const Arms& arms) {
                             {.steps = 2, .ends = TubeEnds::Open});
     const Shape thumb = Ellipsoid(Vec3(0.42f, 0.42f, 0.6f) * fist, 6).Moved(0, 0.25f * fist, 0.85f * fist);
     const Shape hand = Ellipsoid(Vec3(0.88f, 1.05f, 1) * fist, 9) + thumb;
-    return limb.Painted(Upward({arms.color, Shade(arms.color, 0.6f)})) + hand.Painted(arms.hands).Glossy(0.45f).Moved(wrist);
+    return limb.Painted(Upward({arms.color, Shade(arms.color, 0.6f)})) +
+           hand.Painted(arms.hands).Glossy(0.45f).Moved(wrist);
 }
 
 std::string Named(std::string_view kind, std::string_view side) {
@@ -40,21 +41,27 @@ std::string Named(std::string_view kind, std::string_view side) {
 void AddLegs(Model& model, const Monster& monster) {
     const Vec3 hip = monster.legs.hip * monster.scale;
     const std::string right = Named(MonsterParts::Leg, "right");
-    model.Add({.name = right, .pivot = hip, .rotation = Yaw(ToesOut)}, LegShape(monster.legs).Scaled(monster.scale));
-    model.AddCopy({.name = Named(MonsterParts::Leg, "left"), .pivot = hip * OtherSide, .rotation = Yaw(-ToesOut)}, right);
+    model.Add({.name = right, .pivot = hip, .rotation = Yaw(ToesOut)},
+              LegShape(monster.legs).Scaled(monster.scale));
+    model.AddCopy(
+        {.name = Named(MonsterParts::Leg, "left"), .pivot = hip * OtherSide, .rotation = Yaw(-ToesOut)},
+        right);
 }
 
 /// The shoulders stay square to the body, so that a raised arm clears it; the spread is on a child of each.
 void AddArms(Model& model, const Monster& monster) {
     const Arms& arms = monster.arms;
-    const auto spread = [&](float side) { return Euler(-ArmsForward, -side * ArmsForward, side * arms.spread); };
+    const auto spread = [&](float side) {
+        return Euler(-ArmsForward, -side * ArmsForward, side * arms.spread);
+    };
     const auto shoulder = [&](float side) {
         const Vec3 spine{0, arms.height, monster.face.from.z};
         return monster.body.Skin(spine, {side, 0, 0.2f}).Lifted(-arms.thickness / 2).position * monster.scale;
     };
     const std::string left = Named(MonsterParts::Arm, "left"), right = Named(MonsterParts::Arm, "right");
     model.Add({.name = left, .pivot = shoulder(-1)}).Add({.name = right, .pivot = shoulder(1)});
-    model.Add({.name = "hand-left", .parent = left, .rotation = spread(-1)}, ArmShape(arms).Scaled(monster.scale));
+    model.Add({.name = "hand-left", .parent = left, .rotation = spread(-1)},
+              ArmShape(arms).Scaled(monster.scale));
     model.AddCopy({.name = "hand-right", .parent = right, .rotation = spread(1)}, "hand-left");
     if (monster.held.TriangleCount() == 0) return;
     const Vec3 grip = spread(1) * Vec3(0, -arms.length * monster.scale, 0);
@@ -69,7 +76,10 @@ Model Assemble(const Monster& monster) {
     Model model((shaded + face.features).Scaled(monster.scale));
 
     const Quat gaze = LookRotation(face.bridge.normal);
-    model.Add({.name = std::string(MonsterParts::Eyes), .pivot = face.bridge.position * monster.scale, .rotation = gaze, .castsShadow = false},
+    model.Add({.name = std::string(MonsterParts::Eyes),
+               .pivot = face.bridge.position * monster.scale,
+               .rotation = gaze,
+               .castsShadow = false},
               face.eyes.Moved(-face.bridge.position).Turned(Inverse(gaze)).Scaled(monster.scale));
     if (monster.legs.thickness > 0) AddLegs(model, monster);
     if (monster.arms.thickness > 0) AddArms(model, monster);
