@@ -8,6 +8,7 @@
 #include "engine/render/gl/display.h"
 #include "engine/render/gl/gpu_cache.h"
 #include "engine/render/gl/shader.h"
+#include "engine/render/post/post_chain.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
 
@@ -33,6 +34,11 @@ private:
     std::list<gl::Target> _targets;  ///< The most recently used first.
 };
 
+/// The smaller format has no alpha.
+GLenum HighRangeFormat(const Camera& camera) {
+    return camera.background.a < 1 ? GL_RGBA16F : GL_R11F_G11F_B10F;
+}
+
 void Copy(const gl::Shader& shader, const gl::Target& source) {
     shader.Use();
     shader.SetTexture("uSource", 0, source.Color());
@@ -49,6 +55,7 @@ struct Graphics::Device {
     TargetPool sceneTargets;
     gl::Target screen;
     CanvasPass canvases{cache};
+    PostChain post{stats};
     gl::Shader copy{"fullscreen.vert", "copy.frag"};
     gl::Shader present{"fullscreen.vert", "copy.frag", {"ENCODE_SRGB"}};
 };
@@ -97,7 +104,7 @@ void Graphics::DrawView(Camera& camera, const gl::Target& destination, float ren
     RenderScene::Get().beforeCamera.Raise(camera);
     const bool highRange = camera.postEffects && Quality().highDynamicRange && _device->hasFloatTargets;
     gl::TargetFormat format{.size = glm::max(Int2(Vec2(destination.Size()) * renderScale + 0.5f), Int2(1)),
-                            .color = GLenum(highRange ? GL_R11F_G11F_B10F : GL_SRGB8_ALPHA8),
+                            .color = highRange ? HighRangeFormat(camera) : GL_SRGB8_ALPHA8,
                             .depth = GL_DEPTH_COMPONENT24};
     const gl::Target& scene = _device->sceneTargets.Get(format);
     format.samples = std::max(samples, 1);
@@ -109,8 +116,12 @@ void Graphics::DrawView(Camera& camera, const gl::Target& destination, float ren
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (&drawnTo != &scene) drawnTo.CopyTo(scene, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    destination.Bind();
-    Copy(_device->copy, scene);
+    if (camera.postEffects) {
+        _device->post.Draw(camera, scene, destination, samples <= 1 && Quality().samples > 1);
+    } else {
+        destination.Bind();
+        Copy(_device->copy, scene);
+    }
     RenderScene::Get().afterCamera.Raise(camera);
 }
 

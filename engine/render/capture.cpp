@@ -1,0 +1,71 @@
+#include "engine/render/capture.h"
+
+#include "engine/image/png.h"
+#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/graphics.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/per_run.h"
+
+namespace pelmora::Capture {
+
+namespace {
+
+constexpr std::string_view LogName = "Capture";
+
+class PendingWrites {
+public:
+    ~PendingWrites() {
+        for (Job<std::size_t>& write : _writes) Settle(write);
+    }
+
+    void Add(Job<std::size_t> write) {
+        std::erase_if(_writes, [](Job<std::size_t>& earlier) {
+            const bool done = earlier.IsDone();
+            if (done) Settle(earlier);
+            return done;
+        });
+        _writes.push_back(std::move(write));
+    }
+
+private:
+    static void Settle(Job<std::size_t>& write) {
+        Log::Guarded(LogName, [&] { write.Take(); });
+    }
+
+    std::vector<Job<std::size_t>> _writes;
+};
+
+Graphics& Device() {
+    if (!Graphics::Exists()) throw std::runtime_error("Nothing can be captured without a graphics device.");
+    return Graphics::Get();
+}
+
+Bitmap ReadPixels(const gl::Target& target) {
+    Bitmap bitmap(target.Size());
+    target.Bind();
+    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    return bitmap;
+}
+
+}  // namespace
+
+Bitmap Read(const Texture& target) {
+    return ReadPixels(Device().Cache().TargetOf(target));
+}
+
+Bitmap View(Camera& camera, Int2 size) {
+    const Ref<Texture> target = Texture::CreateTarget("Capture", size);
+    Device().Cache().FreeUnused();  // many views may be taken in one frame
+    Device().DrawCamera(camera, *target);
+    return Read(*target);
+}
+
+Bitmap WholeScreen(int scale) {
+    return ReadPixels(Device().DrawScreen(scale));
+}
+
+void SaveScreen(std::string path, int scale) {
+    Log::Guarded(LogName, [&] { PerRun<PendingWrites>().Add(Png::Write(WholeScreen(scale), std::move(path))); });
+}
+
+}  // namespace pelmora::Capture

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/launch/switches.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/engine/support/test_engine.h"
+#include "tools/studio/studio.h"
+#include "tools/viewer/options.h"
+#include "tools/viewer/sheet.h"
+
+namespace pelmora {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(ViewerOptions, SettingsApplyToTheViewsThatFollow) {
+    const ViewerOptions options = ParseViewerOptions(Words{"scene", "Zone1", "-play", "-4,2", "-fov", "30", "-fog",
+                                                           "500", "-look", "1,2,3", "4,5,6", "--", "-fov"});
+    ASSERT_EQ(options.views.size(), 2u);
+    EXPECT_EQ(options.views[0].viewpoint->at, Vec3(-4, 0, 2));
+    EXPECT_FALSE(options.views[0].fogEnd);
+    EXPECT_EQ(options.views[1].viewpoint->from, Vec3(1, 2, 3));
+    EXPECT_EQ(options.views[1].viewpoint->fov, 30);
+    EXPECT_EQ(options.views[1].fogEnd, 500);
+    EXPECT_EQ(options.gameArguments, Words{"-fov"});
+}
+
+TEST(ViewerOptions, RefusesWhatItCannotRead) {
+    for (const Words& words : {Words{"paint"}, Words{"model"}, Words{"models", "-out"}, Words{"models", "-x"},
+                               Words{"models", "-size", "0x9"}, Words{"models", "-after", "soon"},
+                               Words{"models", "-floor", "12345g"}, Words{"scene", "a", "-play", "1,2,3"}})
+        EXPECT_THROW(ParseViewerOptions(words), UsageError) << words.back();
+}
+
+TEST(Sheet, FillsRowsFromTheTopAndWritesTheLabels) {
+    const Bitmap red({40, 10}, {255, 0, 0});
+    const Bitmap blue({40, 10}, {0, 0, 255});
+    const SheetCell cells[] = {{red, ""}, {blue, ""}, {blue, "É"}};
+    const Bitmap sheet = ComposeSheet(cells, 2);
+    EXPECT_EQ(sheet.At(0, sheet.Height() - 1), red.At(0, 0));
+    EXPECT_EQ(sheet.At(sheet.Width() - 1, sheet.Height() - 1), blue.At(0, 0));
+    EXPECT_GT(std::ranges::count(sheet.Pixels(), Color32{255, 255, 255}), 10);
+}
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,35 @@
+#include <cstdlib>
+
+#include "engine/launch/launch.h"
+#include "engine/launch/switches.h"
+#include "engine/runtime/log.h"
+#include "tools/viewer/model_pictures.h"
+#include "tools/viewer/scene_pictures.h"
+
+namespace pelmora {
+namespace {
+
+void Run(const ViewerOptions& options) {
+    switch (options.command) {
+        case ViewerCommand::Help: return fmt::print("{}", ViewerHelp);
+        case ViewerCommand::List: return ListModels(options);
+        case ViewerCommand::Model: return WriteTurntable(options);
+        case ViewerCommand::Models: return WriteModelSheet(options);
+        case ViewerCommand::Icon: return WriteIcon(options);
+        case ViewerCommand::Scene: return WriteSceneViews(options);
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
+
+int main(int argc, char** argv) {
+    using namespace pelmora;
+    try {
+        Run(ParseViewerOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc)));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("viewer: {}", error.what());
+        return dynamic_cast<const UsageError*>(&error) ? UsageExitStatus : EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,97 @@
+#include "tools/viewer/scene_pictures.h"
+
+#include <fmt/core.h>
+
+#include "content/program.h"
+#include "engine/image/png.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/capture.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/quality.h"
+#include "engine/scene/scene.h"
+#include "tools/studio/scratch_engine.h"
+#include "tools/studio/studio.h"
+#include "tools/viewer/sheet.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr Int2 DefaultSize{540, 960};
+constexpr int SheetColumns = 4;
+constexpr float FogStartShare = 0.35f;
+constexpr float LongestShadowDistance = 280;
+
+Program ProgramStartingIn(const std::string& scene) {
+    Program program = GameProgram();
+    program.beforeFirstScene.push_back([scene] { Scenes::ReplaceFirst(scene); });
+    return program;
+}
+
+Camera& MainOrNewCamera() {
+    if (const Handle<Camera> main = Camera::Main()) return *main;
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.isMain = true;
+    return camera;
+}
+
+/// Fog and shadows reach as far as the view needs.
+Bitmap Draw(Camera& camera, const SceneView& view) {
+    if (view.fogEnd) {
+        Environment().fog.start = *view.fogEnd * FogStartShare;
+        Environment().fog.end = *view.fogEnd;
+        camera.farPlane = std::max(camera.farPlane, *view.fogEnd);
+    }
+    if (!view.viewpoint) return Capture::WholeScreen();
+    const float reach = 2 * Distance(view.viewpoint->from, view.viewpoint->at);
+    Quality().shadowDistance = Clamp(reach, Quality().shadowDistance, LongestShadowDistance);
+    return Photograph(camera, *view.viewpoint, Screen::Size());
+}
+
+/// Leaves all as it was, for the next view.
+Bitmap Take(Camera& camera, const SceneView& view) {
+    const Fog fog = Environment().fog;
+    const RenderQuality quality = Quality();
+    const auto lens = std::tuple(camera.fieldOfView, camera.farPlane);
+    const auto [position, rotation] = std::tuple(camera.Position(), camera.Rotation());
+    Bitmap picture = Draw(camera, view);
+    Environment().fog = fog;
+    Quality() = quality;
+    std::tie(camera.fieldOfView, camera.farPlane) = lens;
+    camera.Object().SetPose(position, rotation);
+    return picture;
+}
+
+std::string Numbered(std::string_view path, std::size_t number) {
+    constexpr std::string_view Extension = ".png";
+    if (path.ends_with(Extension)) path.remove_suffix(Extension.size());
+    return fmt::format("{}-{}{}", path, number, Extension);
+}
+
+}  // namespace
+
+void WriteSceneViews(const ViewerOptions& options) {
+    ScratchEngine engine(options.size.value_or(DefaultSize), options.gameArguments);
+    engine.Start(ProgramStartingIn(options.names.front()));
+    engine.Play(options.afterSeconds);
+
+    std::vector<SheetCell> cells;
+    for (const SceneView& view : options.views) {
+        Graphics::Get().Stats() = {};
+        Bitmap picture = Take(MainOrNewCamera(), view);
+        const auto [draws, triangles] = Graphics::Get().Stats();
+        cells.push_back({std::move(picture), fmt::format("{}: {} triangles, {} draws", cells.size() + 1, triangles, draws)});
+        fmt::print("view {}\n", cells.back().label);
+    }
+
+    if (options.onOneSheet) {
+        Png::Write(ComposeSheet(cells, SheetColumns), options.output).Take();
+        return;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        Png::Write(cells[i].picture, cells.size() == 1 ? options.output : Numbered(options.output, i + 1)).Take();
+}
+
+}  // namespace pelmora
