@@ -65,7 +65,8 @@ Bitmap WholeScreen(int scale) {
 }
 
 void SaveScreen(std::string path, int scale) {
-    Log::Guarded(LogName, [&] { PerRun<PendingWrites>().Add(Png::Write(WholeScreen(scale), std::move(path))); });
+    Log::Guarded(LogName,
+                 [&] { PerRun<PendingWrites>().Add(Png::Write(WholeScreen(scale), std::move(path))); });
 }
 
 }  // namespace pelmora::Capture

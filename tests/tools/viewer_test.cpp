@@ -13,8 +13,9 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(ViewerOptions, SettingsApplyToTheViewsThatFollow) {
-    const ViewerOptions options = ParseViewerOptions(Words{"scene", "Zone1", "-play", "-4,2", "-fov", "30", "-fog",
-                                                           "500", "-look", "1,2,3", "4,5,6", "--", "-fov"});
+    const ViewerOptions options =
+        ParseViewerOptions(Words{"scene", "Zone1", "-play", "-4,2", "-fov", "30", "-fog", "500", "-look",
+                                 "1,2,3", "4,5,6", "--", "-fov"});
     ASSERT_EQ(options.views.size(), 2u);
     EXPECT_EQ(options.views[0].viewpoint->at, Vec3(-4, 0, 2));
     EXPECT_FALSE(options.views[0].fogEnd);

@@ -37,7 +37,8 @@ std::vector<Vec3> VisiblePoints(const SceneObject& object) {
         if (!meshRenderer) {
             AddCorners(renderer->WorldBounds(), points);
         } else if (const Ref<Mesh>& mesh = meshRenderer->GetMesh()) {
-            for (Vec3 vertex : mesh->Data().positions) points.push_back(renderer->Object().PointToWorld(vertex));
+            for (Vec3 vertex : mesh->Data().positions)
+                points.push_back(renderer->Object().PointToWorld(vertex));
         }
     }
     return points;

@@ -75,7 +75,8 @@ Color32 MeanOfBlock(const Bitmap& bitmap, Int2 corner) {
 Bitmap Shrunk(const Bitmap& large) {
     Bitmap small(large.Size() / Oversampling);
     for (int y = 0; y < small.Height(); ++y) {
-        for (int x = 0; x < small.Width(); ++x) small.At(x, y) = MeanOfBlock(large, Int2(x, y) * Oversampling);
+        for (int x = 0; x < small.Width(); ++x)
+            small.At(x, y) = MeanOfBlock(large, Int2(x, y) * Oversampling);
     }
     return small;
 }
@@ -99,7 +100,8 @@ Studio::Studio(std::optional<Color> floorColor) : _camera(SceneObject::Create("C
 Bitmap Studio::Portrait(SceneObject& model, const StudioShot& shot) {
     const std::vector<Vec3> points = Pose(model, shot.turn);
     const float aspect = static_cast<float>(shot.size.x) / static_cast<float>(shot.size.y);
-    return Shoot(FramePoints(points, Euler(shot.pitch, 0, 0), PortraitFov, aspect, shot.fill), points, shot.size);
+    return Shoot(FramePoints(points, Euler(shot.pitch, 0, 0), PortraitFov, aspect, shot.fill), points,
+                 shot.size);
 }
 
 Bitmap Studio::AsInPlay(SceneObject& model, Int2 size) {

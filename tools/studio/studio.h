@@ -15,8 +15,8 @@ Bitmap Photograph(Camera& camera, const Viewpoint& viewpoint, Int2 size);
 
 /// How a model is shown. The camera always looks north, as in play, and the model turns.
 struct StudioShot {
-    float turn = 25;   ///< Degrees; at 0 the model's +z faces the camera.
-    float pitch = 25;  ///< Degrees that the camera looks down.
+    float turn = 25;     ///< Degrees; at 0 the model's +z faces the camera.
+    float pitch = 25;    ///< Degrees that the camera looks down.
     float fill = 0.84f;  ///< The share of the picture that the model spans.
     Int2 size{512, 512};
 };

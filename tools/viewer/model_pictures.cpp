@@ -59,8 +59,8 @@ std::string Describe(const SceneObject& model) {
         draws += renderer->materials.size();
     }
     const Vec3 size = Bounds::Of(VisiblePoints(model)).Size();
-    fmt::print("{}: {} triangles, {} draws, {:.2f} x {:.2f} x {:.2f} m\n", model.Name(), triangles, draws, size.x,
-               size.y, size.z);
+    fmt::print("{}: {} triangles, {} draws, {:.2f} x {:.2f} x {:.2f} m\n", model.Name(), triangles, draws,
+               size.x, size.y, size.z);
     return fmt::format("{} · {} · {:.1f} m", model.Name(), triangles, size.y);
 }
 
@@ -105,7 +105,8 @@ void WriteTurntable(const ViewerOptions& options) {
 
     std::vector<SheetCell> cells;
     for (const auto& [label, turn, pitch] : Turntable)
-        cells.push_back({sitting.studio.Portrait(model, {.turn = turn, .pitch = pitch, .size = size}), label});
+        cells.push_back(
+            {sitting.studio.Portrait(model, {.turn = turn, .pitch = pitch, .size = size}), label});
     cells.push_back({sitting.studio.AsInPlay(model, size), "size in play: " + description});
     Png::Write(ComposeSheet(cells, TurntableColumns), options.output).Take();
 }
@@ -113,7 +114,8 @@ void WriteTurntable(const ViewerOptions& options) {
 void WriteModelSheet(const ViewerOptions& options) {
     const std::vector<ModelRecipe> recipes = ModelsStartingWith(options.names);
     const int columns = static_cast<int>(std::ceil(std::sqrt(recipes.size())));
-    const StudioShot shot = ShotFor(options, Int2(std::clamp(SheetWidth / columns, SmallestCell, TurntableCell.x)));
+    const StudioShot shot =
+        ShotFor(options, Int2(std::clamp(SheetWidth / columns, SmallestCell, TurntableCell.x)));
     Sitting sitting(options.floor);
     Models::Request(recipes);
 

@@ -48,9 +48,9 @@ struct CommandWord {
 };
 
 constexpr CommandWord Commands[] = {
-    {"-help", ViewerCommand::Help, false},    {"list", ViewerCommand::List, false},
-    {"model", ViewerCommand::Model, true},    {"models", ViewerCommand::Models, false},
-    {"icon", ViewerCommand::Icon, true},      {"scene", ViewerCommand::Scene, true},
+    {"-help", ViewerCommand::Help, false}, {"list", ViewerCommand::List, false},
+    {"model", ViewerCommand::Model, true}, {"models", ViewerCommand::Models, false},
+    {"icon", ViewerCommand::Icon, true},   {"scene", ViewerCommand::Scene, true},
 };
 
 class Parser {
@@ -109,7 +109,8 @@ private:
         const std::vector<std::string_view> pieces = Split(Take(), separator);
         glm::vec<Count, float> point;
         for (int axis = 0; axis < Count; ++axis) {
-            const std::optional<float> number = pieces.size() == Count ? ParseFloat(pieces[axis]) : std::nullopt;
+            const std::optional<float> number =
+                pieces.size() == Count ? ParseFloat(pieces[axis]) : std::nullopt;
             Require(number.has_value(), fmt::format("{} numbers joined by '{}'", Count, separator));
             point[axis] = *number;
         }

@@ -82,7 +82,8 @@ void WriteSceneViews(const ViewerOptions& options) {
         Graphics::Get().Stats() = {};
         Bitmap picture = Take(MainOrNewCamera(), view);
         const auto [draws, triangles] = Graphics::Get().Stats();
-        cells.push_back({std::move(picture), fmt::format("{}: {} triangles, {} draws", cells.size() + 1, triangles, draws)});
+        cells.push_back({std::move(picture),
+                         fmt::format("{}: {} triangles, {} draws", cells.size() + 1, triangles, draws)});
         fmt::print("view {}\n", cells.back().label);
     }
 
@@ -91,7 +92,8 @@ void WriteSceneViews(const ViewerOptions& options) {
         return;
     }
     for (std::size_t i = 0; i < cells.size(); ++i)
-        Png::Write(cells[i].picture, cells.size() == 1 ? options.output : Numbered(options.output, i + 1)).Take();
+        Png::Write(cells[i].picture, cells.size() == 1 ? options.output : Numbered(options.output, i + 1))
+            .Take();
 }
 
 }  // namespace pelmora

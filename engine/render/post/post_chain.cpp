@@ -124,7 +124,8 @@ void PostChain::DrawBloom(const Bloom& bloom, const gl::Target& scene) {
 }
 
 void PostChain::DrawLensBlur(Vec2 defocus, const gl::Target& scene) {
-    const gl::TargetFormat format{Divided(scene.Size(), 2), GLenum(IsHighRange(scene) ? GL_RGBA16F : GL_SRGB8_ALPHA8)};
+    const gl::TargetFormat format{Divided(scene.Size(), 2),
+                                  GLenum(IsHighRange(scene) ? GL_RGBA16F : GL_SRGB8_ALPHA8)};
     _lensSource.Ensure(format);
     _lensBlur.Ensure(format);
 
@@ -138,7 +139,8 @@ void PostChain::DrawLensBlur(Vec2 defocus, const gl::Target& scene) {
 }
 
 const gl::Shader& PostChain::Use(std::string_view file, const Defines& defines) {
-    const gl::Shader& shader = _shaders.try_emplace({file, defines}, "fullscreen.vert", file, defines).first->second;
+    const gl::Shader& shader =
+        _shaders.try_emplace({file, defines}, "fullscreen.vert", file, defines).first->second;
     shader.Use();
     return shader;
 }

@@ -17,7 +17,8 @@ public:
     explicit PostChain(RenderStats& stats) : _stats(stats) {}
 
     /// `scene` has a depth texture, and may be smaller than `destination`, which is left bound. A scene of
-    /// bytes holds nothing brighter than white, so it gets no tone curve, and no bloom at a threshold above 1.
+    /// bytes holds nothing brighter than white, so it gets no tone curve, and no bloom at a threshold
+    /// above 1.
     void Draw(const Camera& camera, const gl::Target& scene, const gl::Target& destination, bool smoothEdges);
 
 private:
