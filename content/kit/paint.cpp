@@ -32,7 +32,10 @@ Paint Ramp(std::vector<Paint> stops, Measure measure) {
 namespace Paints {
 
 Color Shade(Color color, float amount) {
-    return Lerp(color, color * Color{0.66f, 0.64f, 0.78f}, amount);
+    // The weaker channels fall furthest, so that the shade is richer than the colour and never muddy.
+    const float strongest = std::max({color.r, color.g, color.b, NegligibleLength});
+    const auto fall = [&](float channel) { return Lerp(0.52f, 0.76f, Square(channel / strongest)); };
+    return Lerp(color, color * Color{fall(color.r), fall(color.g), 1.12f * fall(color.b)}, amount);
 }
 
 Color Sunlit(Color color, float amount) {

@@ -11,13 +11,13 @@ using namespace Kit;
 constexpr Vec3 Eyeball{0.9f, 1.05f, 0.55f};
 constexpr Color Ink = Color::Hex(0x20101A);
 constexpr Color Ivory = Color::Hex(0xFFFBEE);
-constexpr Color Tongue = Color::Hex(0xF2637E);
+constexpr Color TonguePink = Color::Hex(0xF2637E);
 
 /// Keeps the whites bright on the shaded side of a head.
 constexpr float LeastEyeGlow = 0.07f;
 
 Shape EyeShell(float scale) {
-    return Dome({Eyeball.x, Eyeball.z, Eyeball.y}, 12).Turned(90, 0, 0).Scaled(scale);
+    return Dome({Eyeball.x, Eyeball.z, Eyeball.y}, 16).Turned(90, 0, 0).Scaled(scale);
 }
 
 /// A round patch that lies on the eyeball, `layer` coats up.
@@ -25,15 +25,15 @@ Shape EyeSpot(Vec2 center, float radius, int layer, int sides, const Paint& pain
     const Shape disc = Disc(radius, sides).Turned(90, 0, 0).Painted(paint).Moved(Vec3(center, 0));
     return disc.Warped([=](Vec3 p) {
         const float height = std::sqrt(std::max(0.0f, 1 - Square(p.x / Eyeball.x) - Square(p.y / Eyeball.y)));
-        return Vec3(p.x, p.y, Eyeball.z * height + 0.035f * layer);
+        return Vec3(p.x, p.y, Eyeball.z * height + 0.025f * layer + 0.02f);
     });
 }
 
 Shape Lid(const Face& face, float side) {
-    constexpr float LashWidth = 0.13f;
+    constexpr float LashWidth = 0.09f;
     const Vec3 up = Euler(0, 0, side * face.temper.frown) * Axis::Up;
     const Vec3 edge{0, Eyeball.y * (1 - 2 * face.temper.lids), 0};
-    const Shape shell = EyeShell(1).Scaled({1.1f, 1.1f, 1.36f}).Clipped(Beyond(edge - up * LashWidth, up));
+    const Shape shell = EyeShell(1).Scaled({1.09f, 1.09f, 1.26f}).Clipped(Beyond(edge - up * LashWidth, up));
     return shell.Painted(Ink).PaintedIn(Beyond(edge, up),
                                         Upward({Shade(face.skin, 0.5f), Sunlit(face.skin, 0.6f)}));
 }
@@ -43,11 +43,11 @@ Shape Eye(const Face& face, float side) {
     const Temper& temper = face.temper;
     const Vec2 look = temper.gaze + Vec2(-0.13f * side, 0);
     // The dark rim runs back into the head, so that no gap shows where the skin curves away.
-    Shape eye = Lathe({{0.8f, -0.7f}, {1.11f, 0}, {0.9f, 0.16f}}, {.sides = 12, .steps = 1})
+    Shape eye = Lathe({{0.8f, -0.7f}, {1.07f, 0}, {0.9f, 0.12f}}, {.sides = 16, .steps = 1})
                     .Scaled({Eyeball.x, 1, Eyeball.y})
                     .Turned(90, 0, 0)
                     .Painted(Lerp(face.skin, Ink, 0.75f));
-    eye += EyeShell(1).Painted(face.whites).Glowing(std::max(face.glow, LeastEyeGlow));
+    eye += EyeShell(1).Painted(face.whites).Glowing(std::max(face.glow / 2, LeastEyeGlow));
     eye += EyeSpot(look, temper.pupils, 1, 12, Upward({Sunlit(face.iris), Shade(face.iris)}));
     eye += EyeSpot(look, temper.pupils * 0.68f, 2, 10, Ink);
     eye += EyeSpot(look + Vec2(0.42f, 0.3f - temper.lids) * temper.pupils, 0.17f, 3, 7, Colors::White)
@@ -57,15 +57,16 @@ Shape Eye(const Face& face, float side) {
 
 Shape Brow(const Face& face, const Shape& head, float side) {
     const Temper& temper = face.temper;
-    const float height = 1.3f - 0.7f * temper.lids + temper.browLift + side * temper.cocked;
+    const float height =
+        1.3f - 0.4f * temper.lids + temper.browLift + (side > 0 ? std::abs(temper.cocked) : 0);
     const float slope = std::tan(Radians(temper.frown));
     Polyline line;
     for (const float along : {-0.8f, 0.0f, 0.85f}) {
         const Vec2 offset{side * (face.eyeSpacing + along), height + slope * along - 0.25f * Square(along)};
         line.push_back(
-            OnFace(face, head, offset).Lifted(face.eyeRadius * (0.14f + temper.lids * 0.9f)).position);
+            OnFace(face, head, offset).Lifted(face.eyeRadius * (0.14f + temper.lids * 0.6f)).position);
     }
-    const float thickness = 0.24f * face.eyeRadius;
+    const float thickness = 0.21f * face.eyeRadius;
     return Tube(line, {thickness, thickness, thickness * 0.5f}, {.sides = 5, .steps = 2}).Painted(face.brows);
 }
 
@@ -84,10 +85,15 @@ struct Lips {
     /// A stretch of the opening, between two shares of the way from the lower lip to the upper.
     Shape Patch(float halfWidth, float low, float high, int columns) const {
         return Sheet(columns, 2, [&](Vec2 uv) {
-            const float sweep = -std::cos(uv.x * Pi);
-            const float top = low > 0 ? high : high * std::sqrt(std::max(0.0f, 1 - Square(sweep)));
-            return Lerp(Lower(sweep * halfWidth), Upper(sweep * halfWidth),
-                        Lerp(low, halfWidth < 1 ? top : high, uv.y));
+            const float across = -std::cos(uv.x * Pi) * halfWidth;
+            return Lerp(Lower(across), Upper(across), Lerp(low, high, uv.y));
+        });
+    }
+
+    Shape Tongue() const {
+        return Sheet(6, 1, [&](Vec2 uv) {
+            const float across = -0.6f * std::cos(uv.x * Pi);
+            return Lerp(Lower(across), Upper(across), 0.45f * std::sin(uv.x * Pi) * uv.y);
         });
     }
 
@@ -137,7 +143,7 @@ Shape Mouth(const Face& face) {
     Shape mouth =
         lips.Patch(1, 0, 1, columns).Painted(face.throat).Glossy(0).Glowing(face.glow).Moved(0, 0, Coat);
     if (face.temper.gape >= GapeThatShowsTongue && face.glow == 0) {
-        mouth += lips.Patch(0.6f, 0, 0.45f, 5).Painted(Tongue).Moved(0, 0, 1.6f * Coat);
+        mouth += lips.Tongue().Painted(TonguePink).Moved(0, 0, 1.6f * Coat);
     }
     mouth += TeethOf(lips).Painted(Ivory).Moved(0, 0, 2 * Coat);
     return mouth + lips.Rim().Painted(Shade(face.skin)).Moved(0, 0, 1.5f * Coat);

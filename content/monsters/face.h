@@ -11,7 +11,7 @@ struct Temper {
     float lids = 0;        ///< How much of each eye they cover, 0..1.
     float frown = 0;       ///< Degrees that brows and lids dip towards the nose; negative looks worried.
     float browLift = 0;    ///< Above their usual place.
-    float cocked = 0;      ///< One brow raised and the other lowered, and the mouth pulled to that side.
+    float cocked = 0;      ///< One brow raised, and the mouth pulled up on that side, or if negative down.
     float pupils = 0.58f;  ///< Their radius: small is wild, large is sweet.
     Vec2 gaze;
     float mouthWidth = 2.2f;
@@ -26,14 +26,14 @@ inline constexpr Temper Cheerful{
     .frown = -8, .browLift = 0.2f, .pupils = 0.62f, .gape = 1.1f, .teeth = Teeth::Row};
 inline constexpr Temper Furious{.lids = 0.24f,
                                 .frown = 26,
-                                .pupils = 0.5f,
+                                .pupils = 0.56f,
                                 .mouthWidth = 2.5f,
                                 .smile = -0.3f,
                                 .gape = 0.95f,
                                 .teeth = Teeth::Fangs};
 inline constexpr Temper Sly{
-    .lids = 0.42f, .frown = 8, .cocked = 0.3f, .gaze = {0.2f, -0.12f}, .gape = 0.6f, .teeth = Teeth::Row};
-inline constexpr Temper Sleepy{.lids = 0.54f,
+    .lids = 0.36f, .frown = 8, .cocked = 0.3f, .gaze = {0.2f, -0.12f}, .gape = 0.6f, .teeth = Teeth::Row};
+inline constexpr Temper Sleepy{.lids = 0.48f,
                                .frown = -12,
                                .browLift = 0.1f,
                                .gaze = {0, -0.25f},
@@ -43,13 +43,13 @@ inline constexpr Temper Sleepy{.lids = 0.54f,
 inline constexpr Temper Manic{.frown = 12,
                               .browLift = 0.25f,
                               .cocked = 0.15f,
-                              .pupils = 0.42f,
+                              .pupils = 0.48f,
                               .smile = 0.5f,
                               .gape = 1.15f,
                               .teeth = Teeth::Buck};
 inline constexpr Temper Grumpy{
-    .lids = 0.36f, .frown = 15, .mouthWidth = 2.6f, .smile = -0.4f, .gape = 0.3f, .teeth = Teeth::Underbite};
-inline constexpr Temper Haughty{.lids = 0.46f,
+    .lids = 0.3f, .frown = 15, .mouthWidth = 2.6f, .smile = -0.4f, .gape = 0.3f, .teeth = Teeth::Underbite};
+inline constexpr Temper Haughty{.lids = 0.38f,
                                 .frown = -6,
                                 .browLift = 0.15f,
                                 .cocked = -0.22f,
@@ -60,7 +60,7 @@ inline constexpr Temper Haughty{.lids = 0.46f,
 inline constexpr Temper Wicked{.lids = 0.26f,
                                .frown = 24,
                                .pupils = 0.48f,
-                               .mouthWidth = 4.2f,
+                               .mouthWidth = 4.6f,
                                .smile = 0.7f,
                                .gape = 1.25f,
                                .teeth = Teeth::Jagged};
@@ -69,7 +69,7 @@ inline constexpr Temper Wicked{.lids = 0.26f,
 struct Face {
     Temper temper = Tempers::Cheerful;
     Vec3 from{0, 0.7f, 0};  ///< A point inside the head, from which the face looks out through the skin.
-    float tilt = 32;        ///< Degrees above level: the play camera is at 58, and close-ups near 10.
+    float tilt = 27;        ///< Degrees above level. With the body's lean, about 42 suits the play camera.
     float eyeRadius = 0.15f;
     float eyeSpacing = 1.08f;  ///< From the nose to the middle of each eye, in eye radii.
     float mouthDrop = 1.45f;   ///< From the eyes down to the upper lip, in eye radii.

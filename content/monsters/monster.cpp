@@ -11,6 +11,13 @@ constexpr Vec3 OtherSide{-1, 1, 1};
 constexpr float ToesOut = 16;      // degrees
 constexpr float ArmsForward = 22;  // degrees, so that the hands show from above
 
+/// Matt, since the highlight is painted on and a real one would grey the pupils.
+constexpr Surface EyeSurface{.name = "MonsterEyes",
+                             .smoothness = 0,
+                             .vertexAlpha = VertexAlpha::Glow,
+                             .emission = Surfaces::Glowing.emission,
+                             .rim = 0};
+
 // Limbs hang from the origin and are the same on their left and right, so one mesh serves both sides.
 
 Shape LegShape(const Legs& legs) {
@@ -28,10 +35,20 @@ Shape ArmShape(const Arms& arms) {
     const Vec3 wrist{0, -arms.length, 0};
     const Shape limb = Tube({{0, r, 0}, {0, -arms.length / 2, -0.6f * r}, wrist}, {1.15f * r, 0.9f * r},
                             {.steps = 2, .ends = TubeEnds::Open});
-    const Shape thumb = Ellipsoid(Vec3(0.42f, 0.42f, 0.6f) * fist, 6).Moved(0, 0.25f * fist, 0.85f * fist);
-    const Shape hand = Ellipsoid(Vec3(0.88f, 1.05f, 1) * fist, 9) + thumb;
+    const Shape thumb =
+        Ellipsoid(Vec3(0.42f, 0.62f, 0.42f) * fist, 6).Turned(-35, 0, 0).Moved(0, 0, 0.85f * fist);
+    const Shape cuff = Lathe({{r, 0.5f * fist}, {0.85f * fist, 0.95f * fist}, {r * 0.8f, 1.1f * fist}},
+                             {.sides = 8, .steps = 1});
+    const Shape hand = Ellipsoid(Vec3(0.9f, 1.05f, 1) * fist, 10).Moved(0, -0.2f * fist, 0) + thumb + cuff;
     return limb.Painted(Upward({arms.color, Shade(arms.color, 0.6f)})) +
            hand.Painted(arms.hands).Glossy(0.45f).Moved(wrist);
+}
+
+/// From the space that the body is drawn in to the model's.
+Mat4 Posture(const Monster& monster) {
+    const Vec3 waist{0, 0.4f * monster.body.Extent().max.y, 0};
+    const Quat lean = Euler(-monster.lean, 0, 0);
+    return PoseMatrix((waist - lean * waist) * monster.scale, lean, Vec3(monster.scale));
 }
 
 std::string Named(std::string_view kind, std::string_view side) {
@@ -56,7 +73,8 @@ void AddArms(Model& model, const Monster& monster) {
     };
     const auto shoulder = [&](float side) {
         const Vec3 spine{0, arms.height, monster.face.from.z};
-        return monster.body.Skin(spine, {side, 0, 0.2f}).Lifted(-arms.thickness / 2).position * monster.scale;
+        const SurfacePoint skin = monster.body.Skin(spine, {side, 0, 0.2f});
+        return TransformPoint(Posture(monster), skin.Lifted(-arms.thickness / 2).position);
     };
     const std::string left = Named(MonsterParts::Arm, "left"), right = Named(MonsterParts::Arm, "right");
     model.Add({.name = left, .pivot = shoulder(-1)}).Add({.name = right, .pivot = shoulder(1)});
@@ -72,15 +90,18 @@ void AddArms(Model& model, const Monster& monster) {
 
 Model Assemble(const Monster& monster) {
     const FaceShapes face = MakeFace(monster.face, monster.body);
-    const Shape shaded = (monster.body + monster.trimming).Occluded({.strength = 0.7f, .reach = 0.16f});
-    Model model((shaded + face.features).Scaled(monster.scale));
+    const Mat4 posture = Posture(monster);
+    const Shape body = (monster.body + monster.trimming)
+                           .Transformed(posture)
+                           .Occluded({.strength = monster.occlusion, .reach = 0.16f});
+    Model model(body + face.features.Transformed(posture));
 
-    const Quat gaze = LookRotation(face.bridge.normal);
-    model.Add({.name = std::string(MonsterParts::Eyes),
-               .pivot = face.bridge.position * monster.scale,
-               .rotation = gaze,
-               .castsShadow = false},
-              face.eyes.Moved(-face.bridge.position).Turned(Inverse(gaze)).Scaled(monster.scale));
+    const Part eyes{.name = std::string(MonsterParts::Eyes),
+                    .pivot = TransformPoint(posture, face.bridge.position),
+                    .rotation = LookRotation(TransformVector(posture, face.bridge.normal)),
+                    .castsShadow = false};
+    model.Add(eyes, face.eyes.Transformed(posture).Moved(-eyes.pivot).Turned(Inverse(eyes.rotation)),
+              EyeSurface);
     if (monster.legs.thickness > 0) AddLegs(model, monster);
     if (monster.arms.thickness > 0) AddArms(model, monster);
     return model;

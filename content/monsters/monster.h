@@ -30,8 +30,10 @@ struct Monster {
     Face face;
     Legs legs;
     Arms arms;
-    Shape held;       ///< In the right hand: the grip is at the origin, and the axes are the body's.
-    float scale = 1;  ///< Of the whole, so that a giant can be drawn at the same size as the rest.
+    Shape held;              ///< In the right hand: the grip is at the origin, and the axes are the body's.
+    float lean = 15;         ///< Degrees that the body leans back, which shows its mouth to the play camera.
+    float occlusion = 0.6f;  ///< Less for a body that is wrapped in its trimming.
+    float scale = 1;         ///< Of the whole, so that a giant can be drawn at the same size as the rest.
 };
 
 /// Adds face and limbs, and bakes the occlusion. The body is the root's mesh, and both legs, both arms and

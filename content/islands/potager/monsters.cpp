@@ -30,21 +30,19 @@ Shape Greenery(const LeafForm& form) {
 Model Tomato() {
     constexpr Color Red = Color::Hex(0xF0301E);
     const Shape body =
-        Lathe({{0, 0.2f}, {0.36f, 0.25f}, {0.57f, 0.55f}, {0.5f, 0.88f}, {0.24f, 1.02f}, {0, 0.97f}},
-              {.sides = 30})
-            .Ribbed(5, 0.1f)
+        Lathe({{0, 0.18f}, {0.43f, 0.29f}, {0.58f, 0.66f}, {0.35f, 1}, {0, 0.98f}}, {.sides = 30, .steps = 3})
+            .Ribbed(5, 0.13f)
             .Painted(Plump(Stripes(Red, 0xD01C1C, 5)))
             .Glossy(0.7f);
     const Shape sepals =
-        Greenery({.length = 0.37f, .width = 0.16f, .rise = 32, .droop = 42, .cup = -0.4f, .rows = 4}).Ring(6);
+        Greenery({.length = 0.43f, .width = 0.19f, .rise = 36, .droop = 48, .cup = -0.4f, .rows = 4}).Ring(6);
     return Assemble({
         .body = body,
-        .trimming =
-            (sepals.Turned(0, 30, 0) + Stalk(0.22f, 0.045f)).Turned(-14, 0, 0).Moved(0, 0.99f, -0.08f),
+        .trimming = (sepals.Turned(0, 30, 0) + Stalk(0.22f, 0.045f)).Turned(-4, 0, 0).Moved(0, 1, -0.07f),
         .face = {.temper = Tempers::Furious,
                  .from = {0, 0.58f, 0},
                  .tilt = 25,
-                 .eyeRadius = 0.155f,
+                 .eyeRadius = 0.165f,
                  .skin = Red,
                  .iris = Vine},
         .legs = {.color = Vine, .shoes = DarkVine},
@@ -54,57 +52,56 @@ Model Tomato() {
 
 Model Carrot() {
     constexpr Color Orange = Color::Hex(0xFF8418);
-    const Outline profile{{0, 0.08f},     {0.1f, 0.24f},  {0.21f, 0.48f}, {0.31f, 0.74f},
-                          {0.37f, 0.98f}, {0.27f, 1.16f}, {0, 1.2f}};
-    const auto lean = [](const Shape& shape) {
-        return shape.Moved(0, -0.35f, 0).Turned(-20, 0, 0).Moved(0, 0.35f, 0.1f);
-    };
+    const Outline profile{{0, 0.08f},     {0.1f, 0.24f}, {0.23f, 0.48f}, {0.35f, 0.76f},
+                          {0.39f, 1.02f}, {0.27f, 1.2f}, {0, 1.24f}};
+
     const Shape root = Lathe(profile, {.sides = 14}).Painted(Plump(Orange)).Glossy(0.35f);
     const Shape rings = Several(7, [&](int i) {
         const float y = 0.3f + 0.12f * i, middle = i < 2 ? 40.0f - 70 * i : 180 + (i % 2 ? 62.0f : -62.0f);
         Polyline ring;
         for (int step = -2; step <= 2; ++step)
             ring.push_back(root.Skin({0, y, 0}, Around(middle + 30 * step, 1)).position);
-        return Tube(ring, {0, 0.02f, 0}, {.sides = 3, .steps = 1}).Painted(0xC8500E);
+        return Tube(ring, {0, 0.028f, 0}, {.sides = 3, .steps = 1}).Painted(0xC8500E);
     });
-    const Shape plume = Several(7, [](int i) {
-        const Shape frond = Greenery({.length = i ? 0.52f : 0.56f,
-                                      .width = 0.2f,
-                                      .widestAt = 0.65f,
-                                      .roundness = 0.6f,
-                                      .rise = i ? 72.0f : 100.0f,
-                                      .droop = i ? 65.0f : 10.0f,
-                                      .ripple = 0.03f,
-                                      .rows = 6});
-        return frond.Turned(0, 25 + 44.0f * i, 0);
-    });
+    const Shape frond = Greenery({.length = 0.62f,
+                                  .width = 0.2f,
+                                  .widestAt = 0.68f,
+                                  .roundness = 0.5f,
+                                  .rise = 66,
+                                  .droop = 62,
+                                  .cup = -0.4f,
+                                  .ripple = 0.025f,
+                                  .rows = 7});
+    const Shape plume = Several(5, [&](int i) { return frond.Turned(0, 70 + 55.0f * i, 0); }) +
+                        frond.Turned(-22, 0, 0).Scaled(0.85f);
     return Assemble({
-        .body = lean(root),
-        .trimming = lean(rings + plume.Moved(0, 1.16f, 0)),
+        .body = root,
+        .trimming = rings + plume.Moved(0, 1.2f, 0),
         .face = {.temper = Tempers::Manic,
-                 .from = {0, 0.82f, -0.08f},
-                 .tilt = 22,
-                 .eyeRadius = 0.135f,
+                 .from = {0, 0.86f, 0},
+                 .tilt = 14,
+                 .eyeRadius = 0.15f,
                  .eyeSpacing = 1,
                  .skin = Orange,
                  .iris = Color::Hex(0x2E8ED8),
                  .brows = DarkVine},
-        .legs = {.hip = {0.12f, 0.42f, 0.06f}, .thickness = 0.05f, .color = Orange, .shoes = Boot},
+        .legs = {.hip = {0.13f, 0.45f, 0.02f}, .thickness = 0.05f, .color = Orange, .shoes = Boot},
         .arms = {.height = 0.66f,
                  .length = 0.27f,
                  .thickness = 0.045f,
                  .spread = 75,
                  .color = Orange,
                  .hands = Glove},
+        .lean = 24,
         .scale = 0.92f,
     });
 }
 
 Model Eggplant() {
-    constexpr Color Purple = Color::Hex(0x7A34B4);
+    constexpr Color Purple = Color::Hex(0x8A3CC4);
     const auto slouch = [](const Shape& shape) {
         return shape.Warped(
-            [](Vec3 p) { return p + Vec3(0.08f, 0, -0.3f) * Square(std::max(0.0f, p.y - 0.35f)); });
+            [](Vec3 p) { return p + Vec3(0.14f, 0, -0.12f) * Square(std::max(0.0f, p.y - 0.35f)); });
     };
     const Outline profile{{0, 0.16f},     {0.32f, 0.22f}, {0.47f, 0.5f}, {0.39f, 0.82f},
                           {0.28f, 1.08f}, {0.21f, 1.26f}, {0, 1.34f}};
@@ -118,8 +115,8 @@ Model Eggplant() {
         .trimming = slouch((cap + Stalk(0.16f, 0.055f)).Moved(0, 1.36f, 0)),
         .face = {.temper = Tempers::Sly,
                  .from = {0, 0.64f, 0},
-                 .tilt = 30,
-                 .eyeRadius = 0.15f,
+                 .tilt = 27,
+                 .eyeRadius = 0.16f,
                  .eyeSpacing = 1.02f,
                  .skin = Color::Hex(0x9A50D0),
                  .iris = Color::Hex(0xE8A41E),
@@ -130,35 +127,42 @@ Model Eggplant() {
     });
 }
 
-/// A cupped leaf that wraps a head of radius 1 from below, up to `reach` degrees, and then curls outwards.
-Shape CabbageLeaf(float reach, float curl, Color blade) {
-    const Shape leaf = Sheet(6, 5, [=](Vec2 uv) {
-        const float across = 2 * uv.x - 1, along = std::sqrt(uv.y);
-        const float frill = 0.07f * std::cos(across * 3 * Pi) * Square(uv.y);
-        const float elevation = Lerp(-75, reach - 32 * Square(across), along);
-        return Euler(-elevation, across * 50, 0) * Vec3(0, 0, 1 + curl * uv.y * Square(uv.y) + frill);
-    });
-    return leaf
-        .Painted([=](const PaintPoint& point) {
-            const Color green = Lerp(Shade(blade), Sunlit(blade), point.uv.y);
-            return point.uv.x == 0.5f ? Lerp(green, Color::Hex(0xF0FAD8), 0.75f) : green;
-        })
-        .TwoSided();
+/// A round leaf that cups a head of radius 1, centred `elevation` degrees up its front. Its top curls
+/// outwards.
+Shape CabbageLeaf(float elevation, float curl, Color blade) {
+    constexpr float Span = 56;  // degrees from its middle to its edge
+    const auto wrap = [=](Vec3 flat) {
+        const Quat out = AngleAxis(Span * Length(flat), {-flat.y, flat.x, 0});
+        return Euler(-elevation, 0, 0) * out *
+               Vec3(0, 0, 1 + curl * SquaredLength(flat) * SmoothRamp(-0.9f, 0.8f, flat.y));
+    };
+    const Shape leaf = Lathe({{1, 0}, {0.55f, 0}, {0, 0}}, {.sides = 16, .steps = 1})
+                           .Ribbed(8, 0.1f)
+                           .Turned(90, 0, 0)
+                           .Painted(Upward({Shade(blade), blade, Lerp(blade, Color::Hex(0xD4F5A8), 0.4f)}))
+                           .Warped(wrap);
+    const auto vein = [&](Polyline line, float radius) {
+        for (Vec3& point : line) point = wrap(point) * 0.99f;
+        return Tube(line, {radius, radius, 0.015f}, {.sides = 3, .steps = 1, .ends = TubeEnds::Open})
+            .Painted(0xD8F6C0);
+    };
+    return leaf.TwoSided() + vein({{0, -0.55f, 0}, {0, 0, 0}, {0, 0.55f, 0}, {0, 0.9f, 0}}, 0.06f) +
+           vein({{0, -0.15f, 0}, {0.39f, 0.3f, 0}, {0.6f, 0.6f, 0}}, 0.045f).Paired();
 }
 
 Model Cabbage() {
     constexpr Color Heart = Color::Hex(0xD8F2A4);
     constexpr Vec3 Middle{0, 0.64f, 0};
     const Shape head =
-        Ellipsoid({0.47f, 0.45f, 0.46f}, 16).Painted(Upward({0x7CC470, Heart, 0xEEFAC4})).Glossy(0.45f);
-    const Shape hood = Several(3, [](int i) {
-        return CabbageLeaf(i == 1 ? 88 : 66, 0.1f, Color::Hex(0x7ED08A))
-            .Scaled(0.47f + 0.012f * (i % 2))
-            .Turned(0, 100 + 80.0f * i, 0);
+        Ellipsoid({0.47f, 0.45f, 0.46f}, 14).Painted(Upward({0x9CD880, Heart, 0xF4FCCC})).Glossy(0.45f);
+    const Shape hood = Several(2, [](int i) {
+        return CabbageLeaf(36, 0.14f, Color::Hex(0x8CDC84))
+            .Scaled(0.49f + 0.015f * i)
+            .Turned(0, 122 + 116.0f * i, 0);
     });
     const Shape ruff = Several(5, [](int i) {
-        const float reach[] = {-22, 8, 22, 22, 8};
-        return CabbageLeaf(reach[i], i ? 0.5f : 0.35f, Color::Hex(0x2E9A7E))
+        const float elevation[] = {-66, -44, -20, -20, -44};
+        return CabbageLeaf(elevation[i], i ? 0.42f : 0.25f, Color::Hex(0x38B484))
             .Scaled(0.48f)
             .Turned(0, 72.0f * i, 0);
     });
@@ -167,12 +171,14 @@ Model Cabbage() {
         .trimming = (hood + ruff).Moved(Middle),
         .face = {.temper = Tempers::Sleepy,
                  .from = Middle,
-                 .tilt = 32,
-                 .eyeRadius = 0.145f,
+                 .tilt = 35,
+                 .eyeRadius = 0.155f,
                  .skin = Color::Hex(0xA8DC84),
                  .brows = DarkVine},
         .legs = {.hip = {0.2f, 0.28f, 0.08f}, .color = Heart, .shoes = Boot},
-        .arms = {.height = 0.48f, .length = 0.3f, .spread = 58, .color = Heart, .hands = Glove},
+        .arms = {.height = 0.6f, .length = 0.3f, .spread = 88, .color = Heart, .hands = Glove},
+        .lean = 8,
+        .occlusion = 0.3f,
     });
 }
 
@@ -184,7 +190,7 @@ Model BellPepper() {
                           {0.52f, 1.02f}, {0.32f, 1.22f}, {0, 1.1f}};
     const Shape body = Lathe(profile, {.sides = 32})
                            .Ribbed(4, 0.2f)
-                           .Warped([](Vec3 p) { return p - Vec3(0, 0, 0.2f * (p.y - 0.6f)); })
+
                            .Painted(Plump(Stripes(Upward({0xFF9210, Yellow, Yellow}), 0xF08A0C, 4)))
                            .Glossy(0.8f);
     const Shape buckle =
@@ -193,13 +199,12 @@ Model BellPepper() {
     const Shape crest = Dome({0.2f, 0.08f, 0.2f}).Ribbed(6, 0.3f).Painted(Vine) + Stalk(0.3f, 0.065f);
     return Assemble({
         .body = body,
-        .trimming = crest.Turned(-10, 0, 0).Moved(0, 1.14f, -0.11f) +
-                    Band(body, {0, 0.42f, 0}, 0.13f).Painted(0x2A3C8E) +
+        .trimming = crest.Moved(0, 1.14f, 0) + Band(body, {0, 0.42f, 0}, 0.13f).Painted(0x2A3C8E) +
                     buckle.Glossy(0.8f).Against(body.Front(0, 0.42f)),
         .face = {.temper = Tempers::Grumpy,
-                 .from = {0, 0.8f, -0.04f},
-                 .tilt = 22,
-                 .eyeRadius = 0.14f,
+                 .from = {0, 0.8f, 0},
+                 .tilt = 18,
+                 .eyeRadius = 0.155f,
                  .skin = Yellow,
                  .iris = Leather},
         .legs = {.hip = {0.2f, 0.3f, 0.05f}, .color = Vine, .shoes = Leather},
@@ -210,6 +215,7 @@ Model BellPepper() {
                  .fist = 3,
                  .color = Vine,
                  .hands = Leather},
+        .lean = 22,
         .scale = 1.6f,
     });
 }
@@ -222,23 +228,25 @@ Model KnifeKeeper() {
     const Shape body = Lathe(profile, {.sides = 22, .steps = 3})
                            .Painted(Upward({Glove, Glove, 0xF8709E, Pink, Pink, 0xFF5086}))
                            .Glossy(0.6f);
-    const Shape leaves = Several(5, [](int i) {
-        return Greenery({.length = 0.72f - 0.06f * std::abs(i - 2),
-                         .width = 0.34f,
-                         .widestAt = 0.68f,
-                         .roundness = 0.8f,
-                         .rise = 85,
-                         .droop = 60,
-                         .ripple = 0.02f,
-                         .rows = 7,
-                         .columns = 4})
-            .Painted(Lengthwise({Pink, Vine, Vine, Shoot}))
-            .Turned(0, 80 + 50.0f * i, 0);
+    const Shape leaves = Several(3, [](int i) {
+        return Leaf({.length = 0.85f,
+                     .width = 0.38f,
+                     .widestAt = 0.7f,
+                     .roundness = 0.7f,
+                     .rise = i == 1 ? 92.0f : 72.0f,
+                     .droop = 55,
+                     .cup = -0.35f,
+                     .ripple = 0.02f,
+                     .rows = 9,
+                     .columns = 4})
+            .Painted(Lengthwise({Pink, Vine, Vine, Shoot, Shoot}))
+            .Turned(0, 95 + 85.0f * i, 0);
     });
     const Shape bandana =
-        Band(body, {0, 0.99f, -0.03f}, 0.11f, 17) + Knot().Against(body.Skin({0, 0.95f, 0}, {-1, 0, -0.6f}));
+        Band(body, {0, 0.99f, -0.03f}, 0.1f, 22) + Knot().Against(body.Skin({0, 0.95f, 0}, {-1, 0, -0.6f}));
     const Shape tail =
-        Tube({{0, 0.18f, 0}, {0, 0.08f, -0.14f}, {0.05f, 0.1f, -0.4f}, {0.1f, 0.24f, -0.5f}}, {0.06f, 0.008f})
+        Tube({{0, 0.18f, 0}, {0, 0.13f, -0.14f}, {0.05f, 0.24f, -0.42f}, {0.1f, 0.42f, -0.52f}},
+             {0.06f, 0.008f})
             .Painted(Glove);
     Temper temper = Tempers::Wicked;
     temper.mouthWidth = 2.8f;
@@ -250,44 +258,44 @@ Model KnifeKeeper() {
         .trimming = leaves.Moved(0, 1.14f, -0.03f) + bandana.Painted(0x22285A) + tail,
         .face = {.temper = temper,
                  .from = {0, 0.7f, 0},
-                 .tilt = 20,
-                 .eyeRadius = 0.135f,
-                 .mouthDrop = 1.6f,
+                 .tilt = 18,
+                 .eyeRadius = 0.145f,
+                 .mouthDrop = 1.55f,
                  .skin = Pink,
                  .iris = Vine},
         .legs = {.hip = {0.18f, 0.38f, 0.02f}, .color = Glove, .shoes = Color::Hex(0x22285A)},
         .arms = {.height = 0.66f, .spread = 65, .color = Pink, .hands = Glove},
-        .held = Knife().Turned(-22, 0, -18),
+        .held = Knife().Scaled(1.15f).Turned(-30, 0, -18),
+        .lean = 22,
         .scale = 1.55f,
     });
 }
 
 /// An onion who takes himself for a great chef.
 Model ToqueKeeper() {
-    constexpr Color Gold = Color::Hex(0xF0AC50);
+    constexpr Color Gold = Color::Hex(0xFAC468);
     const Outline profile{{0, 0.2f},      {0.36f, 0.26f}, {0.57f, 0.56f},
                           {0.46f, 0.88f}, {0.2f, 1.1f},   {0.1f, 1.24f}};
     const Shape body = Lathe(profile, {.sides = 44})
                            .Ribbed(11, 0.035f)
-                           .Painted(Plump(Stripes(Gold, 0xC06A2A, 11)))
+                           .Painted(Plump(Stripes(Gold, 0xD8803A, 11)))
                            .Glossy(0.55f);
     const Face face{.temper = Tempers::Haughty,
                     .from = {0, 0.58f, 0},
-                    .tilt = 27,
-                    .eyeRadius = 0.14f,
+                    .tilt = 30,
+                    .eyeRadius = 0.15f,
                     .mouthDrop = 2.1f,
                     .skin = Gold,
                     .iris = Color::Hex(0x2E8ED8)};
     const Shape nose = Ellipsoid({0.07f, 0.06f, 0.07f}, 8).Moved(0, 0.06f, 0.04f).Painted(0xE8784A);
-    const Shape peel =
-        Leaf({.length = 0.5f, .width = 0.4f, .rise = 55, .droop = 95, .cup = -0.3f, .columns = 4})
-            .Painted(Lengthwise({0x9A4E22, 0xD8843A, 0xF6C880}))
-            .Moved(0, 0.27f, 0.36f);
+    const Shape roots =
+        Tube({{0, 0.24f, 0.03f}, {0, 0.15f, 0.07f}, {0, 0.12f, 0.15f}}, {0.025f, 0}, {.sides = 4, .steps = 1})
+            .Ring(6)
+            .Painted(Glove);
     return Assemble({
         .body = body,
-        .trimming = Toque().Scaled(1.1f).Turned(-20, 0, -9).Moved(0, 1.06f, -0.05f) +
-                    (Moustache(face.brows) + nose).Against(OnFace(face, body, {0, -1.35f})) +
-                    Several(4, [&](int i) { return peel.Turned(0, 75 + 70.0f * i, 0); }),
+        .trimming = Toque().Scaled(1.1f).Turned(-8, 0, -9).Moved(0, 1.06f, -0.05f) +
+                    (Moustache(face.brows) + nose).Against(OnFace(face, body, {0, -1.35f})) + roots,
         .face = face,
         .legs = {.color = Glove, .shoes = Boot},
         .arms = {.height = 0.7f, .length = 0.27f, .spread = 80, .color = Gold, .hands = Glove},
@@ -318,13 +326,12 @@ Shape Apron(const Shape& body, float top) {
 
 /// A potato housekeeper, who brooks no nonsense.
 Model ApronKeeper() {
-    constexpr Color Peel = Color::Hex(0xC8925A);
+    constexpr Color Peel = Color::Hex(0xDCA868);
     const Shape body = Superellipsoid({0.5f, 0.56f, 0.43f}, 0.14f, 24)
                            .Tapered({1.08f, 1.04f, 0.86f})
                            .Roughened(0.035f, 0.4f, 4)
-                           .Turned(-12, 0, 0)
                            .Moved(0, 0.76f, 0)
-                           .Painted(Plump(Mottled(Peel, 0xA87040, 0.2f)))
+                           .Painted(Plump(Mottled(Peel, 0xC08850, 0.2f)))
                            .Glossy(0.2f);
     const Region bareSkin = [](const Vertex& vertex) {
         return std::max(0.7f - vertex.position.y, vertex.position.z - 0.02f);
@@ -340,12 +347,13 @@ Model ApronKeeper() {
     temper.teeth = Teeth::Row;
     return Assemble({
         .body = body,
-        .trimming = dimples + sprout.On(body.Top(0.08f, -0.15f)) + Apron(body, 0.6f),
-        .face = {.temper = temper, .from = {0, 0.86f, -0.03f}, .tilt = 28, .eyeRadius = 0.135f, .skin = Peel},
+        .trimming = dimples + sprout.On(body.Top(0.06f, -0.04f)) + Apron(body, 0.6f),
+        .face = {.temper = temper, .from = {0, 0.86f, -0.03f}, .tilt = 22, .eyeRadius = 0.15f, .skin = Peel},
         .legs = {.thickness = 0.065f, .color = Peel, .shoes = Color::Hex(0xD83848)},
         .arms =
             {.height = 0.76f, .thickness = 0.06f, .spread = 62, .color = Peel, .hands = Color::Hex(0xFF8CB0)},
         .held = WoodenSpoon().Turned(-15, 0, -16),
+        .lean = 12,
         .scale = 1.65f,
     });
 }
@@ -361,25 +369,26 @@ Model GiantPumpkin() {
                            .Painted(Plump(Stripes(Orange, 0xC2400C, Lobes)))
                            .Glossy(0.55f);
     const Shape mantle = Several(5, [](int i) {
-        return Greenery({.length = 0.72f,
-                         .width = 0.46f,
+        return Greenery({.length = 0.76f,
+                         .width = 0.38f,
                          .widestAt = 0.6f,
                          .roundness = 0.5f,
-                         .rise = 32,
+                         .rise = 36,
                          .droop = 85,
-                         .cup = -0.2f,
+                         .cup = -0.45f,
                          .ripple = 0.022f,
                          .rows = 8,
                          .columns = 4})
             .Moved(0, 1.08f + 0.015f * (i % 2), 0.1f)
-            .Turned(0, 96 + 42.0f * i, 0);
+            .Turned(0, 84 + 48.0f * i, 0);
     });
     const Shape tendril =
         Tube(Helix({0.03f, 0.075f, 0.04f}, 0.42f, 2.6f), {0.022f, 0.01f}, {.sides = 5, .steps = 1})
             .Painted(Lengthwise({Vine, Shoot}))
             .Turned(-12, 0, -52)
             .Moved(0.24f, 1.12f, -0.08f);
-    const Shape crown = (Crown() + Stalk(0.42f, 0.085f)).Turned(-12, 0, 7).Moved(0, 1.1f, -0.06f);
+    const Shape crown =
+        (Crown().Scaled(1.25f) + Stalk(0.45f, 0.085f)).Turned(-4, 0, 7).Moved(0, 1.1f, -0.06f);
     return Assemble({
         .body = body,
         .trimming = mantle + tendril.Paired() + crown,
@@ -387,12 +396,13 @@ Model GiantPumpkin() {
                  .from = {0, 0.6f, 0},
                  .tilt = 27,
                  .eyeRadius = 0.175f,
-                 .eyeSpacing = 1.35f,
-                 .mouthDrop = 1.4f,
+                 .eyeSpacing = 1.3f,
+                 .mouthDrop = 1.45f,
                  .skin = Orange,
                  .iris = Color::Hex(0xD8280E),
                  .whites = Color::Hex(0xFFF2B0),
-                 .brows = Color::Hex(0x1E4424)},
+                 .brows = Color::Hex(0x1E4424),
+                 .throat = Color::Hex(0x5A1008)},
         .legs = {.hip = {0.3f, 0.3f, 0.1f}, .thickness = 0.085f, .color = Vine, .shoes = DarkVine},
         .arms = {.height = 0.62f,
                  .length = 0.34f,
@@ -408,17 +418,14 @@ Model GiantPumpkin() {
 constexpr MonsterLook Looks[] = {
     {.record = "Tomato", .model = {"potager/tomato", Tomato}, .radius = 0.55f, .height = 1.2f},
     {.record = "Carrot", .model = {"potager/carrot", Carrot}, .radius = 0.36f, .height = 1.5f},
-    {.record = "Eggplant", .model = {"potager/eggplant", Eggplant}, .radius = 0.45f, .height = 1.48f},
+    {.record = "Eggplant", .model = {"potager/eggplant", Eggplant}, .radius = 0.45f, .height = 1.4f},
     {.record = "Cabbage", .model = {"potager/cabbage", Cabbage}, .radius = 0.58f, .height = 1.2f},
-    {.record = "BellPepper", .model = {"potager/bell-pepper", BellPepper}, .radius = 0.8f, .height = 2.3f},
+    {.record = "BellPepper", .model = {"potager/bell-pepper", BellPepper}, .radius = 0.8f, .height = 2.23f},
     {.record = "KnifeKeeper",
      .model = {"potager/knife-keeper", KnifeKeeper},
      .radius = 0.75f,
-     .height = 2.7f},
-    {.record = "ToqueKeeper",
-     .model = {"potager/toque-keeper", ToqueKeeper},
-     .radius = 0.9f,
-     .height = 2.75f},
+     .height = 2.53f},
+    {.record = "ToqueKeeper", .model = {"potager/toque-keeper", ToqueKeeper}, .radius = 0.9f, .height = 2.7f},
     {.record = "ApronKeeper",
      .model = {"potager/apron-keeper", ApronKeeper},
      .radius = 0.85f,

@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "content/islands/potager/monsters.h"
+#include "content/kit/painting.h"
+#include "content/model_catalog.h"
+
+namespace pelmora {
+namespace {
+
+void MakeAll(benchmark::State& state, const std::vector<ModelRecipe>& recipes) {
+    for (auto _ : state) {
+        for (const ModelRecipe& recipe : recipes) benchmark::DoNotOptimize(recipe.make());
+    }
+    state.counters["models"] = static_cast<double>(recipes.size());
+}
+BENCHMARK_CAPTURE(MakeAll, PotagerMonsters, RecipesOf(PotagerMonsters()))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MakeAll, WholeGame, AllModels())->Unit(benchmark::kMillisecond);
+
+/// An island's ground: two layers of patches, a winding path and the shade of 500 props.
+void PaintGroundMap(benchmark::State& state) {
+    const Outline path = Curves::Smooth(Outline{{0, -32}, {4, -12}, {-3, 8}, {0, 32}}, 8);
+    for (auto _ : state) {
+        Painting map({1024, 1024}, {{-32, -32}, {32, 32}}, Color::Hex(0x80B840));
+        map.Clouds(Color::Hex(0x60A038), 9).Clouds(Color::Hex(0xA0D050, 0.5f), 3);
+        map.Stroke(path, 3, {.color = Color::Hex(0xD8B878), .softness = 0.3f, .ragged = 0.3f});
+        map.Speckle(500, 1, {.color = Colors::Black.WithAlpha(0.2f), .softness = 0.6f});
+        benchmark::DoNotOptimize(map.Pixels());
+    }
+}
+BENCHMARK(PaintGroundMap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pelmora
