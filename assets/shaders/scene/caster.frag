@@ -1,0 +1,3 @@
+// A shadow map takes nothing but depth.
+
+void main() {}

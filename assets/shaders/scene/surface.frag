@@ -1,0 +1,61 @@
+// Every surface of the world. SurfaceShaders defines the features that a batch needs, and no others.
+
+#include "scene/view.glsl"
+
+uniform sampler2D uMainTexture;
+uniform sampler2D uDetailTexture;
+uniform vec2 uFinish;   // smoothness, rim
+uniform vec2 uOpacity;  // the result's alpha = alpha * x + y
+uniform vec2 uFog;      // whether it is fogged; whether towards the fog's colour, or else to nothing
+uniform vec3 uPattern;  // xy: repeats a second of the flow; z: repeats a metre
+
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+#ifndef QUADS
+in vec4 vGlow;
+#endif
+out vec4 oColor;
+
+#ifdef LIT
+in vec3 vNormal;
+
+#include "scene/lighting.glsl"
+#include "scene/liquids.glsl"
+
+vec3 Finish(vec3 albedo, float depth) {
+    Surface surface = Surface(vWorld, normalize(vNormal), albedo, vGlow.rgb, uFinish.x * vGlow.w, uFinish.y);
+#ifdef TWO_SIDED
+    if (!gl_FrontFacing) surface.normal = -surface.normal;
+#endif
+#if defined(WATER)
+    surface.smoothness = uFinish.x;
+    MakeWater(surface, vWorld.xz * uPattern.z, uPattern.xy * uSeconds, vGlow.w);
+#elif defined(LAVA)
+    MakeLava(surface, vWorld.xz * uPattern.z, uPattern.xy * uSeconds);
+#endif
+    return Shade(surface, depth);
+}
+#elif defined(QUADS)
+vec3 Finish(vec3 albedo, float depth) {
+    return albedo;
+}
+#else
+vec3 Finish(vec3 albedo, float depth) {
+    return albedo + vGlow.rgb;
+}
+#endif
+
+void main() {
+    vec4 color = vColor;
+#ifdef MAIN_TEXTURE
+    color *= texture(uMainTexture, vUv);
+#endif
+#ifdef DETAIL_TEXTURE
+    color.rgb *= texture(uDetailTexture, vWorld.xz * uPattern.z).rgb * 2.0;
+#endif
+    float depth = dot(uDepthPlane, vec4(vWorld, 1.0));
+    float fog = clamp(depth * uFogRamp.x + uFogRamp.y, 0.0, 1.0) * uFog.x;
+    oColor = vec4(mix(Finish(color.rgb, depth), uFogColor.rgb * uFog.y, fog),
+                  clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0));
+}

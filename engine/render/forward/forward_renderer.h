@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace pelmora {
+
+class Camera;
+class GpuCache;
+struct RenderStats;
+namespace gl {
+class Target;
+}
+
+/// Draws what a camera sees, in linear light: the sun's shadow map, solid things, the sky, then blended things.
+class ForwardRenderer {
+public:
+    ForwardRenderer(GpuCache& cache, RenderStats& stats);
+    ~ForwardRenderer();
+
+    /// `target` needs a depth buffer.
+    void Draw(const Camera& camera, const gl::Target& target);
+
+private:
+    class Passes;
+
+    std::unique_ptr<Passes> _passes;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,35 @@
+#include "engine/render/forward/surface_shaders.h"
+
+namespace pelmora {
+
+const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
+    const Material& material = *key.material;
+    const bool quads = key.mesh == nullptr;
+    const bool lit = !quads && material.shading != Shading::Unlit;
+    const std::pair<const char*, bool> features[] = {
+        {"QUADS", quads},
+        {"LIT", lit},
+        {"WATER", lit && material.shading == Shading::Water},
+        {"LAVA", lit && material.shading == Shading::Lava},
+        {"TWO_SIDED", lit && material.twoSided},
+        {"MAIN_TEXTURE", key.texture != nullptr},
+        {"DETAIL_TEXTURE", material.detailTexture != nullptr},
+        {"SHADOWS", key.shadowed},
+        {"POINT_LIGHTS", key.pointLit},
+        {"LOW_QUALITY", lit && lowQuality},
+    };
+    std::uint32_t variant = 0;
+    for (const auto& [name, wanted] : features) variant = variant << 1 | wanted;
+    if (const auto found = _variants.find(variant); found != _variants.end()) return found->second;
+
+    std::vector<std::string> defines;
+    for (const auto& [name, wanted] : features) {
+        if (wanted) defines.emplace_back(name);
+    }
+    const gl::Shader& shader =
+        _variants.try_emplace(variant, "scene/surface.vert", "scene/surface.frag", defines).first->second;
+    shader.BindBlock("View", ViewBlockBinding);
+    return shader;
+}
+
+}  // namespace pelmora
