@@ -5,6 +5,7 @@
 #include "engine/canvas/drawing/canvas_pass.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/forward/forward_renderer.h"
 #include "engine/render/gl/display.h"
 #include "engine/render/gl/gpu_cache.h"
 #include "engine/render/gl/shader.h"
@@ -52,6 +53,7 @@ struct Graphics::Device {
     bool hasFloatTargets = gl::HasExtension("GL_EXT_color_buffer_float");
     RenderStats stats;
     GpuCache cache;
+    ForwardRenderer forward{cache, stats};
     TargetPool sceneTargets;
     gl::Target screen;
     CanvasPass canvases{cache};
@@ -110,10 +112,7 @@ void Graphics::DrawView(Camera& camera, const gl::Target& destination, float ren
     format.samples = std::max(samples, 1);
     const gl::Target& drawnTo = _device->sceneTargets.Get(format);
 
-    drawnTo.Bind();
-    const Color background = camera.background.Linear();
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _device->forward.Draw(camera, drawnTo);
     if (&drawnTo != &scene) drawnTo.CopyTo(scene, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera.postEffects) {

@@ -27,7 +27,8 @@ void ForEachSlot(const MeshRenderer& renderer, const Visit& visit) {
     }
 }
 
-/// Brings equal keys together, the same way in every run. Should two keys share a number, it only costs draws.
+/// Brings equal keys together, the same way in every run. Should two keys share a number, it only costs
+/// draws.
 std::uint64_t GroupOf(const BatchKey& key) {
     return std::uint64_t{key.mesh->Id().slot} << 38 ^ std::uint64_t{key.material->Id().slot} << 12 ^
            key.submesh << 3 ^ key.mirrored << 2 ^ key.shadowed << 1 ^ std::uint64_t{key.pointLit};
@@ -72,7 +73,8 @@ void DrawList::GatherMesh(const RenderScene::Entry& entry, const View& view, con
     const auto& renderer = static_cast<const MeshRenderer&>(*entry.renderer);
     const Mat4& pose = renderer.Object().WorldMatrix();
     const std::uint32_t pointLights = lights.PointsOn(entry.center, entry.extents);
-    if (renderer.receivesShadows) _lowestReceiver = std::min(_lowestReceiver, entry.center.y - entry.extents.y);
+    if (renderer.receivesShadows)
+        _lowestReceiver = std::min(_lowestReceiver, entry.center.y - entry.extents.y);
 
     ForEachSlot(renderer, [&](std::uint16_t slot, const Material& material) {
         const bool lit = material.shading != Shading::Unlit;
@@ -92,10 +94,11 @@ void DrawList::GatherQuads(const RenderScene::Entry& entry, const View& view) {
     const auto& renderer = static_cast<const QuadRenderer&>(*entry.renderer);
     const Material& material = renderer.GetMaterial() ? *renderer.materials.front() : *_plainQuads;
     const Texture* own = renderer.OwnTexture();
-    _blendedItems.push_back({.key = {.material = &material, .texture = own ? own : material.mainTexture.get()},
-                             .renderer = &renderer,
-                             .depth = view.DepthOf(entry.center),
-                             .sortingOrder = material.sortingOrder + renderer.sortingOrder});
+    _blendedItems.push_back(
+        {.key = {.material = &material, .texture = own ? own : material.mainTexture.get()},
+         .renderer = &renderer,
+         .depth = view.DepthOf(entry.center),
+         .sortingOrder = material.sortingOrder + renderer.sortingOrder});
 }
 
 void DrawList::GatherQueued(const View& view) {
@@ -115,8 +118,8 @@ void DrawList::GatherQueued(const View& view) {
     }
 }
 
-void DrawList::GatherCasters(std::span<const RenderScene::Entry> entries, const View& view, const Frustum& slice,
-                             Vec3 lightDirection) {
+void DrawList::GatherCasters(std::span<const RenderScene::Entry> entries, const View& view,
+                             const Frustum& slice, Vec3 lightDirection) {
     const Vec3 sweepPerMetre = lightDirection / std::max(-lightDirection.y, LowestSun);
     for (const RenderScene::Entry& entry : entries) {
         const float drop = entry.center.y + entry.extents.y - _lowestReceiver;
@@ -174,7 +177,8 @@ void DrawList::Emit(std::span<const Item> items, const View& view, std::vector<B
             emission = LinearRgb(item.key.material->emission);
         }
         if (item.key.mesh) {
-            const ColorOverride own = item.renderer ? item.renderer->Override(item.key.submesh) : ColorOverride();
+            const ColorOverride own =
+                item.renderer ? item.renderer->Override(item.key.submesh) : ColorOverride();
             const Mat4 rows = glm::transpose(*item.pose);
             _instances.push_back({{rows[0], rows[1], rows[2]},
                                   own.color ? own.color->Linear() : color,

@@ -73,7 +73,8 @@ private:
         }
     };
 
-    void GatherMesh(const RenderScene::Entry& entry, const View& view, const ViewLights& lights, bool hasShadows);
+    void GatherMesh(const RenderScene::Entry& entry, const View& view, const ViewLights& lights,
+                    bool hasShadows);
     void GatherQuads(const RenderScene::Entry& entry, const View& view);
     void GatherQueued(const View& view);
     void GatherCasters(std::span<const RenderScene::Entry> entries, const View& view, const Frustum& slice,

@@ -95,8 +95,8 @@ private:
         for (const WorldQuad& quad : _list.Quads()) {
             for (const Vec2 corner : QuadCorners) {
                 const Vec2 side = corner * 2.0f - 1.0f;
-                _quadVertices.push_back({quad.center + quad.halfRight * side.x + quad.halfUp * side.y, quad.color,
-                                         quad.uv.min + quad.uv.Size() * corner});
+                _quadVertices.push_back({quad.center + quad.halfRight * side.x + quad.halfUp * side.y,
+                                         quad.color, quad.uv.min + quad.uv.Size() * corner});
             }
         }
         glBindVertexArray(_quadArray.Name());
@@ -127,7 +127,8 @@ private:
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(ShadowSlopeBias, ShadowDepthBias);
         for (std::size_t index = 0; const ShadowCascades::Cascade& cascade : _cascades.All()) {
-            glViewport(cascade.corner.x, cascade.corner.y, ShadowCascades::Resolution, ShadowCascades::Resolution);
+            glViewport(cascade.corner.x, cascade.corner.y, ShadowCascades::Resolution,
+                       ShadowCascades::Resolution);
             _casterShader.Set("uWorldToClip", _cascades.WorldToClip(cascade));
             for (const Batch& batch : _list.Casters(index++)) DrawMeshes(batch);
         }
@@ -135,9 +136,11 @@ private:
     }
 
     void DrawSky(const View& view, const Material& sky) {
-        const float halfHeight = view.camera.orthographic ? 0 : std::tan(Radians(view.camera.fieldOfView) / 2);
+        const float halfHeight =
+            view.camera.orthographic ? 0 : std::tan(Radians(view.camera.fieldOfView) / 2);
         _skyShader.Use();
-        _skyShader.SetTexture("uPanorama", MainUnit, _cache.Get(sky.mainTexture ? *sky.mainTexture : *Texture::White()));
+        _skyShader.SetTexture("uPanorama", MainUnit,
+                              _cache.Get(sky.mainTexture ? *sky.mainTexture : *Texture::White()));
         _skyShader.Set("uTint", ShaderColor(sky.color));
         _skyShader.Set("uFogged", sky.fogged ? 1.0f : 0.0f);
         _skyShader.Set("uRight", view.axes.right * halfHeight * view.aspect);

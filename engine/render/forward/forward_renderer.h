@@ -11,7 +11,8 @@ namespace gl {
 class Target;
 }
 
-/// Draws what a camera sees, in linear light: the sun's shadow map, solid things, the sky, then blended things.
+/// Draws what a camera sees, in linear light: the sun's shadow map, solid things, the sky, then blended
+/// things.
 class ForwardRenderer {
 public:
     ForwardRenderer(GpuCache& cache, RenderStats& stats);

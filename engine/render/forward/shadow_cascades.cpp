@@ -24,7 +24,8 @@ struct Sphere {
 Sphere Enclose(const View& view, float from, float to) {
     const Camera& camera = view.camera;
     const float diagonal = Length(Vec2(view.aspect, 1));
-    if (camera.orthographic) return {(from + to) / 2, Length(Vec2(camera.halfHeight * diagonal, (to - from) / 2))};
+    if (camera.orthographic)
+        return {(from + to) / 2, Length(Vec2(camera.halfHeight * diagonal, (to - from) / 2))};
     const float spread = std::tan(Radians(camera.fieldOfView) / 2) * diagonal;
     const float depth = std::min((from + to) / 2 * (1 + Square(spread)), to);
     return {depth, Length(Vec2(to * spread, to - depth))};

@@ -16,16 +16,18 @@ public:
     struct Cascade {
         float from = 0;  ///< Metres along the view.
         float to = 0;
-        Vec2 center;     ///< In the sun's space.
+        Vec2 center;  ///< In the sun's space.
         float radius = 0;
-        Int2 corner;     ///< In the map, in texels.
+        Int2 corner;  ///< In the map, in texels.
     };
 
     /// With no distance there are no cascades.
     void Fit(const View& view, Quat sunRotation, float distance, int count);
 
     std::span<const Cascade> All() const { return _cascades; }
-    Int2 MapSize() const { return Int2(_cascades.size() > 1 ? 2 : 1, _cascades.size() > 2 ? 2 : 1) * Resolution; }
+    Int2 MapSize() const {
+        return Int2(_cascades.size() > 1 ? 2 : 1, _cascades.size() > 2 ? 2 : 1) * Resolution;
+    }
 
     /// The way the light travels.
     Vec3 Direction() const { return _direction; }

@@ -34,7 +34,8 @@ std::uint32_t ViewLights::PointsOn(Vec3 center, Vec3 extents) const {
     std::size_t count = 0;
     for (std::size_t index = 0; index < _points.size(); ++index) {
         const Point& point = _points[index];
-        const float squaredGap = SquaredLength(glm::max(glm::abs(point.position - center) - extents, Vec3(0)));
+        const float squaredGap =
+            SquaredLength(glm::max(glm::abs(point.position - center) - extents, Vec3(0)));
         if (squaredGap < Square(point.range))
             reaching[count++] = {point.light->intensity / (1 + squaredGap), 1u << index};
     }

@@ -40,7 +40,8 @@ void ViewUniforms::SetSurroundings() {
     const RenderEnvironment& environment = Environment();
     const std::vector<ReflectionProbe*>& probes = RenderScene::Get().probes;
     SetBands(ambient, environment.ambient, environment.ambientIntensity);
-    SetBands(reflection, probes.empty() ? environment.ambient : probes.front()->Seen().value_or(environment.ambient),
+    SetBands(reflection,
+             probes.empty() ? environment.ambient : probes.front()->Seen().value_or(environment.ambient),
              environment.reflectionIntensity);
 
     const Fog& fog = environment.fog;

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/capture.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/instanced_draw.h"
+#include "engine/render/quality.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/support/test_picture.h"
+
+namespace pelmora {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Blue{0, 0, 1};
+
+Ref<Material> Flat(Color color, Blend blend = Blend::Opaque) {
+    Ref<Material> material = Material::Unlit("Flat", nullptr, blend);
+    material->color = color;
+    return material;
+}
+
+TEST(Forward, AShadowFallsAwayFromTheSun) {
+    TestPicture picture;
+    picture.AddGround();
+    picture.AddSun({45, 90, 0});
+    MeshRenderer& block = picture.Add(Primitives::Cube(), nullptr, {0, 3, 0});
+    for (const int cascades : {1, 2, 4}) {
+        Quality().shadowCascades = cascades;
+        EXPECT_LT(picture.At({3, 0, 0}).r, 20) << cascades;
+        EXPECT_GT(picture.At({-3, 0, 0}).r, 210) << cascades;
+    }
+
+    block.shadowCasting = ShadowCasting::ShadowsOnly;
+    EXPECT_LT(picture.At({3, 0, 0}).r, 20);
+    EXPECT_EQ(picture.At({}), picture.At({-3, 0, 0}));
+    block.Object().SetPosition({-20, 20, 0});
+    EXPECT_LT(picture.At({0, 0, 0}).r, 20) << "from out of sight";
+    Quality().shadowDistance = 0;
+    EXPECT_GT(picture.At({0, 0, 0}).r, 210);
+}
+
+TEST(Forward, FogThickensWithDistance) {
+    TestPicture picture;
+    picture.AddGround(Flat(Colors::Black));
+    Environment().fog = {.enabled = true, .color = Colors::White, .start = 10, .end = 30};
+    for (const auto& [height, level] : {std::pair{9.0f, 0}, {20.0f, 188}, {31.0f, 255}}) {
+        picture.camera.Object().SetPosition({0, height, 0});
+        EXPECT_NEAR(picture.At({}).g, level, 3) << height;
+    }
+}
+
+TEST(Forward, AMirroredCopyShowsItsOutside) {
+    TestPicture picture;
+    picture.AddSun({90, 0, 0});
+    picture.Add(Primitives::Sphere(), nullptr, {-2, 0, 0}, {3, 3, 3});
+    picture.Add(Primitives::Sphere(), nullptr, {2, 0, 0}, {-3, 3, 3});
+    EXPECT_GT(picture.At({2, 1.5f, 0}).r, 180);
+    EXPECT_NEAR(picture.At({2, 1.5f, 0}).r, picture.At({-2, 1.5f, 0}).r, 6);
+}
+
+TEST(Forward, EqualMeshesAreOneDrawWhateverTheirOverrides) {
+    TestPicture picture;
+    const Ref<Material> material = Flat(Red);
+    picture.Add(Primitives::Cube(), material, {-2, 0, 0});
+    picture.Add(Primitives::Cube(), material, {2, 0, 0}).SetOverride({.color = Blue});
+    MeshRenderer& far = picture.Add(Primitives::Cube(), material, {50, 0, 0});
+    EXPECT_EQ(picture.At({-2, 0, 0}), Color32::From(Red));
+    EXPECT_EQ(picture.At({2, 0, 0}), Color32::From(Blue));
+    const RenderStats culled = Graphics::Get().Stats();
+
+    far.Object().SetPosition({});
+    EXPECT_EQ(picture.At({}), Color32::From(Red));
+    EXPECT_EQ(Graphics::Get().Stats().draws, culled.draws);
+    EXPECT_EQ(Graphics::Get().Stats().triangles, culled.triangles + 12);
+}
+
+TEST(Forward, PointLightsReachTheirRangeAndObeyTheLimit) {
+    TestPicture picture;
+    picture.AddGround();
+    for (const auto& [x, intensity] : {std::pair{-3.0f, 1.0f}, {3.0f, 0.8f}}) {
+        SceneObject& lamp = SceneObject::Create("Lamp");
+        lamp.SetPosition({x, 1, 0});
+        lamp.Add<Light>(LightType::Point, Colors::White, intensity).range = 3;
+    }
+    EXPECT_GT(picture.At({3, 0, 0}).r, 200);
+    EXPECT_EQ(picture.At({}).r, 0);
+    Quality().pointLightsPerObject = 1;
+    EXPECT_EQ(picture.At({3, 0, 0}).r, 0);
+    EXPECT_GT(picture.At({-3, 0, 0}).r, 200);
+}
+
+TEST(Forward, SpritesGoBySortingOrderThenByDistance) {
+    TestPicture picture;
+    const auto add = [](Color color, float height) -> SpriteRenderer& {
+        SceneObject& object = SceneObject::Create("Sprite");
+        object.SetPose({0, height, 0}, Euler(90, 0, 0));
+        auto& sprite = object.Add<SpriteRenderer>(Sprite::Create(Texture::White()));
+        sprite.SetSlicedSize({2, 2});
+        sprite.color = color;
+        return sprite;
+    };
+    add(Red, 1);
+    SpriteRenderer& lower = add(Blue, 0);
+    EXPECT_EQ(picture.At({}), Color32::From(Red));
+    lower.sortingOrder = 1;
+    EXPECT_EQ(picture.At({}), Color32::From(Blue));
+}
+
+TEST(Forward, InstancesLastOneFrame) {
+    TestPicture picture;
+    const Ref<Material> material = Flat(Colors::White, Blend::Alpha);
+    material->twoSided = false;
+    material->opacity = 0.5f;
+    const Mat4 pose = PoseMatrix({2, 0, 0});
+    DrawInstances({Primitives::Cube(), material, picture.camera, Bounds::Around({}, Vec3(9))}, {&pose, 1});
+    EXPECT_NEAR(picture.At({2, 0, 0}).r, 188, 3);
+    picture.engine.Step();
+    EXPECT_EQ(picture.At({2, 0, 0}).r, 0);
+}
+
+TEST(Forward, ACameraDrawsIntoATextureWithoutWhatItsListenerHides) {
+    TestPicture picture;
+    picture.Add(Primitives::Cube(), Flat(Red), {0, 0, 3}, Vec3(2));
+    MeshRenderer& hidden = picture.Add(Primitives::Cube(), Flat(Blue), {}, Vec3(2));
+    const Connection hiding = Camera::BeforeRender().Connect([&](Camera&) { hidden.forcedOff = true; });
+    picture.camera.orthographic = true;
+    picture.camera.postEffects = false;
+    picture.camera.background = Colors::Clear;
+
+    const Ref<Texture> photo = Texture::CreateTarget("Photo", {20, 20}, 2);
+    ASSERT_TRUE(picture.camera.RenderTo(*photo));
+    EXPECT_EQ(Capture::Read(*photo).At(10, 16), Color32::From(Red));
+    EXPECT_EQ(Capture::Read(*photo).At(10, 10).a, 0);
+}
+
+TEST(Forward, TheSkyFollowsTheView) {
+    TestPicture picture;
+    Environment().sky = Material::GradientSky("Sky", Blue, Colors::White, Red);
+    EXPECT_EQ(picture.At({}), Color32::From(Red));
+    picture.camera.Object().SetRotation(Euler(-90, 0, 0));
+    EXPECT_EQ(picture.At({0, 20, 0}), Color32::From(Blue));
+}
+
+TEST(Forward, WaterAndLavaMove) {
+    TestPicture picture;
+    picture.AddSun({60, 0, 0});
+    MeshRenderer& ground = picture.AddGround();
+    for (const auto& [material, moves] : {std::pair{Material::Default(), false},
+                                          {Material::Water("Water", Blue, {1, 0}), true},
+                                          {Material::Lava("Lava", Colors::Black, Red, {1, 0}), true}}) {
+        ground.SetMaterial(material);
+        const Bitmap before = picture.Take();
+        picture.engine.Play(0.5);
+        EXPECT_EQ(picture.Take() != before, moves) << material->name;
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
