@@ -20,6 +20,7 @@ Light& BuildIsland(TestPicture& picture) {
     }
     picture.AddGround();
     picture.camera.fieldOfView = 50;
+    picture.camera.postEffects = true;
     picture.camera.Object().SetPose(Euler(58, 0, 0) * Axis::Back * 22.0f, Euler(58, 0, 0));
     Environment().ambientIntensity = 1;
     return picture.AddSun({50, -30, 0});

@@ -125,7 +125,6 @@ TEST(Forward, ACameraDrawsIntoATextureWithoutWhatItsListenerHides) {
     MeshRenderer& hidden = picture.Add(Primitives::Cube(), Flat(Blue), {}, Vec3(2));
     const Connection hiding = Camera::BeforeRender().Connect([&](Camera&) { hidden.forcedOff = true; });
     picture.camera.orthographic = true;
-    picture.camera.postEffects = false;
     picture.camera.background = Colors::Clear;
 
     const Ref<Texture> photo = Texture::CreateTarget("Photo", {20, 20}, 2);

@@ -9,6 +9,7 @@ TestPicture::TestPicture(Int2 size)
     : engine({.output = Output::Offscreen, .screenSize = size, .fixedStep = true}),
       camera(SceneObject::Create("Camera").Add<Camera>()) {
     camera.isMain = true;
+    camera.postEffects = false;  // their dithering would blur exact colours
     camera.background = Colors::Black;
     camera.Object().SetPose({0, 10, 0}, Euler(90, 0, 0));
     Environment().ambientIntensity = 0;
