@@ -42,5 +42,17 @@ TEST(Sheet, FillsRowsFromTheTopAndWritesTheLabels) {
     EXPECT_GT(std::ranges::count(sheet.Pixels(), Color32{255, 255, 255}), 10);
 }
 
+TEST(Studio, APortraitIsCentredFillsItsShareAndIsClearAllRound) {
+    TestEngine engine({.output = Output::Offscreen, .screenSize = Int2(16)});
+    SceneObject& model = SceneObject::Create("Ball");
+    model.CreateChild("Part", {3, 2, 0}).Add<MeshRenderer>(Primitives::Sphere());
+
+    const Bitmap icon = Studio(std::nullopt).Portrait(model, {.fill = 0.5f, .size = {64, 64}});
+    for (Int2 side : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+        EXPECT_EQ(icon.At(32 + side.x * 14, 32 + side.y * 14).a, 255);
+        EXPECT_EQ(icon.At(32 + side.x * 19, 32 + side.y * 19).a, 0);
+    }
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -12,7 +12,7 @@ const float Brightest = 12.0;
 vec3 Glow(vec2 offset) {
     vec3 light = clamp(textureLod(uSource, vUv + offset * uSpread, 0.0).rgb, 0.0, Brightest);
     float peak = max(light.r, max(light.g, light.b));
-    return light * smoothstep(uThreshold, uThreshold * 1.5 + 1e-3, peak);
+    return light * smoothstep(uThreshold, uThreshold * 1.3 + 1e-3, peak);
 }
 
 void main() {

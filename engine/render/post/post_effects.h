@@ -46,7 +46,7 @@ struct Bloom {
     bool active = true;
     PostFloat intensity = PostFloat::Default(0);
     /// The linear brightness above which a pixel glows. Sunlit white stays below the default.
-    PostFloat threshold = PostFloat::Default(1.8f);
+    PostFloat threshold = PostFloat::Default(2.5f);
     /// 0 keeps the halo tight, 1 spreads it wide.
     PostFloat scatter = PostFloat::Default(0.6f);
     PostColor tint = PostColor::Default(Colors::White);
