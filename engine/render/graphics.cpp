@@ -3,6 +3,7 @@
 #include <list>
 
 #include "engine/canvas/drawing/canvas_pass.h"
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/forward/forward_renderer.h"
@@ -62,7 +63,10 @@ struct Graphics::Device {
     gl::Shader present{"fullscreen.vert", "copy.frag", {"ENCODE_SRGB"}};
 };
 
-Graphics::Graphics(const EngineConfig& config) : _config(config), _device(new Device{Display(config)}) {}
+Graphics::Graphics(const EngineConfig& config) : _config(config), _device(new Device{Display(config)}) {
+    SetWindowTitle(config.product.title);
+    pelmora::Device::ReportGraphicsName(_device->display.DeviceName());
+}
 
 Graphics::~Graphics() = default;
 
@@ -137,10 +141,6 @@ RenderStats& Graphics::Stats() {
 
 GpuCache& Graphics::Cache() {
     return _device->cache;
-}
-
-const std::string& Graphics::DeviceName() const {
-    return _device->display.DeviceName();
 }
 
 void Graphics::SetWindowTitle(const std::string& title) {

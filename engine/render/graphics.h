@@ -43,7 +43,6 @@ public:
     RenderStats& Stats();
 
     GpuCache& Cache();
-    const std::string& DeviceName() const;
 
     void SetWindowTitle(const std::string& title);
     void SetWindowIcon(const Texture& icon);

@@ -129,7 +129,7 @@ void ForEachEffectKind(Visit visit) {
 
 /// Moves and overrides the parameters that `source` overrides; at a `t` of 1 they are the source's.
 template <PostEffect Effect>
-void Blend(Effect& effect, const Effect& source, float t) {
+void BlendEffect(Effect& effect, const Effect& source, float t) {
     std::apply([&](auto... parameter) { ((effect.*parameter).BlendTowards(source.*parameter, t), ...); },
                Effect::Parameters());
 }

@@ -21,7 +21,7 @@ PerEffect<> PostVolume::Resolve() {
         if (!volume->profile) continue;
         ForEachEffectKind([&]<PostEffect Effect>() {
             const Effect* effect = volume->profile->Find<Effect>();
-            if (effect && effect->active) Blend(std::get<Effect>(resolved), *effect, volume->weight);
+            if (effect && effect->active) BlendEffect(std::get<Effect>(resolved), *effect, volume->weight);
         });
     }
     return resolved;

@@ -22,14 +22,14 @@ TEST(PostEffects, ABlendMovesAndMarksOnlyWhatTheSourceOverrides) {
     const Bloom source{.intensity = 3, .tint = Colors::Black, .maxIterations = 4};
     Bloom bloom{.intensity = 1, .threshold = 9};
 
-    Blend(bloom, source, 0.25f);
+    BlendEffect(bloom, source, 0.25f);
     EXPECT_FLOAT_EQ(bloom.intensity.value, 1.5f);
     EXPECT_EQ(bloom.tint.value, Color::Grey(0.75f));
     EXPECT_TRUE(bloom.tint.overridden);
     EXPECT_EQ(bloom.threshold.value, 9);
     EXPECT_FALSE(bloom.scatter.overridden);
 
-    Blend(bloom, source, 1);
+    BlendEffect(bloom, source, 1);
     EXPECT_EQ(bloom.intensity.value, 3);
     EXPECT_EQ(bloom.maxIterations.value, 4);
 
