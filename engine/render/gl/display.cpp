@@ -5,7 +5,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 #include <malloc.h>
 
 #include "engine/platform/screen.h"
@@ -55,6 +57,18 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 * MiB);
 }
 
+/// Graphics drivers do not free their globals when they are unloaded, so each run would leak a set.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Display::Video::Video(Output output) {
@@ -85,6 +99,7 @@ Display::Display(const EngineConfig& config)
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context) ThrowNoGraphics();
     _deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    KeepDriverLoaded();
     if (IsSoftware()) KeepFreedMemory();
     if (config.output != Output::Window) return;
     Int2 pixels;
