@@ -16,8 +16,8 @@ constexpr Color TonguePink = Color::Hex(0xF2637E);
 /// Keeps the whites bright on the shaded side of a head.
 constexpr float LeastEyeGlow = 0.07f;
 
-Shape EyeShell(float scale) {
-    return Dome({Eyeball.x, Eyeball.z, Eyeball.y}, 16).Turned(90, 0, 0).Scaled(scale);
+Shape EyeShell(int sides) {
+    return Dome({Eyeball.x, Eyeball.z, Eyeball.y}, sides).Turned(90, 0, 0);
 }
 
 /// A round patch that lies on the eyeball, `layer` coats up.
@@ -33,7 +33,8 @@ Shape Lid(const Face& face, float side) {
     constexpr float LashWidth = 0.09f;
     const Vec3 up = Euler(0, 0, side * face.temper.frown) * Axis::Up;
     const Vec3 edge{0, Eyeball.y * (1 - 2 * face.temper.lids), 0};
-    const Shape shell = EyeShell(1).Scaled({1.09f, 1.09f, 1.26f}).Clipped(Beyond(edge - up * LashWidth, up));
+    const Shape shell =
+        EyeShell(face.sides).Scaled({1.09f, 1.09f, 1.26f}).Clipped(Beyond(edge - up * LashWidth, up));
     return shell.Painted(Ink).PaintedIn(Beyond(edge, up),
                                         Upward({Shade(face.skin, 0.5f), Sunlit(face.skin, 0.6f)}));
 }
@@ -43,14 +44,15 @@ Shape Eye(const Face& face, float side) {
     const Temper& temper = face.temper;
     const Vec2 look = temper.gaze + Vec2(-0.13f * side, 0);
     // The dark rim runs back into the head, so that no gap shows where the skin curves away.
-    Shape eye = Lathe({{0.8f, -0.7f}, {1.07f, 0}, {0.9f, 0.12f}}, {.sides = 16, .steps = 1})
+    Shape eye = Lathe({{0.8f, -0.7f}, {1.07f, 0}, {0.9f, 0.12f}}, {.sides = face.sides, .steps = 1})
                     .Scaled({Eyeball.x, 1, Eyeball.y})
                     .Turned(90, 0, 0)
                     .Painted(Lerp(face.skin, Ink, 0.75f));
-    eye += EyeShell(1).Painted(face.whites).Glowing(std::max(face.glow / 2, LeastEyeGlow));
-    eye += EyeSpot(look, temper.pupils, 1, 12, Upward({Sunlit(face.iris), Shade(face.iris)}));
-    eye += EyeSpot(look, temper.pupils * 0.68f, 2, 10, Ink);
-    eye += EyeSpot(look + Vec2(0.42f, 0.3f - temper.lids) * temper.pupils, 0.17f, 3, 7, Colors::White)
+    eye += EyeShell(face.sides).Painted(face.whites).Glowing(std::max(face.glow / 2, LeastEyeGlow));
+    eye += EyeSpot(look, temper.pupils, 1, face.sides, Upward({Sunlit(face.iris), Shade(face.iris)}));
+    eye += EyeSpot(look, temper.pupils * 0.68f, 2, face.sides, Ink);
+    eye += EyeSpot(look + Vec2(0.42f, 0.3f - temper.lids) * temper.pupils, 0.17f, 3, face.sides / 2,
+                   Colors::White)
                .Glowing(0.25f);
     return temper.lids > 0 ? eye + Lid(face, side) : eye;
 }
@@ -67,7 +69,9 @@ Shape Brow(const Face& face, const Shape& head, float side) {
             OnFace(face, head, offset).Lifted(face.eyeRadius * (0.14f + temper.lids * 0.6f)).position);
     }
     const float thickness = 0.21f * face.eyeRadius;
-    return Tube(line, {thickness, thickness, thickness * 0.5f}, {.sides = 5, .steps = 2}).Painted(face.brows);
+    return Tube(line, {thickness, thickness, thickness * 0.5f},
+                {.sides = face.sides / 3, .steps = face.sides / 8})
+        .Painted(face.brows);
 }
 
 /// The edges of a mouth, for `across` from -1 to 1.
@@ -90,19 +94,18 @@ struct Lips {
         });
     }
 
-    Shape Tongue() const {
-        return Sheet(6, 1, [&](Vec2 uv) {
+    Shape Tongue(int columns) const {
+        return Sheet(columns, 1, [&](Vec2 uv) {
             const float across = -0.6f * std::cos(uv.x * Pi);
             return Lerp(Lower(across), Upper(across), 0.45f * std::sin(uv.x * Pi) * uv.y);
         });
     }
 
-    Shape Rim() const {
-        constexpr int PointsPerLip = 8;
+    Shape Rim(int pointsPerLip) const {
         Polyline loop;
-        for (int i = 0; i <= 2 * PointsPerLip; ++i) {
-            const float across = -std::cos(Pi * i / PointsPerLip);
-            loop.push_back(i <= PointsPerLip ? Upper(across) : Lower(across));
+        for (int i = 0; i <= 2 * pointsPerLip; ++i) {
+            const float across = -std::cos(Pi * i / pointsPerLip);
+            loop.push_back(i <= pointsPerLip ? Upper(across) : Lower(across));
         }
         return Tube(loop, 0.085f, {.sides = 4, .steps = 1, .ends = TubeEnds::Open});
     }
@@ -117,8 +120,14 @@ Shape Tooth(float width, float length, float bluntness) {
 Shape TeethOf(const Lips& lips) {
     const float gape = lips.temper.gape;
     Shape teeth;
-    const auto above = [&](float across, const Shape& tooth) { teeth += tooth.Moved(lips.Upper(across)); };
-    const auto below = [&](float across, const Shape& tooth) { teeth += tooth.Moved(lips.Lower(across)); };
+    // A tooth's root follows the slope of its lip.
+    const auto set = [&](Vec3 (Lips::*lip)(float) const, float across, const Shape& tooth) {
+        teeth += tooth.Warped([&](Vec3 p) {
+            return (lips.*lip)(across + 2 * p.x / lips.temper.mouthWidth) + Vec3(0, p.y, p.z);
+        });
+    };
+    const auto above = [&](float across, const Shape& tooth) { set(&Lips::Upper, across, tooth); };
+    const auto below = [&](float across, const Shape& tooth) { set(&Lips::Lower, across, tooth); };
     for (const float side : {-1.0f, 1.0f}) {
         switch (lips.temper.teeth) {
             case Teeth::None: return {};
@@ -139,14 +148,14 @@ Shape TeethOf(const Lips& lips) {
 Shape Mouth(const Face& face) {
     constexpr float Coat = 0.06f, GapeThatShowsTongue = 0.7f;
     const Lips lips{face.temper};
-    const int columns = face.temper.mouthWidth > 3 ? 16 : 8;
+    const int columns = face.temper.mouthWidth > 3 ? face.sides : face.sides / 2;
     Shape mouth =
         lips.Patch(1, 0, 1, columns).Painted(face.throat).Glossy(0).Glowing(face.glow).Moved(0, 0, Coat);
     if (face.temper.gape >= GapeThatShowsTongue && face.glow == 0) {
-        mouth += lips.Tongue().Painted(TonguePink).Moved(0, 0, 1.6f * Coat);
+        mouth += lips.Tongue(columns).Painted(TonguePink).Moved(0, 0, 1.8f * Coat);
     }
     mouth += TeethOf(lips).Painted(Ivory).Moved(0, 0, 2 * Coat);
-    return mouth + lips.Rim().Painted(Shade(face.skin)).Moved(0, 0, 1.5f * Coat);
+    return mouth + lips.Rim(columns).Painted(Shade(face.skin)).Moved(0, 0, 1.5f * Coat);
 }
 
 Quat Facing(const Face& face) {

@@ -59,7 +59,8 @@ inline constexpr Temper Haughty{.lids = 0.38f,
                                 .gape = 0.4f};
 inline constexpr Temper Wicked{.lids = 0.26f,
                                .frown = 24,
-                               .pupils = 0.48f,
+                               .pupils = 0.54f,
+                               .gaze = {0, -0.14f},
                                .mouthWidth = 4.6f,
                                .smile = 0.7f,
                                .gape = 1.25f,
@@ -78,6 +79,7 @@ struct Face {
     Color whites = Color::Hex(0xFFFDF6);
     Color brows = Color::Hex(0x3A1C1C);
     Color throat = Color::Hex(0x4A0F1E);
+    int sides = 16;  ///< Round each eye; lips, hands and shoes follow. A giant needs about 24.
     float glow = 0;  ///< Lights the eyes and the throat from within, 0..1.
 };
 

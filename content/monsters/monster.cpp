@@ -18,28 +18,33 @@ constexpr Surface EyeSurface{.name = "MonsterEyes",
                              .emission = Surfaces::Glowing.emission,
                              .rim = 0};
 
+/// Round a hand or a shoe.
+int SidesFor(const Monster& monster) {
+    return monster.face.sides * 5 / 8;
+}
+
 // Limbs hang from the origin and are the same on their left and right, so one mesh serves both sides.
 
-Shape LegShape(const Legs& legs) {
+Shape LegShape(const Legs& legs, int sides) {
     const float r = legs.thickness;
     const Shape shin = Tube({{0, r, 0}, {0, r - legs.hip.y, 0}}, r, {.steps = 1, .ends = TubeEnds::Open});
-    const Shape shoe = Ellipsoid(Vec3(2, 1.7f, 3.1f) * r, 10).Warped([&](Vec3 p) {
+    const Shape shoe = Ellipsoid(Vec3(2, 1.7f, 3.1f) * r, sides).Warped([&](Vec3 p) {
         return Vec3(p.x * (1 + 0.07f * p.z / r), std::max(p.y, -0.6f * r), p.z + 1.5f * r);
     });
     return shin.Painted(Upward({legs.color, Shade(legs.color)})) +
            shoe.Grounded().Painted(Plump(legs.shoes)).Glossy(0.5f).Moved(0, -legs.hip.y, 0);
 }
 
-Shape ArmShape(const Arms& arms) {
+Shape ArmShape(const Arms& arms, int sides) {
     const float r = arms.thickness, fist = arms.fist * r;
     const Vec3 wrist{0, -arms.length, 0};
     const Shape limb = Tube({{0, r, 0}, {0, -arms.length / 2, -0.6f * r}, wrist}, {1.15f * r, 0.9f * r},
                             {.steps = 2, .ends = TubeEnds::Open});
     const Shape thumb =
-        Ellipsoid(Vec3(0.42f, 0.62f, 0.42f) * fist, 6).Turned(-35, 0, 0).Moved(0, 0, 0.85f * fist);
+        Ellipsoid(Vec3(0.42f, 0.62f, 0.42f) * fist, sides - 4).Turned(-35, 0, 0).Moved(0, 0, 0.85f * fist);
     const Shape cuff = Lathe({{r, 0.5f * fist}, {0.85f * fist, 0.95f * fist}, {r * 0.8f, 1.1f * fist}},
-                             {.sides = 8, .steps = 1});
-    const Shape hand = Ellipsoid(Vec3(0.9f, 1.05f, 1) * fist, 10).Moved(0, -0.2f * fist, 0) + thumb + cuff;
+                             {.sides = sides - 2, .steps = 1});
+    const Shape hand = Ellipsoid(Vec3(0.9f, 1.05f, 1) * fist, sides).Moved(0, -0.2f * fist, 0) + thumb + cuff;
     return limb.Painted(Upward({arms.color, Shade(arms.color, 0.6f)})) +
            hand.Painted(arms.hands).Glossy(0.45f).Moved(wrist);
 }
@@ -59,7 +64,7 @@ void AddLegs(Model& model, const Monster& monster) {
     const Vec3 hip = monster.legs.hip * monster.scale;
     const std::string right = Named(MonsterParts::Leg, "right");
     model.Add({.name = right, .pivot = hip, .rotation = Yaw(ToesOut)},
-              LegShape(monster.legs).Scaled(monster.scale));
+              LegShape(monster.legs, SidesFor(monster)).Scaled(monster.scale));
     model.AddCopy(
         {.name = Named(MonsterParts::Leg, "left"), .pivot = hip * OtherSide, .rotation = Yaw(-ToesOut)},
         right);
@@ -79,7 +84,7 @@ void AddArms(Model& model, const Monster& monster) {
     const std::string left = Named(MonsterParts::Arm, "left"), right = Named(MonsterParts::Arm, "right");
     model.Add({.name = left, .pivot = shoulder(-1)}).Add({.name = right, .pivot = shoulder(1)});
     model.Add({.name = "hand-left", .parent = left, .rotation = spread(-1)},
-              ArmShape(arms).Scaled(monster.scale));
+              ArmShape(arms, SidesFor(monster)).Scaled(monster.scale));
     model.AddCopy({.name = "hand-right", .parent = right, .rotation = spread(1)}, "hand-left");
     if (monster.held.TriangleCount() == 0) return;
     const Vec3 grip = spread(1) * Vec3(0, -arms.length * monster.scale, 0);

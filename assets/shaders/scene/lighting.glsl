@@ -11,6 +11,11 @@ struct Surface {
 
 const float Wrap = 0.2;
 
+// What surfaces return of the directional lights. A day's three lights and its sky then add up to little more
+// than 1, so that colours show as painted and the tone curve is left no shading to flatten.
+const float SunShare = 0.66;
+const float SideLightShare = 0.36;
+
 #ifdef SHADOWS
 uniform sampler2DShadow uShadowMap;
 
@@ -79,7 +84,10 @@ float Highlight(float alignment, float smoothness) {
     float gloss = smoothness * smoothness;
     float bell = max(1.0 - (1.0 - alignment) * (1.0 + 26.0 * gloss * gloss), 0.0);
     bell *= bell;
-    return bell * bell * gloss * 0.8;
+    bell *= bell;
+    // Only what is really glossy gets the crisp spot at the bell's top.
+    float spot = smoothstep(0.62, 0.78, bell) * smoothstep(0.5, 0.75, smoothness);
+    return (bell * 0.45 + spot * 0.6) * gloss;
 }
 
 vec3 Shade(Surface surface, float depth) {
@@ -88,9 +96,10 @@ vec3 Shade(Surface surface, float depth) {
     float sunFacing = dot(normal, uToLight[0].xyz);
     vec3 sun = uLightColor[0].rgb * SunVisibility(surface.position, normal, depth);
 
-    vec3 light = Banded(uAmbient[0], uAmbient[1], uAmbient[2], normal.y) + sun * Wrapped(sunFacing) +
-                 uLightColor[1].rgb * Wrapped(dot(normal, uToLight[1].xyz)) +
-                 uLightColor[2].rgb * Wrapped(dot(normal, uToLight[2].xyz)) + PointLight(surface);
+    vec3 sideLight = uLightColor[1].rgb * Wrapped(dot(normal, uToLight[1].xyz)) +
+                     uLightColor[2].rgb * Wrapped(dot(normal, uToLight[2].xyz));
+    vec3 light = Banded(uAmbient[0], uAmbient[1], uAmbient[2], normal.y) +
+                 sun * (SunShare * Wrapped(sunFacing)) + sideLight * SideLightShare + PointLight(surface);
 
     float eyeFacing = dot(normal, toEye);
     float edge = 1.0 - clamp(eyeFacing, 0.0, 1.0);

@@ -12,7 +12,7 @@ using namespace Accessories;
 
 constexpr Color Vine = Color::Hex(0x3E8E34);
 constexpr Color DarkVine = Color::Hex(0x25632E);
-constexpr Color Shoot = Color::Hex(0x8CD446);
+constexpr Color Shoot = Color::Hex(0x6CC23C);
 constexpr Color Glove = Color::Hex(0xFFF6E6);
 constexpr Color Boot = Color::Hex(0x6E3E26);
 
@@ -40,8 +40,8 @@ Model Tomato() {
         .body = body,
         .trimming = (sepals.Turned(0, 30, 0) + Stalk(0.22f, 0.045f)).Turned(-4, 0, 0).Moved(0, 1, -0.07f),
         .face = {.temper = Tempers::Furious,
-                 .from = {0, 0.58f, 0},
-                 .tilt = 25,
+                 .from = {0, 0.6f, 0},
+                 .tilt = 28,
                  .eyeRadius = 0.165f,
                  .skin = Red,
                  .iris = Vine},
@@ -55,13 +55,16 @@ Model Carrot() {
     const Outline profile{{0, 0.08f},     {0.1f, 0.24f}, {0.23f, 0.48f}, {0.35f, 0.76f},
                           {0.39f, 1.02f}, {0.27f, 1.2f}, {0, 1.24f}};
 
-    const Shape root = Lathe(profile, {.sides = 14}).Painted(Plump(Orange)).Glossy(0.35f);
+    constexpr int Sides = 14;
+    constexpr float SideDegrees = 360.0f / Sides;
+    const Shape root = Lathe(profile, {.sides = Sides}).Painted(Plump(Orange)).Glossy(0.35f);
+    // The lower rings cross its front; those level with the face go round its back.
     const Shape rings = Several(7, [&](int i) {
-        const float y = 0.3f + 0.12f * i, middle = i < 2 ? 40.0f - 70 * i : 180 + (i % 2 ? 62.0f : -62.0f);
+        const float y = 0.28f + 0.145f * i, middle = (i < 2 ? 0 : 180) + (i % 2 ? SideDegrees : 0);
         Polyline ring;
-        for (int step = -2; step <= 2; ++step)
-            ring.push_back(root.Skin({0, y, 0}, Around(middle + 30 * step, 1)).position);
-        return Tube(ring, {0, 0.028f, 0}, {.sides = 3, .steps = 1}).Painted(0xC8500E);
+        for (int step = -5; step <= 5; ++step)
+            ring.push_back(root.Skin({0, y, 0}, Around(middle + SideDegrees * step, 1)).position);
+        return Tube(ring, {0, 0.024f, 0.024f, 0.024f, 0}, {.sides = 3, .steps = 1}).Painted(0xD2540C);
     });
     const Shape frond = Greenery({.length = 0.62f,
                                   .width = 0.2f,
@@ -70,13 +73,13 @@ Model Carrot() {
                                   .rise = 66,
                                   .droop = 62,
                                   .cup = -0.4f,
-                                  .ripple = 0.025f,
+                                  .ripple = 0.012f,
                                   .rows = 7});
     const Shape plume = Several(5, [&](int i) { return frond.Turned(0, 70 + 55.0f * i, 0); }) +
-                        frond.Turned(-22, 0, 0).Scaled(0.85f);
+                        frond.Turned(-30, 0, 0).Scaled(0.8f);
     return Assemble({
         .body = root,
-        .trimming = rings + plume.Moved(0, 1.2f, 0),
+        .trimming = rings + plume.Turned(20, 0, 0).Moved(0, 1.21f, 0),
         .face = {.temper = Tempers::Manic,
                  .from = {0, 0.86f, 0},
                  .tilt = 14,
@@ -139,15 +142,15 @@ Shape CabbageLeaf(float elevation, float curl, Color blade) {
     const Shape leaf = Lathe({{1, 0}, {0.55f, 0}, {0, 0}}, {.sides = 16, .steps = 1})
                            .Ribbed(8, 0.1f)
                            .Turned(90, 0, 0)
-                           .Painted(Upward({Shade(blade), blade, Lerp(blade, Color::Hex(0xD4F5A8), 0.4f)}))
+                           .Painted(Upward({Shade(blade), blade, Lerp(blade, Color::Hex(0xD4F5A8), 0.3f)}))
                            .Warped(wrap);
     const auto vein = [&](Polyline line, float radius) {
         for (Vec3& point : line) point = wrap(point) * 0.99f;
         return Tube(line, {radius, radius, 0.015f}, {.sides = 3, .steps = 1, .ends = TubeEnds::Open})
-            .Painted(0xD8F6C0);
+            .Painted(Lerp(blade, Color::Hex(0xE8FAD0), 0.6f));
     };
-    return leaf.TwoSided() + vein({{0, -0.55f, 0}, {0, 0, 0}, {0, 0.55f, 0}, {0, 0.9f, 0}}, 0.06f) +
-           vein({{0, -0.15f, 0}, {0.39f, 0.3f, 0}, {0.6f, 0.6f, 0}}, 0.045f).Paired();
+    return leaf.TwoSided() + vein({{0, -0.55f, 0}, {0, 0, 0}, {0, 0.5f, 0}, {0, 0.82f, 0}}, 0.06f) +
+           vein({{0, -0.15f, 0}, {0.39f, 0.3f, 0}, {0.52f, 0.54f, 0}}, 0.045f).Paired();
 }
 
 Model Cabbage() {
@@ -156,13 +159,13 @@ Model Cabbage() {
     const Shape head =
         Ellipsoid({0.47f, 0.45f, 0.46f}, 14).Painted(Upward({0x9CD880, Heart, 0xF4FCCC})).Glossy(0.45f);
     const Shape hood = Several(2, [](int i) {
-        return CabbageLeaf(36, 0.14f, Color::Hex(0x8CDC84))
+        return CabbageLeaf(36, 0.07f, Color::Hex(0x7CD070))
             .Scaled(0.49f + 0.015f * i)
             .Turned(0, 122 + 116.0f * i, 0);
     });
     const Shape ruff = Several(5, [](int i) {
         const float elevation[] = {-66, -44, -20, -20, -44};
-        return CabbageLeaf(elevation[i], i ? 0.42f : 0.25f, Color::Hex(0x38B484))
+        return CabbageLeaf(elevation[i], i ? 0.42f : 0.25f, Color::Hex(0x249C6C))
             .Scaled(0.48f)
             .Turned(0, 72.0f * i, 0);
     });
@@ -176,7 +179,7 @@ Model Cabbage() {
                  .skin = Color::Hex(0xA8DC84),
                  .brows = DarkVine},
         .legs = {.hip = {0.2f, 0.28f, 0.08f}, .color = Heart, .shoes = Boot},
-        .arms = {.height = 0.6f, .length = 0.3f, .spread = 88, .color = Heart, .hands = Glove},
+        .arms = {.height = 0.5f, .length = 0.32f, .spread = 72, .color = Vine, .hands = Glove},
         .lean = 8,
         .occlusion = 0.3f,
     });
@@ -184,7 +187,7 @@ Model Cabbage() {
 
 /// A prize fighter, with gloves and a champion's belt.
 Model BellPepper() {
-    constexpr Color Yellow = Color::Hex(0xFFC612);
+    constexpr Color Yellow = Color::Hex(0xFFD416);
     constexpr Color Leather = Color::Hex(0xE02828);
     const Outline profile{{0, 0.3f},      {0.22f, 0.2f},  {0.39f, 0.36f}, {0.48f, 0.72f},
                           {0.52f, 1.02f}, {0.32f, 1.22f}, {0, 1.1f}};
@@ -394,7 +397,7 @@ Model GiantPumpkin() {
         .trimming = mantle + tendril.Paired() + crown,
         .face = {.temper = Tempers::Wicked,
                  .from = {0, 0.6f, 0},
-                 .tilt = 27,
+                 .tilt = 29,
                  .eyeRadius = 0.175f,
                  .eyeSpacing = 1.3f,
                  .mouthDrop = 1.45f,
@@ -402,24 +405,28 @@ Model GiantPumpkin() {
                  .iris = Color::Hex(0xD8280E),
                  .whites = Color::Hex(0xFFF2B0),
                  .brows = Color::Hex(0x1E4424),
-                 .throat = Color::Hex(0x5A1008)},
-        .legs = {.hip = {0.3f, 0.3f, 0.1f}, .thickness = 0.085f, .color = Vine, .shoes = DarkVine},
+                 .throat = Color::Hex(0x5A1008),
+                 .sides = 24},
+        .legs = {.hip = {0.3f, 0.3f, 0.1f},
+                 .thickness = 0.085f,
+                 .color = DarkVine,
+                 .shoes = Color::Hex(0x5A2C8C)},
         .arms = {.height = 0.62f,
                  .length = 0.34f,
                  .thickness = 0.068f,
                  .spread = 58,
                  .fist = 2.3f,
-                 .color = Vine,
-                 .hands = Vine},
+                 .color = DarkVine,
+                 .hands = Color::Hex(0x5A2C8C)},
         .scale = 4.85f,
     });
 }
 
 constexpr MonsterLook Looks[] = {
     {.record = "Tomato", .model = {"potager/tomato", Tomato}, .radius = 0.55f, .height = 1.2f},
-    {.record = "Carrot", .model = {"potager/carrot", Carrot}, .radius = 0.36f, .height = 1.5f},
+    {.record = "Carrot", .model = {"potager/carrot", Carrot}, .radius = 0.36f, .height = 1.46f},
     {.record = "Eggplant", .model = {"potager/eggplant", Eggplant}, .radius = 0.45f, .height = 1.4f},
-    {.record = "Cabbage", .model = {"potager/cabbage", Cabbage}, .radius = 0.58f, .height = 1.2f},
+    {.record = "Cabbage", .model = {"potager/cabbage", Cabbage}, .radius = 0.58f, .height = 1.17f},
     {.record = "BellPepper", .model = {"potager/bell-pepper", BellPepper}, .radius = 0.8f, .height = 2.23f},
     {.record = "KnifeKeeper",
      .model = {"potager/knife-keeper", KnifeKeeper},

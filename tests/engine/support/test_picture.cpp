@@ -30,7 +30,8 @@ MeshRenderer& TestPicture::AddGround(Ref<Material> material) {
 Light& TestPicture::AddSun(Vec3 eulerDegrees) {
     SceneObject& object = SceneObject::Create("Sun");
     object.SetRotation(Euler(eulerDegrees));
-    return object.Add<Light>(LightType::Directional);
+    constexpr float FullDaylight = 1.5f;  // shows a white surface that faces it as white
+    return object.Add<Light>(LightType::Directional, Colors::White, FullDaylight);
 }
 
 Bitmap TestPicture::Take() const {
