@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "game/play/audio/audio_library.h"
+
+namespace pelmora {
+
+class MusicPlayer;
+class SoundSettings;
+
+/// The game's one audio front: it owns the sound settings and the two players, chooses the music, and turns
+/// what happens in play into effects.
+class GameAudio final : public Component {
+public:
+    static auto Authored() { return std::tuple{&GameAudio::library}; }
+
+    /// Null until a front has been created; they outlive it.
+    static const Ref<SoundSettings>& Settings();
+
+    GameAudio() = default;
+    explicit GameAudio(Ref<const AudioLibrary> sounds) : library(std::move(sounds)) {}
+
+    Ref<const AudioLibrary> library;  ///< Required, and read at creation.
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    Handle<MusicPlayer> _music;
+};
+
+}  // namespace pelmora

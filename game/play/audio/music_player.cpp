@@ -1,0 +1,78 @@
+#include "game/play/audio/music_player.h"
+
+#include <fmt/core.h>
+
+#include "core/settings/sound_settings.h"
+#include "engine/audio/audio_source.h"
+#include "engine/maths/scalar.h"
+#include "engine/runtime/per_run.h"
+#include "engine/runtime/time.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr float DuckPerSecond = 4;
+constexpr float ShortestFade = 0.05f;
+
+struct ZoneMix {
+    float gain = 1;
+};
+
+float DuckTarget() {
+    if (Time::Scale() != 0) return 1;
+    return static_cast<float>(SoundSettings::FromDecibels(SoundSettings::PauseDuckDb));
+}
+
+}  // namespace
+
+float& MusicPlayer::ZoneGain() {
+    return PerRun<ZoneMix>().gain;
+}
+
+void MusicPlayer::Init(Ref<const AudioLibrary> library, Ref<const SoundSettings> settings) {
+    _library = std::move(library);
+    _settings = std::move(settings);
+    for (std::size_t i = 0; i < _voices.size(); ++i) {
+        AudioSource& source = Object().CreateChild(fmt::format("Music{}", i)).Add<AudioSource>();
+        source.SetLoop(true);
+        source.SetVolume(0);
+        _voices[i].source = source;
+    }
+}
+
+void MusicPlayer::Play(MusicId id, float fadeSeconds) {
+    if (_current == id) return;
+    _current.reset();
+    _voices[_active].target = 0;
+    _voices[_active].fadeSeconds = fadeSeconds;
+
+    const MusicEntry* entry = _library ? _library->Music(id) : nullptr;
+    if (!entry || !entry->clip) return;
+    _current = id;
+    _active = 1 - _active;
+    Voice& voice = _voices[_active];
+    voice = {.source = voice.source, .target = 1, .entryVolume = entry->volume, .fadeSeconds = fadeSeconds};
+    voice.source->SetClip(entry->clip);
+    voice.source->SetVolume(0);
+    voice.source->Play();
+}
+
+bool MusicPlayer::IsPlaying() const {
+    return _current && _voices[_active].source->IsPlaying();
+}
+
+void MusicPlayer::Update() {
+    _duck = MoveTowards(_duck, DuckTarget(), DuckPerSecond * Time::UnscaledDelta());
+    for (Voice& voice : _voices) Fade(voice);
+}
+
+void MusicPlayer::Fade(Voice& voice) const {
+    const float step = Time::UnscaledDelta() / std::max(voice.fadeSeconds, ShortestFade);
+    voice.level = MoveTowards(voice.level, voice.target, step);
+    const float gain = _duck * static_cast<float>(_settings->MusicGain()) * ZoneGain();
+    voice.source->SetVolume(voice.entryVolume * voice.level * gain);
+    if (voice.target == 0 && voice.level == 0 && voice.source->IsPlaying()) voice.source->Stop();
+}
+
+}  // namespace pelmora
