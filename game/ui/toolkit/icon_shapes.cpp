@@ -63,12 +63,15 @@ Shape Triangle(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 Shape StarShape(Vec2 center, float outer, float inner) {
-    const auto corner = [&](int k) { return center + Heading(90 + 36.0f * k) * (k % 2 == 0 ? outer : inner); };
+    const auto corner = [&](int k) {
+        return center + Heading(90 + 36.0f * k) * (k % 2 == 0 ? outer : inner);
+    };
 
     // The disc hides the seams between the tips and the pentagon.
     std::vector<Shape> parts = {Circle(center, inner + 3),
                                 Poly({corner(1), corner(3), corner(5), corner(7), corner(9)})};
-    for (int tip = 0; tip < 10; tip += 2) parts.push_back(Triangle(corner(tip - 1), corner(tip), corner(tip + 1)));
+    for (int tip = 0; tip < 10; tip += 2)
+        parts.push_back(Triangle(corner(tip - 1), corner(tip), corner(tip + 1)));
     return Union(std::move(parts));
 }
 

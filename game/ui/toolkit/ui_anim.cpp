@@ -27,7 +27,8 @@ float BackOut(float progress) {
 float SwellAndVanish(float progress) {
     constexpr float PeakAt = 0.3f;
     constexpr float Peak = 1.075f;
-    return progress < PeakAt ? Lerp(1, Peak, progress / PeakAt) : Lerp(Peak, 0, InverseLerp(PeakAt, 1, progress));
+    return progress < PeakAt ? Lerp(1, Peak, progress / PeakAt)
+                             : Lerp(Peak, 0, InverseLerp(PeakAt, 1, progress));
 }
 
 }  // namespace

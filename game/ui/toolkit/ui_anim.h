@@ -9,7 +9,8 @@ namespace pelmora::UiAnim {
 /// Grows from nothing, with an overshoot.
 Routine PopIn(Handle<UiRect> target, float duration);
 
-/// Swells a little and shrinks to nothing. `done`, which should hide the target, is called even if that is gone.
+/// Swells a little and shrinks to nothing. `done`, which should hide the target, is called even if that is
+/// gone.
 Routine PopOut(Handle<UiRect> target, float duration, std::function<void()> done);
 
 /// Swells by `amount` and comes back.

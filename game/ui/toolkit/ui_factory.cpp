@@ -26,7 +26,8 @@ void SetTheme(UiTheme theme) {
 }
 
 UiRect& Rect(UiRect& parent, std::string name, const UiArea& area) {
-    return parent.CreateChild(std::move(name), area.anchorMin, area.anchorMax, area.offsetMin, area.offsetMax);
+    return parent.CreateChild(std::move(name), area.anchorMin, area.anchorMax, area.offsetMin,
+                              area.offsetMax);
 }
 
 UiRect& Box(UiRect& parent, std::string name, const UiBox& box) {
@@ -80,7 +81,10 @@ UiRect& Separator(UiRect& parent, std::string_view title, const UiArea& area) {
     UiRect& separator = Rect(parent, "Separator", area);
     const auto addLine = [&](std::string name, float left, float right) {
         Picture(separator, std::move(name), nullptr, UiTheme::Cream.WithAlpha(0.45f),
-                {.anchorMin = {left, 0.5f}, .anchorMax = {right, 0.5f}, .offsetMin = {0, -2}, .offsetMax = {0, 2}});
+                {.anchorMin = {left, 0.5f},
+                 .anchorMax = {right, 0.5f},
+                 .offsetMin = {0, -2},
+                 .offsetMax = {0, 2}});
     };
     addLine("LineLeft", 0, TitleLeft);
     addLine("LineRight", TitleRight, 1);

@@ -11,7 +11,8 @@
 ///     UiRect& plank = WoodPanel(root, "Card", UiArea::Inset(40));
 ///     Label(Rect(plank, "Title", UiArea::Band(0.9f, 1)), "Boutique", {.size = 64, .color = UiTheme::Cream});
 ///     Button(plank, "Buy", {.sprite = Theme().buttonGreen, .text = "Acheter", .onClick = [this] { Buy(); },
-///                           .area = UiBox{.anchor = Anchor::Bottom, .position = {0, 90}, .size = {400, 120}}});
+///                           .area = UiBox{.anchor = Anchor::Bottom, .position = {0, 90}, .size = {400,
+///                           120}}});
 namespace pelmora::UiFactory {
 
 inline constexpr Color ButtonYellow{1, 0.74f, 0.16f};
@@ -62,8 +63,8 @@ UiImage& Sliced(UiImage& image, Ref<Sprite> sprite, float pixelsPerUnit);
 // Buttons
 
 struct ButtonDefinition {
-    Ref<Sprite> sprite = {};    ///< Usually one of the theme's keys.
-    std::string text = {};      ///< Empty for no label.
+    Ref<Sprite> sprite = {};  ///< Usually one of the theme's keys.
+    std::string text = {};    ///< Empty for no label.
     int fontSize = 46;
     std::function<void()> onClick = {};  ///< Kept as long as the button.
     UiArea area = {};

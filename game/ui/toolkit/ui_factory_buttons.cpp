@@ -76,9 +76,10 @@ UiButton& CloseButton(UiRect& parent, std::function<void()> onClick) {
 }
 
 UiButton& GearButton(UiRect& parent, const UiSquare& square) {
-    UiButton& button =
-        Button(parent, "SettingsButton", {.sprite = Theme().roundYellow, .onClick = RequestSettings, .area = square});
-    Icon(button.Rect(), Gear(), UiTheme::Ink, {.position = {0, 0.06f * square.size}, .size = 0.62f * square.size});
+    UiButton& button = Button(parent, "SettingsButton",
+                              {.sprite = Theme().roundYellow, .onClick = RequestSettings, .area = square});
+    Icon(button.Rect(), Gear(), UiTheme::Ink,
+         {.position = {0, 0.06f * square.size}, .size = 0.62f * square.size});
     return button;
 }
 
@@ -104,7 +105,7 @@ Ref<Sprite> Skinned(const Ref<Sprite>& sprite) {
 }
 
 void Tap(UiButton& button) {
-    button.AddListener([] { Sfx::Play(SoundId::UiTap); });
+    button.AddListener([] { Sfx::Play(SfxId::UiTap); });
 }
 
 UiImage& ImageOf(const UiButton& button) {

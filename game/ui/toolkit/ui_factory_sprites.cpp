@@ -33,7 +33,8 @@ Ref<Sprite> MakeRing(int size, float inner) {
 }
 
 Ref<Sprite> MakeSoftDisc(int size) {
-    return PaintWhite("Soft", size, [=](Vec2 point) { return 1 - SquaredLength(point) / Square(size / 2.0f); });
+    return PaintWhite("Soft", size,
+                      [=](Vec2 point) { return 1 - SquaredLength(point) / Square(size / 2.0f); });
 }
 
 Ref<Sprite> MakeGear(int size) {
@@ -44,7 +45,8 @@ Ref<Sprite> MakeGear(int size) {
     constexpr float ToothTip = 0.98f;
     return PaintWhite("Gear", size, [half = size / 2.0f](Vec2 point) {
         const float distance = Length(point);
-        const float edge = Lerp(ToothFoot, ToothTip, 3 * std::sin(Teeth * std::atan2(point.y, point.x)) + 0.5f);
+        const float edge =
+            Lerp(ToothFoot, ToothTip, 3 * std::sin(Teeth * std::atan2(point.y, point.x)) + 0.5f);
         return Clamp01(distance - Hole * half) * Clamp01(edge * half - distance);
     });
 }

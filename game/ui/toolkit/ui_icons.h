@@ -9,8 +9,29 @@ namespace pelmora {
 class Sprite;
 
 enum class UiIcon {
-    Blade, Pierce, Blunt, Heart, Shield, Bolt, Star, Chest, Diamond, Skull, Crown, Check, Lock, Close, Gear, Bag,
-    Loupe, Flask, Coin, Cart, Pass, Map, Shoe,
+    Blade,
+    Pierce,
+    Blunt,
+    Heart,
+    Shield,
+    Bolt,
+    Star,
+    Chest,
+    Diamond,
+    Skull,
+    Crown,
+    Check,
+    Lock,
+    Close,
+    Gear,
+    Bag,
+    Loupe,
+    Flask,
+    Coin,
+    Cart,
+    Pass,
+    Map,
+    Shoe,
 };
 
 /// Small white pictures with a dark outline, for the screens to tint.

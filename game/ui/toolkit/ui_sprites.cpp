@@ -1,8 +1,8 @@
 #include "game/ui/toolkit/ui_sprites.h"
 
-#include <fmt/core.h>
-
 #include <map>
+
+#include <fmt/core.h>
 
 #include "engine/runtime/per_run.h"
 #include "game/ui/toolkit/sprite_painting.h"
@@ -50,12 +50,14 @@ Color Pixel(const Look& look, Vec2 point) {
 }  // namespace
 
 const Ref<Sprite>& Chip() {
-    return Get("chip", {.top = UiTheme::Chip, .bottom = UiTheme::Chip, .rim = Colors::White.WithAlpha(0.16f)});
+    return Get("chip",
+               {.top = UiTheme::Chip, .bottom = UiTheme::Chip, .rim = Colors::White.WithAlpha(0.16f)});
 }
 
 const Ref<Sprite>& Panel() {
-    return Get("panel",
-               {.top = UiTheme::Panel, .bottom = {0.47f, 0.30f, 0.18f}, .rim = UiTheme::PanelDark, .gloss = 0.1f});
+    return Get(
+        "panel",
+        {.top = UiTheme::Panel, .bottom = {0.47f, 0.30f, 0.18f}, .rim = UiTheme::PanelDark, .gloss = 0.1f});
 }
 
 const Ref<Sprite>& Button(Color color) {
