@@ -77,6 +77,12 @@ std::string ToLower(std::string_view text) {
     return MapLetters(text, LowerOf);
 }
 
+std::string Capitalize(std::string_view text) {
+    std::string_view rest = text;
+    if (!rest.empty()) TakeCodePoint(rest);
+    return ToUpper(text.substr(0, text.size() - rest.size())).append(rest);
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     while (!a.empty() && !b.empty()) {
         if (UpperOf(TakeCodePoint(a)) != UpperOf(TakeCodePoint(b))) return false;

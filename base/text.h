@@ -16,6 +16,10 @@ bool IsValidUtf8(std::string_view text);
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+
+/// With its first letter in upper case, and the rest as it is.
+std::string Capitalize(std::string_view text);
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view fragment);
 

@@ -27,6 +27,14 @@ struct UiArea {
     /// Both corners from one anchor.
     static constexpr UiArea At(Vec2 anchor, Vec2 min, Vec2 max) { return {anchor, anchor, min, max}; }
 
+    /// Across the parent, with both corners measured from its top edge, or both from its bottom edge.
+    static constexpr UiArea AlongTop(Vec2 min, Vec2 max) {
+        return {Anchor::TopLeft, Anchor::TopRight, min, max};
+    }
+    static constexpr UiArea AlongBottom(Vec2 min, Vec2 max) {
+        return {Anchor::BottomLeft, Anchor::BottomRight, min, max};
+    }
+
     /// The parent's whole width, between two fractions of its height.
     static constexpr UiArea Band(float bottom, float top) { return {{0, bottom}, {1, top}}; }
 
