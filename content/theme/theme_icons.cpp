@@ -14,7 +14,9 @@ constexpr Vec2 Middle(Grid / 2);
 
 /// The shape and its reflection in the square's upright axis, where it lies to the left of that.
 Shape Mirrored(Shape left) {
-    return [left = std::move(left)](Vec2 point) { return left({std::min(point.x, Grid - point.x), point.y}); };
+    return [left = std::move(left)](Vec2 point) {
+        return left({std::min(point.x, Grid - point.x), point.y});
+    };
 }
 
 /// Leaning an eighth of a turn to the right.
@@ -63,7 +65,8 @@ Shape Chain(const std::vector<Bead>& beads) {
 }
 
 Shape Heart() {
-    return Minus(Mirrored(Taper({{38, 82}, 31}, {{64, 20}, 7})), Chain({{{23, 80}, 3}, {{25, 91}, 4}, {{35, 98}, 4}}));
+    return Minus(Mirrored(Taper({{38, 82}, 31}, {{64, 20}, 7})),
+                 Chain({{{23, 80}, 3}, {{25, 91}, 4}, {{35, 98}, 4}}));
 }
 
 Shape Sword() {
@@ -73,31 +76,36 @@ Shape Sword() {
 }
 
 Shape Shield() {
-    const Shape plate = Mirrored(Minus(Overlap(Circle({98, 82}, 84), Box(Middle, {64, 58})), Circle({14, 196}, 90)));
+    const Shape plate =
+        Mirrored(Minus(Overlap(Circle({98, 82}, 84), Box(Middle, {64, 58})), Circle({14, 196}, 90)));
     return Minus(plate, Minus(Grown(plate, -11), Grown(plate, -16)));
 }
 
 Shape Flask() {
-    const Shape glass = Union({Circle({64, 47}, 41), Box({64, 94}, {15, 18}), Capsule({46, 114}, {82, 114}, 7)});
+    const Shape glass =
+        Union({Circle({64, 47}, 41), Box({64, 94}, {15, 18}), Capsule({46, 114}, {82, 114}, 7)});
     return Minus(glass, Union({RoundedBox({64, 46}, {22, 7}, 3), RoundedBox({64, 46}, {7, 22}, 3)}));
 }
 
 Shape Stopwatch() {
     constexpr Vec2 Dial{64, 55};
-    return Union({Minus(Circle(Dial, 49), Circle(Dial, 37)), Taper({Dial, 9}, {{82, 75}, 4}), Box({64, 108}, {7, 8}),
-                  Capsule({51, 117}, {77, 117}, 6), Capsule({98, 90}, {107, 99}, 7)});
+    return Union({Minus(Circle(Dial, 49), Circle(Dial, 37)), Taper({Dial, 9}, {{82, 75}, 4}),
+                  Box({64, 108}, {7, 8}), Capsule({51, 117}, {77, 117}, 6), Capsule({98, 90}, {107, 99}, 7)});
 }
 
 Shape RunningBoot() {
     const Shape boot = Union({RoundedBox({66, 74}, {21, 34}, 6), Taper({{66, 50}, 21}, {{106, 42}, 16})});
-    return Union({Minus(boot, Union({Box({80, 26}, {48, 10}), Box({66, 92}, {24, 2})})), Capsule({50, 25}, {117, 25}, 6),
-                  Capsule({10, 92}, {33, 92}, 5), Capsule({18, 70}, {33, 70}, 5), Capsule({10, 48}, {33, 48}, 5)});
+    return Union({Minus(boot, Union({Box({80, 26}, {48, 10}), Box({66, 92}, {24, 2})})),
+                  Capsule({50, 25}, {117, 25}, 6), Capsule({10, 92}, {33, 92}, 5),
+                  Capsule({18, 70}, {33, 70}, 5), Capsule({10, 48}, {33, 48}, 5)});
 }
 
 Shape Chilli() {
-    const Shape pod = Chain({{{86, 78}, 24}, {{80, 56}, 22}, {{66, 37}, 17}, {{48, 25}, 12}, {{29, 20}, 7}, {{11, 23}, 3}});
+    const Shape pod =
+        Chain({{{86, 78}, 24}, {{80, 56}, 22}, {{66, 37}, 17}, {{48, 25}, 12}, {{29, 20}, 7}, {{11, 23}, 3}});
     const Shape cap = Union({Taper({{89, 99}, 9}, {{69, 95}, 5}), Taper({{89, 99}, 9}, {{107, 88}, 5}),
-                             Taper({{89, 99}, 9}, {{87, 88}, 6}), Chain({{{89, 100}, 6}, {{93, 114}, 4.5f}, {{104, 120}, 4}})});
+                             Taper({{89, 99}, 9}, {{87, 88}, 6}),
+                             Chain({{{89, 100}, 6}, {{93, 114}, 4.5f}, {{104, 120}, 4}})});
     return Union({Minus(pod, Grown(cap, 4)), cap});
 }
 
@@ -109,8 +117,8 @@ Shape Skull() {
 }
 
 Shape Crown() {
-    return Mirrored(Union({Poly({{24, 42}, {70, 42}, {14, 92}}), Poly({{34, 42}, {94, 42}, {64, 104}}), Circle({15, 91}, 9),
-                           Circle({64, 105}, 10), RoundedBox({64, 27}, {42, 9}, 5)}));
+    return Mirrored(Union({Poly({{24, 42}, {70, 42}, {14, 92}}), Poly({{34, 42}, {94, 42}, {64, 104}}),
+                           Circle({15, 91}, 9), Circle({64, 105}, 10), RoundedBox({64, 27}, {42, 9}, 5)}));
 }
 
 Shape Star() {
@@ -156,9 +164,10 @@ constexpr Design Designs[] = {
 };
 
 Ref<Sprite> Paint(const Design& design) {
-    return PaintSprite(design.name, design.side, [shape = design.shape(), scale = design.side / Grid](Vec2 point) {
-        return Colors::White.WithAlpha(Coverage(shape(point / scale) * scale));
-    });
+    return PaintSprite(design.name, design.side,
+                       [shape = design.shape(), scale = design.side / Grid](Vec2 point) {
+                           return Colors::White.WithAlpha(Coverage(shape(point / scale) * scale));
+                       });
 }
 
 }  // namespace

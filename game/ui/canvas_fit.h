@@ -4,8 +4,8 @@
 
 namespace pelmora {
 
-/// Keeps the whole reference screen in view: the `Canvas` beside it fits the width of a taller screen, and the
-/// height of a wider one.
+/// Keeps the whole reference screen in view: the `Canvas` beside it fits the width of a taller screen, and
+/// the height of a wider one.
 class CanvasFit final : public Component {
 private:
     void Update() override;

@@ -8,7 +8,8 @@ void SafeAreaInset::Start() {
     _canvas = Object().Get<Canvas>();
     for (const Handle<SceneObject>& child : Object().Children()) {
         UiRect* rect = child->Find<UiRect>();
-        if (rect && rect->anchorMin.y >= 1 && rect->anchorMax.y >= 1) _base.push_back({rect, rect->anchoredPosition});
+        if (rect && rect->anchorMin.y >= 1 && rect->anchorMax.y >= 1)
+            _base.push_back({rect, rect->anchoredPosition});
     }
 }
 
