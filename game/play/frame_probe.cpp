@@ -18,7 +18,8 @@ Handle<FrameProbe> FrameProbe::Active() {
 }
 
 void FrameProbe::Tag(std::string_view what) {
-    if (FrameProbe* probe = Active().Get()) probe->_pending.append(probe->_pending.empty() ? "" : "+").append(what);
+    if (FrameProbe* probe = Active().Get())
+        probe->_pending.append(probe->_pending.empty() ? "" : "+").append(what);
 }
 
 void FrameProbe::Begin() {
@@ -47,8 +48,9 @@ void FrameProbe::Update() {
 void FrameProbe::LogHeartbeat(float milliseconds) const {
     const Handle<PlayerVitals> chef = PlayerVitals::Instance();
     const Vec3 at = chef ? chef->Position() : Vec3();
-    Log::Info("[Sonde] t={} s images={} dt={} ms chef=({},{}) ennemis={}", FixedText(Time::Unscaled(), 0), Count(),
-              FixedText(milliseconds, 1), FixedText(at.x, 0), FixedText(at.z, 0), EnemyBrain::AliveCount());
+    Log::Info("[Sonde] t={} s images={} dt={} ms chef=({},{}) ennemis={}", FixedText(Time::Unscaled(), 0),
+              Count(), FixedText(milliseconds, 1), FixedText(at.x, 0), FixedText(at.z, 0),
+              EnemyBrain::AliveCount());
 }
 
 std::vector<FrameProbe::Frame> FrameProbe::SlowestFirst(int from, int to) const {
@@ -82,7 +84,8 @@ std::string FrameProbe::Worst(int from, int to, int count) const {
     std::string lines;
     for (const Frame& frame : SlowestFirst(from, to)) {
         if (count-- <= 0) break;
-        lines += fmt::format("      {} ms  {}\n", FixedText(frame.milliseconds, 1), frame.tag.empty() ? "-" : frame.tag);
+        lines += fmt::format("      {} ms  {}\n", FixedText(frame.milliseconds, 1),
+                             frame.tag.empty() ? "-" : frame.tag);
     }
     return lines;
 }

@@ -15,7 +15,8 @@ public:
 
 private:
     void Update() override {
-        Object().SetLocalRotation(Object().LocalRotation() * AngleAxis(degreesPerSecond * Time::Delta(), axis));
+        Object().SetLocalRotation(Object().LocalRotation() *
+                                  AngleAxis(degreesPerSecond * Time::Delta(), axis));
     }
 };
 

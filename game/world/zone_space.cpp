@@ -15,14 +15,10 @@ struct ZoneNames {
 
 /// In `ZoneId` order.
 constexpr ZoneNames Names[ZoneCount] = {
-    {"Potager", "Citrouille géante"},
-    {"Glace", "Bonhomme de glace pilée"},
-    {"Désert", "Ananas Pharaon"},
-    {"Ville", "Maxi Burger Roi"},
-    {"Lave", "Marmite de chili géante"},
-    {"Cimetière", "Noix de coco spectrale"},
-    {"Bonbons", "Gâteau de mariage"},
-    {"Asie", "Dragon de ramen"},
+    {"Potager", "Citrouille géante"},    {"Glace", "Bonhomme de glace pilée"},
+    {"Désert", "Ananas Pharaon"},        {"Ville", "Maxi Burger Roi"},
+    {"Lave", "Marmite de chili géante"}, {"Cimetière", "Noix de coco spectrale"},
+    {"Bonbons", "Gâteau de mariage"},    {"Asie", "Dragon de ramen"},
     {"Forêt", "Cerf-vorlane"},
 };
 

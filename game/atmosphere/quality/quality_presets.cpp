@@ -87,7 +87,8 @@ void ApplyRenderSettings(QualityPreset preset) {
 }
 
 QualityPreset Adapted() {
-    return static_cast<QualityPreset>(std::clamp(StoredSettings::GetInt(QualityPresets::AdaptedKey), 0, Lightest));
+    return static_cast<QualityPreset>(
+        std::clamp(StoredSettings::GetInt(QualityPresets::AdaptedKey), 0, Lightest));
 }
 
 void Store(std::string_view key, int value) {
@@ -118,7 +119,8 @@ void SetChoice(QualityChoice choice) {
 
 QualityPreset Automatic() {
     const DeviceInfo& device = Device::Info();
-    return std::max(DeviceTierRules::Choose(device.memoryMb, device.processorMhz, device.graphicsName), Adapted());
+    return std::max(DeviceTierRules::Choose(device.memoryMb, device.processorMhz, device.graphicsName),
+                    Adapted());
 }
 
 QualityPreset Wanted() {
@@ -135,8 +137,8 @@ void Apply(QualityPreset preset) {
     ApplyRenderSettings(preset);
     PerRun<PresetState>().changed.Raise();
     const DeviceInfo& device = Device::Info();
-    Log::Info("[Qualité] préréglage {} (choix {}, téléphone : {} Mo, {} MHz, {})", NameOf(preset), NameOf(Choice()),
-              device.memoryMb, device.processorMhz, device.graphicsName);
+    Log::Info("[Qualité] préréglage {} (choix {}, téléphone : {} Mo, {} MHz, {})", NameOf(preset),
+              NameOf(Choice()), device.memoryMb, device.processorMhz, device.graphicsName);
 }
 
 void ApplyWanted() {

@@ -40,7 +40,8 @@ constexpr Tunable Tunables[] = {
 
 template <class T>
 void Assign(T& tunable, float value) {
-    if constexpr (std::same_as<T, int>) value = static_cast<float>(std::clamp(RoundToInt(value), -1'000'000, 1'000'000));
+    if constexpr (std::same_as<T, int>)
+        value = static_cast<float>(std::clamp(RoundToInt(value), -1'000'000, 1'000'000));
     tunable = static_cast<T>(value);
 }
 
@@ -90,7 +91,8 @@ bool QualityTier::Set(std::string_view pair) {
     if (halves.size() != 2) return false;
     const auto* tunable = std::ranges::find(Tunables, ToLower(Trim(halves[0])), &Tunable::key);
     if (tunable == std::end(Tunables)) return false;
-    std::visit([&](auto field) { Assign(Current().*field, ParseFloat(halves[1]).value_or(0)); }, tunable->field);
+    std::visit([&](auto field) { Assign(Current().*field, ParseFloat(halves[1]).value_or(0)); },
+               tunable->field);
     Touch();
     return true;
 }

@@ -40,7 +40,8 @@ float AutoAttack::SwingDamage(const GameSession& session) {
     const float damage = Stat(session, StatType::Damage);
     const std::vector<std::string> weapons = session.Equipment().ExtraWeapons(session.Upgrades().ExtraArms());
     float total = damage;
-    for (std::size_t arm = 0; arm < weapons.size(); ++arm) total += ExtraArmHit(session, damage, weapons, arm);
+    for (std::size_t arm = 0; arm < weapons.size(); ++arm)
+        total += ExtraArmHit(session, damage, weapons, arm);
     return total;
 }
 
@@ -98,7 +99,8 @@ void AutoAttack::Swing(EnemyBrain& target, const GameSession& session) {
     }
 }
 
-void AutoAttack::SwingExtraArms(EnemyBrain& target, const GameSession& session, float damage, Vec3 direction) {
+void AutoAttack::SwingExtraArms(EnemyBrain& target, const GameSession& session, float damage,
+                                Vec3 direction) {
     const std::vector<std::string> weapons = session.Equipment().ExtraWeapons(session.Upgrades().ExtraArms());
     for (std::size_t arm = 0; arm < weapons.size() && !target.IsDead(); ++arm) {
         const Quat turn = Yaw(arm == 0 ? ExtraArmSlashDegrees : -ExtraArmSlashDegrees);

@@ -91,7 +91,8 @@ void ChefJuice::Glide(float speed, float delta) {
         _body.object->SetLocalPosition(WithY(animated, Lerp(animated.y, _body.position.y, _glide)));
     }
     for (const RestingBone* bone : {&_torso, &_head}) {
-        if (bone->object) bone->object->SetLocalRotation(Slerp(bone->object->LocalRotation(), bone->rotation, _glide));
+        if (bone->object)
+            bone->object->SetLocalRotation(Slerp(bone->object->LocalRotation(), bone->rotation, _glide));
     }
 }
 

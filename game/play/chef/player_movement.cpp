@@ -56,7 +56,8 @@ Vec3 PlayerMovement::KeepOutOfMonsters(Vec3 step) const {
     for (int pass = 0; pass < KeepOutPasses; ++pass) {
         for (const Handle<EnemyBrain> monster : EnemyBrain::AliveEnemies()) {
             const Vec3 centre = monster->Position();
-            target = KeepOut::Resolve(from, target, {centre.x, centre.z}, monster->Radius() + _controller->Radius());
+            target = KeepOut::Resolve(from, target, {centre.x, centre.z},
+                                      monster->Radius() + _controller->Radius());
         }
     }
     return {target.x - from.x, 0, target.y - from.y};

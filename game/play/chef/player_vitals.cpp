@@ -51,7 +51,8 @@ void PlayerVitals::Start() {
 }
 
 void PlayerVitals::Update() {
-    const double perSecond = RegenRule::PerSecond(Stat(StatType::Regen), _health->Max(), Time::Now() - _lastHitTime);
+    const double perSecond =
+        RegenRule::PerSecond(Stat(StatType::Regen), _health->Max(), Time::Now() - _lastHitTime);
     _health->Heal(Time::Delta() * static_cast<float>(perSecond));
 }
 

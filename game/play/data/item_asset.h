@@ -22,8 +22,9 @@ struct StatEntry {
 struct PlayerBaseStatsAsset {
     StatBlock ToBlock() const { return StatEntry::ToBlock(stats); }
 
-    std::vector<StatEntry> stats = {{StatType::Health, 100},  {StatType::Damage, 10}, {StatType::AttackSpeed, 1},
-                                    {StatType::MoveSpeed, 1}, {StatType::Regen, 0.5}, {StatType::Armor, 0}};
+    std::vector<StatEntry> stats = {{StatType::Health, 100},    {StatType::Damage, 10},
+                                    {StatType::AttackSpeed, 1}, {StatType::MoveSpeed, 1},
+                                    {StatType::Regen, 0.5},     {StatType::Armor, 0}};
 };
 
 /// A piece of equipment, as the player is shown it.

@@ -74,7 +74,8 @@ Handle<EnemyBrain> EnemyBrain::FindNearest(Vec3 from, float range) {
 
 Handle<EnemyBrain> EnemyBrain::FindNearestOfRank(EnemyRank rank, Vec3 from, float range) {
     for (const Handle<EnemyBrain> monster : AliveEnemies()) {
-        if (monster->IsTarget() && monster->definition->rank == rank && Distance(from, monster->Position()) <= range) {
+        if (monster->IsTarget() && monster->definition->rank == rank &&
+            Distance(from, monster->Position()) <= range) {
             return monster;
         }
     }
@@ -127,7 +128,8 @@ void EnemyBrain::Start() {
     _nextWander = Time::Now() + Random().Range(0.5f, 4);
     ApplyTier();
     if (const Handle<PlayerVitals> chef = PlayerVitals::Instance()) {
-        for (const auto collider : Object().GetAllInChildren<Collider>()) collider->IgnoreCollisionsWith(chef->Controller());
+        for (const auto collider : Object().GetAllInChildren<Collider>())
+            collider->IgnoreCollisionsWith(chef->Controller());
     }
     Effects::Dust(Position());
     if (_rig) _rig->Emerge();
@@ -225,7 +227,8 @@ Routine EnemyBrain::Attack(Handle<PlayerVitals> chef) {
     }
     if (IsDead() || !chef || chef->Health().IsDead()) co_return;
     if (SurfaceDistance(chef->Position()) > AttackReach() + DodgeMetres) co_return;
-    chef->ReceiveHit(definition->contactDamage * (_enraged ? static_cast<float>(CombatRules::EnrageDamageScale) : 1));
+    chef->ReceiveHit(definition->contactDamage *
+                     (_enraged ? static_cast<float>(CombatRules::EnrageDamageScale) : 1));
     if (IsBoss()) CameraFollow::Shake(BossBiteShake);
 }
 

@@ -64,7 +64,8 @@ void FruitRig::Alert() {
 void FruitRig::Hurt(Vec3 from) {
     if (_busy) return;
     const SceneObject& monster = Object().Parent() ? *Object().Parent() : Object();
-    _knock.velocity += Normalized(WithY(monster.DirectionToLocal(monster.Position() - from), 0)) * (2.2f / _heaviness);
+    _knock.velocity +=
+        Normalized(WithY(monster.DirectionToLocal(monster.Position() - from), 0)) * (2.2f / _heaviness);
     _squash.velocity -= 3 / _heaviness;
     _squintUntil = Time::Now() + 0.25f;
 }
@@ -136,7 +137,8 @@ FruitRig::Blow FruitRig::AdvanceAttack(float delta) {
 void FruitRig::PlaceBody(const Gait& gait, const Blow& blow) {
     const Vec3 knock = _knock.value;
     Object().SetLocalPosition(knock * 0.35f + Vec3{0, gait.bob + _jump.height, 0.3f * _height * blow.lunge});
-    Object().SetLocalRotation(Euler(gait.lean + blow.pitch - 20 * knock.z, _lookYaw, gait.roll + 20 * knock.x));
+    Object().SetLocalRotation(
+        Euler(gait.lean + blow.pitch - 20 * knock.z, _lookYaw, gait.roll + 20 * knock.x));
     Object().SetLocalScale(_scaleRest * SquashScale(1 + Clamp(_squash.value + gait.squash, -0.28f, 0.4f)));
 }
 

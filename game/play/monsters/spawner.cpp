@@ -61,15 +61,17 @@ int Spawner::RemainingCharges() const {
 }
 
 std::optional<double> Spawner::SecondsUntilNextSpawn() const {
-    if (IsOutOfCharges()) return static_cast<double>(DailyCharges::NextReset(Time::UtcNow()) - Time::UtcNow());
+    if (IsOutOfCharges())
+        return static_cast<double>(DailyCharges::NextReset(Time::UtcNow()) - Time::UtcNow());
     if (_pending.empty()) return std::nullopt;
     return std::max(0.0f, _pending.front().Due - Time::Now());
 }
 
 bool Spawner::NeedsRefill() const {
     if (RemainingCharges() < DailyChargeCount()) return true;
-    return definition->rank == EnemyRank::Normal &&
-           std::ranges::any_of(_pending, [](const Pending& entry) { return !entry.Free && entry.Due > Time::Now(); });
+    return definition->rank == EnemyRank::Normal && std::ranges::any_of(_pending, [](const Pending& entry) {
+               return !entry.Free && entry.Due > Time::Now();
+           });
 }
 
 void Spawner::RefillCharges() {
@@ -87,7 +89,8 @@ void Spawner::Start() {
     _pending.insert(_pending.end(), plan.SpawnFreeNow, {Time::Now(), now, true});
     _pending.insert(_pending.end(), plan.SpawnPaidNow, {Time::Now(), now, false});
     for (const UnixSeconds moment : plan.StillPending) {
-        _pending.push_back({Time::Now() + static_cast<float>(SaturatingSubtract(moment, now)), moment, false});
+        _pending.push_back(
+            {Time::Now() + static_cast<float>(SaturatingSubtract(moment, now)), moment, false});
     }
     StoreQueue();
 }
@@ -127,8 +130,8 @@ bool Spawner::TryUseCharge() {
 void Spawner::Spawn() {
     const Vec3 wish = Position() + AtHeight(Random().InUnitDisc() * radius, 0);
     const Vec3 place = Navigation::NearestPoint(wish, radius).value_or(wish);
-    const float yaw =
-        definition->CanMove() ? Random().Range(0, 360) : 180 + Random().Range(-FacingSpreadDegrees, FacingSpreadDegrees);
+    const float yaw = definition->CanMove() ? Random().Range(0, 360)
+                                            : 180 + Random().Range(-FacingSpreadDegrees, FacingSpreadDegrees);
 
     SceneObject& object = definition->templateObject->Clone(place, Yaw(yaw), &Object());
     object.SetLocalScale(object.LocalScale() * definition->VisualScale());

@@ -179,7 +179,8 @@ void GameSession::CollectAssistant() {
     const int elites = AssistantPost::ElitesAmong(kills, Pass().Purchased);
     std::int64_t spices = 0;
     for (int i = 0; i < kills + elites; ++i) {
-        spices = SaturatingAdd(spices, Upgrades().Drop(i < kills ? EnemyRankKind::Normal : EnemyRankKind::Elite, tier));
+        spices = SaturatingAdd(
+            spices, Upgrades().Drop(i < kills ? EnemyRankKind::Normal : EnemyRankKind::Elite, tier));
     }
     Upgrades().Add(spices);
     AssistantReturned.Raise(zone, kills + elites, spices);

@@ -46,7 +46,8 @@ GameSession::State::State(const GameSession& session)
     : service(
           SavePath(), [](const std::string& warning) { Log::Warning("{}", warning); }, Application::Files()),
       save(service.Load(Time::UtcNow())),
-      equipment(CatalogOf(session.AllItems()), session.starterItem, save.Items, save.Equipped, save.SeenItems),
+      equipment(CatalogOf(session.AllItems()), session.starterItem, save.Items, save.Equipped,
+                save.SeenItems),
       upgrades(save.Spices, OrEmpty(save.Upgrades)),
       armsFollowUpgrades(KeepArmsInStep(equipment, upgrades)),
       stats(session.baseStats.ToBlock(), StatBlock::FromArray(save.Gains), &equipment, &upgrades),

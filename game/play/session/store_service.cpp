@@ -29,7 +29,8 @@ bool StoreService::CanBuy(std::string_view productId) const {
 
 bool StoreService::WouldBeOfUse(const StoreGrant& grant) const {
     if (grant.Skin && _session.Entitlements().OwnsSkin(*grant.Skin)) return false;
-    if (grant.RefillSpawners && std::ranges::none_of(SpawnersOfTheIsland(), &Spawner::NeedsRefill)) return false;
+    if (grant.RefillSpawners && std::ranges::none_of(SpawnersOfTheIsland(), &Spawner::NeedsRefill))
+        return false;
     if (!grant.Pass) return true;
     _session.Pass().Refresh(Time::UtcNow());
     return !_session.Pass().Purchased;
@@ -52,7 +53,9 @@ bool StoreService::BuyWithDiamonds(std::string productId) {
 void StoreService::BuyDiamonds(std::string productId, IPurchaseProvider::Callback done) {
     const StoreProduct* product = StoreCatalog::Find(productId);
     if (_paying || !product || !product->IsRealMoney()) {
-        if (done) done({PurchaseStatus::Failed, productId, _paying ? "Un achat est déjà en cours" : "Produit inconnu"});
+        if (done)
+            done({PurchaseStatus::Failed, productId,
+                  _paying ? "Un achat est déjà en cours" : "Produit inconnu"});
         return;
     }
     _paying = true;
@@ -78,7 +81,8 @@ void StoreService::Apply(const StoreGrant& grant) {
         if (copies > 0) _session.Equipment().Grant(id, copies);
     }
     if (grant.Stats) _session.Progression().OnEnemyKilled(Scaled(*grant.Stats, grant.ScaleWithZone));
-    if (grant.Booster) _session.Entitlements().ActivateBooster(*grant.Booster, Time::UtcNow(), grant.BoosterMinutes);
+    if (grant.Booster)
+        _session.Entitlements().ActivateBooster(*grant.Booster, Time::UtcNow(), grant.BoosterMinutes);
     if (grant.Skin) _session.Entitlements().AddSkin(*grant.Skin);
     if (grant.Pass) _session.Pass().Buy();
     if (grant.RefillSpawners) {
@@ -101,7 +105,8 @@ void StoreService::Apply(const PassReward& reward) {
 StatBlock StoreService::Scaled(StatBlock stats, bool scale) const {
     if (!scale) return stats;
     int tier = 1;
-    for (const ZoneId zone : _session.Zones().UnlockedZones()) tier = std::max(tier, BalanceCurve::Tier(zone));
+    for (const ZoneId zone : _session.Zones().UnlockedZones())
+        tier = std::max(tier, BalanceCurve::Tier(zone));
     for (const StatType stat : AllStats) stats[stat] *= BalanceCurve::GainMultiplier(tier, stat);
     return stats;
 }

@@ -70,7 +70,8 @@ void Boot() {
     const std::optional<std::string> scene = RequestedScene();
     Log::Info("[MapLauncher] carte demandée : {}", scene.value_or("(aucune, Potager par défaut)"));
     if (!scene) return;
-    if (!Scenes::CanLoad(*scene)) return Log::Warning("-map : la scène « {} » n'est pas dans le build.", *scene);
+    if (!Scenes::CanLoad(*scene))
+        return Log::Warning("-map : la scène « {} » n'est pas dans le build.", *scene);
     Scenes::ReplaceFirst(*scene);
 }
 

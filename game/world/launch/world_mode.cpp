@@ -18,8 +18,9 @@ struct State {
 }  // namespace
 
 bool HasArg(std::string_view name) {
-    return std::ranges::any_of(Application::Arguments(),
-                               [&](const std::string& argument) { return EqualsIgnoringCase(argument, name); });
+    return std::ranges::any_of(Application::Arguments(), [&](const std::string& argument) {
+        return EqualsIgnoringCase(argument, name);
+    });
 }
 
 std::optional<std::string> ArgValue(std::string_view name) {
@@ -36,7 +37,8 @@ bool Requested() {
 
 void Boot() {
     if (!Requested()) return;
-    if (!Scenes::CanLoad(SceneName)) return Log::Warning("-world : la scène « World » n'est pas dans le build.");
+    if (!Scenes::CanLoad(SceneName))
+        return Log::Warning("-world : la scène « World » n'est pas dans le build.");
     Log::Info("[Monde] lancement du monde unique");
     Scenes::ReplaceFirst(std::string(SceneName));
 }

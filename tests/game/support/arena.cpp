@@ -38,8 +38,11 @@ std::vector<ItemAsset> PlainItems() {
         const bool isHat = PieceCatalog::AbilityOf(id) == Ability::Appetite;
         items.push_back({.id = std::string(id),
                          .displayName = std::string(id),
-                         .slot = damage > 0 ? EquipmentSlot::Weapon : isHat ? EquipmentSlot::Head : EquipmentSlot::Body,
-                         .perLevel = {damage > 0 ? StatEntry{StatType::Damage, damage} : StatEntry{StatType::Health, 10}}});
+                         .slot = damage > 0 ? EquipmentSlot::Weapon
+                                 : isHat    ? EquipmentSlot::Head
+                                            : EquipmentSlot::Body,
+                         .perLevel = {damage > 0 ? StatEntry{StatType::Damage, damage}
+                                                 : StatEntry{StatType::Health, 10}}});
     }
     return items;
 }
