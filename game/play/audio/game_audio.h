@@ -5,7 +5,10 @@
 
 namespace pelmora {
 
+class Equipment;
+class GameSession;
 class MusicPlayer;
+class PlayerVitals;
 class SoundSettings;
 
 /// The game's one audio front: it owns the sound settings and the two players, chooses the music, and turns
@@ -24,9 +27,26 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void Update() override;
 
+    void ListenToMonsters();
+    void ListenTo(GameSession& session);
+    void ListenTo(PlayerVitals& chef);
+
+    /// Whether that is a change.
+    bool RememberWorn(const Equipment& equipment);
+
     Handle<MusicPlayer> _music;
+
+    /// The ids of what the chef wore when last looked at; empty for a bare slot.
+    struct Worn {
+        std::string weapon;
+        std::string head;
+        std::string body;
+
+        bool operator==(const Worn&) const = default;
+    } _worn;
 };
 
 }  // namespace pelmora

@@ -5,11 +5,13 @@
 #include "engine/maths/random.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
-#include "engine/particles/particle_renderer.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/per_run.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/atmosphere/quality/actor_shadows.h"
+#include "game/atmosphere/quality/blob_shadows.h"
 #include "game/atmosphere/quality/quality_tier.h"
 #include "game/play/camera_follow.h"
 #include "game/play/chef/player_vitals.h"
@@ -19,6 +21,10 @@
 namespace pelmora {
 
 namespace {
+
+constexpr float BlobPerRadius = 2.6f;
+constexpr float SmallestBlob = 0.9f;  // metres across
+constexpr float LargestBlob = 8;
 
 constexpr float DefaultRadius = 0.4f;
 constexpr float DefaultHeight = 1;
@@ -137,10 +143,10 @@ void EnemyBrain::Start() {
 
 void EnemyBrain::ApplyTier() {
     const QualityTier& tier = QualityTier::Current();
-    for (const Handle<Renderer> renderer : _renderers) {
-        if (!renderer || renderer->As<ParticleRenderer>()) continue;
-        renderer->shadowCasting = tier.EnemyShadows ? ShadowCasting::On : ShadowCasting::Off;
-    }
+    SetActorShadows(_renderers, tier.EnemyShadows);
+    if (!tier.Blobs || BlobShadows::IsRegistered(Object())) return;
+    const float diameter = Radius() * BlobPerRadius * Object().WorldScale().x;
+    BlobShadows::Follow(Object(), Clamp(diameter, SmallestBlob, LargestBlob));
 }
 
 void EnemyBrain::Update() {
