@@ -1,5 +1,6 @@
 #include "content/model_catalog.h"
 
+#include "content/chef/chef.h"
 #include "content/islands/potager/monsters.h"
 #include "content/kit/sampler.h"
 
@@ -11,6 +12,7 @@ std::vector<ModelRecipe> AllModels() {
         all.insert(all.end(), table.begin(), table.end());
     };
     add(SamplerModels());
+    add(ChefModels());
     add(RecipesOf(PotagerMonsters()));
     return all;
 }

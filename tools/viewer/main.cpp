@@ -3,6 +3,8 @@
 #include "engine/launch/launch.h"
 #include "engine/launch/switches.h"
 #include "engine/runtime/log.h"
+#include "tools/viewer/chef_pictures.h"
+#include "tools/viewer/icon_baking.h"
 #include "tools/viewer/model_pictures.h"
 #include "tools/viewer/scene_pictures.h"
 
@@ -16,6 +18,8 @@ void Run(const ViewerOptions& options) {
         case ViewerCommand::Model: return WriteTurntable(options);
         case ViewerCommand::Models: return WriteModelSheet(options);
         case ViewerCommand::Icon: return WriteIcon(options);
+        case ViewerCommand::Chef: return WriteChefSheet(options);
+        case ViewerCommand::BakeIcons: return BakeIcons();
         case ViewerCommand::Scene: return WriteSceneViews(options);
     }
 }

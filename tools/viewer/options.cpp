@@ -17,13 +17,15 @@ const std::string_view ViewerHelp = R"(Writes a PNG of a model or a scene, and p
   viewer model NAME            a turntable: four sides, the play camera's angle, and its size in play
   viewer models [PREFIX...]    those models, or all of them, on one sheet
   viewer icon NAME             one model on a transparent background
+  viewer chef                  the chef in all his gear and motions, on one sheet
+  viewer bake-icons            renders the icons of the items and the window again, into assets/icons/
   viewer scene NAME [VIEW...]  a scene of the game, on a new save; several views give FILE-1.png, FILE-2.png...
 
   -out FILE            by default view.png
   -size WxH            of one picture, or of one cell of a sheet
 Models
-  -turn DEGREES        for models and icon; at 0 the model's +z faces the camera
-  -pitch DEGREES       for models and icon; the play camera looks down by 58
+  -turn DEGREES        for models, icon and chef; at 0 the model's +z faces the camera
+  -pitch DEGREES       for models, icon and chef; the play camera looks down by 58
   -floor RRGGBB        the colour of the ground
 Views of a scene
   -after SECONDS       lets the game run that long first
@@ -50,7 +52,7 @@ struct CommandWord {
 constexpr CommandWord Commands[] = {
     {"-help", ViewerCommand::Help, false}, {"list", ViewerCommand::List, false},
     {"model", ViewerCommand::Model, true}, {"models", ViewerCommand::Models, false},
-    {"icon", ViewerCommand::Icon, true},   {"scene", ViewerCommand::Scene, true},
+    {"icon", ViewerCommand::Icon, true},   {"chef", ViewerCommand::Chef, false}, {"bake-icons", ViewerCommand::BakeIcons, false}, {"scene", ViewerCommand::Scene, true},
 };
 
 class Parser {

@@ -10,7 +10,7 @@
 
 namespace pelmora {
 
-enum class ViewerCommand { Help, List, Model, Models, Icon, Scene };
+enum class ViewerCommand { Help, List, Model, Models, Icon, Chef, BakeIcons, Scene };
 
 /// One picture of a scene.
 struct SceneView {
