@@ -29,9 +29,11 @@ constexpr float WeaponRoll = 115;
 
 SceneObject& Wear(const SceneObject& model, const ModelRecipe& recipe, EquipmentSlot slot) {
     if (slot == EquipmentSlot::Head) return Models::Instantiate(recipe, *model.FindInChildren("hat"));
-    if (slot == EquipmentSlot::Body) return Models::Instantiate(recipe, *model.FindInChildren("torso"), -ChefFigure::Hips);
+    if (slot == EquipmentSlot::Body)
+        return Models::Instantiate(recipe, *model.FindInChildren("torso"), -ChefFigure::Hips);
     // The outfit sets the turn of the holder, so the roll goes on a child.
-    SceneObject& holder = model.FindInChildren("arm-right")->CreateChild(std::string(recipe.name), ChefFigure::Fist);
+    SceneObject& holder =
+        model.FindInChildren("arm-right")->CreateChild(std::string(recipe.name), ChefFigure::Fist);
     SceneObject& weapon = holder.CreateChild("weapon");
     weapon.SetLocalRotation(Yaw(WeaponRoll));
     Models::Build(recipe, weapon);

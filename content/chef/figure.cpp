@@ -55,18 +55,16 @@ Shape Neckerchief() {
     const Vec3 knot{0, 0.9f, 0.37f};
     const Shape end = Tube({{0, 0, 0}, {0.1f, -0.04f, 0.03f}, {0.21f, -0.12f, 0.03f}},
                            {0.03f, 0.065f, 0.015f}, {.steps = 2});
-    const Shape point = Cloth{.low = 0.68f, .high = 0.99f, .halfAngle = {1, 62}, .lift = 0.06f, .columns = 4}
-                            .Cut()
-                            .Turned(0, 180, 0);
+    const Shape point =
+        Cloth{.low = 0.68f, .high = 0.99f, .halfAngle = {1, 62}, .lift = 0.06f, .columns = 4}.Cut().Turned(
+            0, 180, 0);
     return (roll + point + (Sphere(0.065f, 8) + end.Paired()).Moved(knot))
         .Painted(Upward({0xD8D8D8, 0xFFFFFF}))
         .Glossy(0.3f);
 }
 
 Shape Skull() {
-    return Ellipsoid({0.42f, 0.38f, 0.38f}, 22)
-        .Tapered({1.06f, 1.08f, 0.98f, 0.92f})
-        .Moved(HeadMiddle);
+    return Ellipsoid({0.42f, 0.38f, 0.38f}, 22).Tapered({1.06f, 1.08f, 0.98f, 0.92f}).Moved(HeadMiddle);
 }
 
 Shape Moustache(const Shape& skull) {
@@ -83,7 +81,8 @@ Shape Moustache(const Shape& skull) {
 }
 
 Shape Smile(const Shape& skull) {
-    const Shape mouth = Polygon(SmoothLoop({{-0.11f, 0.04f}, {0.11f, 0.04f}, {0.07f, -0.05f}, {-0.07f, -0.05f}}, 3));
+    const Shape mouth =
+        Polygon(SmoothLoop({{-0.11f, 0.04f}, {0.11f, 0.04f}, {0.07f, -0.05f}, {-0.07f, -0.05f}}, 3));
     const Shape tongue = Polygon(Ellipse({0.05f, 0.024f}, 8)).Moved(0, -0.032f, 0.006f);
     return (mouth.Painted(0x6A1622) + tongue.Painted(0xFF7088))
         .Moved(0, 0, 0.014f)
@@ -102,7 +101,8 @@ Shape Locks(const Shape& skull) {
 
 /// The lines of his closed eyes, which the open ones cover.
 Shape Lashes(const Shape& skull) {
-    const Shape lash = Tube(Arc(0.075f, 205, 335, 4), 0.013f, {.sides = 4, .steps = 1, .ends = TubeEnds::Open});
+    const Shape lash =
+        Tube(Arc(0.075f, 205, 335, 4), 0.013f, {.sides = 4, .steps = 1, .ends = TubeEnds::Open});
     return lash.Moved(0, 0.045f, 0).Draped(skull, skull.Front(Eye.x, Eye.y)).Paired().Painted(Hair);
 }
 
@@ -114,8 +114,12 @@ Shape Head(const Shape& skull) {
                 .Painted(Upward({Rosy, Lerp(SkinTone, Rosy, 0.45f)}))
                 .Glossy(0.55f)
                 .Moved(skull.Front(0, 0.305f).Lifted(0.045f).position);
-    face += Ellipsoid({0.07f, 0.09f, 0.045f}, 8).Moved(0.44f, 0.31f, 0.03f).Paired().Painted(Lerp(SkinTone, Rosy, 0.3f));
-    return (face + Moustache(skull) + Locks(skull)).Occluded({.strength = 0.35f, .reach = 0.1f, .ground = false}) +
+    face += Ellipsoid({0.07f, 0.09f, 0.045f}, 8)
+                .Moved(0.44f, 0.31f, 0.03f)
+                .Paired()
+                .Painted(Lerp(SkinTone, Rosy, 0.3f));
+    return (face + Moustache(skull) + Locks(skull))
+               .Occluded({.strength = 0.35f, .reach = 0.1f, .ground = false}) +
            Smile(skull) + Lashes(skull);
 }
 
@@ -142,9 +146,9 @@ void AddEyes(Model& model, const Shape& skull) {
 void AddArms(Model& model) {
     const Vec3 elbow{0.11f, -0.15f, 0.07f};
     const Vec3 wrist = Lerp(elbow, Fist, 0.55f);
-    const Shape sleeve = Tube({{-0.03f, 0, -0.03f}, elbow, wrist}, {0.12f, 0.115f, 0.095f},
-                              {.sides = 8, .steps = 2}) +
-                         Torus(0.09f, 0.035f, 10, 4).On({wrist, Normalized(Fist - elbow)});
+    const Shape sleeve =
+        Tube({{-0.03f, 0, -0.03f}, elbow, wrist}, {0.12f, 0.115f, 0.095f}, {.sides = 8, .steps = 2}) +
+        Torus(0.09f, 0.035f, 10, 4).On({wrist, Normalized(Fist - elbow)});
     const Shape hand = Sphere(0.112f, 10) + Sphere(0.05f, 6).Moved(-0.06f, 0.07f, 0.03f);
     const Vec3 pivot = Shoulder - Hips;
     model.Add({.name = "arm-right", .parent = "torso", .pivot = pivot, .rotation = Yaw(ArmSplay)},
@@ -161,15 +165,17 @@ void AddArms(Model& model) {
 
 void AddLegs(Model& model) {
     constexpr Vec3 Hip{0.2f, 0.4f, 0.02f};
-    const Shape leg = Tube({{0, 0, 0}, {0, -0.28f, 0}}, {0.135f, 0.105f}, {.sides = 8, .steps = 1, .ends = TubeEnds::Open})
-                          .Painted(0x39456E);
+    const Shape leg =
+        Tube({{0, 0, 0}, {0, -0.28f, 0}}, {0.135f, 0.105f}, {.sides = 8, .steps = 1, .ends = TubeEnds::Open})
+            .Painted(0x39456E);
     const Shape clog = Superellipsoid({0.145f, 0.1f, 0.26f}, 0.15f, 12)
                            .Painted(Plump(0x8E4A24))
                            .Glossy(0.7f)
                            .Moved(0, 0.1f - Hip.y, 0.17f);
     model.Add({.name = "leg-right", .parent = "root", .pivot = Hip, .rotation = Yaw(20)}, leg + clog);
-    model.AddCopy({.name = "leg-left", .parent = "root", .pivot = {-Hip.x, Hip.y, Hip.z}, .rotation = Yaw(-20)},
-                  "leg-right");
+    model.AddCopy(
+        {.name = "leg-left", .parent = "root", .pivot = {-Hip.x, Hip.y, Hip.z}, .rotation = Yaw(-20)},
+        "leg-right");
 }
 
 }  // namespace
@@ -194,7 +200,8 @@ Shape Cloth::Cut() const {
 Shape Sash(float height, float lift) {
     const Shape belt = Cloth{.low = height - 0.035f, .high = height + 0.035f, .lift = lift, .rows = 1}.Cut();
     const Shape loop = Ellipsoid({0.11f, 0.06f, 0.04f}, 6).Moved(0.11f, 0, 0);
-    const Shape bow = (loop.Turned(0, 0, 15) + loop.Scaled({1, 0.6f, 1}).Turned(0, 0, -55)).Paired() + Sphere(0.045f, 6);
+    const Shape bow =
+        (loop.Turned(0, 0, 15) + loop.Scaled({1, 0.6f, 1}).Turned(0, 0, -55)).Paired() + Sphere(0.045f, 6);
     return belt + bow.Against(OnTrunk(180, height, lift + 0.02f));
 }
 
@@ -204,14 +211,17 @@ Model Body() {
     const Occlusion soft{.strength = 0.4f, .reach = 0.15f, .ground = false};
     Model model;
     model.Add({.name = "root"});
-    model.Add({.name = "torso", .parent = "root", .pivot = Hips}, Jacket().OccludedBy(scarf, soft).Moved(-Hips),
-              Uniform);
+    model.Add({.name = "torso", .parent = "root", .pivot = Hips},
+              Jacket().OccludedBy(scarf, soft).Moved(-Hips), Uniform);
     model.AddSurface("torso", scarf.Occluded(soft).Moved(-Hips), Scarf);
     model.AddSurface("torso", ButtonsAndSeat().Moved(-Hips), Surfaces::Standard);
     model.Add({.name = "head", .parent = "torso", .pivot = Neck - Hips, .rotation = Euler(-ChinLift, 0, 0)},
               Head(skull));
     const Quat rakish = Euler(-HatTilt, 0, -5);
-    model.Add({.name = "hat", .parent = "head", .pivot = HeadMiddle + rakish * Vec3(0, 0.255f, -0.02f), .rotation = rakish});
+    model.Add({.name = "hat",
+               .parent = "head",
+               .pivot = HeadMiddle + rakish * Vec3(0, 0.255f, -0.02f),
+               .rotation = rakish});
     AddEyes(model, skull);
     AddArms(model);
     AddLegs(model);
@@ -220,7 +230,8 @@ Model Body() {
 
 Model Cap() {
     const Shape crown =
-        Lathe({{HatSize - 0.02f, 0.08f}, {0.39f, 0.16f}, {0.35f, 0.26f}, {0.16f, 0.31f}, {0, 0.3f}}, {.sides = 24})
+        Lathe({{HatSize - 0.02f, 0.08f}, {0.39f, 0.16f}, {0.35f, 0.26f}, {0.16f, 0.31f}, {0, 0.3f}},
+              {.sides = 24})
             .Ribbed(6, 0.14f)
             .Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f));
     Model cap((crown + Sphere(0.05f, 6).Moved(0, 0.31f, 0)).Glossy(0.1f), Uniform);
@@ -228,7 +239,12 @@ Model Cap() {
 }
 
 Model Apron() {
-    const Cloth skirt{.low = 0.27f, .high = 0.57f, .halfAngle = {50, 62, 62}, .lift = {0.09f, 0.025f, 0.02f}, .columns = 10, .rows = 3};
+    const Cloth skirt{.low = 0.27f,
+                      .high = 0.57f,
+                      .halfAngle = {50, 62, 62},
+                      .lift = {0.09f, 0.025f, 0.02f},
+                      .columns = 10,
+                      .rows = 3};
     return (skirt.Cut().Painted(Plump(0x8CC8F5, 0.6f)) + Sash(0.57f, 0.03f).Painted(0x5EA6E8)).Glossy(0.1f);
 }
 

@@ -18,7 +18,8 @@ BoneTrack Sway(const char* bone, Vec3 degrees, float cycles = 1, Vec3 middle = {
 BoneTrack Bounce(float height, float rock) {
     return {.bone = "root", .motion = [=](float phase) {
                 const float wave = std::sin(TwoPi * phase);
-                return BoneOffset{.move = {0, height * Square(wave), 0}, .turn = {0, 1.5f * rock * wave, rock * wave}};
+                return BoneOffset{.move = {0, height * Square(wave), 0},
+                                  .turn = {0, 1.5f * rock * wave, rock * wave}};
             }};
 }
 
@@ -30,7 +31,11 @@ AnimationClip Idle() {
                 Sway("head", {0, 9, -3}),
                 Sway("arm-right", {-6, 0, 0}, 2),
                 Sway("arm-left", {5, 0, 0}, 2),
-                {"eyes", {{.at = 0.6f}, {.at = 0.615f, .scale = EyesShut}, {.at = 0.635f, .scale = EyesShut}, {.at = 0.65f}}},
+                {"eyes",
+                 {{.at = 0.6f},
+                  {.at = 0.615f, .scale = EyesShut},
+                  {.at = 0.635f, .scale = EyesShut},
+                  {.at = 0.65f}}},
             }};
 }
 
@@ -67,23 +72,29 @@ AnimationClip Swing() {
 AnimationClip Fall() {
     constexpr Vec3 Lying{0, 0.42f, 0.45f};
     const auto flop = [](const char* bone, Vec3 flung, Vec3 limp) {
-        return BoneTrack{bone, {{.at = 0}, {.at = 0.3f, .turn = flung}, {.at = 0.6f, .turn = flung}, {.at = 1, .turn = limp}}};
+        return BoneTrack{
+            bone,
+            {{.at = 0}, {.at = 0.3f, .turn = flung}, {.at = 0.6f, .turn = flung}, {.at = 1, .turn = limp}}};
     };
-    return {.seconds = 0.9f,
-            .tracks = {
-                {"root",
-                 {{.at = 0},
-                  {.at = 0.25f, .move = {0, 0.45f, 0.1f}, .turn = {-25, 0, 0}, .pace = KeyPace::Decelerate},
-                  {.at = 0.55f, .move = Lying, .turn = {-88, 0, 0}, .pace = KeyPace::Accelerate},
-                  {.at = 0.72f, .move = Lying + Vec3(0, 0.12f, 0), .turn = {-80, 0, 0}, .pace = KeyPace::Decelerate},
-                  {.at = 0.9f, .move = Lying, .turn = {-86, 0, 0}, .pace = KeyPace::Accelerate}}},
-                flop("head", {-10, 0, 0}, {30, 22, 0}),
-                flop("arm-right", {-70, 20, 0}, {-30, 58, 0}),
-                flop("arm-left", {-95, -30, 0}, {-50, -70, 0}),
-                flop("leg-right", {-70, 0, 0}, {-18, 0, 22}),
-                flop("leg-left", {-45, 0, 0}, {-8, 0, -22}),
-                {"eyes", {{.at = 0}, {.at = 0.2f, .scale = {1.15f, 1.25f, 1}}, {.at = 0.55f, .scale = EyesShut}}},
-            }};
+    return {
+        .seconds = 0.9f,
+        .tracks = {
+            {"root",
+             {{.at = 0},
+              {.at = 0.25f, .move = {0, 0.45f, 0.1f}, .turn = {-25, 0, 0}, .pace = KeyPace::Decelerate},
+              {.at = 0.55f, .move = Lying, .turn = {-88, 0, 0}, .pace = KeyPace::Accelerate},
+              {.at = 0.72f,
+               .move = Lying + Vec3(0, 0.12f, 0),
+               .turn = {-80, 0, 0},
+               .pace = KeyPace::Decelerate},
+              {.at = 0.9f, .move = Lying, .turn = {-86, 0, 0}, .pace = KeyPace::Accelerate}}},
+            flop("head", {-10, 0, 0}, {30, 22, 0}),
+            flop("arm-right", {-70, 20, 0}, {-30, 58, 0}),
+            flop("arm-left", {-95, -30, 0}, {-50, -70, 0}),
+            flop("leg-right", {-70, 0, 0}, {-18, 0, 22}),
+            flop("leg-left", {-45, 0, 0}, {-8, 0, -22}),
+            {"eyes", {{.at = 0}, {.at = 0.2f, .scale = {1.15f, 1.25f, 1}}, {.at = 0.55f, .scale = EyesShut}}},
+        }};
 }
 
 }  // namespace

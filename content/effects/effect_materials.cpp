@@ -20,7 +20,9 @@ Painting Drop() {
 }
 
 Painting Spark() {
-    const auto fourPoints = [](Vec2 p) { return 0.3f * (std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)) - 1); };
+    const auto fourPoints = [](Vec2 p) {
+        return 0.3f * (std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)) - 1);
+    };
     return Painting::Sprite(64)
         .Disc({}, 0.4f, {Color::Grey(1, 0.45f), 0.7f})
         .Mark({Vec2(-1), Vec2(1)}, fourPoints, {Colors::White});

@@ -46,7 +46,8 @@ std::vector<ItemAsset> ReadItems(const Record& list) {
 
 struct LoadedItems {
     LoadedItems() {
-        for (ItemAsset& item : records.items) item.icon = Sprite::Create(LoadBakedPicture(IconAssetOf(item.id)));
+        for (ItemAsset& item : records.items)
+            item.icon = Sprite::Create(LoadBakedPicture(IconAssetOf(item.id)));
     }
 
     ItemRecords records = ItemRecords::Read(ReadAsset(File));

@@ -7,7 +7,8 @@ namespace pelmora {
 
 Ref<Texture> LoadBakedPicture(std::string_view asset) {
     const Bitmap bitmap = Png::Decode(ReadAsset(asset));
-    return Texture::Create(std::string(asset), bitmap.Size(), {bitmap.Pixels().begin(), bitmap.Pixels().end()});
+    return Texture::Create(std::string(asset), bitmap.Size(),
+                           {bitmap.Pixels().begin(), bitmap.Pixels().end()});
 }
 
 }  // namespace pelmora

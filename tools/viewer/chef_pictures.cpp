@@ -23,9 +23,12 @@ constexpr Int2 CellSize{320, 320};
 
 /// Each is put on over the one before.
 constexpr std::array<const char*, 2> Outfits[Columns] = {
-    {"couteau_cuisine"},           {"fouet", "tablier"},
-    {"rouleau", "toque"},          {"couteau_chef", "planche_plastron"},
-    {"attendrisseur", "casque_marmite"}, {"hachoir", "veste_chef"},
+    {"couteau_cuisine"},
+    {"fouet", "tablier"},
+    {"rouleau", "toque"},
+    {"couteau_chef", "planche_plastron"},
+    {"attendrisseur", "casque_marmite"},
+    {"hachoir", "veste_chef"},
 };
 
 struct Motion {
@@ -35,7 +38,8 @@ struct Motion {
     float secondsPerCell;
 };
 
-constexpr Motion Motions[] = {{"run", "Respawn", 1, 0.07f}, {"attack", "Attack", 0, 0.08f}, {"death", "Die", 0, 0.16f}};
+constexpr Motion Motions[] = {
+    {"run", "Respawn", 1, 0.07f}, {"attack", "Attack", 0, 0.08f}, {"death", "Die", 0, 0.16f}};
 
 Routine BuildFittingRoom(Scene& scene) {
     AddSession(scene.Create("Session"));

@@ -32,7 +32,8 @@ void Bake(Studio& studio, SceneObject& model, const IconPose& pose, std::string_
     model.SetParent(&stand);
     model.SetLocalRotation(Euler(0, 0, pose.roll) * model.LocalRotation());
     const StudioShot shot{.turn = pose.turn, .pitch = pose.pitch, .fill = IconFill, .size = IconSize};
-    const std::size_t bytes = Png::Write(studio.Portrait(stand, shot), AssetPath(asset), Png::Channels::Rgba).Take();
+    const std::size_t bytes =
+        Png::Write(studio.Portrait(stand, shot), AssetPath(asset), Png::Channels::Rgba).Take();
     fmt::print("{}: {} bytes\n", asset, bytes);
     stand.DestroyNow();
 }

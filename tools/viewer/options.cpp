@@ -50,9 +50,14 @@ struct CommandWord {
 };
 
 constexpr CommandWord Commands[] = {
-    {"-help", ViewerCommand::Help, false}, {"list", ViewerCommand::List, false},
-    {"model", ViewerCommand::Model, true}, {"models", ViewerCommand::Models, false},
-    {"icon", ViewerCommand::Icon, true},   {"chef", ViewerCommand::Chef, false}, {"bake-icons", ViewerCommand::BakeIcons, false}, {"scene", ViewerCommand::Scene, true},
+    {"-help", ViewerCommand::Help, false},
+    {"list", ViewerCommand::List, false},
+    {"model", ViewerCommand::Model, true},
+    {"models", ViewerCommand::Models, false},
+    {"icon", ViewerCommand::Icon, true},
+    {"chef", ViewerCommand::Chef, false},
+    {"bake-icons", ViewerCommand::BakeIcons, false},
+    {"scene", ViewerCommand::Scene, true},
 };
 
 class Parser {

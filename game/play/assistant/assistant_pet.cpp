@@ -33,7 +33,8 @@ bool Away(const GameSession& session, Vec3 chefPosition) {
 
 /// Over the sea, the chef has no zone and any will do.
 bool IsPrey(const EnemyBrain& monster, std::optional<ZoneId> chefZone) {
-    return monster.Object().IsActive() && !monster.IsDead() && (!chefZone || ZoneUnder(monster.Position()) == chefZone);
+    return monster.Object().IsActive() && !monster.IsDead() &&
+           (!chefZone || ZoneUnder(monster.Position()) == chefZone);
 }
 
 Handle<EnemyBrain> FindTarget(Vec3 chefPosition, bool elitePass) {
@@ -41,7 +42,9 @@ Handle<EnemyBrain> FindTarget(Vec3 chefPosition, bool elitePass) {
     Handle<EnemyBrain> nearest;
     float least = std::numeric_limits<float>::infinity();
     for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
-        if (!monster->Ready() || !monster->definition || !Upgrades::PetTargets(KindOf(monster->definition->rank), elitePass)) continue;
+        if (!monster->Ready() || !monster->definition ||
+            !Upgrades::PetTargets(KindOf(monster->definition->rank), elitePass))
+            continue;
         const float distance = Distance(chefPosition, monster->Position());
         if (distance >= least || !IsPrey(*monster, zone)) continue;
         least = distance;
@@ -53,7 +56,8 @@ Handle<EnemyBrain> FindTarget(Vec3 chefPosition, bool elitePass) {
 }  // namespace
 
 void AssistantPet::Start() {
-    if (const Handle<GameSession> session = GameSession::Instance()) Listen(session->Upgrades().Changed, &AssistantPet::Sync);
+    if (const Handle<GameSession> session = GameSession::Instance())
+        Listen(session->Upgrades().Changed, &AssistantPet::Sync);
     Sync();
 }
 
@@ -107,7 +111,8 @@ void AssistantPet::Follow(const SceneObject& chef, float speedMultiplier) {
     const float distance = Distance(from, goal);
     if (distance > JumpBeyond) return Body()->SetPosition(goal);
     const float step = speedMultiplier * BaseSpeed * CatchUpFactor * Time::Delta();
-    Body()->SetPosition(distance > SettleWithin ? MoveTowards(from, goal, step) : Lerp(from, goal, SettleRate * Time::Delta()));
+    Body()->SetPosition(distance > SettleWithin ? MoveTowards(from, goal, step)
+                                                : Lerp(from, goal, SettleRate * Time::Delta()));
 }
 
 void AssistantPet::Face(const SceneObject& chef) {
@@ -120,9 +125,12 @@ void AssistantPet::ThrowWhenReady(const GameSession& session) {
     if (!_target || Time::Now() < _nextAttack) return;
     const Upgrades& upgrades = session.Upgrades();
     // Keeps the part of a frame by which the throw is late, so that the rate holds at any frame rate.
-    _nextAttack = std::max(_nextAttack, Time::Now() - Time::Delta()) + ThrowInterval / static_cast<float>(upgrades.PetSpeedMultiplier());
-    const double damage = std::max(LeastDamage, session.Stats().Get(StatType::Damage) * upgrades.PetDamageShare());
-    PetKnife::Throw(Body()->Position() + Body()->Rotation() * ThrowOffset, *_target, static_cast<float>(damage), _body.blade, _body.handle);
+    _nextAttack = std::max(_nextAttack, Time::Now() - Time::Delta()) +
+                  ThrowInterval / static_cast<float>(upgrades.PetSpeedMultiplier());
+    const double damage =
+        std::max(LeastDamage, session.Stats().Get(StatType::Damage) * upgrades.PetDamageShare());
+    PetKnife::Throw(Body()->Position() + Body()->Rotation() * ThrowOffset, *_target,
+                    static_cast<float>(damage), _body.blade, _body.handle);
 }
 
 }  // namespace pelmora

@@ -29,7 +29,8 @@ void AddMiniChef(SceneObject& body, const SceneObject& model) {
     mini.Find<ChefOutfit>()->Freeze();
 }
 
-void AddDoll(SceneObject& body, const Ref<Material>& white, const Ref<Material>& pupil, const Ref<Material>& scarf) {
+void AddDoll(SceneObject& body, const Ref<Material>& white, const Ref<Material>& pupil,
+             const Ref<Material>& scarf) {
     const Ref<Mesh> sphere = Primitives::Sphere();
     const PetBody::Piece pieces[] = {
         {"Corps", sphere, {0, 0, 0}, {0.55f, 0.5f, 0.55f}, white},

@@ -16,7 +16,8 @@ constexpr float ShortestHeading = 0.01f;
 
 }  // namespace
 
-void PetKnife::Throw(Vec3 from, EnemyBrain& target, float damage, const Ref<Material>& blade, const Ref<Material>& handle) {
+void PetKnife::Throw(Vec3 from, EnemyBrain& target, float damage, const Ref<Material>& blade,
+                     const Ref<Material>& handle) {
     SceneObject& object = SceneObject::Create("CouteauAssistant");
     object.SetPosition(from);
     PetBody::AddPiece(object, {"Lame", Primitives::Cube(), {0, 0, 0.18f}, {0.07f, 0.02f, 0.42f}, blade});
@@ -28,7 +29,8 @@ void PetKnife::Throw(Vec3 from, EnemyBrain& target, float damage, const Ref<Mate
 
 void PetKnife::Update() {
     _life += Time::Delta();
-    if (!_target || _target->IsDead() || !_target->Object().IsActive() || _life > MaxLife) return Object().Destroy();
+    if (!_target || _target->IsDead() || !_target->Object().IsActive() || _life > MaxLife)
+        return Object().Destroy();
     const Vec3 aim = _target->PointAt(AimHeight);
     const Vec3 to = aim - Position();
     const float step = Speed * Time::Delta();

@@ -13,7 +13,8 @@ public:
     static constexpr float Speed = 26;   ///< Metres a second.
     static constexpr float MaxLife = 3;  ///< Seconds.
 
-    static void Throw(Vec3 from, EnemyBrain& target, float damage, const Ref<Material>& blade, const Ref<Material>& handle);
+    static void Throw(Vec3 from, EnemyBrain& target, float damage, const Ref<Material>& blade,
+                      const Ref<Material>& handle);
 
 private:
     void Update() override;

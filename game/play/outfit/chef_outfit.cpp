@@ -27,7 +27,9 @@ constexpr float NarrowestShoulder = 0.05f;
 /// Makes a copy of the right arm move as that does.
 class ArmFollower final : public Component {
 public:
-    static auto Authored() { return std::tuple{&ArmFollower::source, &ArmFollower::mirror, &ArmFollower::offset}; }
+    static auto Authored() {
+        return std::tuple{&ArmFollower::source, &ArmFollower::mirror, &ArmFollower::offset};
+    }
 
     Handle<SceneObject> source;
     bool mirror = false;
@@ -91,7 +93,8 @@ Handle<SceneObject> ChefOutfit::VisualOf(std::string_view itemId) const {
 }
 
 void ChefOutfit::Freeze() {
-    for (const Handle<ArmFollower>& arm : Object().GetAllInChildren<ArmFollower>(Inactive::Include)) arm->Object().Destroy();
+    for (const Handle<ArmFollower>& arm : Object().GetAllInChildren<ArmFollower>(Inactive::Include))
+        arm->Object().Destroy();
     if (freeArm) freeArm->SetActive(true);
     Destroy();
 }
@@ -154,14 +157,16 @@ void ChefOutfit::RefreshOffHand(SceneObject& rightArm, const std::optional<std::
 
 void ChefOutfit::ApplyExtraArms(SceneObject& rightArm, const std::vector<std::string>& weapons) {
     for (; _extraArms.size() > weapons.size(); _extraArms.pop_back()) _extraArms.back()->Destroy();
-    while (_extraArms.size() < weapons.size()) _extraArms.emplace_back(GrowArm(rightArm, ExtraArmPlaces[_extraArms.size()]));
+    while (_extraArms.size() < weapons.size())
+        _extraArms.emplace_back(GrowArm(rightArm, ExtraArmPlaces[_extraArms.size()]));
     for (std::size_t arm = 0; arm < weapons.size(); ++arm) ShowWeaponOn(*_extraArms[arm], weapons[arm]);
 }
 
 void ChefOutfit::ShowWeaponOn(const SceneObject& arm, std::string_view weaponId) const {
     for (const Look& look : looks) {
         if (look.slot != EquipmentSlot::Weapon || !look.visual) continue;
-        if (const Handle<SceneObject> copy = arm.FindInChildren(look.visual->Name())) ShowIfWorn(*copy, look, weaponId);
+        if (const Handle<SceneObject> copy = arm.FindInChildren(look.visual->Name()))
+            ShowIfWorn(*copy, look, weaponId);
     }
 }
 

@@ -29,7 +29,8 @@ Ref<Material> Dyed(const Ref<Material>& authored, const SkinPalette& palette) {
     for (const Garment& garment : Garments) {
         if (authored->name.find(garment.material) == std::string::npos) continue;
         const auto [red, green, blue] = palette.*garment.color;
-        return Recolouring::SharedCopy(*authored, fmt::format("_{}_{}", palette.Id, garment.key), {red, green, blue});
+        return Recolouring::SharedCopy(*authored, fmt::format("_{}_{}", palette.Id, garment.key),
+                                       {red, green, blue});
     }
     return authored;
 }
@@ -40,7 +41,8 @@ void ChefSkin::ApplyAll() {
     const Handle<GameSession> session = GameSession::Instance();
     if (!session) return;
     const std::string skinId = session->Entitlements().EquippedSkin().value_or("");
-    for (const Handle<ChefOutfit>& outfit : Scenes::FindAll<ChefOutfit>(Inactive::Include)) Apply(outfit->Object(), skinId);
+    for (const Handle<ChefOutfit>& outfit : Scenes::FindAll<ChefOutfit>(Inactive::Include))
+        Apply(outfit->Object(), skinId);
     for (const Handle<AssistantPet>& pet : Scenes::FindAll<AssistantPet>()) {
         if (pet->Body()) Apply(*pet->Body(), skinId);
     }
@@ -48,12 +50,15 @@ void ChefSkin::ApplyAll() {
 
 void ChefSkin::Apply(const SceneObject& root, std::string_view skinId) {
     const SkinPalette* palette = SkinCatalog::Find(skinId);
-    const auto dye = [&](const Ref<Material>& authored) { return palette ? Dyed(authored, *palette) : authored; };
+    const auto dye = [&](const Ref<Material>& authored) {
+        return palette ? Dyed(authored, *palette) : authored;
+    };
     Recolouring::Apply(root, Recolouring::Reason::Skin, dye);
 }
 
 void ChefSkin::Start() {
-    if (const Handle<GameSession> session = GameSession::Instance()) Listen(session->Entitlements().Changed, ApplyAll);
+    if (const Handle<GameSession> session = GameSession::Instance())
+        Listen(session->Entitlements().Changed, ApplyAll);
     ApplyAll();
 }
 

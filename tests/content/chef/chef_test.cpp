@@ -50,7 +50,8 @@ TEST_F(Chef, EveryItemShowsOnHimWithinHisHeightAndTriangles) {
         for (const Handle<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>()) {
             const MeshData& mesh = renderer->GetMesh()->Data();
             triangles += mesh.TriangleCount();
-            for (const Vec3 point : mesh.positions) top = std::max(top, renderer->Object().PointToWorld(point).y);
+            for (const Vec3 point : mesh.positions)
+                top = std::max(top, renderer->Object().PointToWorld(point).y);
         }
         EXPECT_LT(triangles, 6000) << item.id;
         EXPECT_LT(top - Object().Position().y, 2.5f) << item.id;
@@ -73,7 +74,9 @@ TEST(ItemRecords, AgreeWithTheRulesAndHaveIcons) {
         const auto item = std::ranges::find(GameItems().items, id, &ItemAsset::id);
         ASSERT_NE(item, GameItems().items.end()) << id;
         if (item->slot == EquipmentSlot::Weapon) {
-            EXPECT_EQ(StatEntry::ToBlock(item->perLevel)[StatType::Damage], PieceCatalog::BaseDamagePerLevel(id)) << id;
+            EXPECT_EQ(StatEntry::ToBlock(item->perLevel)[StatType::Damage],
+                      PieceCatalog::BaseDamagePerLevel(id))
+                << id;
         }
         const std::span<const Color32> pixels = item->icon->texture->Pixels();
         EXPECT_EQ(pixels.front().a, 0) << id;
@@ -97,7 +100,8 @@ TEST(ItemRecords, AMistakeNamesTheFileAndTheField) {
             ItemRecords::Read(text.replace(text.find(right), right.size(), wrong));
             ADD_FAILURE() << wrong;
         } catch (const RecordError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("items.json : " + std::string(field) + " : ")) << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with("items.json : " + std::string(field) + " : "))
+                << error.what();
         }
     }
 }

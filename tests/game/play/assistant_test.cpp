@@ -31,7 +31,7 @@ Vec3 MiddleOf(ZoneId zone) {
 }
 
 TEST(Assistant, OnceBoughtHeHuntsBesideTheChefAndHisKillsPay) {
-    Hunt hunt({{"assistant", 0}});
+    Hunt hunt({{"degats", 1}, {"assistant", 0}});
     const Handle<EnemyBrain> prey = hunt.Prey({0, 0, 8}, 3);
     hunt.Play(1);
     EXPECT_FALSE(hunt.pet.Body());

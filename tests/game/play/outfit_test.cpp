@@ -61,7 +61,8 @@ TEST_F(Outfit, AVariantShowsItsModelHalfTintedUntilItComesOff) {
 
     Wear(variant.Id);
     ChefSkin::Apply(outfit.Object(), SkinCatalog::SeasonSkin);
-    EXPECT_EQ(ShownUnder(outfit.Object()), (Names{"arm-right", "apron", "arm-left", std::string(variant.BaseId)}));
+    EXPECT_EQ(ShownUnder(outfit.Object()),
+              (Names{"arm-right", "apron", "arm-left", std::string(variant.BaseId)}));
     const Ref<Material> tinted = MaterialOf(hat);
     EXPECT_FLOAT_EQ(tinted->color.r, (0.5f + variant.Tint[0]) / 2);
     EXPECT_FLOAT_EQ(tinted->color.b, (0.5f + variant.Tint[2]) / 2);
@@ -133,7 +134,8 @@ TEST_F(Outfit, WhatIsCopiedFromASkinnedChefGoesBackToTheBaseOutfitWithHim) {
     Buy(UpgradeTree::Pet);
     arena.Step();
     EXPECT_FALSE(pet.Body()->FindInChildren("ExtraArm3"));
-    const Handle<SceneObject> sleeves[] = {Part("arm-right"), Part("ExtraArm3"), pet.Body()->FindInChildren("arm-right")};
+    const Handle<SceneObject> sleeves[] = {Part("arm-right"), Part("ExtraArm3"),
+                                           pet.Body()->FindInChildren("arm-right")};
     for (const Handle<SceneObject>& sleeve : sleeves)
         EXPECT_EQ(MaterialOf(*sleeve)->color, (Color{skin.Uniform[0], skin.Uniform[1], skin.Uniform[2]}));
 

@@ -23,7 +23,8 @@ ChefOutfit& AddPlainOutfit(SceneObject& parent) {
     outfit.defaultBody = model.CreateChild("apron");
     outfit.freeArm = model.CreateChild("arm-left");
     for (const ItemAsset& item : PlainItems())
-        outfit.looks.push_back({item.id, item.slot, AddCube(item.slot == EquipmentSlot::Weapon ? arm : model, item.id, "Item")});
+        outfit.looks.push_back(
+            {item.id, item.slot, AddCube(item.slot == EquipmentSlot::Weapon ? arm : model, item.id, "Item")});
     return outfit;
 }
 
