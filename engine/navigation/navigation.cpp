@@ -15,13 +15,17 @@ struct Instances : std::list<NavigationInstance> {};
 NavigationSource NavigationSource::Of(const Collider& collider) {
     const Mat4& toWorld = collider.Object().WorldMatrix();
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        return {Primitives::Cube()->SharedData(), toWorld * PoseMatrix(box->Center(), {}, box->Size())};
+        return {.mesh = Primitives::Cube()->SharedData(),
+                .transform = toWorld * PoseMatrix(box->Center(), {}, box->Size()),
+                .isSolid = true};
     }
     if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
         return {mesh->SharedMesh() ? mesh->SharedMesh()->SharedData() : nullptr, toWorld};
     }
     const Bounds box = collider.WorldBounds();
-    return {Primitives::Sphere()->SharedData(), PoseMatrix(box.Center(), {}, box.Size())};
+    return {.mesh = Primitives::Sphere()->SharedData(),
+            .transform = PoseMatrix(box.Center(), {}, box.Size()),
+            .isSolid = true};
 }
 
 Job<NavigationData> Navigation::Build(NavigationSettings settings, std::vector<NavigationSource> sources,

@@ -30,6 +30,7 @@ struct NavigationSource {
 
     std::shared_ptr<const MeshData> mesh;  ///< A source without one is left out.
     Mat4 transform;
+    bool isSolid = false;  ///< Closed and convex: the ground inside it is not walkable.
 };
 
 /// The result of a build. It never changes, and serves once it is added.

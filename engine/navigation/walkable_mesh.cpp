@@ -1,5 +1,6 @@
 #include "engine/navigation/walkable_mesh.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include <DetourNavMeshBuilder.h>
@@ -37,6 +38,68 @@ void ForEachTriangle(const NavigationSource& source, auto visit) {
     }
 }
 
+std::optional<float> HeightOver(const Triangle& triangle, Vec3 point) {
+    constexpr float EdgeSlack = 1e-4f;
+    const auto& [a, b, c] = triangle;
+    const float area = Cross(b - a, c - a).y;
+    const float towardsB = Cross(point - a, c - a).y / area;
+    const float towardsC = Cross(b - a, point - a).y / area;
+    if (std::min({towardsB, towardsC, 1 - towardsB - towardsC}) < -EdgeSlack) return std::nullopt;
+    return a.y + (b.y - a.y) * towardsB + (c.y - a.y) * towardsC;
+}
+
+/// Only surfaces are turned into voxels, so the floor of a large solid looks like that of a room. This closes
+/// it: whatever lies under the solid's upper side and over its lower one is no ground.
+void CloseInside(const NavigationSource& solid, float stepHeight, rcCompactHeightfield& open) {
+    struct Column {
+        float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
+    };
+    const Vec3 corner(open.bmin[0], open.bmin[1], open.bmin[2]);
+    const auto cellAt = [&](Vec3 point) {
+        return Int2(glm::clamp(XZ(point - corner) / open.cs, Vec2(0), Vec2(open.width - 1, open.height - 1)));
+    };
+    const auto forEachCell = [&](const Bounds& box, auto visit) {
+        const Int2 low = cellAt(box.min);
+        const Int2 high = cellAt(box.max);
+        for (int z = low.y; z <= high.y; ++z) {
+            for (int x = low.x; x <= high.x; ++x) visit(x, z);
+        }
+    };
+
+    const Bounds box = Bounds::Of(solid.mesh->positions).Transformed(solid.transform);
+    if (box.Size().y < (open.walkableHeight - 1) * open.ch) return;  // No headroom in there anyway.
+    const Int2 first = cellAt(box.min);
+    const Int2 size = cellAt(box.max) - first + 1;
+    std::vector<Column> columns(size.x * size.y);
+    const auto columnAt = [&](int x, int z) -> Column& {
+        return columns[(z - first.y) * size.x + x - first.x];
+    };
+
+    ForEachTriangle(solid, [&](const Triangle& triangle) {
+        if (std::abs(Cross(triangle.b - triangle.a, triangle.c - triangle.a).y) < NegligibleLength) return;
+        const Vec3 corners[] = {triangle.a, triangle.b, triangle.c};
+        const Bounds reach = Bounds::Of(corners);
+        forEachCell({glm::clamp(reach.min, box.min, box.max), glm::clamp(reach.max, box.min, box.max)},
+                    [&](int x, int z) {
+                        const auto height =
+                            HeightOver(triangle, corner + Vec3(x + 0.5f, 0, z + 0.5f) * open.cs);
+                        if (!height) return;
+                        Column& column = columnAt(x, z);
+                        column = {std::min(column.bottom, *height), std::max(column.top, *height)};
+                    });
+    });
+    forEachCell(box, [&](int x, int z) {
+        const Column column = columnAt(x, z);
+        const rcCompactCell& cell = open.cells[z * open.width + x];
+        for (unsigned i = cell.index; i < cell.index + cell.count; ++i) {
+            const float floor = corner.y + open.spans[i].y * open.ch;
+            if (floor > column.bottom - open.ch && floor < column.top - stepHeight)
+                open.areas[i] = RC_NULL_AREA;
+        }
+    });
+}
+
 /// Recast's stages, from triangles to the polygons that Detour takes.
 class Voxels {
 public:
@@ -55,13 +118,16 @@ public:
     }
 
     /// False when nothing is walkable.
-    bool MakePolygons(dtNavMesh& mesh) {
+    bool MakePolygons(std::span<const NavigationSource> sources, dtNavMesh& mesh) {
         rcFilterLowHangingWalkableObstacles(&_context, _climb, _field);
         rcFilterLedgeSpans(&_context, _headroom, _climb, _field);
         rcFilterWalkableLowHeightSpans(&_context, _headroom, _field);
         rcCompactHeightfield open;
         Require(rcBuildCompactHeightfield(&_context, _headroom, _climb, _field, open));
         if (open.spanCount == 0) return false;
+        for (const NavigationSource& source : sources) {
+            if (source.isSolid && source.mesh) CloseInside(source, _settings.stepHeight, open);
+        }
         Require(rcErodeWalkableArea(&_context, static_cast<int>(std::ceil(_settings.agentRadius / open.cs)),
                                     open));
         Require(rcBuildDistanceField(&_context, open));
@@ -114,16 +180,6 @@ private:
     rcHeightfield _field;
 };
 
-std::optional<float> HeightOver(const Triangle& triangle, Vec3 point) {
-    constexpr float EdgeSlack = 1e-4f;
-    const auto& [a, b, c] = triangle;
-    const float area = Cross(b - a, c - a).y;
-    const float towardsB = Cross(point - a, c - a).y / area;
-    const float towardsC = Cross(b - a, point - a).y / area;
-    if (std::min({towardsB, towardsC, 1 - towardsB - towardsC}) < -EdgeSlack) return std::nullopt;
-    return a.y + (b.y - a.y) * towardsB + (c.y - a.y) * towardsC;
-}
-
 }  // namespace
 
 WalkableMesh::WalkableMesh(const NavigationSettings& settings, std::span<const NavigationSource> sources,
@@ -142,7 +198,7 @@ WalkableMesh::WalkableMesh(const NavigationSettings& settings, std::span<const N
             if (walkable) AddGround(triangle);
         });
     }
-    _isEmpty = !voxels.MakePolygons(_polygons);
+    _isEmpty = !voxels.MakePolygons(sources, _polygons);
     if (!_isEmpty) Require(dtStatusSucceed(_query.init(&_polygons, SearchNodes)));
 }
 

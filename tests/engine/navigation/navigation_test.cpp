@@ -25,10 +25,88 @@ TEST(NavigationData, ServesWhereItIsAddedUntilItIsRemoved) {
     EXPECT_FALSE(Navigation::NearestPoint({69, 1, 5}, 2));
 }
 
+TEST(NavigationData, LeavesOutTheInsideOfSolidsButNotWhatIsOnOrUnderThem) {
+    TestEngine engine;
+    const auto at = [](Vec3 position) -> SceneObject& {
+        SceneObject& object = SceneObject::Create("Obstacle");
+        object.SetPosition(position);
+        return object;
+    };
+    const std::vector sources{
+        NavigationSource::Of(AddBlock({0, -2, 0}, {64, 4, 64})),
+        NavigationSource::Of(AddBlock({-20, 3, 0}, {10, 6, 10}, Yaw(30))),
+        NavigationSource::Of(AddBlock({-20, 2, 20}, {10, 6, 10})),
+        NavigationSource::Of(at({0, 1, 0}).Add<SphereCollider>(6)),
+        NavigationSource::Of(at({20, 0, 0}).Add<CapsuleCollider>(CapsuleShape{.radius = 5, .height = 16})),
+        NavigationSource::Of(AddBlock({0, 6, 20}, {10, 4, 10}))};
+    Navigation::Add(Navigation::Build({}, sources, Bounds::Around({0, 8, 0}, {66, 60, 66})).Take());
+    for (const Vec3 inside : {Vec3(-20, 0, 0), {-20, 0, 20}, {0, 0, 0}, {20, 0, 0}})
+        EXPECT_FALSE(Navigation::NearestPoint(inside, 4)) << inside.x << ", " << inside.z;
+    // Beside a turned box, on top of it, and under an arch.
+    for (const Vec3 free : {Vec3(-14, 0, 6), {-20, 6, 0}, {0, 0, 20}})
+        EXPECT_TRUE(Navigation::NearestPoint(free, 0.1f)) << free.x << ", " << free.z;
+}
+
 Routine BuildYard(Scene& scene) {
     AddGround({}, 20);
     AddBlock({0, 3, 0}, {1, 6, 8});
     co_await scene.Create("Navigation").Add<NavigationSurface>().Bake();
+}
+
+Routine BuildNothing(Scene& /*scene*/) {
+    co_return;
+}
+
+TEST(NavigationSurfaces, ServeAsSoonAsTheirSceneIsAddedAndFollowItToItsPlace) {
+    TestEngine engine;
+    engine.Start({.scenes = {{"Empty", BuildNothing}, {"Yard", BuildYard}}});
+    bool servedOnArrival = false;
+    const Connection listening = Scenes::Loaded().Connect([&](Scene&, LoadMode) {
+        servedOnArrival = Navigation::NearestPoint({5, 0, 5}, 0.1f).has_value();
+    });
+    const auto load = Scenes::LoadAdditive("Yard");
+    ASSERT_TRUE(engine.PlayUntil([&] { return load->done; }));
+    EXPECT_TRUE(servedOnArrival);
+
+    const Handle<Scene> yard = Scenes::Find("Yard");
+    const auto surface = Scenes::FindFirst<NavigationSurface>();
+    surface->SetEnabled(false);
+    SceneObject& root = yard->Create("Root");
+    surface->Object().SetParent(&root);
+    root.SetPosition({64, 0, -64});
+    surface->SetEnabled(true);
+    EXPECT_FALSE(Navigation::NearestPoint({5, 0, 5}, 6));
+    EXPECT_TRUE(Navigation::NearestPoint({69, 0, -59}, 0.1f));
+    EXPECT_FALSE(Navigation::NearestPoint({64, 0, -64}, 0.6f));
+
+    Scenes::Unload(yard);
+    engine.Step(2);
+    EXPECT_FALSE(Navigation::NearestPoint({69, 0, -59}, 6));
+}
+
+TEST(NavigationAgents, ADisabledCloneStaysPutAndInNobodysWayUntilItIsEnabled) {
+    TestEngine engine;
+    engine.Start({.scenes = {{"Yard", BuildYard}}});
+    SceneObject& model = SceneObject::CreateTemplate("Sleeper");
+    model.Add<NavigationAgent>().SetEnabled(false);
+    const auto sleeper = model.Clone({5, 0.5f, 0}, {}).Get<NavigationAgent>();
+    auto& walker = SceneObject::Create("Walker").Add<NavigationAgent>();
+    ASSERT_TRUE(walker.Warp({5, 0, -5}));
+    walker.SetDestination({5, 0, 5});
+    sleeper->SetDestination({8, 0, 0});
+    sleeper->Move({1, 0, 0});
+    for (int frame = 0; frame < 240; ++frame) {
+        engine.Step();
+        ASSERT_NEAR(walker.Position().x, 5, 0.01f);
+    }
+    EXPECT_TRUE(IsNear(walker.Position(), {5, 0, 5}, 0.05f));
+    EXPECT_FALSE(sleeper->IsOnMesh());
+    EXPECT_TRUE(IsNear(sleeper->Position(), {5, 0.5f, 0}));
+
+    sleeper->SetEnabled(true);
+    sleeper->SetDestination({8, 0, -3});
+    engine.Play(3);
+    EXPECT_TRUE(IsNear(sleeper->Position(), {8, 0, -3}, 0.05f));
 }
 
 TEST(NavigationAgents, WalkRoundObstaclesAndEachOtherAndOverALinkThroughASwap) {
