@@ -92,7 +92,7 @@ void CloseInside(const NavigationSource& solid, float stepHeight, rcCompactHeigh
     forEachCell(box, [&](int x, int z) {
         const Column column = columnAt(x, z);
         const rcCompactCell& cell = open.cells[z * open.width + x];
-        for (unsigned i = cell.index; i < cell.index + cell.count; ++i) {
+        for (int i = cell.index; i < cell.index + cell.count; ++i) {
             const float floor = corner.y + open.spans[i].y * open.ch;
             if (floor > column.bottom - open.ch && floor < column.top - stepHeight)
                 open.areas[i] = RC_NULL_AREA;

@@ -5,6 +5,7 @@
 #include "core/zones/zone_id.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/component.h"
+#include "game/world/fitting/conform_stats.h"
 
 namespace pelmora {
 
@@ -35,6 +36,7 @@ public:
     bool gameplay = true;     ///< Open: monsters, spawners, colliders and moving decor.
     bool navPending = false;  ///< It came in locked, so its navigation is built when it opens.
 
+    ConformStats conform;
     int transitionProps = 0;
     int shapedClips = 0;
 
