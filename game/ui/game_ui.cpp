@@ -1,7 +1,12 @@
 #include "game/ui/game_ui.h"
 
 #include "engine/canvas/canvas.h"
+#include "game/play/session/pass_tracker.h"
 #include "game/ui/canvas_fit.h"
+#include "game/ui/overlays/death_screen.h"
+#include "game/ui/overlays/floating_text.h"
+#include "game/ui/overlays/hit_flash.h"
+#include "game/ui/overlays/title_screen.h"
 #include "game/ui/safe_area_inset.h"
 #include "game/ui/toolkit/ui_factory.h"
 
@@ -10,6 +15,13 @@ namespace pelmora {
 void GameUi::Start() {
     UiFactory::SetTheme(theme);
     UiRect& root = CreateCanvas();
+
+    // In drawing order: each part covers those before it.
+    root.Add<HitFlash>().Build(root);
+    root.Add<FloatingText>().Build(root);
+    root.Add<PassTracker>();
+    root.Add<DeathScreen>().Build(root);
+    if (TitleScreen::ShouldShow()) root.Add<TitleScreen>().Build(root);
 
     // Last, so that it finds every part that hangs from the top edge.
     root.Add<SafeAreaInset>();
