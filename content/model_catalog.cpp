@@ -3,6 +3,7 @@
 #include "content/chef/chef.h"
 #include "content/islands/potager/monsters.h"
 #include "content/kit/sampler.h"
+#include "content/world/gate_template.h"
 
 namespace pelmora {
 
@@ -14,6 +15,7 @@ std::vector<ModelRecipe> AllModels() {
     add(SamplerModels());
     add(ChefModels());
     add(RecipesOf(PotagerMonsters()));
+    add(GateModels());
     return all;
 }
 

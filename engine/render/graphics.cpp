@@ -135,6 +135,10 @@ void Graphics::Present(const gl::Target& picture) {
     _device->display.Swap(_config.fixedStep ? 0 : Quality().vSyncCount);
 }
 
+void Graphics::Upload(const Mesh& mesh) {
+    Cache().Get(mesh);
+}
+
 RenderStats& Graphics::Stats() {
     return _device->stats;
 }

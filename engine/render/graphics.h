@@ -10,6 +10,7 @@ namespace pelmora {
 
 class Camera;
 class GpuCache;
+class Mesh;
 class Texture;
 struct EngineConfig;
 namespace gl {
@@ -38,6 +39,9 @@ public:
 
     /// Draws a camera's view, now, into a texture made by `Texture::CreateTarget`.
     void DrawCamera(Camera& camera, const Texture& destination);
+
+    /// Sends a mesh to the device now, unless it is there, rather than when it is first drawn.
+    void Upload(const Mesh& mesh);
 
     /// Since the last `DrawScreen` began.
     RenderStats& Stats();

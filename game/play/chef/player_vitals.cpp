@@ -11,6 +11,7 @@
 #include "game/play/chef/ability_effects.h"
 #include "game/play/session/game_session.h"
 #include "game/world/launch/world_mode.h"
+#include "game/world/world_manager.h"
 
 namespace pelmora {
 
@@ -75,7 +76,11 @@ Routine PlayerVitals::DieAndReturn() {
     DeathCountdownStarted.Raise(RespawnDelay);
     co_await RealSeconds(RespawnDelay);
 
-    const Handle<SceneObject> target = spawnPoint;
+    // In the single world he always comes back to the Potager, which may have to be loaded again.
+    const Handle<WorldManager> world = WorldManager::Instance();
+    if (world) co_await world->EnsureLoaded(ZoneId::Potager);
+    const Handle<SceneObject> home = world ? world->SpawnOf(ZoneId::Potager) : nullptr;
+    const Handle<SceneObject> target = home ? home : spawnPoint;
     if (target) Teleport(target->Position(), target->Rotation());
     _health->ResetFull();
     if (_animator) _animator->SetTrigger("Respawn");

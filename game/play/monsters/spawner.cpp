@@ -14,6 +14,7 @@
 #include "game/play/monsters/fruit_rig.h"
 #include "game/play/session/game_session.h"
 #include "game/world/zone_space.h"
+#include "game/world/frontiers/world_events.h"
 
 namespace pelmora {
 
@@ -147,6 +148,7 @@ void Spawner::Spawn() {
 
 void Spawner::OnEaten(EnemyBrain& monster) {
     std::erase(_alive, Handle<EnemyBrain>(monster));
+    if (monster.IsBoss()) WorldEvents::BossEaten(*this);
     const UnixSeconds back = Time::UtcNow() + CeilToInt(RespawnDelay());
     _pending.push_back({Time::Now() + RespawnDelay(), back, false});
     StoreQueue();

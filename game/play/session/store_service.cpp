@@ -6,13 +6,30 @@
 #include "engine/scene/scene.h"
 #include "game/play/monsters/spawner.h"
 #include "game/play/session/game_session.h"
+#include "game/world/fixtures/hidden_chest.h"
+#include "game/world/world_manager.h"
+#include "game/world/zone_root.h"
 
 namespace pelmora {
 
 namespace {
 
+Handle<ZoneRoot> CurrentIsland() {
+    const Handle<WorldManager> world = WorldManager::Instance();
+    return world ? world->GetRoot(world->CurrentZone()) : nullptr;
+}
+
+/// With no island, all that there are.
 std::vector<Handle<Spawner>> SpawnersOfTheIsland() {
-    return Scenes::FindAll<Spawner>(Inactive::Include);
+    const Handle<ZoneRoot> island = CurrentIsland();
+    return island ? island->Object().GetAllInChildren<Spawner>(Inactive::Include) : Scenes::FindAll<Spawner>(Inactive::Include);
+}
+
+/// With no island there are none: only the single world has chests.
+std::vector<Handle<HiddenChest>> ChestsOfTheIsland() {
+    const Handle<ZoneRoot> island = CurrentIsland();
+    if (!island) return {};
+    return island->Object().GetAllInChildren<HiddenChest>(Inactive::Include);
 }
 
 std::optional<std::string> UnlessEmpty(const std::string& id) {
@@ -31,6 +48,7 @@ bool StoreService::WouldBeOfUse(const StoreGrant& grant) const {
     if (grant.Skin && _session.Entitlements().OwnsSkin(*grant.Skin)) return false;
     if (grant.RefillSpawners && std::ranges::none_of(SpawnersOfTheIsland(), &Spawner::NeedsRefill))
         return false;
+    if (grant.ResetChests && std::ranges::none_of(ChestsOfTheIsland(), &HiddenChest::IsOpen)) return false;
     if (!grant.Pass) return true;
     _session.Pass().Refresh(Time::UtcNow());
     return !_session.Pass().Purchased;
@@ -87,6 +105,12 @@ void StoreService::Apply(const StoreGrant& grant) {
     if (grant.Pass) _session.Pass().Buy();
     if (grant.RefillSpawners) {
         for (const Handle<Spawner> spawner : SpawnersOfTheIsland()) spawner->RefillCharges();
+    }
+    if (grant.ResetChests) {
+        for (const Handle<HiddenChest> chest : ChestsOfTheIsland()) {
+            _session.ReopenChest(chest->Key());
+            chest->Reset();
+        }
     }
     _session.Save();
 }

@@ -1,0 +1,21 @@
+#include "content/world/world_scene.h"
+
+#include "content/world/ambiences.h"
+#include "content/world/gate_template.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene.h"
+#include "game/world/world_manager.h"
+
+namespace pelmora {
+
+Routine BuildWorldScene(Scene& scene) {
+    WorldManager& world = scene.Create("Monde").Add<WorldManager>();
+    world.ambiences = AllAmbiences();
+    world.gateTemplate = CreateGateTemplate();
+    world.bridgeMaterial = Material::Lit("Passerelle", Color::Hex(0xB98A55), 0.15f);
+    world.groundBlendMaterial = Material::Unlit("FonduSol");
+    world.groundBlendMaterial->sortingOrder = -1;
+    co_return;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,48 @@
+#include "game/world/frontiers/edge_decor.h"
+
+#include "core/zones/world_layout.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/play/monsters/spawner.h"
+#include "game/world/zone_root.h"
+
+namespace pelmora::EdgeDecor {
+
+namespace {
+
+/// What is both taller and wider than this is a cliff or the ground itself, and stays.
+constexpr float LandmassSize = 40;
+
+bool IsTallAndNearEdge(const Bounds& bounds, Vec3 origin) {
+    const Vec3 size = bounds.Size();
+    const bool isLandmass = size.y > LandmassSize && std::max(size.x, size.z) > LandmassSize;
+    const Vec3 offset = glm::abs(bounds.Center() - origin);
+    return size.y >= TallDecor && !isLandmass && WorldLayout::CellHalf - std::max(offset.x, offset.z) <= EdgeBand;
+}
+
+void HideTall(ZoneRoot& root) {
+    for (const Handle<MeshRenderer>& renderer : root.Object().GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !IsTallAndNearEdge(renderer->WorldBounds(), root.Origin())) continue;
+        if (renderer->Object().GetInParents<Spawner>()) continue;
+        renderer->SetEnabled(false);
+        root.hiddenTall.emplace_back(renderer);
+    }
+}
+
+}  // namespace
+
+void Refresh(ZoneRoot& root, ZoneId currentZone) {
+    if (root.zone == currentZone && root.gameplay) {
+        for (const Handle<Renderer>& renderer : std::exchange(root.hiddenTall, {})) {
+            if (renderer) ShowUnlessHeldOff(root, *renderer);
+        }
+    } else if (root.hiddenTall.empty()) {
+        HideTall(root);
+    }
+}
+
+void ShowUnlessHeldOff(const ZoneRoot& root, Renderer& renderer) {
+    const bool isHidden = std::ranges::find(root.hiddenTall, Handle<Renderer>(renderer)) != root.hiddenTall.end();
+    renderer.SetEnabled(root.simulated && !isHidden);
+}
+
+}  // namespace pelmora::EdgeDecor

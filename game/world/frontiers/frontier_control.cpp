@@ -1,0 +1,138 @@
+#include "game/world/frontiers/frontier_control.h"
+
+#include "core/zones/zone_progress.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/runtime/log.h"
+#include "game/play/camera_follow.h"
+#include "game/play/session/game_session.h"
+#include "game/world/frontiers/boss_gate.h"
+#include "game/world/frontiers/link_span.h"
+#include "game/world/streaming/zone_activity.h"
+#include "game/world/world_manager.h"
+
+namespace pelmora {
+
+namespace {
+
+/// A frontier further than this from the chef changes at once.
+constexpr float AnimateWithin = 70;
+
+constexpr Vec3 GateFocusLift{0, 1.5f, 0};
+
+// Game seconds.
+constexpr float RevealDelay = 1;
+constexpr float CameraTravel = 1;
+constexpr float OpeningWatched = 2.6f;
+
+constexpr Vec3 WarmingCameraLift{0, 15, 0};
+constexpr Int2 WarmingPictureSize{64, 64};
+
+bool IsFrontierOpen(ZoneId a, ZoneId b) {
+    return GameSession::Instance()->Zones().IsFrontierOpen(a, b);
+}
+
+float DistanceToChef(const Handle<BossGate>& gate) {
+    return Distance(gate->Position(), WorldManager::ChefPosition());
+}
+
+Routine RevealGate(Handle<BossGate> gate) {
+    CameraFollow::Focus(gate->Position() + GateFocusLift, CameraTravel + OpeningWatched);
+    co_await GameSeconds(CameraTravel);
+    if (gate) gate->SetOpen(true, true);
+    co_await GameSeconds(OpeningWatched);
+}
+
+Routine Reveal(std::vector<Handle<BossGate>> gates) {
+    co_await GameSeconds(RevealDelay);
+    std::erase_if(gates, [](const Handle<BossGate>& gate) { return !gate; });
+    std::ranges::stable_sort(gates, {}, DistanceToChef);
+    for (std::size_t place = 0; place < gates.size(); ++place) {
+        if (!gates[place]) continue;
+        if (place < FrontierControl::MaxRevealedGates) {
+            co_await RevealGate(gates[place]);
+        } else {
+            gates[place]->SetOpen(true, true);
+        }
+    }
+    CameraFollow::ReleaseFocus();
+}
+
+Camera& AddWarmingCamera(SceneObject& parent, Vec3 subject) {
+    SceneObject& object = parent.CreateChild("PreChauffage");
+    object.SetPose(subject + WarmingCameraLift, Euler(90, 0, 0));
+    Camera& camera = object.Add<Camera>();
+    camera.SetEnabled(false);
+    camera.orthographic = true;
+    camera.halfHeight = 9;
+    camera.clearMode = ClearMode::Color;
+    camera.nearPlane = 0.1f;
+    camera.farPlane = 40;
+    camera.postEffects = false;
+    return camera;
+}
+
+}  // namespace
+
+void FrontierControl::BuildGates() {
+    if (!_world.gateTemplate) return Log::Warning("[Monde] pas de prefab de porte.");
+    for (const WorldLink& link : WorldLayout::Links()) {
+        const LinkSpan span(link);
+        const std::string zones = fmt::format("{}-{}", NameOf(link.A), NameOf(link.B));
+        const bool open = IsFrontierOpen(link.A, link.B);
+
+        SceneObject& object = _world.gateTemplate->Clone(span.center, span.rotation, &_world.Object());
+        object.SetName("Porte " + zones);
+        const Handle<BossGate> gate = object.Get<BossGate>();
+        gate->a = link.A;
+        gate->b = link.B;
+        gate->Snap(open);
+        gate->UseVeilStyle();
+
+        _frontiers.push_back({.gate = gate});
+    }
+}
+
+Routine FrontierControl::WarmGates() {
+    if (_frontiers.empty()) co_return;
+    const Handle<Camera> camera = AddWarmingCamera(_world.Object(), _frontiers.front().gate->Position());
+    co_await NextFrame();
+    camera->RenderTo(*Texture::CreateTarget("PreChauffage", WarmingPictureSize));
+    camera->Object().Destroy();
+}
+
+void FrontierControl::OnProgressChanged() {
+    for (const Handle<ZoneRoot>& root : _world.ReadyRoots()) _world.Activity().UpdateGameplay(*root);
+    for (const Frontier& frontier : _frontiers) Update(frontier);
+}
+
+void FrontierControl::Update(const Frontier& frontier) {
+    BossGate& gate = *frontier.gate;
+    const bool open = IsFrontierOpen(gate.a, gate.b);
+    const bool isNear = DistanceToChef(gate) < AnimateWithin;
+    if (_toReveal && open && isNear && !gate.IsOpen()) {
+        _toReveal->emplace_back(gate);
+    } else {
+        gate.SetOpen(open, isNear);
+    }
+}
+
+void FrontierControl::EndReveal() {
+    auto gates = std::exchange(_toReveal, std::nullopt);
+    if (gates && !gates->empty()) _world.Run(Reveal(std::move(*gates)));
+}
+
+void FrontierControl::RelinkGatesOf(ZoneId zone) {
+    for (const Frontier& frontier : _frontiers) {
+        if (frontier.gate->a == zone || frontier.gate->b == zone) frontier.gate->Relink();
+    }
+}
+
+Handle<BossGate> FrontierControl::GateBetween(ZoneId a, ZoneId b) const {
+    for (const Frontier& frontier : _frontiers) {
+        if (std::minmax(frontier.gate->a, frontier.gate->b) == std::minmax(a, b)) return frontier.gate;
+    }
+    return nullptr;
+}
+
+}  // namespace pelmora

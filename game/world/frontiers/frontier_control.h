@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/zones/zone_id.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/routine.h"
+
+namespace pelmora {
+
+class BossGate;
+class WorldManager;
+
+/// Keeps the twelve frontiers in line with the player's progress, and shows him those that a boss opens.
+class FrontierControl {
+public:
+    /// Beyond this many at once, gates open without the camera's visit.
+    static constexpr std::size_t MaxRevealedGates = 3;
+
+    explicit FrontierControl(WorldManager& world) : _world(world) {}
+
+    /// Once, when there is a session: a gate and a veil on every link.
+    void BuildGates();
+
+    /// Draws a gate once, out of sight, so that the first one to come into view costs no frame.
+    Routine WarmGates();
+
+    void OnProgressChanged();
+    void RelinkGatesOf(ZoneId zone);
+
+    /// The gate between two zones, in either order; none if they do not meet.
+    Handle<BossGate> GateBetween(ZoneId a, ZoneId b) const;
+
+    /// The nearby gates that open between these two calls wait for the camera to come to each in turn.
+    void BeginReveal() { _toReveal.emplace(); }
+    void EndReveal();
+
+private:
+    struct Frontier {
+        Handle<BossGate> gate;
+    };
+
+    void Update(const Frontier& frontier);
+
+    WorldManager& _world;
+    std::vector<Frontier> _frontiers;                        ///< In the order of the links.
+    std::optional<std::vector<Handle<BossGate>>> _toReveal;  ///< There while a reveal is being collected.
+};
+
+}  // namespace pelmora
