@@ -27,7 +27,8 @@ constexpr int Steel = 0xC9D4E4;
 
 /// Broad in the shoulders and rounded to a point below, like a shield.
 Outline Shield(float scale) {
-    Outline outline = RoundCorners({{-1.1f, 0.6f}, {-1.15f, -0.55f}, {0, -1.3f}, {1.15f, -0.55f}, {1.1f, 0.6f}}, 0.36f, 4);
+    Outline outline =
+        RoundCorners({{-1.1f, 0.6f}, {-1.15f, -0.55f}, {0, -1.3f}, {1.15f, -0.55f}, {1.1f, 0.6f}}, 0.36f, 4);
     constexpr Vec2 Middle{0, -0.22f};
     for (Vec2& point : outline) point = Middle + (point - Middle) * scale;
     return outline;
@@ -37,7 +38,8 @@ Shape Shackle() {
     Polyline path{{0.62f, 0.4f, 0}};
     for (const Vec3 point : Arc(0.62f, 0, 180, 10)) path.push_back(point + Vec3(0, 1.08f, 0));
     path.emplace_back(-0.62f, 0.4f, 0);
-    const Shape bow = Tube(path, 0.19f, {.sides = 10, .steps = 1, .ends = TubeEnds::Open}).Painted(Plump(Steel));
+    const Shape bow =
+        Tube(path, 0.19f, {.sides = 10, .steps = 1, .ends = TubeEnds::Open}).Painted(Plump(Steel));
     const Shape collar = Cylinder(0.28f, 0.2f, 0.06f).Painted(Plump(PaleGold)).Moved(0.62f, 0.54f, 0);
     return bow + collar.Paired();
 }
@@ -45,7 +47,8 @@ Shape Shackle() {
 /// What is set into one side of the body, whose surface is at z = 0.
 Shape Face() {
     Shape face = Extrusion(Shield(0.76f), 0.12f, 0.04f).Painted(Upward({0xA81F28, Enamel, 0xF05A3C}));
-    face += Extrusion(Ellipse({0.4f, 0.5f}, 20), 0.16f, 0.06f).Painted(Plump(PaleGold)).Moved(0, -0.24f, 0.07f);
+    face +=
+        Extrusion(Ellipse({0.4f, 0.5f}, 20), 0.16f, 0.06f).Painted(Plump(PaleGold)).Moved(0, -0.24f, 0.07f);
     const Shape keyhole = Polygon(Ellipse({0.17f, 0.17f})).Moved(0, -0.1f, 0) +
                           Polygon({{-0.06f, -0.15f}, {-0.14f, -0.54f}, {0.14f, -0.54f}, {0.06f, -0.15f}});
     face += keyhole.Painted(0x2A1622).Moved(0, 0, 0.16f);
@@ -57,7 +60,9 @@ Model Padlock() {
     constexpr float Depth = 0.72f;
     const Shape body = Extrusion(Shield(1), Depth, 0.14f).Painted(Plump(Gold));
     const Shape face = Face().Moved(0, 0, Depth / 2);
-    return (body + face + face.Turned(0, 180, 0) + Shackle()).Glossy(0.8f).Occluded({.strength = 0.5f, .ground = false});
+    return (body + face + face.Turned(0, 180, 0) + Shackle())
+        .Glossy(0.8f)
+        .Occluded({.strength = 0.5f, .ground = false});
 }
 
 constexpr ModelRecipe Recipes[] = {{"world/padlock", Padlock}};
@@ -75,7 +80,8 @@ private:
 /// `side` is -1 for the left one and 1 for the right.
 SceneObject& AddLeaf(BossGate& gate, std::string name, float side) {
     SceneObject& pivot = gate.Object().CreateChild(std::move(name), {side * PassageHalfWidth, 0, 0});
-    gate.leafColliders.emplace_back(pivot.Add<BoxCollider>(LeafSize, Vec3(-side * PassageHalfWidth / 2, LeafSize.y / 2, 0)));
+    gate.leafColliders.emplace_back(
+        pivot.Add<BoxCollider>(LeafSize, Vec3(-side * PassageHalfWidth / 2, LeafSize.y / 2, 0)));
     return pivot;
 }
 

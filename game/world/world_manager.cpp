@@ -123,7 +123,8 @@ Routine WorldManager::MakeResident() {
     for (const ZoneId zone : WorldLayout::All) co_await EnsureLoaded(zone);
     Log::Info("[Monde] mode résident : neuf zones prêtes en {:.1f} s", Time::Real() - start);
     for (const ZoneId zone : WorldLayout::All) {
-        if (zone != _currentZone) co_await _activity->SetSimulated(GetRoot(zone), false, ZoneActivity::Pace::Instant);
+        if (zone != _currentZone)
+            co_await _activity->SetSimulated(GetRoot(zone), false, ZoneActivity::Pace::Instant);
     }
 }
 
@@ -134,7 +135,8 @@ Routine WorldManager::EnsureLoaded(ZoneId zone) {
     bool asked = false;
     while (self && !IsReady(zone) && Time::Real() - start < LoadTimeout) {
         // Not only at first: a zone that is being unloaded can be asked for once that is over.
-        if (Record(zone).state == State::Unloaded && !std::exchange(asked, true)) Run(_pipeline->LoadZone(zone));
+        if (Record(zone).state == State::Unloaded && !std::exchange(asked, true))
+            Run(_pipeline->LoadZone(zone));
         co_await NextFrame();
     }
 }

@@ -100,7 +100,8 @@ bool WorldWater::BuildBridge(const WorldLink& link, const Ref<Material>& deckMat
         .material = deckMaterial};
     deck.AddTo(bridge);
     bridge.Add<BoxCollider>(deck.scale, deck.position);
-    for (const float side : {-1.0f, 1.0f}) AddRailing(bridge, side * deck.scale.x / 2, deck.scale.z, deckMaterial);
+    for (const float side : {-1.0f, 1.0f})
+        AddRailing(bridge, side * deck.scale.x / 2, deck.scale.z, deckMaterial);
     return true;
 }
 

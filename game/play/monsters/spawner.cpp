@@ -13,8 +13,8 @@
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/monsters/fruit_rig.h"
 #include "game/play/session/game_session.h"
-#include "game/world/zone_space.h"
 #include "game/world/frontiers/world_events.h"
+#include "game/world/zone_space.h"
 
 namespace pelmora {
 

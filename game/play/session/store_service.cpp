@@ -22,7 +22,8 @@ Handle<ZoneRoot> CurrentIsland() {
 /// With no island, all that there are.
 std::vector<Handle<Spawner>> SpawnersOfTheIsland() {
     const Handle<ZoneRoot> island = CurrentIsland();
-    return island ? island->Object().GetAllInChildren<Spawner>(Inactive::Include) : Scenes::FindAll<Spawner>(Inactive::Include);
+    return island ? island->Object().GetAllInChildren<Spawner>(Inactive::Include)
+                  : Scenes::FindAll<Spawner>(Inactive::Include);
 }
 
 /// With no island there are none: only the single world has chests.

@@ -16,10 +16,10 @@ class NavigationLink;
 class BossGate final : public Component {
 public:
     static auto Authored() {
-        return std::tuple{&BossGate::leftPivot,     &BossGate::rightPivot, &BossGate::padlock,
-                          &BossGate::leafColliders, &BossGate::lockedOnly, &BossGate::link,
-                          &BossGate::a,             &BossGate::b,          &BossGate::openAngle,
-                          &BossGate::openSeconds};
+        return std::tuple{
+            &BossGate::leftPivot,  &BossGate::rightPivot, &BossGate::padlock, &BossGate::leafColliders,
+            &BossGate::lockedOnly, &BossGate::link,       &BossGate::a,       &BossGate::b,
+            &BossGate::openAngle,  &BossGate::openSeconds};
     }
 
     Handle<SceneObject> leftPivot;

@@ -16,7 +16,8 @@ bool IsTallAndNearEdge(const Bounds& bounds, Vec3 origin) {
     const Vec3 size = bounds.Size();
     const bool isLandmass = size.y > LandmassSize && std::max(size.x, size.z) > LandmassSize;
     const Vec3 offset = glm::abs(bounds.Center() - origin);
-    return size.y >= TallDecor && !isLandmass && WorldLayout::CellHalf - std::max(offset.x, offset.z) <= EdgeBand;
+    return size.y >= TallDecor && !isLandmass &&
+           WorldLayout::CellHalf - std::max(offset.x, offset.z) <= EdgeBand;
 }
 
 void HideTall(ZoneRoot& root) {
@@ -41,7 +42,8 @@ void Refresh(ZoneRoot& root, ZoneId currentZone) {
 }
 
 void ShowUnlessHeldOff(const ZoneRoot& root, Renderer& renderer) {
-    const bool isHidden = std::ranges::find(root.hiddenTall, Handle<Renderer>(renderer)) != root.hiddenTall.end();
+    const bool isHidden =
+        std::ranges::find(root.hiddenTall, Handle<Renderer>(renderer)) != root.hiddenTall.end();
     renderer.SetEnabled(root.simulated && !isHidden);
 }
 

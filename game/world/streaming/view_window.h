@@ -13,7 +13,9 @@ struct Window {
     float minZ = 0;
     float maxZ = 0;
 
-    Window Expanded(float margin) const { return {minX - margin, maxX + margin, minZ - margin, maxZ + margin}; }
+    Window Expanded(float margin) const {
+        return {minX - margin, maxX + margin, minZ - margin, maxZ + margin};
+    }
 
     /// Touching the island's rectangle counts.
     bool Overlaps(ZoneId zone) const;

@@ -105,7 +105,8 @@ Routine ZoneActivity::SetSimulated(Handle<ZoneRoot> root, bool on, Pace pace) {
 
     FrameBudget budget(SwitchingSlice);
     for (std::size_t i = 0; i < root->renderers.size(); ++i) {
-        if (const Handle<Renderer> renderer = root->renderers[i]) EdgeDecor::ShowUnlessHeldOff(*root, *renderer);
+        if (const Handle<Renderer> renderer = root->renderers[i])
+            EdgeDecor::ShowUnlessHeldOff(*root, *renderer);
         if (pace == Pace::Instant || !budget.IsSpent()) continue;
         co_await NextFrame();
         if (!root || root->simulated != on) co_return;

@@ -16,6 +16,8 @@
 #include "game/play/frame_probe.h"
 #include "game/play/monsters/spawner.h"
 #include "game/play/session/game_session.h"
+#include "game/ui/game_ui.h"
+#include "game/world/fitting/zone_contract.h"
 #include "game/world/fixtures/camp_heal_zone.h"
 #include "game/world/fixtures/hidden_chest_placer.h"
 #include "game/world/frontiers/frontier_control.h"
@@ -25,8 +27,6 @@
 #include "game/world/world_manager.h"
 #include "game/world/zone_root.h"
 #include "game/world/zone_space.h"
-#include "game/ui/game_ui.h"
-#include "game/world/fitting/zone_contract.h"
 
 namespace pelmora {
 
@@ -47,8 +47,11 @@ bool HoldsAny(const SceneObject& object) {
 
 /// Whether the world has use for only one of it.
 bool IsShared(const SceneObject& object) {
-    const auto isDirectional = [](const Handle<Light>& light) { return light->type == LightType::Directional; };
-    return HoldsAny<GameSession, GameUi, GameAudio, Effects, PlayerVitals, Camera, PostVolume, ReflectionProbe>(object) ||
+    const auto isDirectional = [](const Handle<Light>& light) {
+        return light->type == LightType::Directional;
+    };
+    return HoldsAny<GameSession, GameUi, GameAudio, Effects, PlayerVitals, Camera, PostVolume,
+                    ReflectionProbe>(object) ||
            std::ranges::any_of(object.GetAllInChildren<Light>(Inactive::Include), isDirectional);
 }
 

@@ -117,7 +117,8 @@ std::optional<ZoneId> ZoneStreamer::NextToUnload(const Outlook& outlook) {
             continue;
         }
         if (!farSince) farSince = Time::Real();
-        if (outlook.AllowsLeaving() && Time::Real() - *farSince >= WorldOptions::Current().UnloadDelay) return zone;
+        if (outlook.AllowsLeaving() && Time::Real() - *farSince >= WorldOptions::Current().UnloadDelay)
+            return zone;
     }
     return std::nullopt;
 }
@@ -132,9 +133,11 @@ int ZoneStreamer::NeighbourCount() const {
 void ZoneStreamer::StreamResident(const Outlook& outlook) {
     for (const Handle<ZoneRoot>& root : _world.ReadyRoots()) {
         const ZoneId zone = root->zone;
-        const bool on = zone == _world.CurrentZone() ||
-                        (root->simulated ? outlook.Keeps(zone) || !outlook.AllowsLeaving() : outlook.Wants(zone));
-        if (on != root->simulated) _world.Run(_world.Activity().SetSimulated(root, on, ZoneActivity::Pace::Sliced));
+        const bool on =
+            zone == _world.CurrentZone() ||
+            (root->simulated ? outlook.Keeps(zone) || !outlook.AllowsLeaving() : outlook.Wants(zone));
+        if (on != root->simulated)
+            _world.Run(_world.Activity().SetSimulated(root, on, ZoneActivity::Pace::Sliced));
     }
 }
 
