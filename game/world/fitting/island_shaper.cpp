@@ -228,6 +228,8 @@ Routine IslandShaper::Apply(Handle<ZoneRoot> root, WorldIsland island, std::vect
         budget.Renew();
     }
 
+    co_await NextFrame();
+    if (!root) co_return;
     const std::vector<Handle<MeshCollider>> grounds = FitColliders(*root, outline);
     SwitchOffLightsOutside(*root, [&](Vec3 at) { return outline.Contains(at); });
     RelocateInside(*root, outline);
@@ -235,6 +237,7 @@ Routine IslandShaper::Apply(Handle<ZoneRoot> root, WorldIsland island, std::vect
     Physics::SyncTransforms();
 
     root->shapedClips = 0;
+    co_await NextFrame();
     co_await ClipRenderers(root, toClip, outline);
     if (convex) co_await ClipGrounds(root, grounds, outline);
     Physics::SyncTransforms();

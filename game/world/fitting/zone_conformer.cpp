@@ -211,11 +211,18 @@ Routine ZoneConformer::Apply(Handle<ZoneRoot> root, std::vector<Side> openSides,
         budget.Renew();
     }
 
+    // Each stage may take a few milliseconds, so no two share a frame.
+    co_await NextFrame();
+    if (!root) co_return;
     FitColliders(*root, cell);
     root->conform.LightsDisabled += SwitchOffLightsOutside(*root, [&](Vec3 at) { return cell.Contains(at); });
     for (const Side side : openSides) BuildBridge(*root, side, bridgeMaterial);
     Physics::SyncTransforms();
-    if (buildNav) co_await RebuildNavMesh(root);
+    co_await NextFrame();
+    if (buildNav) {
+        co_await RebuildNavMesh(root);
+        co_await NextFrame();
+    }
 
     for (const Handle<MeshRenderer> renderer : toClip) {
         if (!root || !renderer) continue;

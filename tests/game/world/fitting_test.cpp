@@ -114,7 +114,7 @@ WorldIsland IslandOf(Footprint shape) {
 }
 
 TEST(ZoneFitting, LeavesNothingBehindWhenTheZoneGoesAtAnyMoment) {
-    for (int frames = 0; frames < 6; ++frames) {
+    for (int frames = 0; frames < 9; ++frames) {
         BareZone zone;
         zone.Ground(200);
         zone.Ground(100);
