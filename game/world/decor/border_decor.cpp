@@ -7,6 +7,7 @@
 #include "game/play/monsters/spawner.h"
 #include "game/world/fitting/zone_conformer.h"
 #include "game/world/fitting/zone_pieces.h"
+#include "game/world/frontiers/boss_gate.h"
 #include "game/world/zone_root.h"
 
 namespace pelmora {
@@ -115,7 +116,8 @@ bool BorderDecor::IsLowDecor(const Bounds& box, std::string_view name) {
 }
 
 bool BorderDecor::IsGameplay(const SceneObject& object) {
-    return object.GetInParents<Spawner>(Inactive::Include) ||
+    return object.GetInParents<BossGate>(Inactive::Include) ||
+           object.GetInParents<Spawner>(Inactive::Include) ||
            object.GetInParents<EnemyBrain>(Inactive::Include) ||
            object.GetInParents<PlayerVitals>(Inactive::Include);
 }

@@ -4,6 +4,7 @@
 #include "game/play/chef/player_vitals.h"
 #include "game/play/monsters/enemy_brain.h"
 #include "game/world/fitting/zone_conformer.h"
+#include "game/world/frontiers/boss_gate.h"
 #include "game/world/zone_root.h"
 
 namespace pelmora {
@@ -25,7 +26,8 @@ Bounds IslandBounds(const ZoneRoot& root) {
 bool ShapesTheGround(const Collider& collider, const Bounds& bounds) {
     const SceneObject& object = collider.Object();
     return collider.IsEnabled() && !collider.isTrigger && collider.WorldBounds().Intersects(bounds) &&
-           !object.GetInParents<PlayerVitals>() && !object.GetInParents<EnemyBrain>();
+           !object.GetInParents<PlayerVitals>() && !object.GetInParents<EnemyBrain>() &&
+           !object.GetInParents<BossGate>();
 }
 
 void SwapIn(ZoneRoot& root, NavigationData data) {

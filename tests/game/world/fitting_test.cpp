@@ -4,6 +4,7 @@
 #include "game/world/fitting/island_shaper.h"
 #include "game/world/fitting/zone_conformer.h"
 #include "game/world/fitting/zone_tidy.h"
+#include "game/world/frontiers/boss_gate.h"
 #include "tests/engine/support/near.h"
 #include "tests/game/support/bare_zone.h"
 
@@ -91,6 +92,7 @@ TEST(ZoneNavigation, IsBuiltFromWhatIsSolidAndTakesThePlaceOfTheEarlierData) {
     const TestProp rock = zone.Prop("Rock", {0, 0}, pillar);
     zone.Prop("Trigger", {10, 0}, pillar).collider.isTrigger = true;
     zone.Prop("Off", {10, 10}, pillar).collider.SetEnabled(false);
+    zone.Prop("Gate", {-10, 0}, pillar).object.Add<BossGate>().SetEnabled(false);
     zone.Prop("Inactive", {0, 10}, pillar).object.SetActive(false);
     zone.Complete(ZoneConformer::RebuildNavMesh(zone.root));
     EXPECT_FALSE(zone.IsWalkable({20, 20})) << "there is no surface yet";
@@ -99,7 +101,7 @@ TEST(ZoneNavigation, IsBuiltFromWhatIsSolidAndTakesThePlaceOfTheEarlierData) {
     zone.Complete(ZoneConformer::RebuildNavMesh(zone.root));
     EXPECT_FALSE(surface.IsEnabled());
     EXPECT_FALSE(zone.IsWalkable({0, 0}));
-    for (const Vec2 at : {Vec2(10, 0), {10, 10}, {0, 10}}) EXPECT_TRUE(zone.IsWalkable(at));
+    for (const Vec2 at : {Vec2(10, 0), {10, 10}, {-10, 0}, {0, 10}}) EXPECT_TRUE(zone.IsWalkable(at));
 
     rock.object.SetLocalPosition({20, 2.5f, 20});
     zone.Complete(ZoneConformer::RebuildNavMesh(zone.root));
