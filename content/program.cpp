@@ -1,5 +1,6 @@
 #include "content/program.h"
 
+#include "content/world/blob_shadow.h"
 #include "content/world/world_scene.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/launch/world_mode.h"
@@ -16,7 +17,7 @@ Routine BuildEmptyScene(Scene& /*scene*/) {
 
 Program GameProgram() {
     return {.scenes = {{"Zone1", BuildEmptyScene}, {std::string(WorldMode::SceneName), BuildWorldScene}},
-            .beforeFirstScene = {WorldMode::Boot, MapLauncher::Boot},
+            .beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot},
             .switches = {
                 {"-map", "ZONE", "plays one zone alone"},
                 {"-world-start", "ZONE", "starts the world in that zone"},

@@ -5,6 +5,7 @@
 #include "engine/runtime/per_run.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/atmosphere/occlusion_fade.h"
 #include "game/world/launch/world_mode.h"
 
 namespace pelmora {
@@ -57,6 +58,7 @@ void CameraFollow::Start() {
     const float heroScale = SwitchValue("-hero-scale", DefaultHeroScale);
     if (heroScale > LeastHeroScale && target) target->SetLocalScale(target->LocalScale() * heroScale);
     _base = Position();
+    Object().GetOrAdd<OcclusionFade>();
 }
 
 void CameraFollow::LateUpdate() {

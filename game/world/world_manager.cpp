@@ -7,7 +7,10 @@
 #include "engine/runtime/per_run.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
+#include "game/atmosphere/ambience/bind_ambience.h"
 #include "game/atmosphere/ambience/zone_ambience.h"
+#include "game/atmosphere/quality/adaptive_quality.h"
+#include "game/atmosphere/quality/quality_tier_driver.h"
 #include "game/play/audio/music_player.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/session/game_session.h"
@@ -107,6 +110,9 @@ void WorldManager::Assemble() {
     _frontiers->BuildGates();
 
     Object().Add<WorldWater>().Build(bridgeMaterial);
+    BindAmbience(*this);
+    Object().Add<QualityTierDriver>();
+    Object().Add<AdaptiveQuality>();
 }
 
 Routine WorldManager::GoToStartZone() {

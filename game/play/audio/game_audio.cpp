@@ -9,6 +9,7 @@
 #include "game/play/chef/player_vitals.h"
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/session/game_session.h"
+#include "game/ui/overlays/title_screen.h"
 #include "game/world/launch/world_mode.h"
 
 namespace pelmora {
@@ -90,7 +91,8 @@ bool GameAudio::RememberWorn(const Equipment& equipment) {
 }
 
 void GameAudio::Update() {
-    _music->Play(MusicId::Garden, MusicFadeSeconds);
+    const MusicEntry* menu = TitleScreen::AnyShowing() ? library->Music(MusicId::Menu) : nullptr;
+    _music->Play(menu && menu->clip ? MusicId::Menu : MusicId::Garden, MusicFadeSeconds);
 }
 
 }  // namespace pelmora

@@ -10,6 +10,7 @@
 #include "engine/render/reflection_probe.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
+#include "game/atmosphere/ambience/world_ambience.h"
 #include "game/play/audio/game_audio.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/effects.h"
@@ -206,6 +207,7 @@ void ZonePipeline::Announce(ZoneRoot& root) {
     root.ready = true;
     if (zone == _world.CurrentZone()) _world.UpdateSpawnPoint();
     _world.Frontiers().RelinkGatesOf(zone);
+    if (const Handle<WorldAmbience> ambience = WorldAmbience::Instance()) ambience->RegisterZone(root);
     _world.ZoneLoaded.Raise(zone);
 }
 

@@ -8,8 +8,9 @@
 #include "game/play/audio/game_audio.h"
 #include "game/play/audio/music_player.h"
 #include "game/play/audio/sfx.h"
-#include "tests/game/support/arena.h"
+#include "game/ui/overlays/title_screen.h"
 #include "tests/game/support/silent_clip.h"
+#include "tests/game/support/ui_arena.h"
 
 namespace pelmora {
 namespace {
@@ -148,6 +149,16 @@ TEST_F(SoundInPlay, OnlyAFirstSingleCopyIsRevealedAndOnlyAChangeOfGearIsHeard) {
     arena.Play(1.1);
     equipment.Grant(hat, 1);
     EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+TEST(SoundOnTheTitle, TheMenuMusicPlaysUntilTheTitleIsGone) {
+    const auto addAudio = [](Scene& scene) { scene.Create("Audio").Add<GameAudio>(PlainSounds()); };
+    UiArena arena({.screen = {90, 160}, .draws = true, .titleSeen = false, .furnish = addAudio});
+    const Handle<MusicPlayer> music = Scenes::FindFirst<MusicPlayer>();
+    arena.Step();
+    EXPECT_EQ(music->Current(), MusicId::Menu);
+    arena.Part<TitleScreen>().Dismiss();
+    EXPECT_TRUE(arena.PlayUntil([&] { return music->Current() == MusicId::Garden; }));
 }
 
 }  // namespace
