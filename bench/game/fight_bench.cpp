@@ -12,7 +12,8 @@ void FightWithFortyMonsters(benchmark::State& state) {
     auto tough = std::make_shared<EnemyDefinition>(*MonsterNamed("Tomato"));
     tough->maxHealth = 1e9f;
     for (int i = 0; i < 40; ++i) {
-        const Vec3 place = Yaw(27.0f * static_cast<float>(i)) * Axis::Forward * (2.5f + static_cast<float>(i % 3));
+        const Vec3 place =
+            Yaw(27.0f * static_cast<float>(i)) * Axis::Forward * (2.5f + static_cast<float>(i % 3));
         tough->templateObject->Clone(place, {}).Get<EnemyBrain>()->definition = tough;
     }
     arena.Play(2);

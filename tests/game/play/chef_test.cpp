@@ -80,7 +80,8 @@ TEST(Chef, ArmourSoftensAHitAndRegenerationWaitsForTheFightToEnd) {
 
 TEST(AutoAttack, KeepsItsTargetAndSwingsAtTheAttackSpeed) {
     Arena arena;
-    arena.Session().Progression().OnEnemyKilled(StatBlock::Of({{StatType::AttackSpeed, 15}}));  // twice a second
+    arena.Session().Progression().OnEnemyKilled(
+        StatBlock::Of({{StatType::AttackSpeed, 15}}));  // twice a second
     std::vector<Handle<EnemyBrain>> struck;
     const Connection swings = arena.Chef().Object().Get<AutoAttack>()->Attacked.Connect(
         [&](EnemyBrain& target) { struck.emplace_back(target); });
@@ -101,7 +102,8 @@ TEST(AutoAttack, EachExtraArmStrikesWithItsOwnWeaponAndAbility) {
                   .Upgrades = std::map<std::string, int>{{"bras3", 1}}};
     Arena arena({.save = save});
     std::vector<float> blows;
-    const Connection log = EnemyBrain::AnyDamaged().Connect([&](EnemyBrain&, float amount) { blows.push_back(amount); });
+    const Connection log =
+        EnemyBrain::AnyDamaged().Connect([&](EnemyBrain&, float amount) { blows.push_back(amount); });
     arena.Chef().ReceiveHit(50);
     arena.Spawn(Dummy, {2, 0, 0});
     arena.Step(2);

@@ -170,7 +170,8 @@ TEST(QualityPresets, LighterOnesAreUndoneAndStoredNumbersAreNotTrusted) {
     EXPECT_EQ(QualityPresets::Choice(), QualityChoice::Auto);
     EXPECT_EQ(QualityPresets::Wanted(), QualityPreset::Extreme);
 
-    EXPECT_TRUE(QualityTier::Set(" LightR = 12.5 ") && QualityTier::Set("fps=2.5") && !QualityTier::Set("safe=1"));
+    EXPECT_TRUE(QualityTier::Set(" LightR = 12.5 ") && QualityTier::Set("fps=2.5") &&
+                !QualityTier::Set("safe=1"));
     EXPECT_THAT(QualityTier::Describe(), testing::ContainsRegex("^blob=False .* lightr=12.5 .* fps=2 "));
 }
 
