@@ -1,6 +1,7 @@
 #include "game/ui/game_ui.h"
 
 #include "engine/canvas/canvas.h"
+#include "game/play/outfit/chef_skin.h"
 #include "game/play/session/pass_tracker.h"
 #include "game/ui/canvas_fit.h"
 #include "game/ui/overlays/death_screen.h"
@@ -20,6 +21,7 @@ void GameUi::Start() {
     root.Add<HitFlash>().Build(root);
     root.Add<FloatingText>().Build(root);
     root.Add<PassTracker>();
+    root.Add<ChefSkin>();
     root.Add<DeathScreen>().Build(root);
     if (TitleScreen::ShouldShow()) root.Add<TitleScreen>().Build(root);
 

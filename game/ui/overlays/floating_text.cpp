@@ -12,6 +12,7 @@
 #include "game/play/session/game_session.h"
 #include "game/ui/toolkit/ui_anim.h"
 #include "game/ui/toolkit/ui_factory.h"
+#include "game/world/fixtures/hidden_chest.h"
 
 namespace pelmora {
 
@@ -24,6 +25,7 @@ constexpr Kind Damage{.name = "Damage", .size = {300, 90}, .jitter = 50, .rise =
 constexpr Kind Spices{.name = "Spices", .size = {360, 70}, .jitter = 30, .rise = 80, .seconds = 1.8f};
 constexpr Kind Alert{.name = "Alert", .size = {120, 120}, .rise = 60, .seconds = 0.7f};
 constexpr Kind Enrage{.name = "Enrage", .size = {520, 110}, .rise = 60, .seconds = 1.4f};
+constexpr Kind Chest{.name = "Coffre", .size = {620, 100}, .rise = 70, .seconds = 2.4f};
 constexpr Kind Gains{.name = "Gains", .size = {420, 10}, .jitter = 40, .rise = 150, .seconds = 2.6f};
 
 // Shares of a label's life.
@@ -74,6 +76,7 @@ void FloatingText::Build(UiRect& root) {
     Listen(EnemyBrain::AnyAlerted(), &FloatingText::ShowAlert);
     Listen(EnemyBrain::AnySpices(), &FloatingText::ShowSpices);
     Listen(EnemyBrain::AnyEnraged(), &FloatingText::ShowEnrage);
+    Listen(HiddenChest::AnyOpened(), &FloatingText::ShowChest);
 }
 
 void FloatingText::ShowDamage(EnemyBrain& enemy, float amount) {
@@ -95,6 +98,11 @@ void FloatingText::ShowAlert(EnemyBrain& enemy) {
 void FloatingText::ShowEnrage(EnemyBrain& boss) {
     Label(Launch(Enrage, {.foot = boss.Position(), .lift = boss.Height() + 0.8f}), "ENRAGÉ !",
           {.size = 84, .color = UiTheme::Tomato});
+}
+
+void FloatingText::ShowChest(HiddenChest& chest, std::int64_t spices) {
+    Label(Launch(Chest, {.foot = chest.Position(), .lift = 1.6f}),
+          fmt::format("Coffre caché ! +{} épices", spices), {.size = 56, .color = UiTheme::Mustard});
 }
 
 void FloatingText::ShowGains(const StatBlock& gains) {

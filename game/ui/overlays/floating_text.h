@@ -6,6 +6,7 @@
 namespace pelmora {
 
 class EnemyBrain;
+class HiddenChest;
 class StatBlock;
 
 /// Short labels that rise from points of the world and fade: damage, spices, alerts and gains. They run on
@@ -40,6 +41,7 @@ private:
     void ShowSpices(EnemyBrain& enemy, std::int64_t amount);
     void ShowAlert(EnemyBrain& enemy);
     void ShowEnrage(EnemyBrain& boss);
+    void ShowChest(HiddenChest& chest, std::int64_t spices);
     void ShowGains(const StatBlock& gains);
 
     /// Gives the box to fill, which is already on its way up.
