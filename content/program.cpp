@@ -2,22 +2,15 @@
 
 #include "content/world/blob_shadow.h"
 #include "content/world/world_scene.h"
+#include "content/islands/islands.h"
+#include "content/world/island_builder.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 
-namespace {
-
-Routine BuildEmptyScene(Scene& /*scene*/) {
-    co_return;
-}
-
-}  // namespace
-
 Program GameProgram() {
-    return {.scenes = {{"Zone1", BuildEmptyScene}, {std::string(WorldMode::SceneName), BuildWorldScene}},
-            .beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot},
+    Program program{.beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot},
             .switches = {
                 {"-map", "ZONE", "plays one zone alone"},
                 {"-world-start", "ZONE", "starts the world in that zone"},
@@ -25,6 +18,12 @@ Program GameProgram() {
                 {"-world-strict", "", "leaves the zones as they are, not fitted to their cells"},
                 {"-world-radius-stream", "", "streams the zones by distance alone"},
                 {"-worldmode", "Streaming|Resident", "loads the zones around the chef, or keeps all nine"}}};
+    for (const auto& [zone, describe] : AllIslands()) {
+        const auto build = [describe = describe](Scene&) { return BuildIsland(describe); };
+        program.scenes.push_back({MapLauncher::All()[IndexOf(zone)].Scene, build});
+    }
+    program.scenes.push_back({std::string(WorldMode::SceneName), BuildWorldScene});
+    return program;
 }
 
 }  // namespace pelmora

@@ -15,6 +15,7 @@ class Varying {
 public:
     Varying(float constant) : _values{constant} {}
     Varying(std::initializer_list<float> values) : _values(values) {}
+    explicit Varying(std::vector<float> values) : _values(std::move(values)) {}
 
     /// `t` runs from 0 to 1.
     float At(float t) const;

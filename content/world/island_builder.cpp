@@ -1,0 +1,194 @@
+#include "content/world/island_builder.h"
+
+#include "content/chef/chef.h"
+#include "content/kit/models.h"
+#include "content/monsters/bestiary.h"
+#include "content/world/ground.h"
+#include "content/world/island.h"
+#include "content/world/long_lived.h"
+#include "engine/navigation/navigation_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/time.h"
+#include "game/play/monsters/spawner.h"
+#include "game/world/fitting/zone_contract.h"
+#include "game/world/launch/map_info.h"
+#include "game/world/launch/world_mode.h"
+
+namespace pelmora {
+namespace {
+
+using namespace IslandGrid;
+
+constexpr double SliceSeconds = 0.003;
+
+/// Too high to step on, and too low for the inside of a box to count as walkable.
+constexpr float ObstacleHeight = 1.8f;
+
+constexpr float FenceOutward = 31.5f;
+constexpr float FenceHeight = 3;
+constexpr float TransitionDensity = 2.5f;
+
+void AddCollider(const Prop& prop, SceneObject& object) {
+    const float height = ObstacleHeight / object.LocalScale().y;
+    if (prop.size.x > 0) {
+        object.Add<BoxCollider>(AtHeight(prop.size, height), Vec3(0, height / 2, 0));
+    } else {
+        // Its lower cap is underground, so that it is as wide at the feet as higher up.
+        object.Add<CapsuleCollider>(CapsuleShape{
+            .radius = prop.radius, .height = height + 2 * prop.radius, .center = {0, height / 4, 0}});
+    }
+}
+
+SceneObject& AddModel(const Prop& prop, SceneObject& parent) {
+    SceneObject& object = Models::Instantiate(prop.model, parent);
+    if (!prop.name.empty()) object.SetName(std::string(prop.name));
+    return object;
+}
+
+void AddProp(const PlacedProp& placed, SceneObject& parent) {
+    SceneObject& object = AddModel(*placed.prop, parent);
+    object.SetPose(placed.position, Yaw(placed.yaw));
+    object.SetLocalScale(placed.scale);
+    if (Renderer* renderer = object.Find<Renderer>(); renderer && renderer->materials.size() == 1)
+        renderer->SetOverride({.color = renderer->GetMaterial()->color * placed.tint});
+    if (placed.prop->solid && !placed.IsBackdrop()) AddCollider(*placed.prop, object);
+    if (placed.prop->equip) placed.prop->equip(object);
+}
+
+Routine AddProps(std::span<const PlacedProp> props, bool withBackdrop, SceneObject& parent) {
+    FrameBudget budget(SliceSeconds);
+    for (const PlacedProp& placed : props) {
+        if (withBackdrop || !placed.IsBackdrop()) AddProp(placed, parent);
+        if (!budget.IsSpent()) continue;
+        co_await NextFrame();
+        budget.Renew();
+    }
+}
+
+void AddWall(SceneObject& parent, std::string name, const Wall& wall, float height) {
+    SceneObject& object = parent.CreateChild(std::move(name), AtHeight((wall.from + wall.to) / 2.0f, 0));
+    object.SetLocalRotation(LookRotation(AtHeight(wall.to - wall.from, 0)));
+    object.Add<BoxCollider>(Vec3(wall.thickness, height, Distance(wall.from, wall.to)),
+                            Vec3(0, height / 2, 0));
+}
+
+/// Three boxes a side. The middle one is left out where a gate stands in for it.
+void AddFences(ZoneId zone, bool alone) {
+    SceneObject& fences = SceneObject::Create("Limites");
+    for (const Side side : AllSides) {
+        const auto fence = [&](float from, float to) {
+            const Wall wall{OnSide(side, FenceOutward, from), OnSide(side, FenceOutward, to), 1};
+            AddWall(fences, "Limite" + std::string(NameOf(side)), wall, FenceHeight);
+        };
+        fence(-Half, -CorridorHalfWidth);
+        if (alone || !WorldLayout::Neighbor(zone, side)) fence(-CorridorHalfWidth, CorridorHalfWidth);
+        fence(CorridorHalfWidth, Half);
+    }
+}
+
+/// Fills a watercourse with short boxes, which stop at the crossings.
+void WallOff(const Track& track, std::span<const Rect> crossings, SceneObject& parent) {
+    constexpr float LongestPiece = 1;
+    const Outline& line = track.Line();
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const float pieces = std::ceil(Distance(line[i], line[i + 1]) / LongestPiece);
+        for (float piece = 0; piece < pieces; ++piece) {
+            const Wall wall{Lerp(line[i], line[i + 1], piece / pieces),
+                            Lerp(line[i], line[i + 1], (piece + 1) / pieces), track.WidthAt(i)};
+            const auto meets = [&](const Rect& area) {
+                return area.Contains(wall.from) || area.Contains(wall.to);
+            };
+            if (std::none_of(crossings.begin(), crossings.end(), meets))
+                AddWall(parent, "Berge", wall, ObstacleHeight);
+        }
+    }
+}
+
+void AddWalls(const Layout& layout) {
+    SceneObject& walls = SceneObject::Create("Murs");
+    for (const Wall& wall : layout.Walls()) AddWall(walls, "Mur", wall, ObstacleHeight);
+    for (const Watercourse& water : layout.Land().waters) {
+        if (!water.wadeable) WallOff(water.track, layout.Land().crossings, walls);
+    }
+}
+
+Routine AddSpawners(const Island& island) {
+    SceneObject& spawners = SceneObject::Create("Apparitions");
+    for (const SpawnerPlan& plan : island.spawners) {
+        const Vec3 place = AtHeight(plan.at, island.terrain.WalkingHeight(plan.at));
+        Spawner& spawner = spawners.CreateChild(std::string(plan.record), place).Add<Spawner>();
+        spawner.definition = MonsterNamed(plan.record);
+        spawner.maxAlive = plan.count;
+        spawner.radius = plan.radius;
+        spawner.persistKey = plan.key;
+        co_await NextFrame();
+    }
+}
+
+void AddContract(const Island& island) {
+    SceneObject& object = SceneObject::Create("Contrat");
+    ZoneContract& contract = island.addContract ? island.addContract(object) : object.Add<ZoneContract>();
+    const auto isLinked = [&](Side side) { return WorldLayout::Neighbor(island.zone, side).has_value(); };
+    contract.conformed = true;
+    contract.openNorth = isLinked(Side::North);
+    contract.openEast = isLinked(Side::East);
+    contract.openSouth = isLinked(Side::South);
+    contract.openWest = isLinked(Side::West);
+
+    std::vector<Handle<SceneObject>> templates;
+    for (const Prop* prop : island.transitionProps) {
+        templates.emplace_back(&AddModel(*prop, object))->SetActive(false);
+    }
+    for (const Side side : AllSides) {
+        if (isLinked(side)) contract.transitions.push_back({side, templates, TransitionDensity});
+    }
+}
+
+void AddTitle(const Island& island) {
+    SceneObject& object = SceneObject::Create("Titre");
+    if (island.addTitle) {
+        island.addTitle(object);
+    } else {
+        object.Add<MapIdentity>();
+    }
+}
+
+}  // namespace
+
+Routine BuildIsland(Island (*describe)()) {
+    const bool alone = !WorldMode::Active();
+    const auto island = std::make_shared<const Island>(describe());
+    Job<Layout> laying([island] { return LayOut(*island); });
+    Models::Request(ChefModels());
+    const std::vector<ModelRecipe> monsters = RecipesOf(RosterOf(island->zone));
+    Models::Request(monsters);
+    co_await laying.Finished();
+    const auto layout = std::make_shared<const Layout>(laying.Take());
+
+    GroundWork groundWork(island, layout, alone);
+    const std::vector<ModelRecipe> models = PropModelsOf(*island, *layout);
+    co_await Models::Prepare(models);
+    SceneObject& decor = SceneObject::Create("Décor");
+    co_await AddProps(layout->Props(), alone, decor);
+    if (alone) co_await AddProps(layout->Stopgaps(), alone, decor);
+    SceneObject& ground = SceneObject::Create("Terrain");
+    co_await groundWork.Build(ground);
+
+    AddFences(island->zone, alone);
+    AddWalls(*layout);
+    AddContract(*island);
+    AddTitle(*island);
+    co_await Models::Prepare(monsters);
+    co_await AddSpawners(*island);
+
+    co_await Models::Prepare(ChefModels());
+    SceneObject& start = SceneObject::Create("PointDeDépart");
+    start.SetPosition(AtHeight(Camp, 0));
+    const Skies skies = AddLongLivedObjects(island->zone, start);
+    if (island->finish) island->finish({ground, decor, skies.day, skies.dusk, skies.probe});
+    co_await NextFrame();
+    co_await SceneObject::Create("Navigation").Add<NavigationSurface>().Bake();
+}
+
+}  // namespace pelmora
