@@ -1,23 +1,24 @@
 #include "content/program.h"
 
-#include "content/world/blob_shadow.h"
-#include "content/world/world_scene.h"
 #include "content/islands/islands.h"
+#include "content/world/blob_shadow.h"
 #include "content/world/island_builder.h"
+#include "content/world/world_scene.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 
 Program GameProgram() {
-    Program program{.beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot},
-            .switches = {
-                {"-map", "ZONE", "plays one zone alone"},
-                {"-world-start", "ZONE", "starts the world in that zone"},
-                {"-world-unlock", "", "opens every zone and frontier"},
-                {"-world-strict", "", "leaves the zones as they are, not fitted to their cells"},
-                {"-world-radius-stream", "", "streams the zones by distance alone"},
-                {"-worldmode", "Streaming|Resident", "loads the zones around the chef, or keeps all nine"}}};
+    Program program{
+        .beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot},
+        .switches = {
+            {"-map", "ZONE", "plays one zone alone"},
+            {"-world-start", "ZONE", "starts the world in that zone"},
+            {"-world-unlock", "", "opens every zone and frontier"},
+            {"-world-strict", "", "leaves the zones as they are, not fitted to their cells"},
+            {"-world-radius-stream", "", "streams the zones by distance alone"},
+            {"-worldmode", "Streaming|Resident", "loads the zones around the chef, or keeps all nine"}}};
     for (const auto& [zone, describe] : AllIslands()) {
         const auto build = [describe = describe](Scene&) { return BuildIsland(describe); };
         program.scenes.push_back({MapLauncher::All()[IndexOf(zone)].Scene, build});
