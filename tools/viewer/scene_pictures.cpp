@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scene.h"
+#include "game/play/session/game_session.h"
 #include "tools/studio/scratch_engine.h"
 #include "tools/studio/studio.h"
 #include "tools/viewer/sheet.h"
@@ -27,6 +28,10 @@ constexpr float LongestShadowDistance = 280;
 Program ProgramStartingIn(const std::string& scene) {
     Program program = GameProgram();
     program.beforeFirstScene.push_back([scene] { Scenes::ReplaceFirst(scene); });
+    // The title would pause the game before any monster has come out.
+    program.afterFirstScene.push_back([] {
+        if (const Handle<GameSession> session = GameSession::Instance()) session->MarkTitleSeen();
+    });
     return program;
 }
 
