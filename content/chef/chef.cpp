@@ -3,9 +3,11 @@
 #include "content/chef/figure.h"
 #include "content/chef/motions.h"
 #include "content/items/item_looks.h"
+#include "content/kit/baked_picture.h"
 #include "content/kit/models.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/graphics.h"
 #include "game/play/chef/auto_attack.h"
 #include "game/play/chef/chef_juice.h"
 #include "game/play/chef/player_movement.h"
@@ -73,6 +75,10 @@ SceneObject& BuildChefModel(SceneObject& parent) {
     }
     model.Add<Animator>(ChefMotions());
     return model;
+}
+
+void ShowChefOnWindow() {
+    if (Graphics::Exists()) Graphics::Get().SetWindowIcon(*LoadBakedPicture(WindowIconAsset));
 }
 
 std::span<const ModelRecipe> ChefModels() {

@@ -18,6 +18,9 @@ SceneObject& BuildChef(SceneObject& spawnPoint);
 /// His model alone, with all its gear, its outfit and its animator.
 SceneObject& BuildChefModel(SceneObject& parent);
 
+/// Gives the window, if there is one, his portrait for an icon.
+void ShowChefOnWindow();
+
 /// All that he is made of. `Models::Prepare` them first, and they are made in parallel.
 std::span<const ModelRecipe> ChefModels();
 

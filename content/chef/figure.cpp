@@ -25,14 +25,14 @@ constexpr float TrunkDepth = 0.95f;  ///< As a share of its width.
 constexpr Vec3 Neck{0, 1, 0.01f};
 constexpr Vec3 Shoulder{0.37f, 0.87f, 0.02f};
 constexpr Vec3 HeadMiddle{0, 0.33f, 0.02f};  ///< From the neck.
-constexpr Vec2 Eye{0.14f, 0.425f};           ///< Likewise, as seen from the front.
+constexpr Vec2 Eye{0.14f, 0.41f};            ///< Likewise, as seen from the front.
 
-/// The play camera looks steeply down: he lifts his chin to it, and wears his hat pushed back.
-constexpr float ChinLift = 20;
-constexpr float HatTilt = 14;
+/// The play camera looks steeply down: he lifts his chin to it. Any more, and from behind his hat would
+/// hide him.
+constexpr float ChinLift = 15;
 
 /// Turns the weapon out from under his head.
-constexpr float ArmSplay = 46;
+constexpr float ArmSplay = 58;
 
 Paint Linen() {
     return Plump(0xFFFFFF, 0.35f);
@@ -90,8 +90,8 @@ Shape Smile(const Shape& skull) {
 }
 
 Shape Locks(const Shape& skull) {
-    const Shape brow = Tube({skull.Front(0.07f, 0.565f).position, skull.Front(0.15f, 0.578f).position,
-                             skull.Front(0.235f, 0.535f).position},
+    const Shape brow = Tube({skull.Front(0.07f, 0.545f).position, skull.Front(0.15f, 0.558f).position,
+                             skull.Front(0.235f, 0.52f).position},
                             {0.028f, 0.036f, 0.02f}, {.sides = 5, .steps = 2});
     const Shape curls = Several(3, [&](int i) {
         return Ellipsoid({0.13f, 0.075f, 0.15f}, 8).On(skull.Skin(104 + 30.0f * i, 16 - 5.0f * i));
@@ -158,7 +158,7 @@ void AddArms(Model& model) {
     model.AddCopy({.name = "arm-left",
                    .parent = "torso",
                    .pivot = pivot * Mirror,
-                   .rotation = Euler(24, -ArmSplay / 2, 0),
+                   .rotation = Euler(20, -40, 0),
                    .scale = Mirror},
                   "arm-right");
 }
@@ -198,8 +198,9 @@ Shape Cloth::Cut() const {
 }
 
 Shape Sash(float height, float lift) {
-    const Shape belt = Cloth{.low = height - 0.035f, .high = height + 0.035f, .lift = lift, .rows = 1}.Cut();
-    const Shape loop = Ellipsoid({0.11f, 0.06f, 0.04f}, 6).Moved(0.11f, 0, 0);
+    const Shape belt =
+        Cloth{.low = height - 0.035f, .high = height + 0.035f, .lift = lift, .rows = 1}.Cut().TwoSided();
+    const Shape loop = Ellipsoid({0.14f, 0.075f, 0.06f}, 6).Moved(0.14f, 0, 0);
     const Shape bow =
         (loop.Turned(0, 0, 15) + loop.Scaled({1, 0.6f, 1}).Turned(0, 0, -55)).Paired() + Sphere(0.045f, 6);
     return belt + bow.Against(OnTrunk(180, height, lift + 0.02f));
@@ -217,11 +218,11 @@ Model Body() {
     model.AddSurface("torso", ButtonsAndSeat().Moved(-Hips), Surfaces::Standard);
     model.Add({.name = "head", .parent = "torso", .pivot = Neck - Hips, .rotation = Euler(-ChinLift, 0, 0)},
               Head(skull));
-    const Quat rakish = Euler(-HatTilt, 0, -5);
     model.Add({.name = "hat",
                .parent = "head",
-               .pivot = HeadMiddle + rakish * Vec3(0, 0.255f, -0.02f),
-               .rotation = rakish});
+               .pivot = {0, 0.62f, -0.01f},
+               .rotation = Euler(1, 0, -5),
+               .scale = Vec3(0.92f)});
     AddEyes(model, skull);
     AddArms(model);
     AddLegs(model);
@@ -230,12 +231,10 @@ Model Body() {
 
 Model Cap() {
     const Shape crown =
-        Lathe({{HatSize - 0.02f, 0.08f}, {0.39f, 0.16f}, {0.35f, 0.26f}, {0.16f, 0.31f}, {0, 0.3f}},
-              {.sides = 24})
-            .Ribbed(6, 0.14f)
-            .Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f));
-    Model cap((crown + Sphere(0.05f, 6).Moved(0, 0.31f, 0)).Glossy(0.1f), Uniform);
-    return cap.AddSurface("", Cylinder(HatSize, 0.12f, 0.025f, 18).Moved(0, -0.02f, 0), Scarf);
+        Lathe({{HatSize - 0.02f, 0.08f}, {0.36f, 0.15f}, {0.3f, 0.24f}, {0, 0.29f}}, {.sides = 20});
+    const Shape band = Cylinder(HatSize, 0.12f, 0.025f, 18).Moved(0, -0.02f, 0);
+    Model cap(crown.Painted(Linen()).Glossy(0.1f), Uniform);
+    return cap.AddSurface("", band + Sphere(0.085f, 8).Moved(0, 0.33f, 0), Scarf);
 }
 
 Model Apron() {

@@ -14,12 +14,21 @@ BoneTrack Sway(const char* bone, Vec3 degrees, float cycles = 1, Vec3 middle = {
             }};
 }
 
-/// Hops twice in the clip, and rocks towards the foot that he lands on.
-BoneTrack Bounce(float height, float rock) {
+/// Hops twice in the clip, and rocks towards the foot that he lands on. Angles are degrees.
+BoneTrack Bounce(float height, float rock, float lean = 0) {
     return {.bone = "root", .motion = [=](float phase) {
                 const float wave = std::sin(TwoPi * phase);
                 return BoneOffset{.move = {0, height * Square(wave), 0},
-                                  .turn = {0, 1.5f * rock * wave, rock * wave}};
+                                  .turn = {lean, 1.5f * rock * wave, rock * wave}};
+            }};
+}
+
+/// `side` is 1 or -1. The leg slides as it swings, so that the clog shows past his belly from above.
+BoneTrack Stride(const char* leg, float side) {
+    return {.bone = leg, .motion = [=](float phase) {
+                const float back = side * std::sin(TwoPi * phase);
+                return BoneOffset{.move = {0, -0.1f * Square(back), -0.04f - 0.15f * back},
+                                  .turn = {58 * back, 0, 0}};
             }};
 }
 
@@ -42,9 +51,9 @@ AnimationClip Idle() {
 AnimationClip Run() {
     return {.seconds = 0.44f,
             .tracks = {
-                Bounce(0.07f, 4),
-                Sway("leg-right", {62, 0, 0}),
-                Sway("leg-left", {-62, 0, 0}),
+                Bounce(0.07f, 4, 7),
+                Stride("leg-right", 1),
+                Stride("leg-left", -1),
                 Sway("arm-right", {-20, -10, 0}, 1, {-6, 8, 0}),
                 Sway("arm-left", {52, 0, 0}, 1, {10, -10, 0}),
             }};
@@ -52,16 +61,17 @@ AnimationClip Run() {
 
 /// The blow lands as the clip starts, so the wind-up is brief and the follow-through long.
 AnimationClip Swing() {
-    const auto keys = [](Vec3 raised, Vec3 struck) {
-        return std::vector<BoneKey>{{.at = 0},
-                                    {.at = 0.16f, .turn = raised, .pace = KeyPace::Decelerate},
-                                    {.at = 0.38f, .turn = struck, .pace = KeyPace::Accelerate},
-                                    {.at = 0.55f, .turn = struck * 1.06f, .pace = KeyPace::Decelerate},
-                                    {.at = 1}};
+    const auto keys = [](Vec3 raised, Vec3 struck, Vec3 reach = {}) {
+        return std::vector<BoneKey>{
+            {.at = 0},
+            {.at = 0.16f, .turn = raised, .pace = KeyPace::Decelerate},
+            {.at = 0.38f, .move = reach, .turn = struck, .pace = KeyPace::Accelerate},
+            {.at = 0.55f, .move = reach, .turn = struck * 1.06f, .pace = KeyPace::Decelerate},
+            {.at = 1}};
     };
     return {.seconds = 0.62f,
             .tracks = {
-                {"arm-right", keys({-62, 38, 0}, {4, -44, 0})},
+                {"arm-right", keys({-55, 40, 0}, {-14, -56, 0}, {0, 0, 0.24f})},
                 {"arm-left", keys({-25, 0, 0}, {25, -25, 0})},
                 {"torso", keys({-6, 22, 0}, {10, -26, 0})},
                 {"head", keys({0, -12, 0}, {-4, 18, 0})},
@@ -89,7 +99,7 @@ AnimationClip Fall() {
                .pace = KeyPace::Decelerate},
               {.at = 0.9f, .move = Lying, .turn = {-86, 0, 0}, .pace = KeyPace::Accelerate}}},
             flop("head", {-10, 0, 0}, {30, 22, 0}),
-            flop("arm-right", {-70, 20, 0}, {-30, 58, 0}),
+            flop("arm-right", {-70, 20, 0}, {-30, 48, 0}),
             flop("arm-left", {-95, -30, 0}, {-50, -70, 0}),
             flop("leg-right", {-70, 0, 0}, {-18, 0, 22}),
             flop("leg-left", {-45, 0, 0}, {-8, 0, -22}),

@@ -10,7 +10,7 @@ using namespace Kit;
 using namespace ChefFigure;
 
 constexpr Color Gold = Color::Hex(0xFFC933);
-constexpr Color Steel = Color::Hex(0xB4C2D8);
+constexpr Color Steel = Color::Hex(0xC2D2EA);
 constexpr Color Honed = Color::Hex(0xFAFDFF);
 constexpr Color FlagBlue = Color::Hex(0x2F62E0);
 constexpr Color FlagRed = Color::Hex(0xEE3434);
@@ -80,7 +80,7 @@ Model Cleaver() {
 Model Whisk() {
     const Polyline loop{
         {-0.02f, 0.3f, 0}, {-0.13f, 0.58f, 0}, {-0.21f, 0.84f, 0}, {-0.14f, 1.01f, 0}, {0, 1.06f, 0}};
-    const Shape wire = Tube(loop, 0.021f, {.sides = 4, .steps = 2, .ends = TubeEnds::Open});
+    const Shape wire = Tube(loop, 0.021f, {.sides = 4, .steps = 3, .ends = TubeEnds::Open});
     const Shape cream = Blob({0.1f, 0.13f, 0.1f}, 3, 8).Moved(0, 0.87f, 0).Painted(Plump(0xFFE9A8, 0.4f));
     return wire.Ring(6).Turned(0, 10, 0).Painted(Upward({Steel, Honed})).Glossy(Polished) + cream +
            Grip(Color::Hex(0x2CC8C4), 0.3f) + Ferrule(Steel, 0.28f);
@@ -111,14 +111,22 @@ Model Tenderiser() {
 
 // Hats
 
-Shape Pleats(float height, Color cloth, Color fold) {
-    const Shape stack =
-        Lathe({{0.31f, 0.08f}, {0.315f, height * 0.4f}, {0.35f, height * 0.7f}}, {.sides = 28, .steps = 1})
-            .Ribbed(14, 0.09f)
-            .Painted(Stripes(cloth, fold, 14));
-    const Shape puff = Ellipsoid({0.2f, 0.17f, 0.2f}, 10).Moved(0, height - 0.19f, 0.24f).Ring(6) +
-                       Dome({0.27f, 0.17f, 0.27f}, 10).Moved(0, height - 0.15f, 0);
-    return stack + puff.Painted(Upward({fold, cloth, cloth}));
+/// A pleated stack under a billowing crown.
+Shape Pleats(Color cloth, Color fold) {
+    const Shape stack = Lathe({{0.295f, 0.08f}, {0.325f, 0.42f}}, {.sides = 28, .steps = 1})
+                            .Ribbed(14, 0.09f)
+                            .Painted(Stripes(cloth, fold, 14));
+    const Shape crown = Lathe({{0.29f, 0.33f},
+                               {0.41f, 0.37f},
+                               {0.46f, 0.46f},
+                               {0.42f, 0.56f},
+                               {0.3f, 0.62f},
+                               {0.14f, 0.63f},
+                               {0, 0.6f}},
+                              {.sides = 42, .steps = 1})
+                            .Ribbed(7, 0.22f)
+                            .Painted(Stripes(cloth, fold, 7));
+    return stack + crown;
 }
 
 Shape HatBand(float low, float height, Color color) {
@@ -133,7 +141,7 @@ Shape HatBand(float low, float height, Color color) {
 Model Toque() {
     const Shape band = HatBand(-0.02f, 0.06f, FlagRed) + HatBand(0.03f, 0.06f, Colors::White) +
                        HatBand(0.08f, 0.06f, FlagBlue);
-    return (Pleats(0.58f, Colors::White, Color::Hex(0xD9DDF0)) + band).Glossy(0.1f).Occluded(Creases);
+    return (Pleats(Colors::White, Color::Hex(0xD9DDF0)) + band).Glossy(0.1f).Occluded(Creases);
 }
 
 Model GoldenToque() {
@@ -141,8 +149,8 @@ Model GoldenToque() {
     const Shape setting =
         Torus(0.08f, 0.022f, 10, 4).Turned(90, 0, 0).Moved(0, 0.07f, 0.345f).Painted(0xFFF0A8);
     const Shape pearls = Sphere(0.032f, 5).Moved(0, 0.06f, 0.345f).Ring(8).Painted(0xFFF6DC);
-    const Shape star = GoldStar(0.13f).Painted(0xFFF6C0).Turned(-75, 0, 0).Moved(0, 0.6f, 0);
-    return (Pleats(0.58f, Color::Hex(0xFFD640), Color::Hex(0xEE9A18)) +
+    const Shape star = GoldStar(0.13f).Painted(0xFFF6C0).Turned(-75, 0, 0).Moved(0, 0.66f, 0);
+    return (Pleats(Color::Hex(0xFFD640), Color::Hex(0xEE9A18)) +
             HatBand(-0.02f, 0.16f, Color::Hex(0xC8284C)) + ruby + setting + pearls + star)
         .Glossy(Polished)
         .Occluded(Creases);
@@ -204,7 +212,7 @@ Model BibApron() {
     const Shape edging = Piping(apron, {0, 0}, {1, 0}, 10, 0.03f) + Piping(apron, {0, 1}, {1, 1}, 5) +
                          Piping(apron, {1, 0}, {1, 1}, 8).Paired();
     const Shape pocket = Extrusion(RoundCorners(Rectangle({0.26f, 0.16f}), 0.05f), 0.04f, 0.012f)
-                             .Against(OnTrunk(0, 0.45f, 0.065f));
+                             .Against(OnTrunk(0, 0.43f, 0.06f));
     return (gingham + (edging + pocket).Painted(Trim) + (Sash(0.58f, 0.045f) + Braces(0.035f)).Painted(Check))
         .Glossy(0.1f);
 }
@@ -257,7 +265,7 @@ Model BoardPlastron() {
                           .Painted(Plump(0xD5DEEC, 0.6f))
                           .Glossy(Polished) +
                       Sphere(0.045f, 6).Moved(0, 0.11f, 0).Painted(FlagRed);
-    const Shape belt = Cloth{.low = 0.5f, .high = 0.6f, .lift = 0.025f, .rows = 1}.Cut();
+    const Shape belt = Cloth{.low = 0.5f, .high = 0.6f, .lift = 0.025f, .rows = 1}.Cut().TwoSided();
     return board.Ring(2) + lid.Turned(0, 0, -28).Moved(0.45f, 0.98f, 0.01f).Paired() +
            (belt + Braces(0.04f)).Painted(0x9A5630);
 }

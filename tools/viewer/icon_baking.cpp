@@ -8,6 +8,7 @@
 #include "content/kit/models.h"
 #include "engine/image/png.h"
 #include "engine/platform/assets.h"
+#include "engine/render/environment.h"
 #include "tools/studio/scratch_engine.h"
 #include "tools/studio/studio.h"
 
@@ -15,7 +16,12 @@ namespace pelmora {
 namespace {
 
 constexpr Int2 IconSize{192, 192};
-constexpr float IconFill = 0.96f;
+constexpr float IconFill = 0.92f;
+constexpr int OutlineWidth = 4;  ///< Pixels.
+constexpr Color OutlineInk = Color::Hex(0x3A2230);
+
+/// Lighter than a garden's, since variants darken their icons.
+constexpr SkyBands BrightRoom{{0.86f, 0.9f, 1}, {0.86f, 0.88f, 0.96f}, {0.62f, 0.62f, 0.7f}};
 
 struct IconPose {
     float roll;  ///< Degrees in the picture's plane.
@@ -24,8 +30,35 @@ struct IconPose {
 };
 
 /// By slot. A weapon lies along the diagonal, where it is largest.
-constexpr IconPose ItemPoses[] = {{42, 16, 14}, {8, 14, 20}, {0, 16, 14}};
+constexpr IconPose ItemPoses[] = {{42, -14, 22}, {8, 14, 12}, {0, 16, 14}};
 constexpr IconPose PortraitPose{0, 10, 16};
+
+/// How much of a pixel the picture covers once it is grown by the outline's width.
+float GrownCover(const Bitmap& picture, Int2 at) {
+    const Int2 low = glm::max(at - OutlineWidth, 0);
+    const Int2 high = glm::min(at + OutlineWidth, picture.Size() - 1);
+    float cover = 0;
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const float reach = Clamp01(OutlineWidth + 0.5f - Distance(Vec2(x, y), Vec2(at)));
+            cover = std::max(cover, reach * picture.At(x, y).ToColor().a);
+        }
+    }
+    return cover;
+}
+
+/// An inked edge, so that steel and linen show on a pale tile.
+Bitmap Outlined(const Bitmap& picture) {
+    Bitmap outlined(picture.Size());
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color pixel = picture.At(x, y).ToColor();
+            outlined.At(x, y) =
+                Color32::From(Lerp(OutlineInk, pixel, pixel.a).WithAlpha(GrownCover(picture, {x, y})));
+        }
+    }
+    return outlined;
+}
 
 void Bake(Studio& studio, SceneObject& model, const IconPose& pose, std::string_view asset) {
     SceneObject& stand = SceneObject::Create("Stand");
@@ -33,7 +66,7 @@ void Bake(Studio& studio, SceneObject& model, const IconPose& pose, std::string_
     model.SetLocalRotation(Euler(0, 0, pose.roll) * model.LocalRotation());
     const StudioShot shot{.turn = pose.turn, .pitch = pose.pitch, .fill = IconFill, .size = IconSize};
     const std::size_t bytes =
-        Png::Write(studio.Portrait(stand, shot), AssetPath(asset), Png::Channels::Rgba).Take();
+        Png::Write(Outlined(studio.Portrait(stand, shot)), AssetPath(asset), Png::Channels::Rgba).Take();
     fmt::print("{}: {} bytes\n", asset, bytes);
     stand.DestroyNow();
 }
@@ -43,6 +76,7 @@ void Bake(Studio& studio, SceneObject& model, const IconPose& pose, std::string_
 void BakeIcons() {
     ScratchEngine engine;
     Studio studio(std::nullopt);
+    Environment().ambient = BrightRoom;
     for (const ItemLook& item : ItemLooks()) {
         SceneObject& model = SceneObject::Create(std::string(item.id));
         Models::Build(item.recipe, model);
