@@ -94,7 +94,8 @@ Shape Locks(const Shape& skull) {
                              skull.Front(0.235f, 0.52f).position},
                             {0.028f, 0.036f, 0.02f}, {.sides = 5, .steps = 2});
     const Shape curls = Several(3, [&](int i) {
-        return Ellipsoid({0.13f, 0.075f, 0.15f}, 8).On(skull.Skin(104 + 30.0f * i, 16 - 5.0f * i));
+        const Shape curl = Ellipsoid({0.14f, 0.17f + 0.025f * i, 0.08f}, 8);
+        return curl.Against(skull.Skin(112 + 27.0f * i, 22 - 4.0f * i).Lifted(-0.015f));
     });
     return (brow + curls).Paired().Painted(Plump(Hair)).Glossy(0.4f);
 }
@@ -114,8 +115,8 @@ Shape Head(const Shape& skull) {
                 .Painted(Upward({Rosy, Lerp(SkinTone, Rosy, 0.45f)}))
                 .Glossy(0.55f)
                 .Moved(skull.Front(0, 0.305f).Lifted(0.045f).position);
-    face += Ellipsoid({0.07f, 0.09f, 0.045f}, 8)
-                .Moved(0.44f, 0.31f, 0.03f)
+    face += Ellipsoid({0.08f, 0.095f, 0.055f}, 8)
+                .Moved(0.46f, 0.33f, 0.03f)
                 .Paired()
                 .Painted(Lerp(SkinTone, Rosy, 0.3f));
     return (face + Moustache(skull) + Locks(skull))
@@ -231,10 +232,10 @@ Model Body() {
 
 Model Cap() {
     const Shape crown =
-        Lathe({{HatSize - 0.02f, 0.08f}, {0.36f, 0.15f}, {0.3f, 0.24f}, {0, 0.29f}}, {.sides = 20});
+        Lathe({{HatSize - 0.02f, 0.08f}, {0.36f, 0.15f}, {0.3f, 0.24f}, {0, 0.27f}}, {.sides = 24}).Ribbed(6, 0.12f);
     const Shape band = Cylinder(HatSize, 0.12f, 0.025f, 18).Moved(0, -0.02f, 0);
-    Model cap(crown.Painted(Linen()).Glossy(0.1f), Uniform);
-    return cap.AddSurface("", band + Sphere(0.085f, 8).Moved(0, 0.33f, 0), Scarf);
+    Model cap(crown.Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f)).Glossy(0.1f), Uniform);
+    return cap.AddSurface("", band + Dome({0.07f, 0.035f, 0.07f}, 10).Moved(0, 0.265f, 0), Scarf);
 }
 
 Model Apron() {

@@ -149,7 +149,7 @@ Model GoldenToque() {
     const Shape setting =
         Torus(0.08f, 0.022f, 10, 4).Turned(90, 0, 0).Moved(0, 0.07f, 0.345f).Painted(0xFFF0A8);
     const Shape pearls = Sphere(0.032f, 5).Moved(0, 0.06f, 0.345f).Ring(8).Painted(0xFFF6DC);
-    const Shape star = GoldStar(0.13f).Painted(0xFFF6C0).Turned(-75, 0, 0).Moved(0, 0.66f, 0);
+    const Shape star = GoldStar(0.13f).Painted(0xFFF6C0).Turned(-75, 0, 0).Moved(0, 0.64f, 0);
     return (Pleats(Color::Hex(0xFFD640), Color::Hex(0xEE9A18)) +
             HatBand(-0.02f, 0.16f, Color::Hex(0xC8284C)) + ruby + setting + pearls + star)
         .Glossy(Polished)
@@ -196,24 +196,31 @@ Shape Braces(float radius) {
         .Paired();
 }
 
+/// A check for each of the cloth's cells, darker where its stripes cross.
+Shape Gingham(const Cloth& cloth) {
+    constexpr int Shades[] = {0xFFF08A, 0xFFC93E, 0xFF9A1E};
+    const Vec2 cells(cloth.columns, cloth.rows);
+    const auto check = [&](int index) {
+        const Int2 cell{index % cloth.columns, index / cloth.columns};
+        return Sheet(1, 1, [&](Vec2 uv) { return cloth.At((Vec2(cell) + uv) / cells); }).Painted(Shades[cell.x % 2 + cell.y % 2]);
+    };
+    return Several(cloth.columns * cloth.rows, check).Smooth();
+}
+
 Model BibApron() {
     constexpr Color Check = Color::Hex(0xFF9A1E), Trim = Color::Hex(0xFFF6E0);
     const Cloth apron{.low = 0.24f,
                       .high = 0.84f,
-                      .halfAngle = {74, 78, 72, 40, 36},
+                      .halfAngle = {128, 128, 112, 46, 36},
                       .lift = {0.14f, 0.05f, 0.03f, 0.03f, 0.03f},
-                      .columns = 12,
+                      .columns = 13,
                       .rows = 6};
-    const Region warp = Bands(Axis::Right, 0.28f), weft = Bands(Axis::Up, 0.28f);
-    const Shape gingham =
-        apron.Cut().Painted(0xFFE566).PaintedIn(weft, 0xFFC23E).PaintedIn(warp, [=](const PaintPoint& point) {
-            return Lerp(point.color, Check, 0.6f);
-        });
-    const Shape edging = Piping(apron, {0, 0}, {1, 0}, 10, 0.03f) + Piping(apron, {0, 1}, {1, 1}, 5) +
-                         Piping(apron, {1, 0}, {1, 1}, 8).Paired();
+    const Shape edging = Piping(apron, {0, 0}, {1, 0}, 13, 0.03f) + Piping(apron, {0, 1}, {1, 1}, 5) +
+                         Piping(apron, {1, 0}, {1, 1}, 6).Paired();
     const Shape pocket = Extrusion(RoundCorners(Rectangle({0.26f, 0.16f}), 0.05f), 0.04f, 0.012f)
                              .Against(OnTrunk(0, 0.43f, 0.06f));
-    return (gingham + (edging + pocket).Painted(Trim) + (Sash(0.58f, 0.045f) + Braces(0.035f)).Painted(Check))
+    return (Gingham(apron) + apron.Cut().InsideOut().Painted(Check) + (edging + pocket).Painted(Trim) +
+            (Sash(0.58f, 0.045f) + Braces(0.035f)).Painted(Check))
         .Glossy(0.1f);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/image/png.h"
 #include "engine/platform/assets.h"
 #include "engine/render/environment.h"
+#include "game/play/outfit/chef_outfit.h"
 #include "tools/studio/scratch_engine.h"
 #include "tools/studio/studio.h"
 
@@ -31,7 +32,7 @@ struct IconPose {
 
 /// By slot. A weapon lies along the diagonal, where it is largest.
 constexpr IconPose ItemPoses[] = {{42, -14, 22}, {8, 14, 12}, {0, 16, 14}};
-constexpr IconPose PortraitPose{0, 10, 16};
+constexpr IconPose PortraitPose{0, 8, 20};
 
 /// How much of a pixel the picture covers once it is grown by the outline's width.
 float GrownCover(const Bitmap& picture, Int2 at) {
@@ -84,7 +85,10 @@ void BakeIcons() {
     }
     SceneObject& wings = SceneObject::Create("Wings");
     wings.SetActive(false);
-    Bake(studio, *BuildChefModel(wings).FindInChildren("head"), PortraitPose, WindowIconAsset);
+    const ChefOutfit& outfit = *BuildChefModel(wings).Find<ChefOutfit>();
+    outfit.defaultHead->SetActive(false);
+    outfit.VisualOf("toque")->SetActive(true);
+    Bake(studio, *wings.FindInChildren("head"), PortraitPose, WindowIconAsset);
 }
 
 }  // namespace pelmora
