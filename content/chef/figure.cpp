@@ -232,7 +232,8 @@ Model Body() {
 
 Model Cap() {
     const Shape crown =
-        Lathe({{HatSize - 0.02f, 0.08f}, {0.36f, 0.15f}, {0.3f, 0.24f}, {0, 0.27f}}, {.sides = 24}).Ribbed(6, 0.12f);
+        Lathe({{HatSize - 0.02f, 0.08f}, {0.36f, 0.15f}, {0.3f, 0.24f}, {0, 0.27f}}, {.sides = 24})
+            .Ribbed(6, 0.12f);
     const Shape band = Cylinder(HatSize, 0.12f, 0.025f, 18).Moved(0, -0.02f, 0);
     Model cap(crown.Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f)).Glossy(0.1f), Uniform);
     return cap.AddSurface("", band + Dome({0.07f, 0.035f, 0.07f}, 10).Moved(0, 0.265f, 0), Scarf);

@@ -202,7 +202,8 @@ Shape Gingham(const Cloth& cloth) {
     const Vec2 cells(cloth.columns, cloth.rows);
     const auto check = [&](int index) {
         const Int2 cell{index % cloth.columns, index / cloth.columns};
-        return Sheet(1, 1, [&](Vec2 uv) { return cloth.At((Vec2(cell) + uv) / cells); }).Painted(Shades[cell.x % 2 + cell.y % 2]);
+        return Sheet(1, 1, [&](Vec2 uv) { return cloth.At((Vec2(cell) + uv) / cells); })
+            .Painted(Shades[cell.x % 2 + cell.y % 2]);
     };
     return Several(cloth.columns * cloth.rows, check).Smooth();
 }
