@@ -1,5 +1,6 @@
 #include "content/program.h"
 
+#include "content/chef/chef.h"
 #include "content/islands/islands.h"
 #include "content/world/blob_shadow.h"
 #include "content/world/island_builder.h"
@@ -11,7 +12,7 @@ namespace pelmora {
 
 Program GameProgram() {
     Program program{
-        .beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot},
+        .beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot, ShowChefOnWindow},
         .switches = {
             {"-map", "ZONE", "plays one zone alone"},
             {"-world-start", "ZONE", "starts the world in that zone"},

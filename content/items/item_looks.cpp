@@ -209,19 +209,21 @@ Shape Gingham(const Cloth& cloth) {
 }
 
 Model BibApron() {
-    constexpr Color Check = Color::Hex(0xFF9A1E), Trim = Color::Hex(0xFFF6E0);
-    const Cloth apron{.low = 0.24f,
-                      .high = 0.84f,
-                      .halfAngle = {128, 128, 112, 46, 36},
-                      .lift = {0.14f, 0.05f, 0.03f, 0.03f, 0.03f},
+    constexpr Color Straps = Color::Hex(0xFF9A1E), Trim = Color::Hex(0xFFF6E0);
+    const Cloth skirt{.low = 0.22f,
+                      .high = 0.58f,
+                      .halfAngle = 105,
+                      .lift = {0.16f, 0.05f, 0.03f},
                       .columns = 13,
-                      .rows = 6};
-    const Shape edging = Piping(apron, {0, 0}, {1, 0}, 13, 0.03f) + Piping(apron, {0, 1}, {1, 1}, 5) +
-                         Piping(apron, {1, 0}, {1, 1}, 6).Paired();
+                      .rows = 3};
+    const Cloth bib{
+        .low = 0.58f, .high = 0.87f, .halfAngle = {36, 40}, .lift = 0.03f, .columns = 5, .rows = 3};
+    const Shape edging = Piping(skirt, {0, 0}, {1, 0}, 13, 0.03f) + Piping(bib, {0, 1}, {1, 1}, 5) +
+                         Piping(bib, {1, 0}, {1, 1}, 3).Paired();
     const Shape pocket = Extrusion(RoundCorners(Rectangle({0.26f, 0.16f}), 0.05f), 0.04f, 0.012f)
                              .Against(OnTrunk(0, 0.43f, 0.06f));
-    return (Gingham(apron) + apron.Cut().InsideOut().Painted(Check) + (edging + pocket).Painted(Trim) +
-            (Sash(0.58f, 0.045f) + Braces(0.035f)).Painted(Check))
+    const Shape ties = Sash(0.58f, 0.04f) + Braces(0.035f) + skirt.Cut().InsideOut();
+    return (Gingham(skirt) + Gingham(bib) + (edging + pocket).Painted(Trim) + ties.Painted(Straps))
         .Glossy(0.1f);
 }
 

@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 #include "content/islands/potager/monsters.h"
-#include "content/records/record.h"
+#include "content/records/stat_entries.h"
 #include "core/items/piece_catalog.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/runtime/per_run.h"
@@ -28,7 +28,6 @@ constexpr Roster Rosters[] = {
 };
 
 constexpr std::string_view RankNames[] = {"Normal", "Elite", "Boss"};
-constexpr std::string_view GainNames[] = {"health", "damage", "attackSpeed", "moveSpeed", "regen", "armor"};
 
 struct Bestiary {
     std::map<std::string, Ref<EnemyDefinition>, std::less<>> kinds;
@@ -49,10 +48,7 @@ EnemyDefinition ReadMonster(std::string_view name, const Record& record) {
     kind.moveSpeed = record["moveSpeed"].Number({.low = 0}, kind.moveSpeed);
     kind.dropChance = record["dropChance"].Number({0, 1}, kind.dropChance);
     kind.juiceColor = record["juiceColor"].Colour(kind.juiceColor);
-    for (const StatType stat : AllStats) {
-        const Record gain = record["gains"][GainNames[static_cast<std::size_t>(stat)]];
-        if (gain.IsPresent()) kind.gains.push_back({stat, gain.Double({.low = 0})});
-    }
+    kind.gains = ReadStatEntries(record["gains"]);
     for (const Record& drop : record["drops"].Elements()) kind.drops.push_back(ReadItemId(drop));
     return kind;
 }

@@ -3,8 +3,8 @@
 namespace pelmora {
 
 std::vector<StatEntry> ReadStatEntries(const Record& record) {
-    constexpr std::string_view Names[StatBlock::Count] = {"Health",    "Damage", "AttackSpeed",
-                                                          "MoveSpeed", "Regen",  "Armor"};
+    constexpr std::string_view Names[StatBlock::Count] = {"health",    "damage", "attackSpeed",
+                                                          "moveSpeed", "regen",  "armor"};
     std::vector<StatEntry> entries;
     for (const StatType stat : AllStats) {
         const Record value = record[Names[static_cast<std::size_t>(stat)]];

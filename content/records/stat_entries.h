@@ -5,7 +5,7 @@
 
 namespace pelmora {
 
-/// Reads an object such as {"Health": 10, "Regen": 0.5}. No value may be negative.
+/// Reads an object such as {"health": 10, "regen": 0.5}. No value may be negative.
 std::vector<StatEntry> ReadStatEntries(const Record& record);
 
 }  // namespace pelmora

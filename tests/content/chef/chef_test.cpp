@@ -91,7 +91,7 @@ TEST(ItemRecords, AMistakeNamesTheFileAndTheField) {
         {R"("id": "fouet")", R"("id": "louche")", "items[1].id"},
         {R"("id": "fouet")", R"("id": "rouleau")", "items"},
         {R"("slot": "Weapon")", R"("slot": "Head")", "items[0].slot"},
-        {R"("Health": 100)", R"("Health": -1)", "baseStats.Health"},
+        {R"("health": 100)", R"("health": -1)", "baseStats.health"},
         {R"("starterItem": "couteau_cuisine")", R"("starterItem": "toque")", "starterItem"},
     };
     for (const auto& [right, wrong, field] : mistakes) {
