@@ -9,6 +9,8 @@ class Health final : public Component {
 public:
     float Max() const { return _max; }
     float Current() const { return _current; }
+    /// The share that is left, from 0 to 1.
+    float Ratio() const { return _max > 0 ? Clamp01(_current / _max) : 0; }
     bool IsDead() const { return _isDead; }
 
     /// Both do nothing to the dead.

@@ -8,22 +8,54 @@
 #include "game/ui/overlays/floating_text.h"
 #include "game/ui/overlays/hit_flash.h"
 #include "game/ui/overlays/title_screen.h"
+#include "game/ui/hud/hud.h"
+#include "game/ui/hud/spawner_timers.h"
+#include "game/ui/hud/weapon_bar.h"
 #include "game/ui/safe_area_inset.h"
+#include "game/ui/screens/settings_screen.h"
+#include "game/ui/screens/store/pass_screen.h"
+#include "game/ui/screens/store/shop_screen.h"
 #include "game/ui/toolkit/ui_factory.h"
 
 namespace pelmora {
+
+namespace {
+
+/// The zone's banner waits for the title screen, when there is one.
+void GreetPlayer(UiRect& root, Hud& hud) {
+    if (!TitleScreen::ShouldShow()) return hud.ShowZoneBanner();
+
+    auto& title = root.Add<TitleScreen>();
+    title.Build(root);
+    hud.Listen(title.Dismissed, [&hud] { hud.ShowZoneBanner(); });
+}
+
+}  // namespace
 
 void GameUi::Start() {
     UiFactory::SetTheme(theme);
     UiRect& root = CreateCanvas();
 
+    auto& hud = root.Add<Hud>();
+    const Handle<MenuScreen> bag;
+    auto& shop = root.Add<ShopScreen>();
+    auto& pass = root.Add<PassScreen>();
+
     // In drawing order: each part covers those before it.
     root.Add<HitFlash>().Build(root);
+    root.Add<SpawnerTimers>().Build(root);
     root.Add<FloatingText>().Build(root);
+    hud.Build(root, bag);
+    hud.AddStoreButton(root, shop);
+    pass.AddHudButton(root);
+    WeaponBar::Build(root, bag);
+    shop.Build(root);
+    pass.Build(root);
     root.Add<PassTracker>();
     root.Add<ChefSkin>();
     root.Add<DeathScreen>().Build(root);
-    if (TitleScreen::ShouldShow()) root.Add<TitleScreen>().Build(root);
+    GreetPlayer(root, hud);
+    root.Add<SettingsScreen>().Build(root);
 
     // Last, so that it finds every part that hangs from the top edge.
     root.Add<SafeAreaInset>();

@@ -18,12 +18,6 @@ Routine Tween(Handle<UiRect> target, float duration, std::function<float(float)>
     if (done) done();
 }
 
-float BackOut(float progress) {
-    constexpr float Overshoot = 1.70158f;
-    const float left = progress - 1;
-    return 1 + (Overshoot + 1) * left * left * left + Overshoot * left * left;
-}
-
 float SwellAndVanish(float progress) {
     constexpr float PeakAt = 0.3f;
     constexpr float Peak = 1.075f;
@@ -43,6 +37,12 @@ Routine PopOut(Handle<UiRect> target, float duration, std::function<void()> done
 
 Routine Punch(Handle<UiRect> target, float amount, float duration) {
     return Tween(target, duration, [amount](float progress) { return 1 + amount * std::sin(Pi * progress); });
+}
+
+float BackOut(float progress) {
+    constexpr float Overshoot = 1.70158f;
+    const float left = progress - 1;
+    return 1 + (Overshoot + 1) * left * left * left + Overshoot * left * left;
 }
 
 void SetScale(SceneObject& object, float scale) {

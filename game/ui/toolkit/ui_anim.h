@@ -16,6 +16,9 @@ Routine PopOut(Handle<UiRect> target, float duration, std::function<void()> done
 /// Swells by `amount` and comes back.
 Routine Punch(Handle<UiRect> target, float amount, float duration);
 
+/// The curve of `PopIn`: from 0 to 1 with `progress`, by way of about 1.1.
+float BackOut(float progress);
+
 /// Scales the width and the height alike.
 void SetScale(SceneObject& object, float scale);
 

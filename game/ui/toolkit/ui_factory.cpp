@@ -47,6 +47,10 @@ UiText& Label(UiRect& parent, std::string_view text, const LabelStyle& style) {
     return label;
 }
 
+UiText& Caption(UiRect& parent, std::string name, const UiArea& area, std::string_view text, const LabelStyle& style) {
+    return Label(Rect(parent, std::move(name), area), text, style);
+}
+
 UiImage& Icon(UiRect& parent, Ref<Sprite> sprite, Color color, const UiSquare& square) {
     UiImage& icon = Picture(parent, "Icon", std::move(sprite), color, square);
     icon.fit = ImageFit::KeepAspect;
@@ -64,6 +68,22 @@ UiImage& Picture(UiRect& parent, std::string name, Ref<Sprite> sprite, Color col
     picture.sprite = std::move(sprite);
     picture.takesTaps = false;
     return picture;
+}
+
+UiImage& RoundedPanel(UiRect& parent, std::string name, Color color, const UiArea& area) {
+    return Sliced(Picture(parent, std::move(name), {}, color, area), Rounded(), 1);
+}
+
+SceneObject& Badge(UiRect& parent, std::string name, Color color, const UiArea& area, std::string_view text, int fontSize) {
+    UiRect& badge = RoundedPanel(parent, std::move(name), color, area).Rect();
+    Label(badge, text, {.size = fontSize});
+    return badge.Object();
+}
+
+UiGroup& FadeGroup(UiRect& rect) {
+    UiGroup& group = rect.Add<UiGroup>();
+    group.takesTaps = false;
+    return group;
 }
 
 UiRect& WoodPanel(UiRect& parent, std::string name, const UiArea& area) {

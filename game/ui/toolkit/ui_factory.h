@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/controls/ui_button.h"
+#include "engine/canvas/ui_group.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/canvas/ui_text.h"
 #include "game/ui/toolkit/ui_layout.h"
@@ -39,6 +40,9 @@ struct LabelStyle {
 /// A text named "Label" that fills the parent, wraps, and lets taps through.
 UiText& Label(UiRect& parent, std::string_view text, const LabelStyle& style);
 
+/// A `Label` in a rectangle of its own, which bears the name.
+UiText& Caption(UiRect& parent, std::string name, const UiArea& area, std::string_view text, const LabelStyle& style);
+
 /// An image named "Icon" that keeps its aspect and lets taps through. Without a sprite it is a plain square.
 UiImage& Icon(UiRect& parent, Ref<Sprite> sprite, Color color, const UiSquare& square);
 
@@ -47,6 +51,15 @@ UiImage& Panel(UiRect& parent, std::string name, Color color, const UiArea& area
 
 /// A sprite stretched over the area, or without one a plain rectangle. It lets taps through.
 UiImage& Picture(UiRect& parent, std::string name, Ref<Sprite> sprite, Color color, const UiArea& area = {});
+
+/// A flat panel with round corners, which lets taps through.
+UiImage& RoundedPanel(UiRect& parent, std::string name, Color color, const UiArea& area = {});
+
+/// A `RoundedPanel` with a few white characters on it, to be switched on and off.
+SceneObject& Badge(UiRect& parent, std::string name, Color color, const UiArea& area, std::string_view text, int fontSize);
+
+/// Lets the rectangle and all below it fade as one, and taps go through them.
+UiGroup& FadeGroup(UiRect& rect);
 
 /// A wooden card. Gives its inside, "Plank", whose parent is the card.
 UiRect& WoodPanel(UiRect& parent, std::string name, const UiArea& area);

@@ -8,10 +8,6 @@ void Title(UiRect& parent, std::string_view title, int size, const UiArea& area)
     Label(UiFactory::Rect(parent, "Title", area), title, {.size = size, .color = UiTheme::Cream});
 }
 
-UiImage& RoundedPanel(UiRect& parent, std::string name, Color color, const UiArea& area) {
-    return Sliced(Picture(parent, std::move(name), {}, color, area), Rounded(), 1);
-}
-
 UiImage& ThemeIcon(UiRect& parent, const Ref<Sprite>& sprite, Color color, const UiSquare& square) {
     UiImage& icon = Icon(parent, sprite, color, square);
     icon.SetEnabled(sprite != nullptr);

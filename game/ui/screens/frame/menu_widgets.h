@@ -8,8 +8,7 @@ namespace pelmora::MenuWidgets {
 /// A cream label in a rectangle named "Title".
 void Title(UiRect& parent, std::string_view title, int size, const UiArea& area);
 
-/// A flat panel with round corners, which lets taps through.
-UiImage& RoundedPanel(UiRect& parent, std::string name, Color color, const UiArea& area);
+using UiFactory::RoundedPanel;
 
 /// An icon of one of the theme's sprites, which draws nothing when the theme lacks it.
 UiImage& ThemeIcon(UiRect& parent, const Ref<Sprite>& sprite, Color color, const UiSquare& square);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/settings/sound_settings.h"
+#include "game/ui/screens/frame/menu_screen.h"
+
+namespace pelmora {
+
+class UiButton;
+class UiSlider;
+
+/// Volumes, picture quality, a way out for a chef who is stuck, and the credits. Every gear opens it.
+class SettingsScreen final : public MenuScreen {
+public:
+    void Build(UiRect& root);
+
+    /// Does nothing on an open screen, even one that is closing.
+    void Show() override;
+
+    /// Writes the settings to their file. Does nothing on a closed screen.
+    void Hide() override;
+
+private:
+    void OnShow() override { Refresh(); }
+
+    void BuildButtons(UiRect& plank);
+    void Refresh();
+
+    void SetEffectsVolume(float volume);
+    void CycleQuality();
+    void Unstuck();
+
+    /// Those of the game's sound, or without any sound its own, which are not stored.
+    SoundSettings& Settings();
+
+    Handle<UiSlider> _music;
+    Handle<UiSlider> _sfx;
+    Handle<UiButton> _mute;
+    Handle<UiButton> _quality;
+    SoundSettings _unstored;
+    double _lastPreview = 0;  ///< In real time.
+};
+
+}  // namespace pelmora
