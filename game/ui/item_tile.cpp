@@ -73,7 +73,8 @@ void ItemTile::BuildMarks(float size) {
     _worn = Badge(Rect(), "Worn", UiTheme::Basil,
                   UiArea::At(Anchor::BottomLeft, {6, 6}, {0.5f * size, 0.2f * size + 6}), "PORTÉ", small);
     _new = Badge(Rect(), "New", UiTheme::Tomato,
-                 UiArea::At(Anchor::TopRight, Vec2(-0.22f, -0.18f) * size, Vec2(0.06f, 0.1f) * size), "!", large);
+                 UiArea::At(Anchor::TopRight, Vec2(-0.22f, -0.18f) * size, Vec2(0.06f, 0.1f) * size), "!",
+                 large);
 }
 
 void ItemTile::Show(const ItemAsset* item, int level, bool worn, bool isNew) {
@@ -116,7 +117,8 @@ UiIcon ItemTile::DamageIconOf(std::string_view itemId) {
 
 Ref<Sprite> ItemTile::RarityBackground(Rarity rarity, bool found) {
     const Color color = UiTheme::RarityColor(rarity);
-    if (found) return UiSprites::Gradient(Lerp(color, Colors::White, 0.32f), Lerp(color, Colors::Black, 0.28f));
+    if (found)
+        return UiSprites::Gradient(Lerp(color, Colors::White, 0.32f), Lerp(color, Colors::Black, 0.28f));
     return UiSprites::Gradient(Lerp(color, UiTheme::Leather, 0.8f), Lerp(color, UiTheme::PanelDark, 0.9f));
 }
 

@@ -26,7 +26,8 @@ Routine BannerQueue::Play(Banner banner) {
     const Handle<UiRect> holder = UiFactory::Rect(*_layer, "Banner", UiArea::Band(0.62f, 0.78f));
     const Handle<UiGroup> group = FadeGroup(*holder);
     Caption(*holder, "Title", UiArea::Band(0.35f, 1), banner.title, {.size = 110, .color = banner.color});
-    Caption(*holder, "Subtitle", UiArea::Band(0, 0.4f), banner.subtitle, {.size = 50, .color = UiTheme::Mustard});
+    Caption(*holder, "Subtitle", UiArea::Band(0, 0.4f), banner.subtitle,
+            {.size = 50, .color = UiTheme::Mustard});
 
     co_await UiAnim::PopIn(holder, PopInSeconds);
     co_await RealSeconds(HoldSeconds);

@@ -1,19 +1,19 @@
 #include "game/ui/hud/hud.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "base/numeric.h"
 #include "core/zones/world_layout.h"
 #include "engine/runtime/time.h"
 #include "game/play/session/game_session.h"
+#include "game/ui/floating_joystick.h"
 #include "game/ui/hud/banner_queue.h"
 #include "game/ui/hud/boss_bar.h"
 #include "game/ui/hud/hud_column.h"
 #include "game/ui/hud/item_reveal.h"
 #include "game/ui/hud/life_bar.h"
-#include "game/ui/floating_joystick.h"
 #include "game/ui/toolkit/ui_anim.h"
 #include "game/ui/toolkit/ui_factory.h"
 #include "game/ui/toolkit/ui_icons.h"
@@ -45,7 +45,8 @@ void BuildJoystick(UiRect& root) {
     zone.Object().MoveToFirstSibling();
 
     UiRect& base =
-        Picture(root, "StickBase", Ring(), Colors::White.WithAlpha(0.3f), UiSquare{Anchor::Bottom, Rest, 340}).Rect();
+        Picture(root, "StickBase", Ring(), Colors::White.WithAlpha(0.3f), UiSquare{Anchor::Bottom, Rest, 340})
+            .Rect();
     Picture(base, "Glow", Soft(), Colors::Black.WithAlpha(0.18f));
     UiImage& knob = Picture(base, "StickKnob", Theme().roundGrey, Colors::White, UiSquare{.size = 160});
     knob.fit = ImageFit::KeepAspect;
@@ -75,17 +76,20 @@ void Hud::Build(UiRect& root, Handle<MenuScreen> bag) {
 
 void Hud::AddStoreButton(UiRect& root, Handle<MenuScreen> shop) {
     const Ref<Sprite>& diamond = UiIcons::Get(UiIcon::Diamond);
-    HudColumn::AddButton(root, Row::Shop, "ShopButton", Theme().roundYellow, {diamond, DiamondBlue, 80}, shop);
+    HudColumn::AddButton(root, Row::Shop, "ShopButton", Theme().roundYellow, {diamond, DiamondBlue, 80},
+                         shop);
     _diamonds = HudColumn::AddCounter(root, Row::Shop, "Diamonds", diamond, DiamondBlue);
     RefreshDiamonds();
     Listen(Session().Wallet().Changed, &Hud::RefreshDiamonds);
 }
 
 void Hud::BuildBagButton(UiRect& root, Handle<MenuScreen> bag) {
-    _bag = HudColumn::AddButton(root, Row::Bag, "BagButton", Theme().roundYellow, {UiIcons::Get(UiIcon::Bag)}, bag);
-    _bagBadge = Badge(*_bag, "Badge", UiTheme::Tomato, UiArea::At(Anchor::TopRight, {-66, -56}, {4, 14}), "!", 52);
-    _upgradeBadge =
-        Badge(*_bag, "UpgradeBadge", UpgradeGreen, UiArea::At(Anchor::BottomLeft, {-4, -14}, {62, 52}), "+", 52);
+    _bag = HudColumn::AddButton(root, Row::Bag, "BagButton", Theme().roundYellow, {UiIcons::Get(UiIcon::Bag)},
+                                bag);
+    _bagBadge =
+        Badge(*_bag, "Badge", UiTheme::Tomato, UiArea::At(Anchor::TopRight, {-66, -56}, {4, 14}), "!", 52);
+    _upgradeBadge = Badge(*_bag, "UpgradeBadge", UpgradeGreen,
+                          UiArea::At(Anchor::BottomLeft, {-4, -14}, {62, 52}), "+", 52);
 
     // Only the landing of an item raises the alert, so that it does not give the reveal away.
     SetBagAlert(Session().Equipment().AnyNew());
@@ -107,10 +111,12 @@ void Hud::BuildSpices(UiRect& root) {
 void Hud::BuildItemReveal(UiRect& root) {
     ItemReveal& reveal = root.Add<ItemReveal>();
     reveal.Build(
-        root, *_bag, [this] { SetBagAlert(Session().Equipment().AnyNew()); }, [this] { return BagAlertShown(); });
-    reveal.Listen(Session().Equipment().CopiesGranted, [&reveal](const std::string& id, int copies, int before) {
-        reveal.Show(id, SaturatingAdd(before, copies), copies, before);
-    });
+        root, *_bag, [this] { SetBagAlert(Session().Equipment().AnyNew()); },
+        [this] { return BagAlertShown(); });
+    reveal.Listen(Session().Equipment().CopiesGranted,
+                  [&reveal](const std::string& id, int copies, int before) {
+                      reveal.Show(id, SaturatingAdd(before, copies), copies, before);
+                  });
 }
 
 void Hud::WatchProgress() {
@@ -158,8 +164,8 @@ void Hud::RefreshSpices() {
     const Upgrades& upgrades = Session().Upgrades();
     if (std::exchange(_spicesShown, upgrades.Spices()) == upgrades.Spices()) return;
     HudColumn::ShowCount(*_spices, _spicesShown);
-    _upgradeBadge->SetActive(
-        std::ranges::any_of(UpgradeTree::Nodes(), [&](const UpgradeNode& node) { return upgrades.CanBuy(node); }));
+    _upgradeBadge->SetActive(std::ranges::any_of(
+        UpgradeTree::Nodes(), [&](const UpgradeNode& node) { return upgrades.CanBuy(node); }));
 }
 
 void Hud::RefreshDiamonds() {

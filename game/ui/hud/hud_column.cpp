@@ -19,7 +19,10 @@ UiRect& AddButton(UiRect& root, Row row, std::string name, Ref<Sprite> key, cons
                   Handle<MenuScreen> screen) {
     UiButton& button = Button(root, std::move(name),
                               {.sprite = std::move(key),
-                               .onClick = [screen] { if (screen) screen->Show(); },
+                               .onClick =
+                                   [screen] {
+                                       if (screen) screen->Show();
+                                   },
                                .area = UiSquare{Anchor::TopRight, {-105, MiddleOf(row)}, 140}});
     Icon(button.Rect(), emblem.sprite, emblem.color, {.position = {0, 4}, .size = emblem.size});
     return button.Rect();
@@ -29,7 +32,8 @@ UiText& AddCounter(UiRect& root, Row row, const std::string& name, Ref<Sprite> i
     const UiArea area = UiArea::At(Anchor::TopRight, {-370, MiddleOf(row) - 45}, {-185, MiddleOf(row) + 45});
     UiRect& chip = Chip(root, name + "Chip", area).Rect();
     Icon(chip, std::move(icon), color, {Anchor::Left, {38, 0}, 54});
-    return Caption(chip, name, {.offsetMin = {70, 0}, .offsetMax = {-14, 0}}, "", {.alignment = TextAlign::Right});
+    return Caption(chip, name, {.offsetMin = {70, 0}, .offsetMax = {-14, 0}}, "",
+                   {.alignment = TextAlign::Right});
 }
 
 void ShowCount(UiText& label, std::int64_t count) {

@@ -37,7 +37,8 @@ std::string_view TitleOf(const Grant& grant) {
 
 std::string LevelLineOf(const Grant& grant) {
     if (Evolves(grant)) return fmt::format("Évolution {}", DefinitionOf(grant).EvolutionOf(grant.level));
-    return grant.copies >= 2 ? fmt::format("+{} copies", grant.copies) : fmt::format("{} copies", grant.level);
+    return grant.copies >= 2 ? fmt::format("+{} copies", grant.copies)
+                             : fmt::format("{} copies", grant.level);
 }
 
 void AddPicture(UiRect& parent, const Grant& grant, float size) {
@@ -73,7 +74,8 @@ struct Showcase {
                 {.size = 64, .color = UiTheme::Mustard});
         UiImage& badge = RoundedPanel(inner, "Badge", color, UiSquare{.position = {0, 10}, .size = 190});
         AddPicture(badge.Rect(), grant, 130);
-        UiText& name = Caption(inner, "Name", UiArea::AlongBottom({10, 70}, {-10, 140}), "", {.color = UiTheme::Cream});
+        UiText& name =
+            Caption(inner, "Name", UiArea::AlongBottom({10, 70}, {-10, 140}), "", {.color = UiTheme::Cream});
         SetOneLine(name, DefinitionOf(grant).Name(), 52, 22);
         UiText& level = Caption(inner, "Level", UiArea::At(Anchor::Bottom, {-120, 10}, {120, 70}),
                                 LevelLineOf(grant), {.size = 46, .color = UiTheme::Mustard});
@@ -140,7 +142,8 @@ Routine ItemReveal::PlayBig(Grant grant) {
     for (float t = 0; t < FlyIn; t += Time::UnscaledDelta()) {
         const float progress = t / FlyIn;
         const float growth = UiAnim::BackOut(progress);
-        showcase.PoseCard(Lerp(start, Vec2(0), 1.6f * progress), 0.15f + 0.85f * growth, Lerp(-25, 0, progress));
+        showcase.PoseCard(Lerp(start, Vec2(0), 1.6f * progress), 0.15f + 0.85f * growth,
+                          Lerp(-25, 0, progress));
         showcase.Shine(growth, growth);
         co_await NextFrame();
     }
@@ -193,7 +196,8 @@ Routine ItemReveal::PlayDiscreet(Grant grant, float delay) {
 
 Vec2 ItemReveal::ChefPoint() const {
     const Handle<PlayerVitals> chef = PlayerVitals::Instance();
-    const std::optional<Vec3> point = chef ? ProjectOnCanvas(*_layer, chef->Position() + Axis::Up) : std::nullopt;
+    const std::optional<Vec3> point =
+        chef ? ProjectOnCanvas(*_layer, chef->Position() + Axis::Up) : std::nullopt;
     return point ? Vec2(*point) : _layer->Size() / 2.0f;
 }
 

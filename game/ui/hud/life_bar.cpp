@@ -61,10 +61,12 @@ void LifeBar::LateUpdate() {
     _bar->Object().SetActive(_chef && !_chef->Health().IsDead());
     if (!_chef) return;
 
-    const std::optional<Vec3> point = ProjectOnCanvas(*_bar->Parent(), _chef->Position() + Axis::Up * BarHeight);
+    const std::optional<Vec3> point =
+        ProjectOnCanvas(*_bar->Parent(), _chef->Position() + Axis::Up * BarHeight);
     if (!point) return;
     const float now = Time::Unscaled();
-    _bar->anchoredPosition = Vec2(*point) + _shake * ShakeReach * Vec2(std::sin(70 * now), std::cos(55 * now));
+    _bar->anchoredPosition =
+        Vec2(*point) + _shake * ShakeReach * Vec2(std::sin(70 * now), std::cos(55 * now));
 }
 
 }  // namespace pelmora

@@ -1,8 +1,8 @@
 #include "game/ui/hud/spawner_timers.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "base/numeric.h"
 #include "core/interface/number_format.h"

@@ -17,15 +17,18 @@ namespace {
 
 using namespace UiFactory;
 
-constexpr MenuLayout Layout{.name = "SettingsScreen", .cardSize = {960, 1280}, .title = "RÉGLAGES", .titleSize = 84};
+constexpr MenuLayout Layout{
+    .name = "SettingsScreen", .cardSize = {960, 1280}, .title = "RÉGLAGES", .titleSize = 84};
 
 constexpr std::string_view Credits =
     "Crédits\n"
-    "Musique : « La Ronde du potager » et « Avant le service », créations originales synthétisées par le jeu.\n"
+    "Musique : « La Ronde du potager » et « Avant le service », créations originales synthétisées par le "
+    "jeu.\n"
     "Effets sonores : originaux, synthétisés par le jeu.";
 
 /// By `QualityChoice`, which is also the order in which the button goes round.
-constexpr std::array QualityNames = {"Qualité : Auto", "Qualité : Haute", "Qualité : Moyenne", "Qualité : Économie"};
+constexpr std::array QualityNames = {"Qualité : Auto", "Qualité : Haute", "Qualité : Moyenne",
+                                     "Qualité : Économie"};
 
 constexpr double SecondsBetweenPreviews = 0.15;
 
@@ -33,14 +36,17 @@ constexpr double SecondsBetweenPreviews = 0.15;
 UiSlider& VolumeRow(UiRect& plank, const std::string& caption, float top) {
     Caption(plank, caption + "Label", UiArea::AlongTop({60, top - 10}, {-60, top + 70}), caption,
             {56, TextAlign::Left, UiTheme::Cream});
-    UiRect& area = UiFactory::Rect(plank, caption + "Slider", UiArea::AlongTop({60, top - 110}, {-60, top - 10}));
-    RoundedPanel(area, "Rail", UiTheme::Leather, {Anchor::Left, Anchor::Right, {0, -20}, {0, 20}}).takesTaps = true;
+    UiRect& area =
+        UiFactory::Rect(plank, caption + "Slider", UiArea::AlongTop({60, top - 110}, {-60, top - 10}));
+    RoundedPanel(area, "Rail", UiTheme::Leather, {Anchor::Left, Anchor::Right, {0, -20}, {0, 20}}).takesTaps =
+        true;
 
     UiRect& fillArea = UiFactory::Rect(area, "FillArea", {Anchor::Left, Anchor::Right, {0, -14}, {0, 14}});
     UiImage& fill = RoundedPanel(fillArea, "Fill", UiTheme::Mustard);
 
     UiRect& handleArea = UiFactory::Rect(area, "HandleArea", {.offsetMin = {40, 0}, .offsetMax = {-40, 0}});
-    UiImage& handle = Picture(handleArea, "Handle", Disc(), UiTheme::Cream, {.offsetMin = {-40, 0}, .offsetMax = {40, 0}});
+    UiImage& handle =
+        Picture(handleArea, "Handle", Disc(), UiTheme::Cream, {.offsetMin = {-40, 0}, .offsetMax = {40, 0}});
     handle.takesTaps = true;
     Picture(handle.Rect(), "Core", Disc(), UiTheme::Tomato, {Vec2(0.28f), Vec2(0.72f)});
 

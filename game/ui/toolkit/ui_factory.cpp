@@ -47,7 +47,8 @@ UiText& Label(UiRect& parent, std::string_view text, const LabelStyle& style) {
     return label;
 }
 
-UiText& Caption(UiRect& parent, std::string name, const UiArea& area, std::string_view text, const LabelStyle& style) {
+UiText& Caption(UiRect& parent, std::string name, const UiArea& area, std::string_view text,
+                const LabelStyle& style) {
     return Label(Rect(parent, std::move(name), area), text, style);
 }
 
@@ -74,7 +75,8 @@ UiImage& RoundedPanel(UiRect& parent, std::string name, Color color, const UiAre
     return Sliced(Picture(parent, std::move(name), {}, color, area), Rounded(), 1);
 }
 
-SceneObject& Badge(UiRect& parent, std::string name, Color color, const UiArea& area, std::string_view text, int fontSize) {
+SceneObject& Badge(UiRect& parent, std::string name, Color color, const UiArea& area, std::string_view text,
+                   int fontSize) {
     UiRect& badge = RoundedPanel(parent, std::move(name), color, area).Rect();
     Label(badge, text, {.size = fontSize});
     return badge.Object();

@@ -41,7 +41,8 @@ struct LabelStyle {
 UiText& Label(UiRect& parent, std::string_view text, const LabelStyle& style);
 
 /// A `Label` in a rectangle of its own, which bears the name.
-UiText& Caption(UiRect& parent, std::string name, const UiArea& area, std::string_view text, const LabelStyle& style);
+UiText& Caption(UiRect& parent, std::string name, const UiArea& area, std::string_view text,
+                const LabelStyle& style);
 
 /// An image named "Icon" that keeps its aspect and lets taps through. Without a sprite it is a plain square.
 UiImage& Icon(UiRect& parent, Ref<Sprite> sprite, Color color, const UiSquare& square);
@@ -56,7 +57,8 @@ UiImage& Picture(UiRect& parent, std::string name, Ref<Sprite> sprite, Color col
 UiImage& RoundedPanel(UiRect& parent, std::string name, Color color, const UiArea& area = {});
 
 /// A `RoundedPanel` with a few white characters on it, to be switched on and off.
-SceneObject& Badge(UiRect& parent, std::string name, Color color, const UiArea& area, std::string_view text, int fontSize);
+SceneObject& Badge(UiRect& parent, std::string name, Color color, const UiArea& area, std::string_view text,
+                   int fontSize);
 
 /// Lets the rectangle and all below it fade as one, and taps go through them.
 UiGroup& FadeGroup(UiRect& rect);

@@ -1,8 +1,8 @@
 #include "game/ui/screens/store/pass_screen.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/season/season_rules.h"
 #include "engine/canvas/controls/ui_scroll_view.h"
@@ -47,7 +47,8 @@ std::string TimeLeftInMonth(UnixSeconds now) {
     const Date nextMonth{.year = today.year + today.month / 12, .month = today.month % 12 + 1};
     const std::int64_t left = nextMonth.At() - now;
     if (left >= SecondsPerDay) return fmt::format("{} j restants", left / SecondsPerDay);
-    return fmt::format("{} h restantes", std::max<std::int64_t>(1, (left + SecondsPerHour - 1) / SecondsPerHour));
+    return fmt::format("{} h restantes",
+                       std::max<std::int64_t>(1, (left + SecondsPerHour - 1) / SecondsPerHour));
 }
 
 std::string ItemName(std::string id) {
@@ -88,7 +89,8 @@ std::string BuyLabel(bool armed) {
 void PassScreen::AddHudButton(UiRect& root) {
     UiRect& button = HudColumn::AddButton(root, HudColumn::Row::Pass, "PassButton", Theme().roundRed,
                                           {UiIcons::Get(UiIcon::Pass)}, this);
-    _badge = Badge(button, "Badge", UiTheme::Tomato, UiArea::At(Anchor::TopRight, {-60, -50}, {10, 12}), "", 44);
+    _badge =
+        Badge(button, "Badge", UiTheme::Tomato, UiArea::At(Anchor::TopRight, {-60, -50}, {10, 12}), "", 44);
     _badgeText = _badge->GetInChildren<UiText>();
     UpdateBadge();
     Listen(Pass().Changed, &PassScreen::UpdateBadge);
@@ -111,9 +113,12 @@ void PassScreen::Build(UiRect& root) {
 }
 
 void PassScreen::BuildProgress(UiRect& plank) {
-    _season = Caption(plank, "Season", UiArea::AlongTop({40, -225}, {-40, -160}), "", {.size = 40, .color = {1, 0.9f, 0.7f}});
-    _tier = Caption(plank, "Tier", UiArea::AlongTop({40, -300}, {-40, -230}), "", {.size = 54, .color = UiTheme::Mustard});
-    UiRect& bar = RoundedPanel(plank, "BarBack", UiTheme::Leather, UiArea::AlongTop({60, -370}, {-60, -310})).Rect();
+    _season = Caption(plank, "Season", UiArea::AlongTop({40, -225}, {-40, -160}), "",
+                      {.size = 40, .color = {1, 0.9f, 0.7f}});
+    _tier = Caption(plank, "Tier", UiArea::AlongTop({40, -300}, {-40, -230}), "",
+                    {.size = 54, .color = UiTheme::Mustard});
+    UiRect& bar =
+        RoundedPanel(plank, "BarBack", UiTheme::Leather, UiArea::AlongTop({60, -370}, {-60, -310})).Rect();
     _barFill = RoundedPanel(bar, "BarFill", {0.45f, 0.9f, 0.3f}, UiArea::Inset(6)).Rect();
     _points = Label(bar, "", {.size = 34});
 }
@@ -124,10 +129,12 @@ void PassScreen::BuildTierList(UiRect& plank) {
     Caption(plank, "ColPaid", {Anchor::Top, Anchor::TopRight, {0, -540}, {-30, -480}}, "PASS GOURMET",
             {.size = 34, .color = UiTheme::Mustard});
 
-    UiRect& viewport =
-        Panel(plank, "Viewport", Colors::Black.WithAlpha(0.01f), {.offsetMin = {20, 90}, .offsetMax = {-20, -545}}).Rect();
+    UiRect& viewport = Panel(plank, "Viewport", Colors::Black.WithAlpha(0.01f),
+                             {.offsetMin = {20, 90}, .offsetMax = {-20, -545}})
+                           .Rect();
     viewport.Add<UiMask>();
-    _content = UiFactory::Rect(viewport, "Content", UiArea::AlongTop({0, -RowHeight * SeasonRules::Tiers}, {0, 0}));
+    _content =
+        UiFactory::Rect(viewport, "Content", UiArea::AlongTop({0, -RowHeight * SeasonRules::Tiers}, {0, 0}));
     viewport.Add<UiScrollView>().content = _content;
 }
 
@@ -168,7 +175,8 @@ void PassScreen::RefreshProgress() {
 
 void PassScreen::RefreshBuyButton() {
     const std::string label = BuyLabel(ConfirmPending());
-    MenuWidgets::Present(*_buy, {.text = label, .available = !Pass().Purchased, .sprite = Theme().buttonYellow});
+    MenuWidgets::Present(*_buy,
+                         {.text = label, .available = !Pass().Purchased, .sprite = Theme().buttonYellow});
     SetOneLine(LabelOf(*_buy), label, BuyLabelSize, 22);
 }
 
@@ -182,7 +190,8 @@ void PassScreen::AddRow(int tier) {
     const Color color = tier <= Pass().Tier() ? UiTheme::Leather : UnreachedTier;
     const UiArea area = UiArea::AlongTop({0, top - RowHeight + RowGap}, {0, top});
     UiRect& row = RoundedPanel(*_content, fmt::format("Palier_{}", tier), color, area).Rect();
-    Caption(row, "N", {{0, 0}, {0, 1}, {6, 0}, {110, 0}}, std::to_string(tier), {.size = 56, .color = UiTheme::Mustard});
+    Caption(row, "N", {{0, 0}, {0, 1}, {6, 0}, {110, 0}}, std::to_string(tier),
+            {.size = 56, .color = UiTheme::Mustard});
     BuildCell(UiFactory::Rect(row, "Gratuit", {{0.02f, 0}, {0.5f, 1}, {112, 8}, {-6, -8}}), tier, false);
     BuildCell(UiFactory::Rect(row, "Payant", {{0.5f, 0}, {1, 1}, {6, 8}, {-8, -8}}), tier, true);
     _rows.emplace_back(row.Object());

@@ -60,7 +60,8 @@ std::string Describe(const StoreGrant& grant) {
     }
     if (!grant.ItemCopies.empty()) return "Copies pour faire évoluer l'équipement";
     if (grant.Booster) {
-        return grant.BoosterMinutes < MinutesPerDay ? "Épices doublées pendant 1 h" : "Épices doublées pendant 24 h";
+        return grant.BoosterMinutes < MinutesPerDay ? "Épices doublées pendant 1 h"
+                                                    : "Épices doublées pendant 24 h";
     }
     if (grant.RefillSpawners) return "Les monstres de l'île reviennent";
     if (grant.ResetChests) return "Les coffres cachés de l'île se rouvrent";
@@ -90,7 +91,8 @@ void ShopScreen::Build(UiRect& root) {
     _testBanner = Caption(plank, "TestBanner", UiArea::AlongTop({40, -320}, {-40, -255}),
                           "MODE TEST : les achats de diamants sont validés sans payer",
                           {.size = 32, .color = UiTheme::Tomato})
-                      .Object().Parent();
+                      .Object()
+                      .Parent();
     BuildTabs(plank);
     _list = UiFactory::Rect(plank, "List", UiArea::AlongTop({30, -440 - ListHeight}, {-30, -440}));
     _message = MessageLine::Create(plank);
@@ -232,13 +234,15 @@ void ShopScreen::Confirm(const StoreProduct& product) {
         return;
     }
     // A provider may answer long after the interface has gone.
-    store.BuyDiamonds(product.Id, [message = _message, count = product.Grant.Diamonds](const PurchaseResult& result) {
-        if (message) message->Say(OutcomeOf(result, count));
-    });
+    store.BuyDiamonds(product.Id,
+                      [message = _message, count = product.Grant.Diamonds](const PurchaseResult& result) {
+                          if (message) message->Say(OutcomeOf(result, count));
+                      });
 }
 
 void ShopScreen::Wear(const std::string& skin) {
-    if (Session().Entitlements().Equip(skin)) _message->Say(fmt::format("Tenue : {}", SkinCatalog::NameOf(skin)));
+    if (Session().Entitlements().Equip(skin))
+        _message->Say(fmt::format("Tenue : {}", SkinCatalog::NameOf(skin)));
 }
 
 std::string ShopScreen::StatGain(const StatBlock& stats, bool scale) {
