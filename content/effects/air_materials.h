@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/handle.h"
+
+namespace pelmora {
+
+class Material;
+
+/// What floats in the islands' air. Each is a white sprite, which the particles colour.
+enum class Air {
+    Flame,
+    Smoke,  ///< Also steam.
+    Veil,   ///< Fog banks and blown dust.
+    Glow,   ///< Fireflies, wisps and embers: it adds light.
+    Speck,  ///< Pollen, grains of sand, ash and water.
+    Petal,
+    Snowflake,
+    Glint,  ///< Sugar.
+};
+
+/// Painted at first use, and shared.
+const Ref<Material>& AirMaterial(Air kind);
+
+}  // namespace pelmora
