@@ -24,6 +24,7 @@
 #include "game/world/world_water.h"
 #include "game/world/zone_root.h"
 #include "game/world/zone_space.h"
+#include "game/play/assistant/assistant_pet.h"
 
 namespace pelmora {
 
@@ -113,6 +114,7 @@ void WorldManager::Assemble() {
     BindAmbience(*this);
     Object().Add<QualityTierDriver>();
     Object().Add<AdaptiveQuality>();
+    Object().Add<AssistantPet>();
 }
 
 Routine WorldManager::GoToStartZone() {

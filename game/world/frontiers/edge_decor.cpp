@@ -2,7 +2,7 @@
 
 #include "core/zones/world_layout.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/play/monsters/spawner.h"
+#include "game/world/decor/border_decor.h"
 #include "game/world/zone_root.h"
 
 namespace pelmora::EdgeDecor {
@@ -23,7 +23,7 @@ bool IsTallAndNearEdge(const Bounds& bounds, Vec3 origin) {
 void HideTall(ZoneRoot& root) {
     for (const Handle<MeshRenderer>& renderer : root.Object().GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !IsTallAndNearEdge(renderer->WorldBounds(), root.Origin())) continue;
-        if (renderer->Object().GetInParents<Spawner>()) continue;
+        if (BorderDecor::IsGameplay(renderer->Object())) continue;
         renderer->SetEnabled(false);
         root.hiddenTall.emplace_back(renderer);
     }
@@ -44,7 +44,8 @@ void Refresh(ZoneRoot& root, ZoneId currentZone) {
 void ShowUnlessHeldOff(const ZoneRoot& root, Renderer& renderer) {
     const bool isHidden =
         std::ranges::find(root.hiddenTall, Handle<Renderer>(renderer)) != root.hiddenTall.end();
-    renderer.SetEnabled(root.simulated && !isHidden);
+    const BorderDecor* border = root.Object().Find<BorderDecor>();
+    renderer.SetEnabled(root.simulated && !isHidden && !(border && border->HoldsOpen(renderer)));
 }
 
 }  // namespace pelmora::EdgeDecor

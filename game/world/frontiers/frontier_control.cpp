@@ -10,6 +10,8 @@
 #include "game/world/frontiers/link_span.h"
 #include "game/world/streaming/zone_activity.h"
 #include "game/world/world_manager.h"
+#include "game/world/decor/border_decor.h"
+#include "game/world/decor/border_veil.h"
 
 namespace pelmora {
 
@@ -30,6 +32,16 @@ constexpr Int2 WarmingPictureSize{64, 64};
 
 bool IsFrontierOpen(ZoneId a, ZoneId b) {
     return GameSession::Instance()->Zones().IsFrontierOpen(a, b);
+}
+
+/// True if any side of the zone opened or closed.
+bool MatchBorderDecor(const ZoneRoot& root) {
+    BorderDecor* decor = root.Object().Find<BorderDecor>();
+    if (!decor) return false;
+    bool changed = false;
+    for (const WorldLink& link : WorldLayout::LinksOf(root.zone))
+        changed |= decor->SetOpen(WorldLayout::SideOf(root.zone, link), IsFrontierOpen(link.A, link.B));
+    return changed;
 }
 
 float DistanceToChef(const Handle<BossGate>& gate) {
@@ -89,7 +101,9 @@ void FrontierControl::BuildGates() {
         gate->Snap(open);
         gate->UseVeilStyle();
 
-        _frontiers.push_back({.gate = gate});
+        BorderVeil& veil = BorderVeil::Create(_world.Object(), span.center, span.rotation, "Voile " + zones);
+        veil.SetOpen(open, false);
+        _frontiers.push_back({.gate = gate, .veil = veil});
     }
 }
 
@@ -101,7 +115,18 @@ Routine FrontierControl::WarmGates() {
     camera->Object().Destroy();
 }
 
+void FrontierControl::ApplyBorders() {
+    if (!GameSession::Instance()) return;
+    for (const ZoneId zone : WorldLayout::All) {
+        if (!_world.IsLoaded(zone)) continue;
+        ZoneRoot& root = *_world.GetRoot(zone);
+        if (MatchBorderDecor(root) && !root.navPending) _world.Activity().RequestNavRebuild(root);
+    }
+}
+
 void FrontierControl::OnProgressChanged() {
+    ApplyBorders();
+    _blends.Refresh();
     for (const Handle<ZoneRoot>& root : _world.ReadyRoots()) _world.Activity().UpdateGameplay(*root);
     for (const Frontier& frontier : _frontiers) Update(frontier);
 }
@@ -110,6 +135,7 @@ void FrontierControl::Update(const Frontier& frontier) {
     BossGate& gate = *frontier.gate;
     const bool open = IsFrontierOpen(gate.a, gate.b);
     const bool isNear = DistanceToChef(gate) < AnimateWithin;
+    frontier.veil->SetOpen(open, isNear);
     if (_toReveal && open && isNear && !gate.IsOpen()) {
         _toReveal->emplace_back(gate);
     } else {

@@ -6,9 +6,11 @@
 #include "core/zones/zone_id.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/routine.h"
+#include "game/world/frontiers/ground_blends.h"
 
 namespace pelmora {
 
+class BorderVeil;
 class BossGate;
 class WorldManager;
 
@@ -18,7 +20,7 @@ public:
     /// Beyond this many at once, gates open without the camera's visit.
     static constexpr std::size_t MaxRevealedGates = 3;
 
-    explicit FrontierControl(WorldManager& world) : _world(world) {}
+    explicit FrontierControl(WorldManager& world) : _world(world), _blends(world) {}
 
     /// Once, when there is a session: a gate and a veil on every link.
     void BuildGates();
@@ -28,6 +30,11 @@ public:
 
     void OnProgressChanged();
     void RelinkGatesOf(ZoneId zone);
+
+    /// Takes away, or puts back, the border decor of the loaded zones, and has their navigation follow.
+    void ApplyBorders();
+
+    GroundBlends& Blends() { return _blends; }
 
     /// The gate between two zones, in either order; none if they do not meet.
     Handle<BossGate> GateBetween(ZoneId a, ZoneId b) const;
@@ -39,11 +46,13 @@ public:
 private:
     struct Frontier {
         Handle<BossGate> gate;
+        Handle<BorderVeil> veil;
     };
 
     void Update(const Frontier& frontier);
 
     WorldManager& _world;
+    GroundBlends _blends;
     std::vector<Frontier> _frontiers;                        ///< In the order of the links.
     std::optional<std::vector<Handle<BossGate>>> _toReveal;  ///< There while a reveal is being collected.
 };

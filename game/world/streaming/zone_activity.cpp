@@ -2,7 +2,6 @@
 
 #include "core/zones/zone_progress.h"
 #include "engine/navigation/navigation_agent.h"
-#include "engine/navigation/navigation_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -18,6 +17,8 @@
 #include "game/world/frontiers/edge_decor.h"
 #include "game/world/frontiers/frontier_control.h"
 #include "game/world/world_manager.h"
+#include "game/world/decor/border_decor.h"
+#include "game/world/fitting/zone_conformer.h"
 
 namespace pelmora {
 
@@ -36,8 +37,9 @@ void EnableGameplay(ZoneRoot& root, bool on) {
 }
 
 void UnmuteColliders(ZoneRoot& root) {
+    const BorderDecor* border = root.Object().Find<BorderDecor>();
     for (const Handle<Collider>& collider : std::exchange(root.mutedColliders, {})) {
-        if (collider) collider->SetEnabled(true);
+        if (collider && !(border && border->HoldsOpen(*collider))) collider->SetEnabled(true);
     }
 }
 
@@ -90,8 +92,7 @@ void ZoneActivity::MuteColliders(ZoneRoot& root) {
 Routine ZoneActivity::OpenZone(Handle<ZoneRoot> root) {
     root->navPending = false;
     Physics::SyncTransforms();
-    SwitchAll<NavigationSurface>(*root, true);
-    co_await NextFrame();
+    co_await ZoneConformer::RebuildNavMesh(root);
     if (!root || !root->gameplay) co_return;
     _world.Frontiers().RelinkGatesOf(root->zone);
     EnableGameplay(*root, true);
@@ -116,6 +117,17 @@ Routine ZoneActivity::SetSimulated(Handle<ZoneRoot> root, bool on, Pace pace) {
         if (light) light->SetEnabled(on);
     }
     FrameProbe::Tag(fmt::format("{} {}", on ? "allumée" : "éteinte", NameOf(root->zone)));
+    _world.Frontiers().Blends().Refresh();
+}
+
+void ZoneActivity::RequestNavRebuild(ZoneRoot& root) {
+    _navDirty.insert(root);
+    if (_navBusy.insert(root).second) _world.Run(RebuildWhileAsked(root));
+}
+
+Routine ZoneActivity::RebuildWhileAsked(Handle<ZoneRoot> root) {
+    while (_navDirty.erase(root) > 0 && root) co_await ZoneConformer::RebuildNavMesh(root);
+    _navBusy.erase(root);
 }
 
 }  // namespace pelmora

@@ -29,6 +29,9 @@ public:
     /// Switches the zone's renderers, lights, spawners and monsters. A later call takes over from it.
     Routine SetSimulated(Handle<ZoneRoot> root, bool on, Pace pace);
 
+    /// One rebuild of a zone runs at a time. All that is asked for meanwhile makes one more after it.
+    void RequestNavRebuild(ZoneRoot& root);
+
     /// Enables or disables every `T` of the zone, on inactive objects too.
     template <class T>
     static void SwitchAll(const ZoneRoot& root, bool on) {
@@ -41,7 +44,11 @@ private:
     /// The first opening of a zone that was locked when it came, and so has no navigation yet.
     Routine OpenZone(Handle<ZoneRoot> root);
 
+    Routine RebuildWhileAsked(Handle<ZoneRoot> root);
+
     WorldManager& _world;
+    std::set<Handle<ZoneRoot>> _navBusy;
+    std::set<Handle<ZoneRoot>> _navDirty;
 };
 
 }  // namespace pelmora

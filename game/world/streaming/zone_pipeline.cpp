@@ -28,6 +28,11 @@
 #include "game/world/world_manager.h"
 #include "game/world/zone_root.h"
 #include "game/world/zone_space.h"
+#include "game/world/decor/border_decor.h"
+#include "game/world/decor/transition_decor.h"
+#include "game/world/fitting/island_shaper.h"
+#include "game/world/fitting/zone_conformer.h"
+#include "game/world/fitting/zone_tidy.h"
 
 namespace pelmora {
 
@@ -71,6 +76,33 @@ void MoveNavigation(ZoneRoot& root) {
         surface->SetEnabled(false);
         surface->SetEnabled(!root.navPending);
     }
+}
+
+std::vector<Side> LinkedSides(ZoneId zone) {
+    std::vector<Side> sides{Side::North, Side::East, Side::South, Side::West};
+    std::erase_if(sides, [zone](Side side) { return !WorldLayout::Neighbor(zone, side); });
+    return sides;
+}
+
+bool NeedsFitting(const ZoneRoot& root) {
+    return !WorldOptions::Current().Strict && !(root.contract && root.contract->conformed);
+}
+
+Routine Fit(Handle<ZoneRoot> root, Ref<Material> bridgeMaterial) {
+    const ZoneId zone = root->zone;
+    if (const int removed = ZoneTidy::Apply(*root); removed > 0)
+        Log::Info("[Monde] {} : {} objet(s) de décor retiré(s) (ZoneTidy)", NameOf(zone), removed);
+    if (!NeedsFitting(*root)) co_return;
+    co_await ZoneConformer::Apply(root, LinkedSides(zone), bridgeMaterial, !root->navPending);
+    if (root) Log::Info("[Monde] {} ajustée : {}", NameOf(zone), root->conform.ToString());
+}
+
+Routine ShapeToIsland(Handle<ZoneRoot> root) {
+    const WorldIsland& island = WorldMapData::Island(root->zone);
+    if (!IslandShaper::NeedsShaping(island)) co_return;
+    co_await IslandShaper::Apply(root, island, !root->navPending);
+    if (!root) co_return;
+    Log::Info("[Monde] {} façonnée à son contour : {} maillage(s) recoupé(s)", NameOf(island.Id), root->shapedClips);
 }
 
 /// Sends the meshes to the graphics device ahead of the frame that first shows them.
@@ -181,7 +213,11 @@ std::vector<Handle<SceneObject>> ZonePipeline::SetSharedObjectsAside(Scene& scen
 }
 
 Routine ZonePipeline::Finish(Handle<ZoneRoot> root) {
-    co_await Fit(root);
+    // The frame in which the scene came in is full enough.
+    co_await NextFrame();
+    if (!root) co_return;
+    co_await Fit(root, _world.bridgeMaterial);
+    if (root) co_await ShapeToIsland(root);
     if (!root) co_return;
     Furnish(*root);
     co_await PrewarmMeshes(root);
@@ -191,11 +227,9 @@ Routine ZonePipeline::Finish(Handle<ZoneRoot> root) {
     if (root) Announce(*root);
 }
 
-Routine ZonePipeline::Fit(Handle<ZoneRoot> /*root*/) {
-    co_await NextFrame();
-}
-
 void ZonePipeline::Furnish(ZoneRoot& root) {
+    BorderDecor::Collect(root, LinkedSides(root.zone));
+    _world.Frontiers().ApplyBorders();
     CampHealZone::Attach(root);
     if (ZoneActivity::GameplayOpen(root.zone) && !root.navPending) HiddenChestPlacer::Ensure(root);
 }
@@ -208,6 +242,8 @@ void ZonePipeline::Announce(ZoneRoot& root) {
     if (zone == _world.CurrentZone()) _world.UpdateSpawnPoint();
     _world.Frontiers().RelinkGatesOf(zone);
     if (const Handle<WorldAmbience> ambience = WorldAmbience::Instance()) ambience->RegisterZone(root);
+    _world.Run(TransitionDecor::Spawn(root));
+    _world.Frontiers().Blends().Refresh();
     _world.ZoneLoaded.Raise(zone);
 }
 
@@ -217,6 +253,7 @@ Routine ZonePipeline::Unload(ZoneId zone) {
     const Handle<PlayerVitals> chef = PlayerVitals::Instance();
     if (chef && chef->spawnPoint == _world.SpawnOf(zone)) chef->spawnPoint = nullptr;
     record.state = State::Unloading;
+    _world.Frontiers().Blends().RemoveBlendsOf(zone);
 
     if (record.root) co_await DestroyLeaves(record.root);
     record.root = nullptr;

@@ -35,7 +35,6 @@ private:
     std::vector<Handle<SceneObject>> SetSharedObjectsAside(Scene& scene, bool isHost);
 
     Routine Finish(Handle<ZoneRoot> root);
-    Routine Fit(Handle<ZoneRoot> root);
     void Furnish(ZoneRoot& root);
     void Announce(ZoneRoot& root);
 

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/navigation_link.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/world/decor/border_veil.h"
+#include "game/world/decor/ground_blend.h"
+#include "game/world/fixtures/hidden_chest.h"
+#include "game/world/frontiers/boss_gate.h"
+#include "game/world/streaming/zone_pipeline.h"
+#include "game/world/world_water.h"
+#include "game/world/zone_space.h"
+#include "tests/game/support/plain_world.h"
+
+namespace pelmora {
+namespace {
+
+using enum ZoneId;
+
+/// On the line from the Potager's centre to the Ville's: the frontier is at 32.
+Vec3 TowardsVille(float metres) {
+    return Normalized(ZoneSpace::GridOrigin(Ville)) * metres;
+}
+
+void EatTheBoss(PlainWorld& world, ZoneId zone) {
+    world.Play(0.5);
+    for (const Handle<EnemyBrain> monster : world.AllOf<EnemyBrain>(zone)) {
+        if (monster->IsBoss()) monster->Hit(1e9f, {});
+    }
+    ASSERT_TRUE(world.PlayUntil([&] { return world.Session().Zones().IsBossDefeated(zone); }));
+}
+
+TEST(BossGate, DropsItsPadlockThenSwingsAndClosesAtOnce) {
+    PlainWorld world;
+    BossGate& gate = world.Gate(Potager, Ville);
+    const Vec3 home = gate.padlock->LocalPosition();
+    gate.SetOpen(true, true);
+    world.Play(0.4);
+    EXPECT_TRUE(gate.IsOpen());
+    EXPECT_LT(gate.padlock->LocalPosition().y, home.y - 1);
+    EXPECT_TRUE(gate.leafColliders[0]->IsEnabled());
+
+    float widest = 0;
+    ASSERT_TRUE(world.PlayUntil([&] {
+        widest = std::max(widest, AngleBetween({}, gate.leftPivot->LocalRotation()));
+        return !gate.IsAnimating();
+    }, 2));
+    EXPECT_NEAR(widest, 110.6f, 0.1f);
+    EXPECT_NEAR(AngleBetween({}, gate.leftPivot->LocalRotation()), 105, 0.01f);
+    EXPECT_FALSE(gate.leafColliders[0]->IsEnabled() || gate.padlock->IsActive());
+
+    gate.SetOpen(false, true);
+    EXPECT_TRUE(gate.leafColliders[0]->IsEnabled() && gate.padlock->IsActive());
+    EXPECT_EQ(gate.padlock->LocalPosition(), home);
+}
+
+TEST(Frontiers, ALockedZoneIsSeenButInertAndOutOfReach) {
+    PlainWorld world;
+    EXPECT_FALSE(world.WalkTo(TowardsVille(40), 10));
+    EXPECT_EQ(world.Manager().CurrentZone(), Potager);
+    ASSERT_TRUE(world.Manager().IsReady(Ville));
+    EXPECT_TRUE(std::ranges::none_of(world.AllOf<Collider>(Ville), &Collider::IsEnabled));
+    EXPECT_TRUE(world.AllOf<EnemyBrain>(Ville).empty());
+    EXPECT_TRUE(world.AllOf<HiddenChest>(Ville).empty());
+    EXPECT_FALSE(Navigation::NearestPoint(ZoneSpace::GridOrigin(Ville), 5));
+}
+
+TEST(Frontiers, EatingTheBossShowsTheGateOpeningAndTheChefWalksAcross) {
+    PlainWorld world;
+    world.GoTo(Potager, TowardsVille(10));
+    world.Load(Ville);
+    BossGate& gate = world.Gate(Potager, Ville);
+    EatTheBoss(world, Potager);
+    EXPECT_TRUE(world.HasLogged("[Monde] boss de Potager battu"));
+
+    world.Play(1.9);
+    EXPECT_TRUE(gate.IsLocked()) << "it waits for the camera";
+    EXPECT_LT(GroundDistance(Camera::Main()->Position(), gate.Position()), 10);
+    world.Play(0.2);
+    EXPECT_TRUE(gate.IsAnimating());
+    EXPECT_TRUE(world.Gate(Potager, Sable).IsLocked());
+
+    std::vector<ZoneId> entered;
+    const Connection listening = world.Manager().ZoneEntered.Connect([&](ZoneId zone) { entered.push_back(zone); });
+    EXPECT_TRUE(world.WalkTo(TowardsVille(45)));
+    EXPECT_EQ(world.AllOf<EnemyBrain>(Ville).size(), 3u);
+    EXPECT_EQ(world.AllOf<HiddenChest>(Ville).size(), 3u);
+    EXPECT_TRUE(gate.LinkReport().ends_with("true / true")) << gate.LinkReport();
+    EXPECT_TRUE(world.WalkTo(TowardsVille(20)));
+    EXPECT_EQ(entered, (std::vector{Ville, Potager}));
+}
+
+TEST(Frontiers, FollowTheUnlockSwitchBothWays) {
+    PlainWorld world({.arguments = {"-world-unlock"}});
+    const auto gates = Scenes::FindAll<BossGate>();
+    const auto veils = Scenes::FindAll<BorderVeil>();
+    ASSERT_EQ(gates.size(), WorldLayout::Links().size());
+    EXPECT_TRUE(std::ranges::all_of(gates, [](Handle<BossGate> gate) { return gate->Openness() == 1; }));
+    EXPECT_TRUE(std::ranges::all_of(veils, [](Handle<BorderVeil> veil) { return veil->Alpha() == 0; }));
+
+    world.GoTo(Potager, TowardsVille(25));
+    world.Load(Ville);
+    world.Play(0.5);
+    world.Session().Zones().SetForceOpenAll(false);
+    EXPECT_TRUE(std::ranges::all_of(gates, &BossGate::IsLocked));
+    EXPECT_TRUE(std::ranges::none_of(veils, &BorderVeil::IsOpen));
+    EXPECT_TRUE(std::ranges::none_of(world.AllOf<EnemyBrain>(Ville), &EnemyBrain::IsRunning));
+    EXPECT_FALSE(world.WalkTo(TowardsVille(40), 3));
+}
+
+TEST(Frontiers, HaveAGroundBlendWhileBothSidesAreOpenAndLoaded) {
+    PlainWorld world;
+    const auto blendCount = [&] {
+        world.Play(0.5);
+        return Scenes::FindAll<GroundBlendInfo>().size();
+    };
+    world.Load(Ville);
+    EXPECT_EQ(blendCount(), 0u);
+    world.Session().Zones().RecordBoss(Potager);
+    EXPECT_EQ(blendCount(), 1u);
+    world.Manager().Run(world.Manager().Pipeline().Unload(Ville));
+    world.Step();
+    EXPECT_TRUE(Scenes::FindAll<GroundBlendInfo>().empty());
+}
+
+TEST(Frontiers, TallEdgeDecorShowsOnlyOnTheChefsIslandAndMonstersEverywhere) {
+    PlainWorld world({.defeated = {Potager}});
+    world.Load(Ville);
+    world.Play(0.2);
+    const auto treeOf = [&](ZoneId zone) { return world.Root(zone).Object().FindChild("Arbre")->Get<Renderer>(); };
+    SceneObject& body = world.AllOf<EnemyBrain>(Potager).back()->Object().CreateChild("Body");
+    body.SetLocalScale(5);
+    const Handle<Renderer> monster = body.Add<MeshRenderer>(Primitives::Cube());
+    EXPECT_TRUE(treeOf(Potager)->IsEnabled());
+    EXPECT_FALSE(treeOf(Ville)->IsEnabled());
+
+    world.GoTo(Ville);
+    EXPECT_FALSE(treeOf(Potager)->IsEnabled());
+    EXPECT_TRUE(treeOf(Ville)->IsEnabled());
+    EXPECT_TRUE(monster->IsEnabled());
+}
+
+TEST(Sea, GivesBackAChefWhoStaysOffTheIslands) {
+    PlainWorld world;
+    world.GoTo(Potager, {5, 0, 5});
+    world.Play(0.5);
+    WorldManager::Teleport({200, 0, 0});
+    world.Play(1.2);
+    EXPECT_GT(world.Chef().Position().x, 100);
+    world.Play(0.6);
+    EXPECT_LT(GroundDistance(world.Chef().Position(), {5, 0, 5}), 0.01f);
+}
+
+TEST(Sea, IsBridgedOnlyWhereALinksEndsDoNotMeet) {
+    PlainWorld world;
+    EXPECT_EQ(WorldWater::BridgeCount(), 0);
+    EXPECT_NEAR(WorldWater::PlaneRenderer()->WorldBounds().max.x, 96 + 200, 0.01f);
+
+    const WorldLink apart{Potager, Sable, 29, 0, -29, 0, 10, LinkKind::Bridge};
+    ASSERT_TRUE(world.Manager().Object().Get<WorldWater>()->BuildBridge(apart, nullptr));
+    const auto colliders = Scenes::FindObject("Pont Potager-Sable")->GetAll<Collider>();
+    ASSERT_EQ(colliders.size(), 3u);
+    EXPECT_LT(Distance(colliders[0]->WorldBounds().Size(), {8, 0.4f, 11}), 0.01f);
+    EXPECT_LT(Distance(colliders[1]->WorldBounds().Center(), {32, 1.5f, 5.5f}), 0.01f);
+}
+
+}  // namespace
+}  // namespace pelmora
