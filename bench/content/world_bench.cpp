@@ -1,10 +1,9 @@
-#include <malloc.h>
-
 #include <chrono>
 #include <ctime>
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "content/program.h"
 #include "game/world/zone_space.h"
@@ -48,7 +47,8 @@ public:
 
     /// Gives the milliseconds of work of each frame.
     std::vector<double> Lap() {
-        constexpr WorldCell Route[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {0, 0}};
+        constexpr WorldCell Route[] = {{1, 0},   {1, 1},  {0, 1},  {-1, 1}, {-1, 0},
+                                       {-1, -1}, {0, -1}, {1, -1}, {1, 0},  {0, 0}};
         constexpr float Stride = 8.0f / 60;
         constexpr int RestFrames = 10 * 60;
 
@@ -70,7 +70,8 @@ private:
     }
 
     std::shared_ptr<WorkTime> _time = std::make_shared<WorkTime>();
-    PlainWorld _world{{.arguments = {"-world-unlock"}, .scenes = GameProgram().scenes, .engine = {.time = _time}}};
+    PlainWorld _world{
+        {.arguments = {"-world-unlock"}, .scenes = GameProgram().scenes, .engine = {.time = _time}}};
     Vec3 _place;
 };
 
@@ -87,10 +88,15 @@ void StartTheWorld(benchmark::State& state) {
             engine.RunFrame();
             std::this_thread::sleep_until(frameEnd);
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(StartTheWorld)->Iterations(3)->UseManualTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartTheWorld)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// The counters are milliseconds of CPU time on the game's thread, over a first lap, without graphics.
 void StreamALapOfTheWorld(benchmark::State& state) {
@@ -100,7 +106,8 @@ void StreamALapOfTheWorld(benchmark::State& state) {
         std::ranges::sort(frames);
         state.counters["median"] = frames[frames.size() / 2];
         state.counters["worst"] = frames.back();
-        state.counters["frames_over_8"] = static_cast<double>(frames.end() - std::ranges::upper_bound(frames, FrameAllowance));
+        state.counters["frames_over_8"] =
+            static_cast<double>(frames.end() - std::ranges::upper_bound(frames, FrameAllowance));
     }
 }
 BENCHMARK(StreamALapOfTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "game/atmosphere/ambience/zone_ambience.h"
 #include "game/atmosphere/quality/adaptive_quality.h"
 #include "game/atmosphere/quality/quality_tier_driver.h"
+#include "game/play/assistant/assistant_pet.h"
 #include "game/play/audio/music_player.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/session/game_session.h"
@@ -24,7 +25,6 @@
 #include "game/world/world_water.h"
 #include "game/world/zone_root.h"
 #include "game/world/zone_space.h"
-#include "game/play/assistant/assistant_pet.h"
 
 namespace pelmora {
 

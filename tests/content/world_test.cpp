@@ -16,7 +16,8 @@ namespace {
 /// The real world scene and one real island, as the player first meets it, among plain neighbours.
 WorldSetup JustUnlocked(ZoneId zone) {
     WorldSetup setup{.arguments = {"-world-start", std::string(NameOf(zone))}};
-    setup.defeated.assign(WorldLayout::UnlockOrder.begin(), std::ranges::find(WorldLayout::UnlockOrder, zone));
+    setup.defeated.assign(WorldLayout::UnlockOrder.begin(),
+                          std::ranges::find(WorldLayout::UnlockOrder, zone));
     setup.scenes = GameProgram().scenes;
     std::erase_if(setup.scenes, [zone](const SceneDefinition& scene) {
         return scene.name != WorldMode::SceneName && ZoneSpace::FromScene(scene.name) != zone;
@@ -100,7 +101,8 @@ TEST_P(IslandInTheWorld, HasThreeChestsAndAWayFromItsStartToEverything) {
         EXPECT_TRUE(Reaches(walker, At(side, 30), 1)) << NameOf(side);
     }
     for (const Handle<Spawner> spawner : _world.AllOf<Spawner>(_zone))
-        EXPECT_TRUE(Reaches(walker, spawner->Position(), std::max(spawner->radius, 1.0f))) << spawner->ChargeKey();
+        EXPECT_TRUE(Reaches(walker, spawner->Position(), std::max(spawner->radius, 1.0f)))
+            << spawner->ChargeKey();
 
     const auto chests = _world.AllOf<HiddenChest>(_zone);
     EXPECT_EQ(chests.size(), 3u);

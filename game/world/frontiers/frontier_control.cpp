@@ -6,12 +6,12 @@
 #include "engine/runtime/log.h"
 #include "game/play/camera_follow.h"
 #include "game/play/session/game_session.h"
+#include "game/world/decor/border_decor.h"
+#include "game/world/decor/border_veil.h"
 #include "game/world/frontiers/boss_gate.h"
 #include "game/world/frontiers/link_span.h"
 #include "game/world/streaming/zone_activity.h"
 #include "game/world/world_manager.h"
-#include "game/world/decor/border_decor.h"
-#include "game/world/decor/border_veil.h"
 
 namespace pelmora {
 

@@ -13,12 +13,12 @@
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/monsters/spawner.h"
 #include "game/play/session/game_session.h"
+#include "game/world/decor/border_decor.h"
+#include "game/world/fitting/zone_conformer.h"
 #include "game/world/fixtures/hidden_chest_placer.h"
 #include "game/world/frontiers/edge_decor.h"
 #include "game/world/frontiers/frontier_control.h"
 #include "game/world/world_manager.h"
-#include "game/world/decor/border_decor.h"
-#include "game/world/fitting/zone_conformer.h"
 
 namespace pelmora {
 

@@ -18,7 +18,12 @@
 #include "game/play/monsters/spawner.h"
 #include "game/play/session/game_session.h"
 #include "game/ui/game_ui.h"
+#include "game/world/decor/border_decor.h"
+#include "game/world/decor/transition_decor.h"
+#include "game/world/fitting/island_shaper.h"
+#include "game/world/fitting/zone_conformer.h"
 #include "game/world/fitting/zone_contract.h"
+#include "game/world/fitting/zone_tidy.h"
 #include "game/world/fixtures/camp_heal_zone.h"
 #include "game/world/fixtures/hidden_chest_placer.h"
 #include "game/world/frontiers/frontier_control.h"
@@ -28,11 +33,6 @@
 #include "game/world/world_manager.h"
 #include "game/world/zone_root.h"
 #include "game/world/zone_space.h"
-#include "game/world/decor/border_decor.h"
-#include "game/world/decor/transition_decor.h"
-#include "game/world/fitting/island_shaper.h"
-#include "game/world/fitting/zone_conformer.h"
-#include "game/world/fitting/zone_tidy.h"
 
 namespace pelmora {
 
@@ -102,7 +102,8 @@ Routine ShapeToIsland(Handle<ZoneRoot> root) {
     if (!IslandShaper::NeedsShaping(island)) co_return;
     co_await IslandShaper::Apply(root, island, !root->navPending);
     if (!root) co_return;
-    Log::Info("[Monde] {} façonnée à son contour : {} maillage(s) recoupé(s)", NameOf(island.Id), root->shapedClips);
+    Log::Info("[Monde] {} façonnée à son contour : {} maillage(s) recoupé(s)", NameOf(island.Id),
+              root->shapedClips);
 }
 
 /// Sends the meshes to the graphics device ahead of the frame that first shows them.

@@ -8,13 +8,13 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/named_assets.h"
 #include "game/atmosphere/ambience/zone_ambience.h"
+#include "game/atmosphere/quality/blob_shadows.h"
 #include "game/world/frontiers/boss_gate.h"
 #include "game/world/frontiers/frontier_control.h"
 #include "game/world/launch/world_mode.h"
 #include "game/world/zone_space.h"
-#include "engine/render/named_assets.h"
-#include "game/atmosphere/quality/blob_shadows.h"
 
 namespace pelmora {
 
@@ -79,11 +79,13 @@ Routine BuildWorld(Scene& scene) {
 }
 
 void RegisterPlainBlob() {
-    NamedAssets<Material>::Register(std::string(BlobShadows::MaterialName), [] { return Material::Unlit("Blob"); });
+    NamedAssets<Material>::Register(std::string(BlobShadows::MaterialName),
+                                    [] { return Material::Unlit("Blob"); });
 }
 
 Program ProgramWith(const std::vector<SceneDefinition>& replacements) {
-    Program program{.scenes = {{std::string(WorldMode::SceneName), BuildWorld}}, .beforeFirstScene = {RegisterPlainBlob}};
+    Program program{.scenes = {{std::string(WorldMode::SceneName), BuildWorld}},
+                    .beforeFirstScene = {RegisterPlainBlob}};
     for (const MapEntry& map : MapLauncher::All()) program.scenes.push_back({map.Scene, PlainZone::Build});
     for (const SceneDefinition& scene : replacements)
         *std::ranges::find(program.scenes, scene.name, &SceneDefinition::name) = scene;
@@ -119,7 +121,8 @@ PlainWorld::PlainWorld(WorldSetup setup) : TestEngine(ConfigOf(setup)) {
         SaveService(GameSession::SavePath(), {}, Application::Files()).Save(save);
     }
     Start(ProgramWith(setup.scenes));
-    EXPECT_TRUE(PlayUntil([this] { return Manager().Ready() && Manager().IsReady(Manager().CurrentZone()); }, 30));
+    EXPECT_TRUE(
+        PlayUntil([this] { return Manager().Ready() && Manager().IsReady(Manager().CurrentZone()); }, 30));
 }
 
 BossGate& PlainWorld::Gate(ZoneId a, ZoneId b) const {

@@ -42,10 +42,12 @@ TEST(BossGate, DropsItsPadlockThenSwingsAndClosesAtOnce) {
     EXPECT_TRUE(gate.leafColliders[0]->IsEnabled());
 
     float widest = 0;
-    ASSERT_TRUE(world.PlayUntil([&] {
-        widest = std::max(widest, AngleBetween({}, gate.leftPivot->LocalRotation()));
-        return !gate.IsAnimating();
-    }, 2));
+    ASSERT_TRUE(world.PlayUntil(
+        [&] {
+            widest = std::max(widest, AngleBetween({}, gate.leftPivot->LocalRotation()));
+            return !gate.IsAnimating();
+        },
+        2));
     EXPECT_NEAR(widest, 110.6f, 0.1f);
     EXPECT_NEAR(AngleBetween({}, gate.leftPivot->LocalRotation()), 105, 0.01f);
     EXPECT_FALSE(gate.leafColliders[0]->IsEnabled() || gate.padlock->IsActive());
@@ -82,7 +84,8 @@ TEST(Frontiers, EatingTheBossShowsTheGateOpeningAndTheChefWalksAcross) {
     EXPECT_TRUE(world.Gate(Potager, Sable).IsLocked());
 
     std::vector<ZoneId> entered;
-    const Connection listening = world.Manager().ZoneEntered.Connect([&](ZoneId zone) { entered.push_back(zone); });
+    const Connection listening =
+        world.Manager().ZoneEntered.Connect([&](ZoneId zone) { entered.push_back(zone); });
     EXPECT_TRUE(world.WalkTo(TowardsVille(45)));
     EXPECT_EQ(world.AllOf<EnemyBrain>(Ville).size(), 3u);
     EXPECT_EQ(world.AllOf<HiddenChest>(Ville).size(), 3u);
@@ -128,7 +131,9 @@ TEST(Frontiers, TallEdgeDecorShowsOnlyOnTheChefsIslandAndMonstersEverywhere) {
     PlainWorld world({.defeated = {Potager}});
     world.Load(Ville);
     world.Play(0.2);
-    const auto treeOf = [&](ZoneId zone) { return world.Root(zone).Object().FindChild("Arbre")->Get<Renderer>(); };
+    const auto treeOf = [&](ZoneId zone) {
+        return world.Root(zone).Object().FindChild("Arbre")->Get<Renderer>();
+    };
     SceneObject& body = world.AllOf<EnemyBrain>(Potager).back()->Object().CreateChild("Body");
     body.SetLocalScale(5);
     const Handle<Renderer> monster = body.Add<MeshRenderer>(Primitives::Cube());

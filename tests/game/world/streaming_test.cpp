@@ -22,9 +22,10 @@ ZoneId Beside(Side side) {
 }
 
 int ShownCount(const PlainWorld& world, ZoneId zone, std::string_view name) {
-    return static_cast<int>(std::ranges::count_if(world.AllOf<Renderer>(zone), [&](Handle<Renderer> renderer) {
-        return renderer->IsEnabled() && renderer->Object().Name() == name;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(world.AllOf<Renderer>(zone), [&](Handle<Renderer> renderer) {
+            return renderer->IsEnabled() && renderer->Object().Name() == name;
+        }));
 }
 
 void BeginUnloading(PlainWorld& world, ZoneId zone) {
@@ -60,7 +61,8 @@ TEST(World, KeepsTheHostsSharedObjectsAndNoOthers) {
 TEST(World, StartsWhereTheSwitchSays) {
     PlainWorld world({.arguments = {"-world-start", "ville", "-world-unlock"}});
     EXPECT_TRUE(world.HasLogged("[Monde] prêt, départ : Ville"));
-    EXPECT_LT(GroundDistance(world.Chef().Position(), ZoneSpace::GridOrigin(Ville) + PlainZone::Start), 0.01f);
+    EXPECT_LT(GroundDistance(world.Chef().Position(), ZoneSpace::GridOrigin(Ville) + PlainZone::Start),
+              0.01f);
     EXPECT_EQ(world.Chef().spawnPoint, world.Manager().SpawnOf(Ville));
 }
 
@@ -123,7 +125,8 @@ TEST(Streaming, UnloadsAZoneThatStaysFarOnceTheChefIsWellInland) {
     PlainWorld world;
     const ZoneId east = Beside(Side::East);
     std::vector<ZoneId> unloaded;
-    const Connection listening = world.Manager().ZoneUnloaded.Connect([&](ZoneId zone) { unloaded.push_back(zone); });
+    const Connection listening =
+        world.Manager().ZoneUnloaded.Connect([&](ZoneId zone) { unloaded.push_back(zone); });
     const auto stay = [&](float x, double seconds) {
         world.GoTo(Potager, {x, 0, 0});
         world.Play(seconds);
@@ -143,7 +146,8 @@ TEST(Streaming, LoadsTheZoneUnderTheChefBeforeAnyOther) {
     PlainWorld world({.arguments = {"-world-unlock"}});
     world.Play(2);
     std::vector<ZoneId> loaded;
-    const Connection listening = world.Manager().ZoneLoaded.Connect([&](ZoneId zone) { loaded.push_back(zone); });
+    const Connection listening =
+        world.Manager().ZoneLoaded.Connect([&](ZoneId zone) { loaded.push_back(zone); });
     WorldManager::Teleport(ZoneSpace::GridOrigin(Lave) + Vec3(25, 0, 25));
     ASSERT_TRUE(world.PlayUntil([&] { return !loaded.empty(); }));
     EXPECT_EQ(loaded.front(), Lave);
@@ -193,7 +197,8 @@ TEST(Lifetimes, AChefWhoDiesWhileThePotagerUnloadsComesBackThere) {
 TEST(Lifetimes, AZoneUnloadsInTheMiddleOfAFight) {
     PlainWorld world;
     world.GoTo(Potager, PlainZone::Normals);
-    ASSERT_TRUE(world.PlayUntil([&] { return world.Chef().Health().Current() < world.Chef().Health().Max(); }));
+    ASSERT_TRUE(
+        world.PlayUntil([&] { return world.Chef().Health().Current() < world.Chef().Health().Max(); }));
     const auto monsters = world.AllOf<EnemyBrain>(Potager);
     monsters[0]->Bleed(1);
     monsters[0]->Hit(1, {});
