@@ -56,7 +56,7 @@ Shape Neckerchief() {
     const Shape end = Tube({{0, 0, 0}, {0.1f, -0.04f, 0.03f}, {0.21f, -0.12f, 0.03f}},
                            {0.03f, 0.065f, 0.015f}, {.steps = 2});
     const Shape point =
-        Cloth{.low = 0.68f, .high = 0.99f, .halfAngle = {1, 62}, .lift = 0.06f, .columns = 4}.Cut().Turned(
+        Cloth{.low = 0.78f, .high = 0.99f, .halfAngle = {1, 50}, .lift = 0.06f, .columns = 4}.Cut().Turned(
             0, 180, 0);
     return (roll + point + (Sphere(0.065f, 8) + end.Paired()).Moved(knot))
         .Painted(Upward({0xD8D8D8, 0xFFFFFF}))
@@ -89,15 +89,11 @@ Shape Smile(const Shape& skull) {
         .Draped(skull, skull.Front(0, 0.135f));
 }
 
-Shape Locks(const Shape& skull) {
+Shape Brows(const Shape& skull) {
     const Shape brow = Tube({skull.Front(0.07f, 0.545f).position, skull.Front(0.15f, 0.558f).position,
                              skull.Front(0.235f, 0.52f).position},
                             {0.028f, 0.036f, 0.02f}, {.sides = 5, .steps = 2});
-    const Shape curls = Several(3, [&](int i) {
-        const Shape curl = Ellipsoid({0.14f, 0.17f + 0.025f * i, 0.08f}, 8);
-        return curl.Against(skull.Skin(112 + 27.0f * i, 22 - 4.0f * i).Lifted(-0.015f));
-    });
-    return (brow + curls).Paired().Painted(Plump(Hair)).Glossy(0.4f);
+    return brow.Paired().Painted(Plump(Hair)).Glossy(0.4f);
 }
 
 /// The lines of his closed eyes, which the open ones cover.
@@ -111,6 +107,7 @@ Shape Head(const Shape& skull) {
     Shape face = skull.Painted(Plump(SkinTone, 0.4f));
     for (const float side : {-1.0f, 1.0f})
         face = face.Painted(Blush(skull.Front(0.29f * side, 0.3f).position, 0.17f, Rosy));
+    face = face.PaintedIn(Beyond(HeadMiddle + Vec3(0, 0, -0.09f), Normalized(Vec3(0, 0.55f, -1))), Sunlit(Hair));
     face += Ellipsoid({0.1f, 0.085f, 0.09f}, 12)
                 .Painted(Upward({Rosy, Lerp(SkinTone, Rosy, 0.45f)}))
                 .Glossy(0.55f)
@@ -119,7 +116,7 @@ Shape Head(const Shape& skull) {
                 .Moved(0.46f, 0.33f, 0.03f)
                 .Paired()
                 .Painted(Lerp(SkinTone, Rosy, 0.3f));
-    return (face + Moustache(skull) + Locks(skull))
+    return (face + Moustache(skull) + Brows(skull))
                .Occluded({.strength = 0.35f, .reach = 0.1f, .ground = false}) +
            Smile(skull) + Lashes(skull);
 }
@@ -231,12 +228,11 @@ Model Body() {
 }
 
 Model Cap() {
-    const Shape crown =
-        Lathe({{HatSize - 0.02f, 0.08f}, {0.36f, 0.15f}, {0.3f, 0.24f}, {0, 0.27f}}, {.sides = 24})
-            .Ribbed(6, 0.12f);
-    const Shape band = Cylinder(HatSize, 0.12f, 0.025f, 18).Moved(0, -0.02f, 0);
-    Model cap(crown.Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f)).Glossy(0.1f), Uniform);
-    return cap.AddSurface("", band + Dome({0.07f, 0.035f, 0.07f}, 10).Moved(0, 0.265f, 0), Scarf);
+    const Shape crown = Lathe({{HatSize - 0.02f, 0.12f}, {0.39f, 0.2f}, {0.34f, 0.3f}, {0, 0.34f}}, {.sides = 24})
+                            .Ribbed(6, 0.14f)
+                            .Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f));
+    Model cap((crown + Sphere(0.05f, 6).Moved(0, 0.34f, 0)).Glossy(0.1f), Uniform);
+    return cap.AddSurface("", Cylinder(HatSize + 0.01f, 0.16f, 0.025f, 18).Moved(0, -0.02f, 0), Scarf);
 }
 
 Model Apron() {

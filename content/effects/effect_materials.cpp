@@ -31,9 +31,9 @@ Painting Spark() {
 /// A crescent, crisp on its outer edge and fading behind it.
 Painting BladeArc() {
     return Painting::Sprite(128).Fill([](Vec2 p, Color) {
-        const float inside = 0.95f - Distance(p, {0, -0.4f});
-        const float thickness = 0.42f * std::max(0.0f, 1 - Square(std::atan2(p.x, p.y + 0.4f) / 1.35f));
-        const float trail = thickness > 0 ? 1 - SmoothRamp(0.3f * thickness, thickness, inside) : 0;
+        const float inside = 1 - Distance(p, {0, -0.4f});
+        const float thickness = 0.55f * std::max(0.0f, 1 - Square(std::atan2(p.x, p.y + 0.4f) / 1.35f));
+        const float trail = thickness > 0 ? 1 - SmoothRamp(0.45f * thickness, thickness, inside) : 0;
         return Color::Grey(1, SmoothRamp(0, 0.025f, inside) * trail);
     });
 }
@@ -48,15 +48,18 @@ Painting Puff() {
     return puff.Disc({0, 0.1f}, 0.5f, {Colors::White, 0.3f});
 }
 
-Ref<Material> Billboard(const char* name, const Painting& sprite) {
-    return Material::Unlit(name, Texture::Create(name, sprite.Size(), sprite.Pixels()));
+/// It takes a `brightness` above 1 to stand out from sunlit ground.
+Ref<Material> Billboard(const char* name, const Painting& sprite, float brightness) {
+    Ref<Material> material = Material::Unlit(name, Texture::Create(name, sprite.Size(), sprite.Pixels()));
+    material->color = Color::Grey(brightness);
+    return material;
 }
 
 struct EffectMaterials {
-    Ref<Material> juice = Billboard("Goutte", Drop());
-    Ref<Material> sparkle = Billboard("Etincelle", Spark());
-    Ref<Material> slash = Billboard("Entaille", BladeArc());
-    Ref<Material> dust = Billboard("Poussiere", Puff());
+    Ref<Material> juice = Billboard("Goutte", Drop(), 1.15f);
+    Ref<Material> sparkle = Billboard("Etincelle", Spark(), 1.55f);
+    Ref<Material> slash = Billboard("Entaille", BladeArc(), 1.5f);
+    Ref<Material> dust = Billboard("Poussiere", Puff(), 1.4f);
 };
 
 }  // namespace
