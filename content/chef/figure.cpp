@@ -107,7 +107,8 @@ Shape Head(const Shape& skull) {
     Shape face = skull.Painted(Plump(SkinTone, 0.4f));
     for (const float side : {-1.0f, 1.0f})
         face = face.Painted(Blush(skull.Front(0.29f * side, 0.3f).position, 0.17f, Rosy));
-    face = face.PaintedIn(Beyond(HeadMiddle + Vec3(0, 0, -0.09f), Normalized(Vec3(0, 0.55f, -1))), Sunlit(Hair));
+    face =
+        face.PaintedIn(Beyond(HeadMiddle + Vec3(0, 0, -0.09f), Normalized(Vec3(0, 0.55f, -1))), Sunlit(Hair));
     face += Ellipsoid({0.1f, 0.085f, 0.09f}, 12)
                 .Painted(Upward({Rosy, Lerp(SkinTone, Rosy, 0.45f)}))
                 .Glossy(0.55f)
@@ -228,9 +229,10 @@ Model Body() {
 }
 
 Model Cap() {
-    const Shape crown = Lathe({{HatSize - 0.02f, 0.12f}, {0.39f, 0.2f}, {0.34f, 0.3f}, {0, 0.34f}}, {.sides = 24})
-                            .Ribbed(6, 0.14f)
-                            .Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f));
+    const Shape crown =
+        Lathe({{HatSize - 0.02f, 0.12f}, {0.39f, 0.2f}, {0.34f, 0.3f}, {0, 0.34f}}, {.sides = 24})
+            .Ribbed(6, 0.14f)
+            .Painted(Plump(Stripes(0xFFFFFF, 0xD9DCEE, 6), 0.3f));
     Model cap((crown + Sphere(0.05f, 6).Moved(0, 0.34f, 0)).Glossy(0.1f), Uniform);
     return cap.AddSurface("", Cylinder(HatSize + 0.01f, 0.16f, 0.025f, 18).Moved(0, -0.02f, 0), Scarf);
 }
