@@ -19,6 +19,7 @@ constexpr std::string_view SpacedMarks[] = {":", ";", "!", "?", "%", "»"};
 bool TextLayout::Update(std::string_view text, const TextStyle& style, Vec2 box) {
     const bool needsShaping = text != _text || style != _style;
     if (!needsShaping && box == _box) return false;
+    ++_revision;
     _box = box;
     if (needsShaping) {
         _text = text;

@@ -25,6 +25,9 @@ public:
     /// Does only the work that the changes since the last call need. False if there were none.
     bool Update(std::string_view text, const TextStyle& style, Vec2 box);
 
+    /// Goes up each time that the text is laid out.
+    std::uint32_t Revision() const { return _revision; }
+
     Font& Typeface() const { return _style.font ? *_style.font : *Font::Default(); }
 
     /// Spaces are left out.
@@ -86,6 +89,7 @@ private:
     TextStyle _style;
     Vec2 _box;
     int _fittedSize = _style.size;
+    std::uint32_t _revision = 0;
     std::vector<Piece> _pieces;
     std::vector<Line> _lines;
     std::vector<PlacedGlyph> _glyphs;

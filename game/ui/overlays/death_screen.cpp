@@ -22,10 +22,9 @@ void DeathScreen::Build(UiRect& root) {
     UiRect& panel = Panel(root, "DeathScreen", {0.25f, 0.02f, 0.02f, 0.65f}).Rect();
     UiRect& card = Box(panel, "Card", {.anchor = {0.5f, 0.55f}, .size = {820, 700}});
     Icon(card, Theme().skull, UiTheme::Cream, {.anchor = Anchor::Top, .position = {0, -140}, .size = 260});
-    Label(UiFactory::Rect(card, "Title", UiArea::Band(0.35f, 0.62f)), "Dévoré !",
-          {.size = 140, .color = UiTheme::Tomato});
-    _countdown = Label(UiFactory::Rect(card, "Countdown", UiArea::Band(0, 0.33f)), "",
-                       {.size = 54, .color = UiTheme::Cream});
+    Caption(card, "Title", UiArea::Band(0.35f, 0.62f), "Dévoré !", {.size = 140, .color = UiTheme::Tomato});
+    _countdown =
+        Caption(card, "Countdown", UiArea::Band(0, 0.33f), "", {.size = 54, .color = UiTheme::Cream});
 
     _card = card;
     _panel = panel.Object();

@@ -5,13 +5,13 @@
 #include "base/numeric.h"
 #include "engine/canvas/ui_group.h"
 #include "engine/maths/random.h"
-#include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/session/game_session.h"
 #include "game/ui/toolkit/ui_anim.h"
 #include "game/ui/toolkit/ui_factory.h"
+#include "game/ui/toolkit/ui_projection.h"
 #include "game/world/fixtures/hidden_chest.h"
 
 namespace pelmora {
@@ -70,7 +70,6 @@ std::string FloatingText::Describe(const StatBlock& gains) {
 
 void FloatingText::Build(UiRect& root) {
     _layer = UiFactory::Rect(root, "FloatingTexts");
-    _canvas = root.Object().GetInParents<Canvas>();
     Listen(GameSession::Instance()->Progression().Killed, &FloatingText::ShowGains);
     Listen(EnemyBrain::AnyDamaged(), &FloatingText::ShowDamage);
     Listen(EnemyBrain::AnyAlerted(), &FloatingText::ShowAlert);
@@ -122,17 +121,15 @@ UiRect& FloatingText::Launch(const Kind& kind, Source source) {
 }
 
 Routine FloatingText::Rise(Handle<UiRect> box, Kind kind, Source source) {
-    const Handle<UiGroup> group = box->Add<UiGroup>();
-    group->takesTaps = false;
+    const Handle<UiGroup> group = FadeGroup(*box);
     const float jitter = kind.jitter > 0 ? Random().Range(-kind.jitter, kind.jitter) : 0;
 
     for (float elapsed = 0; elapsed < kind.seconds && box; elapsed += Time::Delta()) {
         const float progress = elapsed / kind.seconds;
         if (source.followed) source.foot = source.followed->Position();
-        if (const Handle<Camera> camera = Camera::Main()) {
-            const Vec2 pixels(camera->WorldToScreen(source.foot + Axis::Up * source.lift));
+        if (const auto point = ProjectOnCanvas(*_layer, source.foot + Axis::Up * source.lift)) {
             const float climb = kind.rise * (1 - Square(1 - progress));
-            box->anchoredPosition = pixels / _canvas->ScaleFactor() + Vec2(jitter, climb);
+            box->anchoredPosition = Vec2(*point) + Vec2(jitter, climb);
         }
         UiAnim::SetScale(box->Object(), ScaleAt(progress));
         group->alpha = 1 - InverseLerp(FadesFrom, 1, progress);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/maths/color.h"
 
 namespace pelmora {
@@ -49,7 +49,6 @@ private:
     Routine Rise(Handle<UiRect> box, Kind kind, Source source);
 
     Handle<UiRect> _layer;
-    Handle<Canvas> _canvas;
 };
 
 }  // namespace pelmora

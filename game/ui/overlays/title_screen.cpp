@@ -1,6 +1,5 @@
 #include "game/ui/overlays/title_screen.h"
 
-#include "engine/canvas/ui_group.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/per_run.h"
 #include "engine/runtime/time.h"
@@ -40,9 +39,20 @@ struct Current {
     Handle<TitleScreen> screen;
 };
 
+/// The stick and the life bar would show through the title, right behind its words. A part that has a group
+/// of its own already decides when it is seen.
+std::vector<Handle<UiGroup>> VeilParts(const UiRect& root) {
+    std::vector<Handle<UiGroup>> veils;
+    for (const Handle<SceneObject>& part : root.Object().Children()) {
+        if (part->IsActiveSelf() && !part->Find<UiGroup>())
+            veils.emplace_back(part->Add<UiGroup>())->alpha = 0;
+    }
+    return veils;
+}
+
 void AddWord(UiRect& logo, const TitleWord& word) {
-    UiText& label = Label(UiFactory::Rect(logo, word.text, word.area), word.text,
-                          {.size = word.size, .color = word.color, .outline = false});
+    UiText& label = Caption(logo, word.text, word.area, word.text,
+                            {.size = word.size, .color = word.color, .outline = false});
     label.AddOutline(UiTheme::Tomato, {8, -8});
     label.AddShadow({0.3f, 0.08f, 0.04f, 0.9f}, {4, -16});
     label.Rect().SetAngle(word.tilt);
@@ -52,8 +62,8 @@ UiRect& BuildLogo(UiRect& panel) {
     Picture(panel, "Glow", Soft(), {1, 0.8f, 0.4f, 0.35f}, UiBox{.anchor = LogoAnchor, .size = {1400, 1000}});
     UiRect& logo = Box(panel, "Logo", {.anchor = LogoAnchor, .size = {1000, 520}});
     for (const TitleWord& word : TitleWords) AddWord(logo, word);
-    Label(UiFactory::Rect(logo, "Tagline", UiArea::Band(-0.12f, 0.1f)), "Mange tout. Deviens énorme.",
-          {.size = 52, .color = UiTheme::Cream});
+    Caption(logo, "Tagline", UiArea::Band(-0.12f, 0.1f), "Mange tout. Deviens énorme.",
+            {.size = 52, .color = UiTheme::Cream});
     return logo;
 }
 
@@ -70,6 +80,7 @@ bool TitleScreen::AnyShowing() {
 
 void TitleScreen::Build(UiRect& root) {
     PerRun<Current>().screen = this;
+    _veils = VeilParts(root);
 
     UiRect& panel = Panel(root, "TitleScreen", {0.12f, 0.06f, 0.03f, 0.55f}).Rect();
     _panel = panel.Object();
@@ -82,9 +93,9 @@ void TitleScreen::Build(UiRect& root) {
                     .area = UiBox{.anchor = {0.5f, 0.3f}, .size = {560, 190}}})
                 .Object();
     GearButton(panel, {.anchor = Anchor::BottomLeft, .position = {110, 110}, .size = 150});
-    Label(UiFactory::Rect(panel, "Hint", UiArea::Band(0.12f, 0.2f)),
-          "Glisse le pouce pour te déplacer.\nLe chef mord tout seul.",
-          {.size = 40, .color = Colors::White.WithAlpha(0.85f)});
+    Caption(panel, "Hint", UiArea::Band(0.12f, 0.2f),
+            "Glisse le pouce pour te déplacer.\nLe chef mord tout seul.",
+            {.size = 40, .color = Colors::White.WithAlpha(0.85f)});
 
     GamePause::Hold(this);
     Run(UiAnim::PopIn(_logo, LogoPopSeconds));
@@ -111,7 +122,13 @@ Routine TitleScreen::FadeOut() {
     const Handle<UiGroup> group = _panel->Add<UiGroup>();
     for (float elapsed = 0; elapsed < FadeSeconds; elapsed += Time::UnscaledDelta()) {
         group->alpha = 1 - elapsed / FadeSeconds;
+        for (const Handle<UiGroup>& veil : _veils) {
+            if (veil) veil->alpha = 1 - group->alpha;
+        }
         co_await NextFrame();
+    }
+    for (const Handle<UiGroup>& veil : _veils) {
+        if (veil) veil->Destroy();
     }
     _panel->SetActive(false);
     GamePause::Release(this);

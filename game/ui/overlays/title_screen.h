@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/ui_rect.h"
+#include "engine/canvas/ui_group.h"
 
 namespace pelmora {
 
@@ -30,6 +30,7 @@ private:
     Handle<SceneObject> _panel;
     Handle<UiRect> _logo;
     Handle<SceneObject> _play;
+    std::vector<Handle<UiGroup>> _veils;  ///< On the parts below, which fade in as the title fades out.
     bool _fading = false;
 };
 

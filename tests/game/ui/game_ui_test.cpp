@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui_group.h"
 #include "engine/platform/screen.h"
+#include "game/ui/hud/hud.h"
 #include "game/ui/safe_area_inset.h"
+#include "game/ui/toolkit/game_pause.h"
 #include "game/ui/toolkit/ui_factory.h"
 #include "tests/game/support/ui_arena.h"
 
@@ -37,6 +40,36 @@ TEST(GameUi, MovesOnlyWhatHangsFromTheTopBelowANotchAndBack) {
         EXPECT_NEAR(Distance(bar.anchoredPosition, Vec2(10, y)), 0, 0.01) << notch;
         EXPECT_EQ(cover.anchoredPosition, Vec2(0));
     }
+}
+
+TEST(GameUi, TakesANewPlayerFromTheTitleToHisFirstSteps) {
+    UiArena arena({.screen = {540, 960}, .draws = true, .titleSeen = false});
+    const auto walkRight = [&] {
+        TestUi::Press(arena, {270, 450});
+        TestUi::MoveTo(arena, {370, 450});
+        arena.Play(0.5);
+        TestUi::Release(arena, {370, 450});
+        return arena.Chef().Position().x;
+    };
+    const auto stickAlpha = [] {
+        const UiGroup* group = TestUi::Named("StickBase").Find<UiGroup>();
+        return group ? group->alpha : 1;
+    };
+    EXPECT_EQ(walkRight(), 0);
+    EXPECT_EQ(stickAlpha(), 0);
+
+    arena.Tap("TitleScreen/SettingsButton");
+    arena.Play(0.4);
+    arena.Tap("Close");
+    arena.Play(0.4);
+    EXPECT_TRUE(GamePause::Paused()) << "the title holds on after the settings have let go";
+    EXPECT_EQ(arena.Part<Hud>().LastBannerTitle(), "");
+
+    arena.Tap("Play");
+    arena.Play(0.4);
+    EXPECT_NE(arena.Part<Hud>().LastBannerTitle(), "");
+    EXPECT_EQ(stickAlpha(), 1);
+    EXPECT_GT(walkRight(), 1);
 }
 
 TEST(GameUi, BuildsAndPlaysWithoutATheme) {

@@ -24,7 +24,6 @@ TEST(TitleScreen, PausesANewGameUntilPlayIsTappedHoweverOften) {
     UiArena arena({.screen = SmallScreen, .draws = true, .titleSeen = false});
     int dismissals = 0;
     const Connection listening = arena.Part<TitleScreen>().Dismissed.Connect([&] { ++dismissals; });
-    TestUi::Drag(arena, {270, 450}, {400, 450});
     EXPECT_TRUE(TitleScreen::AnyShowing());
     EXPECT_FALSE(arena.Saved().TitleSeen);
 
