@@ -48,6 +48,7 @@ void GameUi::Start() {
     hud.Build(root, bag);
     hud.AddStoreButton(root, shop);
     pass.AddHudButton(root);
+    hud.BringAnnouncementsToFront();
     WeaponBar::Build(root, bag);
     shop.Build(root);
     pass.Build(root);

@@ -22,6 +22,8 @@ public:
     static constexpr float FadeSeconds = 0.6f;
 
     void Build(UiRect& root);
+    SceneObject& Layer() const { return _layer->Object(); }
+
     void Show(Banner banner);
 
     /// Of the last one queued, which may still be waiting.

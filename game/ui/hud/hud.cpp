@@ -109,14 +109,17 @@ void Hud::BuildSpices(UiRect& root) {
 }
 
 void Hud::BuildItemReveal(UiRect& root) {
-    ItemReveal& reveal = root.Add<ItemReveal>();
-    reveal.Build(
-        root, *_bag, [this] { SetBagAlert(Session().Equipment().AnyNew()); },
-        [this] { return BagAlertShown(); });
-    reveal.Listen(Session().Equipment().CopiesGranted,
-                  [&reveal](const std::string& id, int copies, int before) {
-                      reveal.Show(id, SaturatingAdd(before, copies), copies, before);
-                  });
+    const auto arrived = [this] { SetBagAlert(Session().Equipment().AnyNew()); };
+    _reveal = root.Add<ItemReveal>();
+    _reveal->Build(root, *_bag, arrived, [this] { return BagAlertShown(); });
+    Listen(Session().Equipment().CopiesGranted, [this](const std::string& id, int copies, int before) {
+        _reveal->Show(id, SaturatingAdd(before, copies), copies, before);
+    });
+}
+
+void Hud::BringAnnouncementsToFront() {
+    _banners->Layer().MoveToLastSibling();
+    _reveal->Layer().MoveToLastSibling();
 }
 
 void Hud::WatchProgress() {

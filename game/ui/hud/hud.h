@@ -10,6 +10,7 @@
 namespace pelmora {
 
 class BannerQueue;
+class ItemReveal;
 class MenuScreen;
 class UiText;
 
@@ -22,6 +23,9 @@ public:
 
     void Build(UiRect& root, Handle<MenuScreen> bag);
     void AddStoreButton(UiRect& root, Handle<MenuScreen> shop);
+
+    /// Lifts the banners and the item reveal over the buttons added since `Build`, which would cover them.
+    void BringAnnouncementsToFront();
 
     /// While on, the bag button wears a "!" and wiggles.
     void SetBagAlert(bool on);
@@ -60,6 +64,7 @@ private:
     Handle<UiText> _booster;
     Handle<UiText> _diamonds;
     Handle<BannerQueue> _banners;
+    Handle<ItemReveal> _reveal;
     std::int64_t _spicesShown = -1;
     std::int64_t _boosterMinutesShown = -1;
 

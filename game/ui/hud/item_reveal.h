@@ -32,6 +32,7 @@ public:
     /// `arrived` runs each time an item lands in the bag, which is bumped unless `bagWiggling` says that it
     /// is moving already.
     void Build(UiRect& root, UiRect& bag, std::function<void()> arrived, std::function<bool()> bagWiggling);
+    SceneObject& Layer() const { return _layer->Object(); }
 
     /// A negative `before` stands for `level - copies`.
     void Show(std::string id, int level, int copies, int before);

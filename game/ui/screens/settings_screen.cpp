@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/ui_slider.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene.h"
 #include "game/atmosphere/quality/quality_presets.h"
 #include "game/play/audio/game_audio.h"
 #include "game/play/audio/sfx.h"
@@ -48,7 +49,8 @@ UiSlider& VolumeRow(UiRect& plank, const std::string& caption, float top) {
     UiImage& handle =
         Picture(handleArea, "Handle", Disc(), UiTheme::Cream, {.offsetMin = {-40, 0}, .offsetMax = {40, 0}});
     handle.takesTaps = true;
-    Picture(handle.Rect(), "Core", Disc(), UiTheme::Tomato, {Vec2(0.28f), Vec2(0.72f)});
+    UiImage& core = Picture(handle.Rect(), "Core", Disc(), UiTheme::Tomato, {Vec2(0.28f), Vec2(0.72f)});
+    handle.fit = core.fit = ImageFit::KeepAspect;
 
     UiSlider& slider = area.Add<UiSlider>();
     slider.SetParts(fill.Rect(), handle.Rect());
@@ -94,6 +96,10 @@ void SettingsScreen::BuildButtons(UiRect& plank) {
             .fontSize = 40,
             .onClick = [this] { Unstuck(); },
             .area = UiArea::At(Anchor::Top, {-480, -970}, {480, -850})});
+}
+
+void SettingsScreen::Open() {
+    if (const Handle<SettingsScreen> screen = Scenes::FindFirst<SettingsScreen>()) screen->Show();
 }
 
 void SettingsScreen::Show() {

@@ -13,6 +13,9 @@ class SettingsScreen final : public MenuScreen {
 public:
     void Build(UiRect& root);
 
+    /// Shows the interface's settings screen, if there is one.
+    static void Open();
+
     /// Does nothing on an open screen, even one that is closing.
     void Show() override;
 
