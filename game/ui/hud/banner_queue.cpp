@@ -25,7 +25,8 @@ Routine BannerQueue::PlayQueue() {
 Routine BannerQueue::Play(Banner banner) {
     const Handle<UiRect> holder = UiFactory::Rect(*_layer, "Banner", UiArea::Band(0.62f, 0.78f));
     const Handle<UiGroup> group = FadeGroup(*holder);
-    UiText& title = Caption(*holder, "Title", {{0, 0.35f}, {1, 1}, {30, 0}, {-30, 0}}, "", {.color = banner.color});
+    UiText& title =
+        Caption(*holder, "Title", {{0, 0.35f}, {1, 1}, {30, 0}, {-30, 0}}, "", {.color = banner.color});
     SetOneLine(title, banner.title, 110, 50);
     Caption(*holder, "Subtitle", UiArea::Band(0, 0.4f), banner.subtitle,
             {.size = 50, .color = UiTheme::Mustard});

@@ -12,6 +12,7 @@
 #include "game/ui/hud/weapon_bar.h"
 #include "game/ui/item_tile.h"
 #include "game/ui/toolkit/game_pause.h"
+#include "tests/game/support/plain_world.h"
 #include "tests/game/support/ui_arena.h"
 
 namespace pelmora {
@@ -64,7 +65,8 @@ TEST(Hud, TheStickTakesTouchesOnTheBarsButNotOnTheButtons) {
     UiArena arena({.chefAttacks = false});
     arena.Spawn({.contactDamage = 0, .moveSpeed = 0, .rank = EnemyRank::Boss}, {10, 0, 0});
     arena.Step(3);
-    for (const auto& [name, steers] : {std::pair{"HpFill", true}, {"BossBar/Fill", true}, {"ShopButton", false}}) {
+    for (const auto& [name, steers] :
+         {std::pair{"HpFill", true}, {"BossBar/Fill", true}, {"ShopButton", false}}) {
         const Vec2 from = TestUi::CenterOf(Named(name));
         TestUi::Press(arena, from);
         TestUi::MoveTo(arena, from - Vec2(0, 300));
@@ -76,8 +78,9 @@ TEST(Hud, TheStickTakesTouchesOnTheBarsButNotOnTheButtons) {
 TEST(Hud, TheBossBarShowsOnlyABossWithinRange) {
     UiArena arena({.chefAttacks = false});
     arena.Spawn(Harmless, {3, 0, 0});
-    const Handle<EnemyBrain> boss = arena.Spawn(
-        {.displayName = "Roi Potiron", .maxHealth = 200, .moveSpeed = 0, .rank = EnemyRank::Boss}, {17, 0, 0});
+    const Handle<EnemyBrain> boss =
+        arena.Spawn({.displayName = "Roi Potiron", .maxHealth = 200, .moveSpeed = 0, .rank = EnemyRank::Boss},
+                    {17, 0, 0});
     arena.Step(3);
     EXPECT_FALSE(IsShown("BossBar"));
 
@@ -105,8 +108,10 @@ TEST(Hud, TheBoosterLineCountsMinutesRoundedUp) {
     UiArena arena;
     const UnixSeconds end = Time::UtcNow() + 90 * SecondsPerMinute;
     arena.Session().Entitlements().ActivateBooster(Entitlements::SpiceBooster, Time::UtcNow(), 90);
-    const std::pair<int, std::string> cases[] = {{5400, "Épices ×2 · 1 h 30"}, {3600, "Épices ×2 · 1 h 00"},
-                                                 {61, "Épices ×2 · 2 min"},    {1, "Épices ×2 · 1 min"},
+    const std::pair<int, std::string> cases[] = {{5400, "Épices ×2 · 1 h 30"},
+                                                 {3600, "Épices ×2 · 1 h 00"},
+                                                 {61, "Épices ×2 · 2 min"},
+                                                 {1, "Épices ×2 · 1 min"},
                                                  {0, ""}};
     for (const auto& [secondsLeft, line] : cases) {
         arena.Time().SetUtc(end - secondsLeft);
@@ -137,6 +142,16 @@ TEST(Hud, BannersPlayOneAtATimeAndThroughAPause) {
     arena.Session().AssistantReturned.Raise(ZoneId::Potager, 10, 1234);
     EXPECT_THAT(TextsOf("Banners"),
                 ElementsAre("L'assistant rapporte 1,23K épices", "10 monstres nettoyés · Potager"));
+}
+
+TEST(Hud, AnnouncesTheStartingZoneAndEachOneEntered) {
+    PlainWorld world({.arguments = {"-world-unlock", "-world-start", "Sable"}});
+    SceneObject::Create("GameUi").Add<GameUi>();
+    world.Step();
+    EXPECT_TRUE(ShowsText("Le Désert de Sable"));
+
+    world.GoTo(ZoneId::Ville);
+    EXPECT_TRUE(world.PlayUntil([] { return ShowsText("La Ville"); }));
 }
 
 TEST(ItemReveal, NewItemsTakeTurnsAndRaiseTheBagAlertAsTheyLand) {
@@ -251,7 +266,8 @@ TEST(SpawnerTimers, FollowsASpawnerThatTakesAnothersPlaceWithinAFrame) {
 TEST(SpawnerTimers, AnExhaustedSpawnerTellsTheTimeOfTheReset) {
     UiArena arena({.chefAttacks = false});
     const Spawner& spawner = EmptiedSpawner(arena, {2, 0, 2});
-    while (arena.Session().Charges().TryConsume(spawner.ChargeKey(), spawner.DailyChargeCount(), Time::UtcNow())) {
+    while (arena.Session().Charges().TryConsume(spawner.ChargeKey(), spawner.DailyChargeCount(),
+                                                Time::UtcNow())) {
     }
     arena.Step();
     EXPECT_TRUE(ShowsText("Épuisé · revient à 00:00"));

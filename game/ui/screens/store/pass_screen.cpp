@@ -200,7 +200,7 @@ void PassScreen::AddRow(int tier) {
 void PassScreen::BuildCell(UiRect& cell, int tier, bool paid) {
     const PassReward reward = paid ? SeasonRules::PaidReward(tier) : SeasonRules::FreeReward(tier);
     UiText& text = Caption(cell, "Text", {{0, 0.44f}, {1, 1}, {4, 0}, {-4, 0}}, Describe(reward),
-            {32, TextAlign::Left, paid ? UiTheme::Mustard : Colors::White});
+                           {32, TextAlign::Left, paid ? UiTheme::Mustard : Colors::White});
     text.style.shrinksTo = 18;  // the last tier gives five things
 
     const bool claimable = Pass().CanClaim(tier, paid);

@@ -160,8 +160,10 @@ UiRect& ShopScreen::AddRow(std::string_view id, std::string_view name, std::stri
     const float top = -static_cast<float>(_rows.size()) * (_rowHeight + RowGap);
     const UiArea area = UiArea::AlongTop({0, top - _rowHeight}, {0, top});
     UiRect& row = RoundedPanel(*_list, fmt::format("Row_{}", id), UiTheme::Leather, area).Rect();
-    UiText& upper = Caption(row, "Name", {{0, 0.45f}, {1, 1}, {28, 0}, {-330, -10}}, "", {.alignment = TextAlign::BottomLeft});
-    UiText& lower = Caption(row, "Desc", {{0, 0}, {1, 0.45f}, {28, 8}, {-330, 0}}, "", {.alignment = TextAlign::TopLeft, .color = DescriptionColor});
+    UiText& upper = Caption(row, "Name", {{0, 0.45f}, {1, 1}, {28, 0}, {-330, -10}}, "",
+                            {.alignment = TextAlign::BottomLeft});
+    UiText& lower = Caption(row, "Desc", {{0, 0}, {1, 0.45f}, {28, 8}, {-330, 0}}, "",
+                            {.alignment = TextAlign::TopLeft, .color = DescriptionColor});
     SetOneLine(upper, name, 44, 30);
     SetOneLine(lower, description, 30, 20);
     _rows.emplace_back(row.Object());

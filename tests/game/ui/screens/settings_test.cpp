@@ -31,15 +31,18 @@ float ValueOf(std::string_view slider) {
 
 TEST(SettingsScreen, VolumesMuteAndQualityAreStoredOnClosingAndFoundAfterARestart) {
     const TemporaryFolder folder;
-    const ArenaSetup setup{.engine = {.folders = UserFolders::Under(folder.Path())}, .furnish = AddSoundAndInterface};
+    const ArenaSetup setup{.engine = {.folders = UserFolders::Under(folder.Path())},
+                           .furnish = AddSoundAndInterface};
     {
         Arena arena(setup);
         TapAndWait(arena, "SettingsButton");
         TestUi::Drag(arena, Named("MusiqueSlider/Handle"), {-1000, 0});
-        for (const char* control : {"EffetsSlider/Rail", "Mute", "Quality", "Quality"}) TapAndWait(arena, control);
+        for (const char* control : {"EffetsSlider/Rail", "Mute", "Quality", "Quality"})
+            TapAndWait(arena, control);
         EXPECT_EQ(QualityPresets::Current(), QualityPreset::Aggressive);
         TapAndWait(arena, "SettingsScreen/Close");
-        EXPECT_THAT(ReadFile(Application::Files(), folder.PathOf("config/settings.json")), testing::HasSubstr("audio.muted"));
+        EXPECT_THAT(ReadFile(Application::Files(), folder.PathOf("config/settings.json")),
+                    testing::HasSubstr("audio.muted"));
     }
     Arena arena(setup);
     TapAndWait(arena, "SettingsButton");

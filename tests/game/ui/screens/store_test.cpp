@@ -5,6 +5,8 @@
 #include "game/play/health.h"
 #include "game/ui/screens/store/pass_screen.h"
 #include "game/ui/screens/store/shop_screen.h"
+#include "game/world/fixtures/hidden_chest.h"
+#include "tests/game/support/plain_world.h"
 #include "tests/game/support/ui_arena.h"
 
 namespace pelmora {
@@ -91,12 +93,29 @@ TEST(Shop, RefillsTheSpawnersOnceOneIsWaiting) {
     EXPECT_EQ(spawner.AliveCount(), 1);
 }
 
+TEST(Shop, FillsTheIslandsChestsAgain) {
+    PlainWorld world;
+    SceneObject::Create("GameUi").Add<GameUi>();
+    world.Session().Wallet().Add(80);
+    const Handle<HiddenChest> chest = world.AllOf<HiddenChest>(ZoneId::Potager).front();
+    chest->Open();
+
+    for (const char* control :
+         {"ShopButton", "TabTEMPS", "Row_reinit_coffres/Buy", "Row_reinit_coffres/Buy"}) {
+        world.Play(MenuScreen::PopInSeconds);
+        TestUi::Tap(world, Named(control));
+    }
+    EXPECT_FALSE(chest->IsOpen() || world.Session().IsChestOpened(chest->Key()));
+    EXPECT_EQ(world.Session().Wallet().Diamonds(), 0);
+}
+
 TEST(Shop, ExplainsARefusalAndChargesNothing) {
     Store shop("ShopButton", {.Diamonds = 399});
     shop.Tap("TabTEMPS");
-    const std::pair<std::string, std::string> cases[] = {{"booster_epices_24h", "Pas assez de diamants"},
-                                                         {"recharge_generateurs", "Rien à recharger sur cette île"},
-                                                         {"reinit_coffres", "Aucun coffre ouvert sur cette île"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"booster_epices_24h", "Pas assez de diamants"},
+        {"recharge_generateurs", "Rien à recharger sur cette île"},
+        {"reinit_coffres", "Aucun coffre ouvert sur cette île"}};
     for (const auto& [product, refusal] : cases) {
         shop.Buy(product);
         EXPECT_EQ(shop.TextOf("Message"), refusal);
@@ -134,7 +153,9 @@ TEST(Shop, TheSkinsTabIsAlsoTheWardrobe) {
 
     shop.Session().Entitlements().AddSkin(SkinCatalog::SeasonSkin);
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"Row_skin_nuit/Buy", "skin_nuit"}, {"Row_saison_gourmet/Equip", "saison_gourmet"}, {"Row_base/Equip", {}}};
+        {"Row_skin_nuit/Buy", "skin_nuit"},
+        {"Row_saison_gourmet/Equip", "saison_gourmet"},
+        {"Row_base/Equip", {}}};
     for (const auto& [button, skin] : cases) {
         EXPECT_EQ(shop.TextOf(button), "Équiper");
         shop.TapAndWait(button);
@@ -149,10 +170,12 @@ TEST(PassScreen, ClaimsFreeRewardsAndPaidOnesOnceThePassIsBought) {
     EXPECT_EQ(pass.TextOf("PassButton/Badge"), "1");
     EXPECT_EQ(pass.TextOf("BarBack"), "10 / 55 points");
     EXPECT_FLOAT_EQ(Named("BarFill").Get<UiRect>()->anchorMax.x, 10.0f / 55);
-    EXPECT_THAT(TestUi::Texts(Named("Palier_1")), ElementsAre("1", "15 épices", "Réclamer", "35 épices", "Pass requis"));
+    EXPECT_THAT(TestUi::Texts(Named("Palier_1")),
+                ElementsAre("1", "15 épices", "Réclamer", "35 épices", "Pass requis"));
     EXPECT_EQ(pass.TextOf("Palier_2/Payant/Claim"), "Verrouillé");
 
-    for (const char* cell : {"Palier_1/Payant/Claim", "Palier_2/Gratuit/Claim", "Palier_1/Gratuit/Claim"}) pass.Tap(cell);
+    for (const char* cell : {"Palier_1/Payant/Claim", "Palier_2/Gratuit/Claim", "Palier_1/Gratuit/Claim"})
+        pass.Tap(cell);
     EXPECT_EQ(pass.Saved().Spices, 15);
     EXPECT_EQ(pass.TextOf("Palier_1/Gratuit/Claim"), "Réclamé");
     EXPECT_FALSE(IsShown("PassButton/Badge"));
