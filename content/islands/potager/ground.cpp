@@ -1,0 +1,159 @@
+#include "content/islands/potager/plan.h"
+#include "content/kit/painting.h"
+
+namespace pelmora::Potager {
+namespace {
+
+using namespace Curves;
+
+constexpr Color Verge = Color::Hex(0xA8C44C, 0.7f), Rim = Color::Hex(0xA8844C);
+constexpr Color Dirt = Color::Hex(0xD8B478), Dust = Color::Hex(0xE6CA92, 0.8f);
+constexpr Color Joint = Color::Hex(0x94805E);
+
+Outline Shifted(Outline outline, Vec2 offset) {
+    for (Vec2& point : outline) point += offset;
+    return outline;
+}
+
+void PaintLawn(Painting& ground) {
+    ground.Clouds(Color::Hex(0x4A983E, 0.75f), 8, 0.42f, 1)
+        .Clouds(Color::Hex(0x98C448, 0.6f), 4.5f, 0.33f, 2)
+        .Speckle(420, 0.55f, {Color::Hex(0x3E9040, 0.3f), 0.08f, 0.2f, 0.35f}, 1)
+        .Speckle(320, 0.45f, {Color::Hex(0xA8D458, 0.3f), 0.08f, 0.18f, 0.3f}, 2);
+}
+
+/// Flowers too small to model, in drifts.
+void PaintPetals(Painting& ground) {
+    constexpr Color Petals[] = {Color::Hex(0xFFFFF0, 0.9f), Color::Hex(0xFFE45C, 0.9f),
+                                Color::Hex(0xFFC4DC, 0.9f)};
+    RandomStream random(3);
+    for (int drift = 0; drift < 170; ++drift) {
+        const Vec2 center{random.Range(-31, 31), random.Range(-31, 31)};
+        for (int i = 0; i < 7; ++i)
+            ground.Disc(center + random.InUnitDisc() * 0.9f, 0.06f, {Petals[drift % 3]});
+    }
+}
+
+/// Ground trodden bare. Paint it between two rounds of paths, and they run into it with no seam.
+void PaintYard(Painting& ground, Vec2 center, float radius) {
+    ground.Disc(center, radius + 0.5f, {Verge, 0.9f, 0.5f, 1.3f})
+        .Disc(center, radius + 0.09f, {Rim, 0.05f, 0.45f, 1.6f})
+        .Disc(center, radius, {Dirt, 0.14f, 0.45f, 1.6f});
+}
+
+void PaintStone(Painting& ground, const Outline& corners, Color color) {
+    const Outline stone = RoundCorners(corners, 0.16f);
+    ground.Polygon(Shifted(stone, {0, -0.06f}), {Joint.Scaled(0.8f).WithAlpha(0.7f), 0.08f})
+        .Polygon(stone, {color});
+}
+
+/// A ring of flagstones between two radii.
+void PaintCourse(Painting& ground, Vec2 center, Vec2 radii, Color dark, Color light) {
+    constexpr float HalfJoint = 0.045f, StoneLength = 1;
+    const float middle = (radii.x + radii.y) / 2;
+    const int count = int(TwoPi * middle / StoneLength);
+    RandomStream random(count);
+    const float step = 360.0f / count, joint = Degrees(HalfJoint / middle), start = random.Range(0, step);
+    for (int i = 0; i < count; ++i) {
+        const float from = start + step * i + joint, to = from + step - 2 * joint;
+        const auto corner = [&](float yaw, float radius) {
+            return center + XZ(Around(yaw, radius)) + random.InUnitDisc() * 0.04f;
+        };
+        PaintStone(ground,
+                   {corner(from, radii.x + HalfJoint), corner(to, radii.x + HalfJoint),
+                    corner(to, radii.y - HalfJoint), corner(from, radii.y - HalfJoint)},
+                   Lerp(dark, light, random.Value()));
+    }
+}
+
+void PaintPaving(Painting& ground, Vec2 center, int courses) {
+    constexpr float Course = 0.7f;
+    ground.Disc(center, Course * (courses + 1) + 0.08f, {Joint, 0.15f, 0.06f, 0.5f})
+        .Disc(center, Course - 0.05f, {Color::Hex(0xE08C5C)});
+    for (int i = 1; i <= courses; ++i)
+        PaintCourse(ground, center, Vec2(i, i + 1) * Course, Color::Hex(0xC8BCA8), Color::Hex(0xECE0C4));
+}
+
+void PaintSteppingStones(Painting& ground, const Terrain& terrain) {
+    RandomStream random(5);
+    for (const Track& path : terrain.paths) {
+        for (std::size_t i = 0; i < path.Line().size(); ++i) {
+            for (int stones = random.Below(4); stones > 0; --stones) {
+                const Vec2 place = path.Line()[i] + random.InUnitDisc() * path.WidthAt(i) * 0.36f;
+                const Outline outline = Ellipse({random.Range(0.12f, 0.3f), random.Range(0.1f, 0.22f)}, 5);
+                if (terrain.DistanceToWater(place) > 1)
+                    PaintStone(ground, Shifted(outline, place), Color::Hex(0xE8DCC0));
+            }
+        }
+    }
+}
+
+void PaintPlot(Painting& ground, const Plot& plot) {
+    const Outline edge =
+        Shifted(RoundCorners(Rectangle(plot.size), plot.framed ? 0.05f : 0.6f, 3), plot.center);
+    if (!plot.framed) ground.Polygon(edge, {Rim, 0.7f, 0.15f, 0.7f});
+    ground.Polygon(edge, {Color::Hex(0x6C4630), 0.1f, plot.framed ? 0 : 0.1f, 0.6f});
+    for (const Outline& row : plot.Rows()) {
+        ground.Stroke(row, 0.62f, {Color::Hex(0x8C5E3A), 0.16f, 0.05f, 0.4f})
+            .Stroke(Shifted(row, {0, -0.08f}), 0.22f, {Color::Hex(0xA87648, 0.8f), 0.2f, 0.06f, 0.3f});
+    }
+}
+
+/// A floor of cool slate, on which the boss stands out, round a mosaic of his seeds.
+void PaintArena(Painting& ground) {
+    using IslandGrid::Arena;
+    ground.Disc(Arena, ArenaRadius + 1.9f, {Color::Hex(0x7C5436), 0.5f, 0.5f, 1.2f})
+        .Disc(Arena, ArenaRadius + 0.08f, {Color::Hex(0x5E5C60), 0.1f});
+    PaintCourse(ground, Arena, {ArenaRadius - 0.7f, ArenaRadius}, Color::Hex(0xD8C8A8), Color::Hex(0xF4E6C4));
+    PaintCourse(ground, Arena, {ArenaRadius - 1.1f, ArenaRadius - 0.7f}, Color::Hex(0xD86C34),
+                Color::Hex(0xF09444));
+    for (float radius = 3.1f; radius < ArenaRadius - 1.2f; radius += 0.8f)
+        PaintCourse(ground, Arena, {radius, radius + 0.8f}, Color::Hex(0x8890A0), Color::Hex(0xACB4BC));
+    ground.Disc(Arena, 3.02f, {Color::Hex(0xF4E6C4)}).Disc(Arena, 2.8f, {Color::Hex(0x4C8C5C)});
+    for (int seed = 0; seed < 10; ++seed) {
+        const Outline axis = Smooth(
+            Outline{Arena + XZ(Around(36.0f * seed, 0.9f)), Arena + XZ(Around(36.0f * seed, 2.2f))}, 4);
+        ground.Stroke(axis, {0.1f, 0.5f, 0.8f}, {Color::Hex(seed % 2 ? 0xF4E6C4 : 0xF0B050)});
+    }
+    ground.Disc(Arena, 0.6f, {Color::Hex(0xF09444)});
+}
+
+}  // namespace
+
+void PaintGround(Painting& ground, const Terrain& terrain) {
+    const std::pair<Vec2, float> yards[] = {
+        {IslandGrid::Camp, 3.4f}, {Hearth, 2.2f}, {Farmyard, 4.4f}, {{23.5f, 16}, 3}};
+    PaintLawn(ground);
+    PaintPetals(ground);
+    PaintShores(ground, terrain, Color::Hex(0xDCC48C), Color::Hex(0xA08858));
+    for (const auto& [center, radius] : yards) PaintYard(ground, center, radius);
+    PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust});
+    for (const auto& [center, radius] : yards)
+        ground.Disc(center, radius - 0.4f, {Dirt, 0.3f}).Disc(center, radius - 1, {Dust, 0.7f, 0.5f});
+    PaintSteppingStones(ground, terrain);
+    for (const Plot& plot : Plots()) PaintPlot(ground, plot);
+    PaintPaving(ground, IslandGrid::Camp, 2);
+    PaintPaving(ground, {0, 0}, 3);
+    PaintArena(ground);
+}
+
+void PaintCountryside(Painting& far, const Terrain& /*terrain*/) {
+    constexpr Color Fields[] = {Color::Hex(0xE4C458), Color::Hex(0x98C44C), Color::Hex(0x58A040),
+                                Color::Hex(0x9C7048), Color::Hex(0xB4D060), Color::Hex(0x9C84CC)};
+    constexpr float FieldSize = 22;
+    RandomStream random(2);
+    far.Clouds(Color::Hex(0x4A983E, 0.75f), 12, 0.42f, 1);
+    for (int i = 0; i < 100; ++i) {
+        const Vec2 center = Vec2(i % 10 - 4.5f, i / 10 - 4.5f) * FieldSize;
+        const Color color = Fields[random.Below(std::size(Fields))];
+        if (std::max(std::abs(center.x), std::abs(center.y)) < 2 * FieldSize) continue;
+        const Outline field = Shifted(RoundCorners(Rectangle({random.Range(15, 20), 18}), 3), center);
+        far.Polygon(field, {color, 0.3f, 0.5f, 6});
+        for (float z = -6; z <= 6; z += 2)
+            far.Stroke({center + Vec2(-6.5f, z), center + Vec2(6.5f, z)}, 0.7f, {color.Scaled(0.86f)});
+    }
+    for (const Side side : AllSides)
+        far.Stroke({OnSide(side, 30), OnSide(side, 120)}, 2.6f, {Dirt, 0.3f, 0.3f, 3});
+}
+
+}  // namespace pelmora::Potager
