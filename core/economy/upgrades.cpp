@@ -12,7 +12,6 @@ namespace {
 constexpr double NormalSpices = 1;
 constexpr double EliteSpices = 5;
 constexpr double BossSpices = 25;
-constexpr double BasePetDamageShare = 0.10;
 
 /// Keeps a sum such as 2.9999999999 from losing a spice.
 constexpr double DropEpsilon = 1e-9;

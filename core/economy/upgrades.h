@@ -17,6 +17,9 @@ class Upgrades {
 public:
     static constexpr double SpiceTierGrowth = 1.6;
 
+    /// The share of the chef's damage that the assistant deals before any upgrade.
+    static constexpr double BasePetDamageShare = 0.10;
+
     /// Restores a save: unknown nodes are dropped, the balance and the levels brought within their limits.
     explicit Upgrades(std::int64_t spices = 0, const std::map<std::string, int>& levels = {});
 

@@ -12,7 +12,9 @@
 #include "game/ui/overlays/hit_flash.h"
 #include "game/ui/overlays/title_screen.h"
 #include "game/ui/safe_area_inset.h"
+#include "game/ui/screens/bag/inventory_screen.h"
 #include "game/ui/screens/settings_screen.h"
+#include "game/ui/screens/stats_screen.h"
 #include "game/ui/screens/store/pass_screen.h"
 #include "game/ui/screens/store/shop_screen.h"
 #include "game/ui/toolkit/ui_factory.h"
@@ -37,7 +39,8 @@ void GameUi::Start() {
     UiRect& root = CreateCanvas();
 
     auto& hud = root.Add<Hud>();
-    const Handle<MenuScreen> bag;
+    auto& stats = root.Add<StatsScreen>();
+    auto& bag = root.Add<InventoryScreen>();
     auto& shop = root.Add<ShopScreen>();
     auto& pass = root.Add<PassScreen>();
 
@@ -50,6 +53,8 @@ void GameUi::Start() {
     pass.AddHudButton(root);
     hud.BringAnnouncementsToFront();
     WeaponBar::Build(root, bag);
+    bag.Build(root, stats);
+    stats.Build(root);
     shop.Build(root);
     pass.Build(root);
     root.Add<PassTracker>();

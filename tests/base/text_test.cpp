@@ -7,6 +7,7 @@ namespace pelmora {
 TEST(Text, LetterCaseCoversFrench) {
     EXPECT_EQ(ToUpper("Perçant, légendaire cœur ÷ 2 €"), "PERÇANT, LÉGENDAIRE CŒUR ÷ 2 €");
     EXPECT_EQ(ToLower("ÉCLAIR × Œuf"), "éclair × œuf");
+    EXPECT_EQ(Capitalize("épices PV") + Capitalize(""), "Épices PV");
     EXPECT_TRUE(EqualsIgnoringCase("Forêt", "FORÊT"));
     EXPECT_FALSE(EqualsIgnoringCase("Forêt", "Forêts"));
 }

@@ -7,6 +7,7 @@
 #include "engine/render/capture.h"
 #include "engine/render/sprite.h"
 #include "game/ui/toolkit/ui_icons.h"
+#include "tests/game/support/plain_outfit.h"
 
 namespace pelmora {
 
@@ -47,6 +48,8 @@ UiTheme PlainTheme() {
 
 UiArena::UiArena(const UiArenaSetup& setup) : Arena(WithoutInterface(setup)) {
     if (setup.titleSeen && !Application::IsBatchMode()) Session().MarkTitleSeen();
+    // The bag copies the chef's model.
+    if (!Chef().Object().GetInChildren<ChefOutfit>()) AddPlainOutfit(Chef().Object());
     auto& ui = SceneObject::Create("GameUi").Add<GameUi>();
     if (setup.theme) ui.theme = setup.theme();
     Step(2);  // it builds in the first, and its parts start in the second

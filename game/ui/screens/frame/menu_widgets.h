@@ -5,6 +5,9 @@
 /// The pieces that the menus have in common, beside the toolkit's.
 namespace pelmora::MenuWidgets {
 
+/// For notes in small type.
+inline constexpr Color Parchment{1, 0.9f, 0.7f};
+
 /// A cream label in a rectangle named "Title".
 void Title(UiRect& parent, std::string_view title, int size, const UiArea& area);
 
