@@ -11,8 +11,6 @@ inline constexpr Color Parchment{1, 0.9f, 0.7f};
 /// A cream label in a rectangle named "Title".
 void Title(UiRect& parent, std::string_view title, int size, const UiArea& area);
 
-using UiFactory::RoundedPanel;
-
 /// An icon of one of the theme's sprites, which draws nothing when the theme lacks it.
 UiImage& ThemeIcon(UiRect& parent, const Ref<Sprite>& sprite, Color color, const UiSquare& square);
 

@@ -114,7 +114,7 @@ void PassScreen::Build(UiRect& root) {
 
 void PassScreen::BuildProgress(UiRect& plank) {
     _season = Caption(plank, "Season", UiArea::AlongTop({40, -225}, {-40, -160}), "",
-                      {.size = 40, .color = {1, 0.9f, 0.7f}});
+                      {.size = 40, .color = MenuWidgets::Parchment});
     _tier = Caption(plank, "Tier", UiArea::AlongTop({40, -300}, {-40, -230}), "",
                     {.size = 54, .color = UiTheme::Mustard});
     UiRect& bar =

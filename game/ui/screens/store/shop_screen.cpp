@@ -5,6 +5,7 @@
 #include "base/number_text.h"
 #include "game/play/session/game_session.h"
 #include "game/play/session/store_service.h"
+#include "game/ui/screens/frame/menu_widgets.h"
 #include "game/ui/screens/frame/message_line.h"
 #include "game/ui/toolkit/ui_factory.h"
 #include "game/ui/toolkit/ui_icons.h"
@@ -35,7 +36,6 @@ constexpr std::size_t WardrobeRows = 2;
 constexpr UiArea RowButton = UiArea::At(Anchor::Right, {-300, -62}, {-22, 62});
 constexpr int WordSize = 38;
 constexpr int PriceSize = 46;
-constexpr Color DescriptionColor{1, 0.9f, 0.7f};
 constexpr Color DiamondBlue{0.45f, 0.9f, 1};
 constexpr int MinutesPerDay = 24 * 60;
 
@@ -163,7 +163,7 @@ UiRect& ShopScreen::AddRow(std::string_view id, std::string_view name, std::stri
     UiText& upper = Caption(row, "Name", {{0, 0.45f}, {1, 1}, {28, 0}, {-330, -10}}, "",
                             {.alignment = TextAlign::BottomLeft});
     UiText& lower = Caption(row, "Desc", {{0, 0}, {1, 0.45f}, {28, 8}, {-330, 0}}, "",
-                            {.alignment = TextAlign::TopLeft, .color = DescriptionColor});
+                            {.alignment = TextAlign::TopLeft, .color = MenuWidgets::Parchment});
     SetOneLine(upper, name, 44, 30);
     SetOneLine(lower, description, 30, 20);
     _rows.emplace_back(row.Object());
