@@ -16,7 +16,7 @@ void BuildInterface(benchmark::State& state, bool painted) {
         arena.emplace();
         state.ResumeTiming();
 
-        SceneObject::Create("GameUi").Add<GameUi>().theme = GameTheme();
+        AddInterface().theme = GameTheme();
         arena->Step();
         if (painted) CanvasPainter().Paint(HeadlessScreenSize);
     }

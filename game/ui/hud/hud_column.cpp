@@ -19,8 +19,7 @@ UiRect& AddButton(UiRect& root, Row row, std::string name, Ref<Sprite> key, cons
                   Handle<MenuScreen> screen) {
     UiButton& button = Button(root, std::move(name),
                               {.sprite = std::move(key),
-                               .onClick =
-                                   [screen] { screen->Show(); },
+                               .onClick = [screen] { screen->Show(); },
                                .area = UiSquare{Anchor::TopRight, {-105, MiddleOf(row)}, 140}});
     Icon(button.Rect(), emblem.sprite, emblem.color, {.position = {0, 4}, .size = emblem.size});
     return button.Rect();

@@ -32,8 +32,8 @@ WeaponBar& WeaponBar::Build(UiRect& root, Handle<MenuScreen> bag) {
     WeaponBar& bar = root.Add<WeaponBar>();
     UiRect& row = UiFactory::Box(root, "WeaponBar", {Anchor::Bottom, {0, 85}, {840, TileSize}});
     for (int i = 0; i < MaxTiles; ++i) {
-        bar._tiles[i] =
-            ItemTile::Create(row, "Slot" + std::to_string(i), Anchor::Center, {0, 0}, TileSize, [bag] { bag->Show(); });
+        bar._tiles[i] = ItemTile::Create(row, "Slot" + std::to_string(i), Anchor::Center, {0, 0}, TileSize,
+                                         [bag] { bag->Show(); });
     }
     bar.Listen(GameSession::Instance()->Equipment().Changed, &WeaponBar::Refresh);
     bar.Refresh();

@@ -46,11 +46,16 @@ UiTheme PlainTheme() {
     return theme;
 }
 
+GameUi& AddInterface() {
+    SceneObject& chef = PlayerVitals::Instance()->Object();
+    if (!chef.GetInChildren<ChefOutfit>()) AddPlainOutfit(chef);
+    return SceneObject::Create("GameUi").Add<GameUi>();
+}
+
 UiArena::UiArena(const UiArenaSetup& setup) : Arena(WithoutInterface(setup)) {
     if (setup.titleSeen && !Application::IsBatchMode()) Session().MarkTitleSeen();
     // The bag copies the chef's model.
-    if (!Chef().Object().GetInChildren<ChefOutfit>()) AddPlainOutfit(Chef().Object());
-    auto& ui = SceneObject::Create("GameUi").Add<GameUi>();
+    GameUi& ui = AddInterface();
     if (setup.theme) ui.theme = setup.theme();
     Step(2);  // it builds in the first, and its parts start in the second
 }

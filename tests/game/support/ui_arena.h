@@ -9,6 +9,10 @@ namespace pelmora {
 /// Distinct button keys, and generated icons in place of the authored ones.
 UiTheme PlainTheme();
 
+/// The interface, with no theme yet, which builds in the next frame. A chef without a model gets a plain one,
+/// for the bag to show.
+GameUi& AddInterface();
+
 struct UiArenaSetup {
     std::optional<SaveData> save;
     Int2 screen = HeadlessScreenSize;

@@ -146,7 +146,7 @@ TEST(Hud, BannersPlayOneAtATimeAndThroughAPause) {
 
 TEST(Hud, AnnouncesTheStartingZoneAndEachOneEntered) {
     PlainWorld world({.arguments = {"-world-unlock", "-world-start", "Sable"}});
-    SceneObject::Create("GameUi").Add<GameUi>();
+    AddInterface();
     world.Step();
     EXPECT_TRUE(ShowsText("Le Désert de Sable"));
 
@@ -204,6 +204,14 @@ TEST(WeaponBar, CentresWhatIsWornAndShowsARepeatedWeaponOnce) {
     arena.Session().Equipment().Grant("couteau_cuisine", 2);
     EXPECT_THAT(TextsOf("WeaponBar"), ElementsAre("3", "1", "2"));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(bar.Tiles()[i]->Rect().anchoredPosition, Vec2(140 * (i - 1), 0));
+}
+
+TEST(WeaponBar, OpensTheBagAsTheBagButtonDoes) {
+    for (const char* control : {"WeaponBar/Slot0", "BagButton"}) {
+        UiArena arena;
+        arena.Tap(control);
+        EXPECT_TRUE(IsShown("InventoryScreen")) << control;
+    }
 }
 
 TEST(ItemTile, ShowsMarksOnlyForAnItemThatHasBeenFound) {

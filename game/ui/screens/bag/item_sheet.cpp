@@ -63,7 +63,7 @@ std::string EquipCaption(bool owned, bool worn, bool hasOtherHands) {
 }  // namespace
 
 void ItemSheet::Build(UiRect& parent, const Actions& actions) {
-    UiImage& panel = RoundedPanel(parent, "ItemSheet", UiTheme::Leather, SheetArea);
+    UiImage& panel = UiFactory::RoundedPanel(parent, "ItemSheet", UiTheme::Leather, SheetArea);
     UiRect& sheet = panel.Rect();
     _panel = sheet.Object();
 
@@ -95,7 +95,7 @@ void ItemSheet::BuildCopies(UiRect& sheet) {
 
 void ItemSheet::BuildDetail(UiRect& sheet) {
     const UiArea area{.offsetMin = {25, 165}, .offsetMax = {-25, -240}};
-    UiRect& block = RoundedPanel(sheet, "Compare", UiTheme::WoodDark, area).Rect();
+    UiRect& block = UiFactory::RoundedPanel(sheet, "Compare", UiTheme::WoodDark, area).Rect();
     _compare = Label(block, "", {40, TextAlign::Left, UiTheme::Cream});
     _compare->Rect().SetOffsets({25, 10}, {-25, -10});
     _compare->style.rich = true;

@@ -38,7 +38,7 @@ void SkillTreeScreen::Build(UiRect& root) {
 
 void SkillTreeScreen::BuildBalance() {
     const UiArea area = UiArea::At(Anchor::Top, {-260, -310}, {260, -210});
-    UiRect& pill = RoundedPanel(*_card, "Balance", UiTheme::Leather, area).Rect();
+    UiRect& pill = UiFactory::RoundedPanel(*_card, "Balance", UiTheme::Leather, area).Rect();
     const Ref<Sprite>& spice = Theme().spice;
     UiFactory::Icon(pill, spice ? spice : UiFactory::Disc(), spice ? Colors::White : UiTheme::Mustard,
                     {Anchor::Left, {64, 0}, 64});

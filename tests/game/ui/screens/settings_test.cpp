@@ -15,10 +15,15 @@ namespace {
 using TestUi::Named;
 using TestUi::ShowsText;
 
-void AddSoundAndInterface(Scene& scene) {
-    scene.Create("Audio").Add<GameAudio>(std::make_shared<AudioLibrary>());
-    scene.Create("GameUi").Add<GameUi>().theme = PlainTheme();
-}
+/// A game with sound, on the files of one folder.
+struct Launch : Arena {
+    explicit Launch(const TemporaryFolder& folder)
+        : Arena({.engine = {.folders = UserFolders::Under(folder.Path())}}) {
+        SceneObject::Create("Audio").Add<GameAudio>(std::make_shared<AudioLibrary>());
+        AddInterface();
+        Step();
+    }
+};
 
 void TapAndWait(TestEngine& engine, std::string_view path) {
     TestUi::Tap(engine, Named(path));
@@ -31,10 +36,8 @@ float ValueOf(std::string_view slider) {
 
 TEST(SettingsScreen, VolumesMuteAndQualityAreStoredOnClosingAndFoundAfterARestart) {
     const TemporaryFolder folder;
-    const ArenaSetup setup{.engine = {.folders = UserFolders::Under(folder.Path())},
-                           .furnish = AddSoundAndInterface};
     {
-        Arena arena(setup);
+        Launch arena(folder);
         TapAndWait(arena, "SettingsButton");
         TestUi::Drag(arena, Named("MusiqueSlider/Handle"), {-1000, 0});
         for (const char* control : {"EffetsSlider/Rail", "Mute", "Quality", "Quality"})
@@ -44,7 +47,7 @@ TEST(SettingsScreen, VolumesMuteAndQualityAreStoredOnClosingAndFoundAfterARestar
         EXPECT_THAT(ReadFile(Application::Files(), folder.PathOf("config/settings.json")),
                     testing::HasSubstr("audio.muted"));
     }
-    Arena arena(setup);
+    Launch arena(folder);
     TapAndWait(arena, "SettingsButton");
     EXPECT_EQ(ValueOf("MusiqueSlider"), 0);
     EXPECT_NEAR(ValueOf("EffetsSlider"), 0.5f, 0.01f);

@@ -95,7 +95,7 @@ TEST(Shop, RefillsTheSpawnersOnceOneIsWaiting) {
 
 TEST(Shop, FillsTheIslandsChestsAgain) {
     PlainWorld world;
-    SceneObject::Create("GameUi").Add<GameUi>();
+    AddInterface();
     world.Session().Wallet().Add(80);
     const Handle<HiddenChest> chest = world.AllOf<HiddenChest>(ZoneId::Potager).front();
     chest->Open();
