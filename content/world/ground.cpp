@@ -155,10 +155,10 @@ struct GroundMeshes {
     std::vector<MeshData> liquids;
 };
 
-GroundMeshes MakeMeshes(const Terrain& terrain, bool withFarGround) {
+GroundMeshes MakeMeshes(const Terrain& terrain) {
     const Shape surface = SimplifiedField([&](Vec2 point) { return terrain.Height(point); });
     GroundMeshes meshes{WithLevelNormals(surface).MappedFromAbove(Cell).ToMesh()};
-    if (withFarGround) meshes.far = FarGround(terrain).ToMesh();
+    meshes.far = FarGround(terrain).ToMesh();
     for (const Watercourse& water : terrain.waters)
         meshes.liquids.push_back(LiquidSurface(water, terrain).ToMesh());
     return meshes;
@@ -174,15 +174,14 @@ struct GroundWork::Jobs {
     Job<MeshData> floor;
 };
 
-GroundWork::GroundWork(std::shared_ptr<const Island> island, std::shared_ptr<const Layout> layout,
-                       bool withFarGround)
-    : _island(island), _withFarGround(withFarGround) {
+GroundWork::GroundWork(std::shared_ptr<const Island> island, std::shared_ptr<const Layout> layout)
+    : _island(island) {
     const Resolution pixels = Graphics::Exists() ? Seen : Unseen;
     _jobs = std::make_unique<Jobs>(Jobs{
         Job<Picture>([=] { return PaintGround(*island, *layout, pixels.ground); }),
-        Job<Picture>([=] { return PaintFarGround(*island, withFarGround ? pixels.far : Unseen.far); }),
+        Job<Picture>([=] { return PaintFarGround(*island, pixels.far); }),
         Job<Picture>([=] { return PaintDetail(*island, pixels.detail); }),
-        Job<GroundMeshes>([=] { return MakeMeshes(island->terrain, withFarGround); }),
+        Job<GroundMeshes>([=] { return MakeMeshes(island->terrain); }),
         Job<MeshData>([=] { return MakeFloor(island->terrain); }),
     });
 }
@@ -202,12 +201,10 @@ Routine GroundWork::Build(SceneObject& parent) {
         TextureOf("Grain", _jobs->detail.Take(), {.wrap = Wrap::Repeat, .srgb = false});
     AddSurface(parent, "Sol", std::move(meshes.seen), GroundMaterial(look, _jobs->map.Take(), detail))
         .Add<MeshCollider>(Mesh::Create("Sol", _jobs->floor.Take()));
-    if (_withFarGround) {
         AddSurface(parent, "Terre lointaine", std::move(meshes.far),
                    GroundMaterial(look, _jobs->farMap.Take(), detail));
     } else {
         AddSurface(parent, "Sol (falaises)", Cliffs(look.cliff).ToMesh(), Material::Lit("Falaise"));
-    }
     for (std::size_t i = 0; i < meshes.liquids.size(); ++i) {
         const Ref<Material> material = LiquidMaterial(_island->terrain.waters[i]);
         AddSurface(parent, material->name, std::move(meshes.liquids[i]), material);

@@ -10,12 +10,11 @@ class Layout;
 class SceneObject;
 struct Island;
 
-/// An island's ground, its waters and, `withFarGround`, the land around it. Their meshes and paintings are
+/// An island's ground, its waters and the land around it. Their meshes and paintings are
 /// generated side by side in the background, from the moment this is made.
 class GroundWork {
 public:
-    GroundWork(std::shared_ptr<const Island> island, std::shared_ptr<const Layout> layout,
-               bool withFarGround);
+    GroundWork(std::shared_ptr<const Island> island, std::shared_ptr<const Layout> layout);
     ~GroundWork();
 
     /// Waits for them, and makes them children of `parent`. Call it once.
@@ -25,7 +24,6 @@ private:
     struct Jobs;
 
     std::shared_ptr<const Island> _island;
-    bool _withFarGround;
     std::unique_ptr<Jobs> _jobs;
 };
 

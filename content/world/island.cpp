@@ -19,7 +19,6 @@ std::vector<ModelRecipe> PropModelsOf(const Island& island, const Layout& layout
         if (std::none_of(models.begin(), models.end(), same)) models.push_back(prop.model);
     };
     for (const PlacedProp& placed : layout.Props()) add(*placed.prop);
-    for (const PlacedProp& placed : layout.Stopgaps()) add(*placed.prop);
     for (const Prop* prop : island.transitionProps) add(*prop);
     return models;
 }

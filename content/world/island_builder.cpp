@@ -13,7 +13,6 @@
 #include "game/play/monsters/spawner.h"
 #include "game/world/fitting/zone_contract.h"
 #include "game/world/launch/map_info.h"
-#include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 namespace {
@@ -56,10 +55,10 @@ void AddProp(const PlacedProp& placed, SceneObject& parent) {
     if (placed.prop->equip) placed.prop->equip(object);
 }
 
-Routine AddProps(std::span<const PlacedProp> props, bool withBackdrop, SceneObject& parent) {
+Routine AddProps(std::span<const PlacedProp> props, SceneObject& parent) {
     FrameBudget budget(SliceSeconds);
     for (const PlacedProp& placed : props) {
-        if (withBackdrop || !placed.IsBackdrop()) AddProp(placed, parent);
+        AddProp(placed, parent);
         if (!budget.IsSpent()) continue;
         co_await NextFrame();
         budget.Renew();
@@ -73,17 +72,15 @@ void AddWall(SceneObject& parent, std::string name, const Wall& wall, float heig
                             Vec3(0, height / 2, 0));
 }
 
-/// Three boxes a side. The middle one is left out where a gate stands in for it.
-void AddFences(ZoneId zone, bool alone) {
+/// Three boxes a side. In the world, fitting cuts a gap in the middle one where a gate stands.
+void AddFences() {
+    constexpr float Third = 2 * Half / 3;
     SceneObject& fences = SceneObject::Create("Limites");
     for (const Side side : AllSides) {
-        const auto fence = [&](float from, float to) {
-            const Wall wall{OnSide(side, FenceOutward, from), OnSide(side, FenceOutward, to), 1};
+        for (const float from : {-Half, -Third / 2, Third / 2}) {
+            const Wall wall{OnSide(side, FenceOutward, from), OnSide(side, FenceOutward, from + Third), 1};
             AddWall(fences, "Limite" + std::string(NameOf(side)), wall, FenceHeight);
-        };
-        fence(-Half, -CorridorHalfWidth);
-        if (alone || !WorldLayout::Neighbor(zone, side)) fence(-CorridorHalfWidth, CorridorHalfWidth);
-        fence(CorridorHalfWidth, Half);
+        }
     }
 }
 
@@ -130,7 +127,6 @@ void AddContract(const Island& island) {
     SceneObject& object = SceneObject::Create("Contrat");
     ZoneContract& contract = island.addContract ? island.addContract(object) : object.Add<ZoneContract>();
     const auto isLinked = [&](Side side) { return WorldLayout::Neighbor(island.zone, side).has_value(); };
-    contract.conformed = true;
     contract.openNorth = isLinked(Side::North);
     contract.openEast = isLinked(Side::East);
     contract.openSouth = isLinked(Side::South);
@@ -157,7 +153,6 @@ void AddTitle(const Island& island) {
 }  // namespace
 
 Routine BuildIsland(Island (*describe)()) {
-    const bool alone = !WorldMode::Active();
     const auto island = std::make_shared<const Island>(describe());
     Job<Layout> laying([island] { return LayOut(*island); });
     Models::Request(ChefModels());
@@ -166,16 +161,15 @@ Routine BuildIsland(Island (*describe)()) {
     co_await laying.Finished();
     const auto layout = std::make_shared<const Layout>(laying.Take());
 
-    GroundWork groundWork(island, layout, alone);
+    GroundWork groundWork(island, layout);
     const std::vector<ModelRecipe> models = PropModelsOf(*island, *layout);
     co_await Models::Prepare(models);
     SceneObject& decor = SceneObject::Create("Décor");
-    co_await AddProps(layout->Props(), alone, decor);
-    if (alone) co_await AddProps(layout->Stopgaps(), alone, decor);
+    co_await AddProps(layout->Props(), decor);
     SceneObject& ground = SceneObject::Create("Terrain");
     co_await groundWork.Build(ground);
 
-    AddFences(island->zone, alone);
+    AddFences();
     AddWalls(*layout);
     AddContract(*island);
     AddTitle(*island);

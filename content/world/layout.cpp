@@ -102,13 +102,12 @@ void Layout::Ring(Vec2 center, float radius, const Lining& lining) {
 
 void Layout::Hedge(const Lining& lining) {
     for (const Side side : AllSides) {
-        const auto lay = [&](std::vector<PlacedProp>& list, float from, float to) {
-            const Outline line{OnSide(side, HedgeOutward, from), OnSide(side, HedgeOutward, to)};
-            for (const PlacedProp& placed : PosedAlong(line, lining)) list.push_back(placed);
-        };
-        lay(_props, -HedgeOutward, -CorridorHalfWidth);
-        lay(WorldLayout::Neighbor(_zone, side) ? _stopgaps : _props, -CorridorHalfWidth, CorridorHalfWidth);
-        lay(_props, CorridorHalfWidth, HedgeOutward);
+        // In three runs, so that the hedge ends cleanly where the world opens a corridor.
+        constexpr float Ends[] = {-HedgeOutward, -CorridorHalfWidth, CorridorHalfWidth, HedgeOutward};
+        for (std::size_t run = 0; run + 1 < std::size(Ends); ++run) {
+            const Outline line{OnSide(side, HedgeOutward, Ends[run]), OnSide(side, HedgeOutward, Ends[run + 1])};
+            for (const PlacedProp& placed : PosedAlong(line, lining)) _props.push_back(placed);
+        }
     }
 }
 

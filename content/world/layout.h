@@ -65,7 +65,7 @@ struct Lining {
 };
 
 /// Where an island's props stand: plain data, laid out on a background thread, the same every time.
-/// Whatever is centred beyond the cell is backdrop, which is built only when the island runs alone.
+/// Whatever is centred beyond the cell is backdrop, which shows only when the island runs alone.
 class Layout {
 public:
     /// The camp, the arena, the corridors and the two lines through the centre are kept clear unasked.
@@ -104,8 +104,6 @@ public:
     const std::vector<PlacedProp>& Props() const { return _props; }
     const std::vector<Wall>& Walls() const { return _walls; }
 
-    /// Hedge props across the corridors, for an island that has no gates to close them.
-    const std::vector<PlacedProp>& Stopgaps() const { return _stopgaps; }
 
 private:
     PlacedProp Posed(const Prop& prop, Vec2 at, Stance stance);
@@ -120,7 +118,6 @@ private:
     std::vector<Clearing> _clearings;
     std::vector<Rect> _reserved;
     std::vector<PlacedProp> _props;
-    std::vector<PlacedProp> _stopgaps;
     std::vector<Wall> _walls;
     RandomStream _random;
 };

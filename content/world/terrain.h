@@ -66,7 +66,7 @@ struct Terrain {
     /// Mounds, up to about 2 m. Keep it 0 at the camp, the arena and wherever there is fighting.
     std::function<float(Vec2)> relief;
 
-    float hills = 14;  ///< How high the far ground rises around an island that runs alone.
+    float hills = 14;  ///< How high the far ground rises around the island.
 
     float Height(Vec2 point) const;         ///< Of what is seen, within the island or beyond it.
     float WalkingHeight(Vec2 point) const;  ///< Of what is walked on.
