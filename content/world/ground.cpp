@@ -201,10 +201,10 @@ Routine GroundWork::Build(SceneObject& parent) {
         TextureOf("Grain", _jobs->detail.Take(), {.wrap = Wrap::Repeat, .srgb = false});
     AddSurface(parent, "Sol", std::move(meshes.seen), GroundMaterial(look, _jobs->map.Take(), detail))
         .Add<MeshCollider>(Mesh::Create("Sol", _jobs->floor.Take()));
-        AddSurface(parent, "Terre lointaine", std::move(meshes.far),
-                   GroundMaterial(look, _jobs->farMap.Take(), detail));
-    } else {
-        AddSurface(parent, "Sol (falaises)", Cliffs(look.cliff).ToMesh(), Material::Lit("Falaise"));
+    AddSurface(parent, "Terre lointaine", std::move(meshes.far),
+               GroundMaterial(look, _jobs->farMap.Take(), detail));
+    // For the world, which cuts the far ground away.
+    AddSurface(parent, "Sol (falaises)", Cliffs(look.cliff).ToMesh(), Material::Lit("Falaise"));
     for (std::size_t i = 0; i < meshes.liquids.size(); ++i) {
         const Ref<Material> material = LiquidMaterial(_island->terrain.waters[i]);
         AddSurface(parent, material->name, std::move(meshes.liquids[i]), material);

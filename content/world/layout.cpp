@@ -105,7 +105,8 @@ void Layout::Hedge(const Lining& lining) {
         // In three runs, so that the hedge ends cleanly where the world opens a corridor.
         constexpr float Ends[] = {-HedgeOutward, -CorridorHalfWidth, CorridorHalfWidth, HedgeOutward};
         for (std::size_t run = 0; run + 1 < std::size(Ends); ++run) {
-            const Outline line{OnSide(side, HedgeOutward, Ends[run]), OnSide(side, HedgeOutward, Ends[run + 1])};
+            const Outline line{OnSide(side, HedgeOutward, Ends[run]),
+                               OnSide(side, HedgeOutward, Ends[run + 1])};
             for (const PlacedProp& placed : PosedAlong(line, lining)) _props.push_back(placed);
         }
     }

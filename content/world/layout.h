@@ -104,7 +104,6 @@ public:
     const std::vector<PlacedProp>& Props() const { return _props; }
     const std::vector<Wall>& Walls() const { return _walls; }
 
-
 private:
     PlacedProp Posed(const Prop& prop, Vec2 at, Stance stance);
     std::vector<PlacedProp> PosedAlong(const Outline& line, const Lining& lining);
