@@ -12,31 +12,33 @@
 namespace pelmora {
 namespace {
 
+/// Whether the time includes laying the screen out as quads, or only the game's work: `Show` and a frame.
+enum class Painted { No, Yes };
+
 /// A late game in which nothing has been opened yet.
 struct Menus {
     Menus() { painter.Paint(HeadlessScreenSize); }
 
-    /// All that an opening costs short of the graphics card: `Show`, a frame, and laying the screen out.
     template <class Screen>
-    void Open() {
+    void Open(Painted painted) {
         arena.Part<Screen>().Show();
         arena.Step();
-        painter.Paint(HeadlessScreenSize);
+        if (painted == Painted::Yes) painter.Paint(HeadlessScreenSize);
     }
 
     UiArena arena{DressedArena(VeteranSave())};
     CanvasPainter painter;
 };
 
-/// The first opening also paints the sprites and the glyphs that nothing has needed yet.
-template <class Screen>
+/// The first painting also fills the atlas with the glyphs and the pictures that nothing has needed yet.
+template <class Screen, Painted painted>
 void OpenForTheFirstTime(benchmark::State& state) {
     std::optional<Menus> menus;
     for (auto _ : state) {
         state.PauseTiming();
         menus.emplace();
         state.ResumeTiming();
-        menus->Open<Screen>();
+        menus->Open<Screen>(painted);
         state.PauseTiming();
         menus.reset();
         state.ResumeTiming();
@@ -46,18 +48,19 @@ void OpenForTheFirstTime(benchmark::State& state) {
 template <class Screen>
 void OpenAgain(benchmark::State& state) {
     Menus menus;
-    menus.Open<Screen>();
+    menus.Open<Screen>(Painted::Yes);
     for (auto _ : state) {
         state.PauseTiming();
         menus.arena.Part<Screen>().Hide();
         menus.arena.Play(MenuScreen::PopInSeconds);
         state.ResumeTiming();
-        menus.Open<Screen>();
+        menus.Open<Screen>(Painted::Yes);
     }
 }
 
-#define BENCHMARK_OPENING(Screen)                                                         \
-    BENCHMARK(OpenForTheFirstTime<Screen>)->Unit(benchmark::kMillisecond)->Iterations(5); \
+#define BENCHMARK_OPENING(Screen)                                                                       \
+    BENCHMARK(OpenForTheFirstTime<Screen, Painted::No>)->Unit(benchmark::kMillisecond)->Iterations(5);  \
+    BENCHMARK(OpenForTheFirstTime<Screen, Painted::Yes>)->Unit(benchmark::kMillisecond)->Iterations(5); \
     BENCHMARK(OpenAgain<Screen>)->Unit(benchmark::kMillisecond)->Iterations(50)
 
 BENCHMARK_OPENING(InventoryScreen);

@@ -16,24 +16,47 @@ constexpr float MostTexelsPerPixel = 1.75f;
 constexpr int ShelfStep = 12;
 
 /// The mean of a square of pixels, whose colours count by their alpha.
-Color Mean(const Texture& texture, Int2 corner, int side) {
+Color32 Mean(std::span<const Color32> pixels, Int2 size, Int2 corner, int side) {
     const Int2 first = glm::max(corner, 0);
-    const Int2 end = glm::min(corner + side, texture.Size());
-    Color sum = Colors::Clear;
+    const Int2 end = glm::min(corner + side, size);
+    unsigned red = 0, green = 0, blue = 0, alpha = 0;
     for (int y = first.y; y < end.y; ++y) {
-        for (int x = first.x; x < end.x; ++x) {
-            const Color pixel = texture.Pixels()[y * texture.Size().x + x].ToColor();
-            sum = sum + pixel.Scaled(pixel.a);
+        for (const Color32 pixel : pixels.subspan(y * size.x + first.x, end.x - first.x)) {
+            red += pixel.r * pixel.a;
+            green += pixel.g * pixel.a;
+            blue += pixel.b * pixel.a;
+            alpha += pixel.a;
         }
     }
-    return sum.a == 0 ? sum
-                      : sum.Scaled(1 / sum.a).WithAlpha(sum.a / ((end.x - first.x) * (end.y - first.y)));
+    if (alpha == 0) return {0, 0, 0, 0};
+    const auto share = [](unsigned sum, unsigned by) {
+        return static_cast<std::uint8_t>((sum + by / 2) / by);
+    };
+    const unsigned count = (end.x - first.x) * (end.y - first.y);
+    return {share(red, alpha), share(green, alpha), share(blue, alpha), share(alpha, count)};
+}
+
+std::vector<Color32> Shrunk(const Texture& texture, int shrink, Int2 size) {
+    if (shrink == 1) return {texture.Pixels().begin(), texture.Pixels().end()};
+    std::vector<Color32> pixels(size.x * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            pixels[y * size.x + x] = Mean(texture.Pixels(), texture.Size(), Int2(x, y) * shrink, shrink);
+    }
+    return pixels;
 }
 
 /// A transparent pixel takes its neighbours' colour, or filtering would give their edge a dark fringe.
-Color32 ShrunkPixel(const Texture& texture, Int2 at, int shrink) {
-    const Color own = Mean(texture, at * shrink, shrink);
-    return Color32::From(own.a > 0 ? own : Mean(texture, (at - 1) * shrink, 3 * shrink).WithAlpha(0));
+std::vector<Color32> WithColoursSpread(std::vector<Color32> pixels, Int2 size) {
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            Color32& pixel = pixels[y * size.x + x];
+            if (pixel.a > 0) continue;
+            pixel = Mean(pixels, size, {x - 1, y - 1}, 3);
+            pixel.a = 0;
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -58,13 +81,7 @@ std::optional<Rect> UiAtlas::FindPicture(const Texture& texture, float texelsPer
     if (texture.IsTarget() || std::max(size.x, size.y) > LargestPicture) return std::nullopt;
 
     const auto [entry, isNew] = _pictures.try_emplace({texture.Id().Value(), texture.Revision(), shrink});
-    if (isNew) {
-        std::vector<Color32> pixels;
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) pixels.push_back(ShrunkPixel(texture, {x, y}, shrink));
-        }
-        entry->second = Add(size, pixels);
-    }
+    if (isNew) entry->second = Add(size, WithColoursSpread(Shrunk(texture, shrink, size), size));
     return entry->second;
 }
 
@@ -88,6 +105,7 @@ std::optional<Rect> UiAtlas::Add(Int2 size, const std::vector<Color32>& pixels) 
         return std::nullopt;
     }
     Patch& patch = _patches.emplace_back(*corner, size + 2);
+    patch.pixels.reserve(patch.size.x * patch.size.y);
     for (int y = -1; y <= size.y; ++y) {
         for (int x = -1; x <= size.x; ++x)
             patch.pixels.push_back(

@@ -80,6 +80,7 @@ void InventoryScreen::Build(UiRect& root, StatsScreen& stats) {
                           .equipExtra = [this](EquipmentSlot slot) { EquipSelectedIn(slot); },
                           .close = [this] { CloseSheet(); }});
     _skillTree->Build(root);
+    Redraw();  // paints the tiles' sprites now rather than at the first opening
 
     Listen(session.Equipment().Changed, &InventoryScreen::Refresh);
     Listen(session.Equipment().SeenChanged, &InventoryScreen::Refresh);
@@ -136,7 +137,10 @@ void InventoryScreen::SetFilter(Filter filter) {
 }
 
 void InventoryScreen::Refresh() {
-    if (!IsOpen()) return;
+    if (IsOpen()) Redraw();
+}
+
+void InventoryScreen::Redraw() {
     _grid.Refresh(_filter, Gear(), _selected);
     _doll.ShowWorn(Gear(), _items);
     _doll.ShowStats(GameSession::Instance()->Stats());

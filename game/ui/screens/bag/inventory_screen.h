@@ -57,6 +57,7 @@ private:
     void BuildTabs(UiRect& plank);
     void BuildFooter(UiRect& plank);
 
+    void Redraw();
     void RefreshTabs();
     void RefreshCounter();
     Routine ScrollToTop();
