@@ -7,6 +7,7 @@
 #include "engine/physics/character_controller.h"
 #include "game/world/fixtures/hidden_chest.h"
 #include "game/world/launch/world_mode.h"
+#include "game/world/streaming/zone_pipeline.h"
 #include "game/world/zone_space.h"
 #include "tests/game/support/plain_world.h"
 
@@ -110,8 +111,35 @@ TEST_P(IslandInTheWorld, HasThreeChestsAndAWayFromItsStartToEverything) {
         EXPECT_TRUE(Reaches(walker, chest->Position(), HiddenChest::OpenReach)) << chest->Key();
 }
 
-INSTANTIATE_TEST_SUITE_P(All, IslandInTheWorld, testing::ValuesIn(AllIslands().begin(), AllIslands().end()),
-                         [](const auto& test) { return std::string(NameOf(test.param.zone)); });
+using IslandUnloading = testing::TestWithParam<IslandEntry>;
+
+/// Its monsters and its moving decor run on while their parts go: one that minds would log an error.
+TEST_P(IslandUnloading, TakesManyFramesInTheMiddleOfAFight) {
+    const ZoneId zone = GetParam().zone;
+    WorldSetup setup = JustUnlocked(zone);
+    setup.engine.time = std::make_shared<SlowTime>(0.0001);
+    PlainWorld world(setup);
+    world.Play(1);
+    const auto monsters = world.AllOf<EnemyBrain>(zone);
+    ASSERT_FALSE(monsters.empty());
+    WorldManager::Teleport(monsters.front()->Position() + Axis::Back * 2.0f);
+    for (const Handle<EnemyBrain> monster : monsters) monster->Bleed(0.1f);
+    world.Play(0.3);
+
+    world.Manager().Run(world.Manager().Pipeline().Unload(zone));
+    world.Step(10);
+    EXPECT_TRUE(world.Manager().GetRoot(zone));
+    EXPECT_TRUE(world.PlayUntil([&] { return world.StateOf(zone) == WorldManager::State::Unloaded; }, 30));
+}
+
+const auto EveryIsland = testing::ValuesIn(AllIslands().begin(), AllIslands().end());
+
+std::string ZoneName(const testing::TestParamInfo<IslandEntry>& test) {
+    return std::string(NameOf(test.param.zone));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, IslandInTheWorld, EveryIsland, ZoneName);
+INSTANTIATE_TEST_SUITE_P(All, IslandUnloading, EveryIsland, ZoneName);
 
 }  // namespace
 }  // namespace pelmora

@@ -25,13 +25,19 @@ constexpr int SheetColumns = 4;
 constexpr float FogStartShare = 0.35f;
 constexpr float LongestShadowDistance = 280;
 
+/// The title would pause the game before any monster has come out. In the world, the session comes only with
+/// a later scene.
+void SkipTitle() {
+    SceneObject& listener = SceneObject::Create("SkipTitle");
+    listener.Add<Component>().Listen(Scenes::Loaded(), [](Scene& /*scene*/, LoadMode /*mode*/) {
+        if (const Handle<GameSession> session = GameSession::Instance()) session->MarkTitleSeen();
+    });
+}
+
 Program ProgramStartingIn(const std::string& scene) {
     Program program = GameProgram();
     program.beforeFirstScene.push_back([scene] { Scenes::ReplaceFirst(scene); });
-    // The title would pause the game before any monster has come out.
-    program.afterFirstScene.push_back([] {
-        if (const Handle<GameSession> session = GameSession::Instance()) session->MarkTitleSeen();
-    });
+    program.beforeFirstScene.push_back(SkipTitle);
     return program;
 }
 

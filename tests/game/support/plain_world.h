@@ -20,6 +20,18 @@ inline constexpr Vec3 Tree{-20, 0, -20};
 Routine Build(Scene& scene);
 }  // namespace PlainZone
 
+/// A machine so slow that all the work which is cut into slices really takes many frames.
+class SlowTime final : public SteppedTime {
+public:
+    explicit SlowTime(double secondsPerReading) : SteppedTime(TestStartUtc), _step(secondsPerReading) {}
+
+    double SecondsSinceStart() const override { return SteppedTime::SecondsSinceStart() + (_lost += _step); }
+
+private:
+    double _step;
+    mutable double _lost = 0;
+};
+
 struct WorldSetup {
     std::vector<std::string> arguments;
     std::vector<ZoneId> defeated;         ///< The bosses that the save counts as eaten.

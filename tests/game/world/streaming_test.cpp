@@ -28,6 +28,10 @@ int ShownCount(const PlainWorld& world, ZoneId zone, std::string_view name) {
         }));
 }
 
+WorldSetup OnASlowMachine() {
+    return {.arguments = {"-world-unlock"}, .engine = {.time = std::make_shared<SlowTime>(0.001)}};
+}
+
 void BeginUnloading(PlainWorld& world, ZoneId zone) {
     world.Manager().Run(world.Manager().Pipeline().Unload(zone));
     ASSERT_EQ(world.StateOf(zone), State::Unloading);
@@ -195,7 +199,7 @@ TEST(Lifetimes, AChefWhoDiesWhileThePotagerUnloadsComesBackThere) {
 }
 
 TEST(Lifetimes, AZoneUnloadsInTheMiddleOfAFight) {
-    PlainWorld world;
+    PlainWorld world(OnASlowMachine());
     world.GoTo(Potager, PlainZone::Normals);
     ASSERT_TRUE(
         world.PlayUntil([&] { return world.Chef().Health().Current() < world.Chef().Health().Max(); }));
@@ -211,11 +215,14 @@ TEST(Lifetimes, AZoneUnloadsInTheMiddleOfAFight) {
 }
 
 TEST(Lifetimes, AZoneUnloadsAtAnyStageOfItsFittingAndNavigation) {
-    PlainWorld world({.arguments = {"-world-unlock"}});
-    for (int frames = 0; frames < 14; ++frames) {
+    PlainWorld world(OnASlowMachine());
+    bool wasReady = false;
+    for (int frames = 0; !wasReady; frames += 2) {
         world.Manager().Run(world.Manager().Pipeline().LoadZone(Lave));
         ASSERT_TRUE(world.PlayUntil([&] { return world.Manager().IsLoaded(Lave); }));
         world.Step(frames);
+        wasReady = world.Manager().IsReady(Lave);
+        ASSERT_LT(frames, 200);
         world.Manager().Activity().RequestNavRebuild(world.Root(Lave));
         world.Manager().Activity().RequestNavRebuild(world.Root(Lave));
         BeginUnloading(world, Lave);
