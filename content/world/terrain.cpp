@@ -22,9 +22,9 @@ float BedHeight(const Watercourse& water, Vec2 point) {
 }
 
 float HillShare(Vec2 point) {
-    constexpr float Foot = 46, Crest = 130, HillSize = 48;
-    const float rolling = Square(1.4f * Noise(point.x / HillSize + 7.3f, point.y / HillSize + 2.6f));
-    return SmoothRamp(Foot, Crest, Outward(point)) * 2 * rolling;
+    constexpr float Foot = 46, Crest = 130, HillSize = 60;
+    const float rolling = Noise(point.x / HillSize + 7.3f, point.y / HillSize + 2.6f);
+    return SmoothRamp(Foot, Crest, Outward(point)) * 1.6f * rolling;
 }
 
 }  // namespace

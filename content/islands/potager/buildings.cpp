@@ -80,7 +80,7 @@ Model MakeCottage() {
             Door({0.95f, 1.8f}, Teal).Moved(-0.85f, 0, 2.08f) + FloweredWindow().Moved(0.95f, 1.45f, 2) +
             Window().Scaled(0.8f).Moved(0, 2.85f, 2) +
             FloweredWindow().Turned(0, 90, 0).Moved(2.07f, 1.3f, 0).Row(2, {0, 0, 1.8f}).Paired() +
-            chimney.Moved(1.1f, 2.8f, -0.8f))
+            chimney.Moved(ChimneyTop - Vec3(0, 1.8f, 0)))
         .Occluded({.strength = 0.5f, .reach = 0.1f});
 }
 

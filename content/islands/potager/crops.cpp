@@ -16,28 +16,28 @@ Paint Greens() {
 }
 
 Model MakeSeedling() {
-    return Model(Sprig(0.26f, 0.2f, 50, Lengthwise({0x58A83A, 0xB8E460})).Ring(3).Moved(0, 0.03f, 0))
+    return Model(Sprig(0.32f, 0.25f, 50, Lengthwise({0x58A83A, 0xB8E460})).Ring(3).Moved(0, 0.03f, 0))
         .WithoutShadow();
 }
 
 Model Rosette(int stalk, int blade, int heart) {
-    const Paint paint = Lengthwise({stalk, blade, heart});
-    return Model(Sprig(0.42f, 0.36f, 45, paint).Ring(5) +
-                 Sprig(0.34f, 0.28f, 75, paint).Ring(3).Moved(0, 0.04f, 0) +
-                 Dome({0.15f, 0.26f, 0.15f}, 6).Painted(Plump(heart)))
+    const Shape leaf =
+        Dome({0.2f, 0.13f, 0.22f}, 7).Painted(Gradient({0, 0, -0.15f}, stalk, {0, 0.1f, 0.15f}, blade));
+    return Model(leaf.Turned(-18, 0, 0).Moved(0, 0.04f, 0.23f).Ring(5) +
+                 Dome({0.22f, 0.34f, 0.22f}, 9).Painted(Upward({stalk, blade, heart})))
         .WithoutShadow();
 }
 
 Model MakeCarrotTop() {
     return Model(Dome({0.19f, 0.17f, 0.19f}, 8).Painted(Plump(0xFF8418)) +
-                 Sprig(0.45f, 0.15f, 80, Greens()).Ring(4).Moved(0, 0.14f, 0))
+                 Sprig(0.55f, 0.2f, 78, Greens()).Ring(5).Moved(0, 0.14f, 0))
         .WithoutShadow();
 }
 
 Model MakeStrawberries() {
-    const Shape berry = Dome({0.085f, 0.12f, 0.11f}, 5).Painted(Plump(0xFF3448)).Glossy(0.6f);
-    return Model(Sprig(0.34f, 0.26f, 50, Greens()).Ring(4) +
-                 berry.Moved(0, 0.08f, 0.25f).Ring(3).Turned(0, 40, 0))
+    const Shape berry = Dome({0.11f, 0.15f, 0.13f}, 6).Painted(Plump(0xFF3448)).Glossy(0.6f);
+    return Model(Sprig(0.44f, 0.32f, 45, Greens()).Ring(5) +
+                 berry.Moved(0, 0.14f, 0.22f).Ring(3).Turned(0, 40, 0))
         .WithoutShadow();
 }
 
@@ -49,9 +49,10 @@ Model MakeTomatoPlant() {
             .Turned(0, 95.0f * i, 0)
             .Moved(0, 0.3f + 0.3f * i, 0);
     });
-    return Tube({{}, {0.03f, 1.25f, 0}}, 0.035f, {.sides = 4, .steps = 1, .ends = TubeEnds::Flat})
-               .Painted(Timber()) +
-           tiers;
+    return Model(Tube({{}, {0.03f, 1.25f, 0}}, 0.035f, {.sides = 4, .steps = 1, .ends = TubeEnds::Flat})
+                     .Painted(Timber()) +
+                 tiers)
+        .WithoutShadow();
 }
 
 Model MakeSunflower() {

@@ -45,21 +45,21 @@ Model MakeTent() {
 
 Model MakeCauldron() {
     const Shape stones = Several(9, [](int i) {
-        return Rock({0.22f, 0.17f, 0.2f}, i, 16).Painted(Plump(0xB4ACB0)).Moved(Around(40.0f * i, 0.8f));
+        return Rock({0.22f, 0.17f, 0.2f}, i, 16).Painted(Plump(0xA8A498)).Moved(Around(40.0f * i, 0.8f));
     });
     const Shape flames = Several(7, [](int i) {
         return Lathe({{0.08f, 0}, {0.17f, 0.14f}, {0, 0.5f + 0.12f * (i % 2)}}, {.sides = 5, .steps = 1})
-            .Painted(Upward({0xFFE060, 0xFF9820, 0xFF5010}))
+            .Painted(Upward({0xFFB030, 0xF86010, 0xE02808}))
             .Turned(14, 51.0f * i, 0)
             .Moved(Around(51.0f * i, 0.44f));
     });
     const Shape pot =
-        Lathe({{0.2f, 0}, {0.48f, 0.2f}, {0.44f, 0.52f}}, {.sides = 12}).Painted(Plump(0xD8783C)) +
-        Torus(0.45f, 0.06f, 12, 5).Painted(0xF0A060).Moved(0, 0.52f, 0) +
+        Lathe({{0.2f, 0}, {0.48f, 0.2f}, {0.44f, 0.52f}}, {.sides = 12}).Painted(Plump(0x44485C)) +
+        Torus(0.45f, 0.06f, 12, 5).Painted(Iron).Moved(0, 0.52f, 0) +
         Disc(0.44f).Painted(Outward({0xFFD458, 0xF09828})).Moved(0, 0.47f, 0) +
         Dome(Vec3(0.08f), 5).Painted(0x58B038).Moved(0.2f, 0.47f, 0).Ring(3) +
         Capsule({0.1f, 0.45f, 0}, {0.5f, 1, 0.2f}, 0.04f, 4).Painted(Timber());
-    return stones + flames.Glowing() + pot.Moved(0, 0.3f, 0);
+    return stones + flames.Glowing(0.7f) + pot.Moved(0, 0.3f, 0);
 }
 
 Model MakeLogSeat() {
@@ -116,10 +116,14 @@ Model MakeBunting() {
            Post(2.9f, 0.09f).Moved(Half, 0, 0).Paired();
 }
 
+/// It hangs to one side of its post, where it shows from above.
 Model MakeLantern() {
-    return Post(1.35f, 0.09f) +
-           Cylinder(0.17f, 0.36f, 0.04f, 6).Painted(0xFFD070).Glowing().Moved(0, 1.35f, 0) +
-           Cone(0.22f, 0.22f, 6).Painted(Plump(Teal)).Moved(0, 1.7f, 0);
+    const Shape crook = Tube({{}, {0, 1.3f, 0}, {0.16f, 1.85f, 0}, {0.5f, 1.8f, 0}}, {0.09f, 0.05f},
+                             {.sides = 5, .steps = 2});
+    const Shape globe =
+        Ellipsoid({0.25f, 0.23f, 0.25f}, 10).Painted(Upward({0xFF9830, 0xFFC858})).Glowing(0.75f) +
+        Cone(0.11f, 0.14f, 6).Painted(Red).Moved(0, 0.2f, 0);
+    return crook.Painted(DarkTimber()) + globe.Moved(0.52f, 1.45f, 0);
 }
 
 Model MakeSignpost() {

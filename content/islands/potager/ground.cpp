@@ -49,7 +49,7 @@ void PaintStone(Painting& ground, const Outline& corners, Color color) {
 
 /// A ring of flagstones between two radii.
 void PaintCourse(Painting& ground, Vec2 center, Vec2 radii, Color dark, Color light) {
-    constexpr float HalfJoint = 0.045f, StoneLength = 1;
+    constexpr float HalfJoint = 0.035f, StoneLength = 0.85f;
     const float middle = (radii.x + radii.y) / 2;
     const int count = int(TwoPi * middle / StoneLength);
     RandomStream random(count);
@@ -66,12 +66,11 @@ void PaintCourse(Painting& ground, Vec2 center, Vec2 radii, Color dark, Color li
     }
 }
 
-void PaintPaving(Painting& ground, Vec2 center, int courses) {
-    constexpr float Course = 0.7f;
+void PaintPaving(Painting& ground, Vec2 center, int courses, Color dark, Color light) {
+    constexpr float Course = 0.55f;
     ground.Disc(center, Course * (courses + 1) + 0.08f, {Joint, 0.15f, 0.06f, 0.5f})
-        .Disc(center, Course - 0.05f, {Color::Hex(0xE08C5C)});
-    for (int i = 1; i <= courses; ++i)
-        PaintCourse(ground, center, Vec2(i, i + 1) * Course, Color::Hex(0xC8BCA8), Color::Hex(0xECE0C4));
+        .Disc(center, Course - 0.05f, {Color::Hex(0xF0C060)});
+    for (int i = 1; i <= courses; ++i) PaintCourse(ground, center, Vec2(i, i + 1) * Course, dark, light);
 }
 
 void PaintSteppingStones(Painting& ground, const Terrain& terrain) {
@@ -102,13 +101,12 @@ void PaintPlot(Painting& ground, const Plot& plot) {
 /// A floor of cool slate, on which the boss stands out, round a mosaic of his seeds.
 void PaintArena(Painting& ground) {
     using IslandGrid::Arena;
-    ground.Disc(Arena, ArenaRadius + 1.9f, {Color::Hex(0x7C5436), 0.5f, 0.5f, 1.2f})
-        .Disc(Arena, ArenaRadius + 0.08f, {Color::Hex(0x5E5C60), 0.1f});
+    ground.Disc(Arena, ArenaRadius + 0.08f, {Color::Hex(0x5E5C60), 0.1f});
     PaintCourse(ground, Arena, {ArenaRadius - 0.7f, ArenaRadius}, Color::Hex(0xD8C8A8), Color::Hex(0xF4E6C4));
     PaintCourse(ground, Arena, {ArenaRadius - 1.1f, ArenaRadius - 0.7f}, Color::Hex(0xD86C34),
                 Color::Hex(0xF09444));
     for (float radius = 3.1f; radius < ArenaRadius - 1.2f; radius += 0.8f)
-        PaintCourse(ground, Arena, {radius, radius + 0.8f}, Color::Hex(0x8890A0), Color::Hex(0xACB4BC));
+        PaintCourse(ground, Arena, {radius, radius + 0.8f}, Color::Hex(0x7C9098), Color::Hex(0xA8B8B4));
     ground.Disc(Arena, 3.02f, {Color::Hex(0xF4E6C4)}).Disc(Arena, 2.8f, {Color::Hex(0x4C8C5C)});
     for (int seed = 0; seed < 10; ++seed) {
         const Outline axis = Smooth(
@@ -125,6 +123,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
         {IslandGrid::Camp, 3.4f}, {Hearth, 2.2f}, {Farmyard, 4.4f}, {{23.5f, 16}, 3}};
     PaintLawn(ground);
     PaintPetals(ground);
+    ground.Disc(IslandGrid::Arena, ArenaRadius + 2, {Rim, 0.5f, 0.3f, 1.2f})
+        .Disc(IslandGrid::Arena, ArenaRadius + 1.7f, {Color::Hex(0x845A38), 0.1f, 0.25f, 1.2f});
     PaintShores(ground, terrain, Color::Hex(0xDCC48C), Color::Hex(0xA08858));
     for (const auto& [center, radius] : yards) PaintYard(ground, center, radius);
     PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust});
@@ -132,8 +132,10 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
         ground.Disc(center, radius - 0.4f, {Dirt, 0.3f}).Disc(center, radius - 1, {Dust, 0.7f, 0.5f});
     PaintSteppingStones(ground, terrain);
     for (const Plot& plot : Plots()) PaintPlot(ground, plot);
-    PaintPaving(ground, IslandGrid::Camp, 2);
-    PaintPaving(ground, {0, 0}, 3);
+    // Brick, against which the chef's whites stand out.
+    PaintPaving(ground, IslandGrid::Camp, 3, Color::Hex(0xB86444), Color::Hex(0xDC9060));
+    PaintPaving(ground, {0, 0}, 4, Color::Hex(0xB4A890), Color::Hex(0xE0D4B4));
+    ground.Disc(Hearth, 0.85f, {Color::Hex(0x40282A), 0.5f, 0.1f, 0.4f});
     PaintArena(ground);
 }
 
@@ -142,7 +144,7 @@ void PaintCountryside(Painting& far, const Terrain& /*terrain*/) {
                                 Color::Hex(0x9C7048), Color::Hex(0xB4D060), Color::Hex(0x9C84CC)};
     constexpr float FieldSize = 22;
     RandomStream random(2);
-    far.Clouds(Color::Hex(0x4A983E, 0.75f), 12, 0.42f, 1);
+    far.Clouds(Color::Hex(0x4A983E, 0.75f), 8, 0.5f, 1).Clouds(Color::Hex(0x98C448, 0.5f), 6, 0.3f, 2);
     for (int i = 0; i < 100; ++i) {
         const Vec2 center = Vec2(i % 10 - 4.5f, i / 10 - 4.5f) * FieldSize;
         const Color color = Fields[random.Below(std::size(Fields))];

@@ -26,8 +26,8 @@ void LayPlots(Layout& layout) {
     layout.Place(WateringCan, {-21.2f, -13}, {250});
     layout.Place(Wheelbarrow, {-13.2f, -12.4f}, {140});
     layout.Place(WateringCan, {2.5f, -8.6f}, {120});
-    layout.Line({{-28.5f, -7.6f}, {-13, -7.6f}}, {.props = {&PicketFence}, .spacing = 1.75f});
-    layout.Line({{-28, -6.8f}, {-17, -6.8f}},
+    layout.Line({{-29.5f, -8.1f}, {-13, -8.1f}}, {.props = {&PicketFence}, .spacing = 1.75f});
+    layout.Line({{-28, -7.2f}, {-18, -7.2f}},
                 {.props = {&Sunflower}, .spacing = 1.1f, .yaw = 180, .jitter = 0.7f});
 }
 
@@ -35,14 +35,15 @@ void LayCamp(Layout& layout) {
     layout.Place(Cauldron, Hearth);
     layout.Place(LogSeat, Hearth + Vec2(-1.7f, -0.5f), {70});
     layout.Place(LogSeat, Hearth + Vec2(-0.6f, -1.9f), {15});
-    layout.Place(Tent, {-4.7f, -18.6f}, {140});
+    layout.Place(Tent, {-5, -18.9f}, {140});
     layout.Place(Barrel, {-6.3f, -21});
     layout.Place(Stall, {4.3f, -16.4f}, {200});
     layout.Place(AppleCrate, {4.2f, -18.4f}, {25});
     layout.Place(Barrel, {6.3f, -16.6f});
-    layout.Place(Bunting, {-0.6f, -15.2f});
-    layout.Place(Lantern, {2.9f, -26.6f});
-    layout.Place(Lantern, {-2.3f, -27.4f});
+    layout.Place(Bunting, {-0.1f, -17.8f});
+    layout.Place(Lantern, {2.7f, -26.4f}, {180});
+    layout.Place(Lantern, {-2.3f, -26.9f});
+    layout.Place(Signpost, {-3, -14.6f}, {170});
     layout.Place(WhiteHen, {3.3f, -22.4f}, {235});
     layout.Place(Chick, {3.9f, -23.1f}, {280});
     layout.Place(Chick, {3.2f, -23.4f}, {200});
@@ -52,7 +53,7 @@ void LayCamp(Layout& layout) {
 }
 
 void LayFarm(Layout& layout) {
-    layout.Place(Cottage, {-24.6f, -22.6f}, {125});
+    layout.Place(Cottage, CottagePlace, {CottageYaw});
     layout.Place(Barn, {-18.5f, -27.4f}, {0});
     layout.Place(Henhouse, {-12.6f, -26}, {200});
     layout.Place(Well, {-15.2f, -18.4f}, {20});
@@ -76,7 +77,7 @@ void LayPond(Layout& layout) {
     layout.Place(Duck, {23, -22.4f}, {.scale = 0.85f, .height = Afloat});
     layout.Place(Reeds, {17.2f, -20.4f}, {40, 1.2f});
     layout.Place(Boulder, {16.4f, -22.9f}, {60, 0.8f});
-    layout.Place(CherryTree, {17, -16.6f}, {40, 1.1f});
+    layout.Place(CherryTree, {27.4f, -18.6f}, {40, 1.1f});
     layout.Place(LogSeat, {22.9f, -16.3f}, {10});
     for (const Vec2 place : {Vec2(17.8f, -21.7f), Vec2(23.8f, -20), Vec2(21, -23.6f), Vec2(-25.5f, 10.8f),
                              Vec2(4.4f, 8.9f), Vec2(26, 10.2f), Vec2(-11, 10.6f)}) {
@@ -135,6 +136,9 @@ void LayPasture(Layout& layout) {
     layout.Place(Sheep, {19.8f, -13.8f}, {250, 0.65f});
     layout.Place(HayBale, {20.6f, -11.2f}, {5});
     layout.Place(Sheep, {17, 4.6f}, {200});
+    layout.Place(Beehive, {9, -17}, {190});
+    layout.Line({{9.6f, -16.6f}, {13, -16}},
+                {.props = {&Sunflower}, .spacing = 1, .yaw = 180, .jitter = 0.8f});
 }
 
 void LayArena(Layout& layout) {
@@ -143,7 +147,7 @@ void LayArena(Layout& layout) {
         const auto at = [&](float yaw, float beyond) {
             return Arena + XZ(Curves::Around(side * yaw, ArenaRadius + beyond));
         };
-        layout.Place(Lantern, at(158, 0.4f));
+        layout.Place(Lantern, at(158, 0.4f), {90 + side * 90});
         layout.Place(Pumpkin, at(147, 0.8f), {side * 40, 1.25f});
         layout.Place(PalePumpkin, at(138, 0.6f));
         layout.Place(HayBale, at(124, 0.8f), {side * 124});
@@ -152,7 +156,7 @@ void LayArena(Layout& layout) {
         layout.Place(HayBale, at(84, 0.9f), {side * 84});
         layout.Place(Pumpkin, at(66, 1.5f), {20, 2.2f});
         layout.Place(Pumpkin, at(50, 0.9f), {70, 1.2f});
-        layout.Place(Lantern, at(40, 0.4f));
+        layout.Place(Lantern, at(40, 0.4f), {90 + side * 90});
     }
     layout.Ring(
         Arena, ArenaRadius + 1.2f,
@@ -181,11 +185,15 @@ void LayBorders(Layout& layout) {
 void LayWildGrowth(Layout& layout) {
     layout.Reserve(Around({0, 0}, 2.9f));
     layout.Place(CherryTree, {-6.2f, 13.2f}, {0, 0.95f});
-    layout.Place(AppleTree, {-10.4f, -15.6f}, {90});
-    layout.Place(PearTree, {10.4f, -19}, {30});
+    layout.Place(AppleTree, {-9.4f, -27.4f}, {90});
+    layout.Place(PearTree, {19.5f, -27.6f}, {30});
     layout.Place(AppleTree, {6.8f, 4.6f}, {200, 0.9f});
-    layout.Scatter(
-        {.props = {&Bush, &BerryBush, &Boulder}, .count = 20, .gap = 0.4f, .clump = 2, .clumpRadius = 2});
+    layout.Scatter({.props = {&Bush, &BerryBush, &Boulder},
+                    .count = 20,
+                    .where = layout.BesidePaths(2, 99),
+                    .gap = 1,
+                    .clump = 2,
+                    .clumpRadius = 2});
     for (const Prop* flower : {&Daisies, &Poppies, &Cornflowers, &Buttercups}) {
         layout.Scatter({.props = {flower, flower, &Tuft},
                         .count = 20,
@@ -221,7 +229,7 @@ void LayBackdrop(Layout& layout) {
                     .where = between(34.5f, 44),
                     .scale = {0.9f, 1.5f}});
     layout.Scatter({.props = {&FarTree},
-                    .count = 70,
+                    .count = 50,
                     .area = Around({}, 140),
                     .where = between(50, 140),
                     .scale = {1.2f, 2},
@@ -250,7 +258,8 @@ std::vector<Plot> Plots() {
         {{-15.2f, -10}, bed, &CarrotTop, true},     {{-26, -14}, bed, &Lettuce, true},
         {{-17.6f, -14}, bed, &Strawberries, true},  {{4.3f, -11}, {3.8f, 3}, &CarrotTop},
         {{-4.4f, -5.4f}, {3.8f, 3}, &Strawberries}, {{4.9f, -4.6f}, {3.8f, 2.1f}, &RedLettuce},
-        {{-5.6f, 4}, {3.8f, 2.1f}, &Lettuce},       {{11.5f, -5}, {4.6f, 3.9f}, &Seedling},
+        {{-5.6f, 4}, {3.8f, 2.1f}, &Lettuce},       {{4.6f, -28.4f}, {3.8f, 2.1f}, &Lavender},
+        {{-4.4f, -28.8f}, {3.8f, 2.1f}, &Seedling}, {{11.5f, -5}, {4.6f, 3.9f}, &Seedling},
         {{-14.5f, 3.8f}, {6.2f, 3}, &Lavender},     {{11, -27.4f}, {5.4f, 3}, &Lettuce},
         {{13, 20.5f}, {5.4f, 4.8f}, &Wheat},        {{25.5f, 24.8f}, {7, 3.9f}, &Wheat},
     };

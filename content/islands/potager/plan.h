@@ -22,6 +22,8 @@ struct Plot {
 std::vector<Plot> Plots();
 
 inline constexpr Vec2 Hearth{-3.9f, -22.9f};
+inline constexpr Vec2 CottagePlace{-24.6f, -22.6f};
+inline constexpr float CottageYaw = 125;
 inline constexpr Vec2 Farmyard{-19.5f, -22};
 inline constexpr Vec2 BridgeCenter{0.3f, 8.6f};
 inline constexpr float ArenaRadius = 6.6f;

@@ -14,26 +14,39 @@ struct Foliage {
     int light;
 };
 constexpr Foliage Green{0x1F6E3C, 0x3FA03A, 0x8FD044}, Lime{0x3A8034, 0x72B634, 0xC4E050};
-constexpr Foliage Blossom{0xC85A8C, 0xF79AC0, 0xFFDCE8}, Evergreen{0x1C5E3C, 0x2F8C40, 0x68B848};
+constexpr Foliage Blossom{0xE05C80, 0xFF9CB0, 0xFFD8D8}, Evergreen{0x1C5E3C, 0x2F8C40, 0x68B848};
 
-Paint Leafy(const Foliage& foliage) {
-    return Upward({foliage.dark, foliage.middle, foliage.light});
-}
+struct Puffs {
+    int count;
+    float radius;
+    int sides = 10;
+    int seed = 0;
+};
 
-/// Puffs round a greater one, less what is buried in it. Each puff is lit from its own base to its own top.
-Shape Crown(Vec3 radii, int puffs, const Foliage& foliage, int seed) {
-    RandomStream random(seed);
-    Shape crown = Blob(radii * 0.74f, seed, 10).Painted(Leafy(foliage)).Moved(0, radii.y * 0.3f, 0);
-    for (int i = 0; i < puffs; ++i) {
-        const Vec3 place =
-            Around(360.0f * i / puffs + random.Range(-14, 14), 0.58f, random.Range(-0.25f, 0.1f));
-        crown += Blob(radii * random.Range(0.42f, 0.54f), seed + i, 9)
-                     .Painted(Leafy(foliage))
-                     .Moved(place * radii);
+/// Covers a core with puffs of leaves. They are paler the higher they sit, and their normals lean towards the
+/// core's, so that the whole takes the light as one soft mass.
+Shape Puffed(const Shape& core, const Puffs& puffs, const Foliage& foliage) {
+    constexpr float OwnShape = 0.6f;
+    const Bounds box = core.Extent();
+    const Color dark = Color::Hex(foliage.dark), middle = Color::Hex(foliage.middle),
+                light = Color::Hex(foliage.light);
+    RandomStream random(puffs.seed);
+    Shape all = core.Painted(dark);
+    for (const SurfacePoint& place :
+         core.Scatter(puffs.count, puffs.seed, Above(Lerp(box.min.y, box.max.y, 0.3f)))) {
+        const float height = InverseLerp(box.min.y, box.max.y, place.position.y) + random.Range(-0.3f, 0.1f);
+        const Shape puff =
+            Lathe({{0.95f, -0.4f}, {0.95f, 0.15f}, {0.6f, 0.58f}, {0, 0.75f}},
+                  {.sides = puffs.sides, .steps = 1})
+                .Painted(Upward({dark, Lerp(dark, middle, 0.4f + height), Lerp(middle, light, height)}))
+                .Scaled(puffs.radius * random.Range(0.85f, 1.15f))
+                .On(place.Lifted(-0.1f * puffs.radius));
+        std::vector<Vertex> vertices = puff.Vertices();
+        for (Vertex& vertex : vertices)
+            vertex.normal = Normalized(Lerp(place.normal, vertex.normal, OwnShape));
+        all += Shape(std::move(vertices), puff.Indices());
     }
-    const Shape leaf = Leaf({.length = 0.42f, .width = 0.26f, .rise = 30, .droop = 30, .rows = 2})
-                           .Painted(Lengthwise({foliage.middle, foliage.light}));
-    return (crown + Sprinkled(leaf, crown.Scatter(puffs * 2, seed, Above(radii.y * 0.2f)))).Glossy(0.2f);
+    return all.Glossy(0.15f);
 }
 
 Shape Trunk(float height, float radius) {
@@ -44,54 +57,42 @@ Shape Trunk(float height, float radius) {
 }
 
 Model FruitTree(const Foliage& foliage, const Shape& fruit, int seed) {
-    const Shape crown = Crown({1.75f, 1.3f, 1.75f}, 6, foliage, seed);
-    const Shape crop = Sprinkled(fruit.Glossy(0.65f), crown.Scatter(12, seed + 1, Above(0)));
-    return (Trunk(2, 0.24f) + (crown + crop).Moved(0, 2.35f, 0)).Occluded({.strength = 0.6f});
+    const Shape crown =
+        Puffed(Blob({1.35f, 1, 1.35f}, seed, 8), {.count = 19, .radius = 0.62f, .seed = seed}, foliage);
+    const Shape crop = Sprinkled(fruit.Glossy(0.65f), crown.Scatter(13, seed + 1, Above(0.1f)));
+    return Trunk(2, 0.26f) + (crown + crop).Moved(0, 2.35f, 0);
 }
 
 Model MakePoplar() {
-    const Shape tiers = Several(4, [](int i) {
-        const float width = 1.25f - 0.23f * i;
-        return Blob({width, 1.3f, width}, i, 9)
-            .Painted(Leafy(Evergreen))
-            .Moved(0.1f * (i % 2), 2 + 1.15f * i, 0);
-    });
-    return (Trunk(1.2f, 0.2f) + tiers).Occluded({.strength = 0.5f});
+    const Shape core = Lathe({{0, 0}, {0.85f, 0.9f}, {0.7f, 2.6f}, {0, 4.6f}}, {.sides = 7});
+    return Trunk(1.4f, 0.2f) +
+           Puffed(core, {.count = 22, .radius = 0.55f, .sides = 8}, Evergreen).Moved(0, 0.9f, 0);
 }
 
 Model MakeFarTree() {
-    const Shape puffs = Several(4, [](int i) {
-        return Blob(Vec3(1.5f - 0.12f * i), i, 7)
-            .Painted(Leafy(Green))
-            .Moved(i ? Around(120.0f * i, 1, 2.3f) : Vec3(0, 3.1f, 0));
-    });
-    return Cone(0.35f, 2.5f, 5).Painted(0x7E5234) + puffs;
+    const Shape crown =
+        Puffed(Ellipsoid({1.5f, 1.3f, 1.5f}, 6), {.count = 8, .radius = 1.05f, .sides = 8}, Green);
+    return Cone(0.35f, 2.5f, 5).Painted(0x7E5234) + crown.Moved(0, 2.5f, 0);
 }
 
 Shape Shrub(const Foliage& foliage, int seed) {
-    return Several(4, [&](int i) {
-        return Blob(Vec3(0.62f - 0.07f * i), seed + i, 8)
-            .Painted(Leafy(foliage))
-            .Moved(i ? Around(125.0f * i, 0.5f, 0.28f) : Vec3(0, 0.45f, 0));
-    });
+    return Puffed(Ellipsoid({0.6f, 0.5f, 0.55f}, 6), {.count = 8, .radius = 0.38f, .sides = 8, .seed = seed},
+                  foliage)
+        .Moved(0, 0.25f, 0);
 }
 
 Model MakeBerryBush() {
     const Shape shrub = Shrub(Evergreen, 4);
-    return (shrub + Sprinkled(Dome(Vec3(0.085f), 5).Painted(0xFF5A7A).Glossy(0.6f),
-                              shrub.Scatter(14, 1, Above(0.4f))))
-        .Occluded({.strength = 0.5f});
+    return shrub +
+           Sprinkled(Dome(Vec3(0.095f), 5).Painted(0xFF5A7A).Glossy(0.6f), shrub.Scatter(10, 1, Above(0.4f)));
 }
 
 Model MakeHedgeRow() {
-    const Shape hedge = Several(3, [](int i) {
-        return Blob({0.72f, 0.8f + 0.12f * (i % 2), 0.72f}, i + 9, 9)
-            .Painted(Leafy(Evergreen))
-            .Moved(0.8f * (i - 1), 0.55f, 0);
-    });
-    return (hedge +
-            Sprinkled(Dome({0.08f, 0.04f, 0.08f}, 5).Painted(0xFFF4F0), hedge.Scatter(7, 2, Above(0.9f))))
-        .Occluded({.strength = 0.5f});
+    const Shape hedge = Puffed(RoundedBox({2.4f, 1.1f, 0.8f}, 0.3f).Subdivided(1.5f),
+                               {.count = 11, .radius = 0.5f, .sides = 7}, Evergreen)
+                            .Moved(0, 0.45f, 0);
+    return hedge +
+           Sprinkled(Disc(0.08f, 5).Moved(0, 0.03f, 0).Painted(0xFFF4F0), hedge.Scatter(7, 2, Above(0.9f)));
 }
 
 /// Blades that fan out. They are lit like the ground, which they would otherwise freckle with black.
@@ -165,7 +166,7 @@ Model MakePebbles() {
     return Model(Several(3,
                          [](int i) {
                              return Dome(Vec3(0.2f, 0.12f, 0.15f) * (1 - 0.25f * i), 6)
-                                 .Painted(Plump(i == 1 ? 0xD8CCB8 : 0xB4B0B4))
+                                 .Painted(Plump(i == 1 ? 0xD8CCB0 : 0xB4B0A4))
                                  .Turned(0, 70.0f * i, 0)
                                  .Moved(Around(140.0f * i, 0.2f));
                          }))
@@ -173,7 +174,7 @@ Model MakePebbles() {
 }
 
 Model MakeBoulder() {
-    const Paint stone = Plump(0xB2ACB0);
+    const Paint stone = Topped(Plump(0xB4AC9C), 0x8CB04C, 0.06f);
     return (Rock({0.8f, 0.62f, 0.7f}, 3).Painted(stone) +
             Rock({0.4f, 0.3f, 0.36f}, 5, 24).Painted(stone).Moved(0.65f, 0, -0.35f))
         .Occluded({.strength = 0.5f});
@@ -188,28 +189,28 @@ constexpr Prop Tree(ModelRecipe model) {
 }
 
 constexpr Prop Herb(ModelRecipe model) {
-    return {.model = model, .radius = 0.2f, .shade = 0.2f, .shadeSpread = 0.22f};
+    return {.model = model, .radius = 0.2f, .shade = 0.25f, .shadeSpread = 0.25f};
 }
 
 }  // namespace
 
 constexpr Prop AppleTree = Tree(
-    {"potager/apple-tree", [] { return FruitTree(Green, Sphere(0.19f, 7).Painted(Plump(0xF23A2A)), 1); }});
+    {"potager/apple-tree", [] { return FruitTree(Green, Sphere(0.17f, 6).Painted(Plump(0xF23A2A)), 1); }});
 constexpr Prop PearTree =
     Tree({"potager/pear-tree", [] {
-              return FruitTree(Lime, Ellipsoid({0.16f, 0.22f, 0.16f}, 7).Painted(Plump(0xFFB428)), 5);
+              return FruitTree(Lime, Ellipsoid({0.15f, 0.21f, 0.15f}, 6).Painted(Plump(0xFFB428)), 5);
           }});
 constexpr Prop CherryTree =
     Tree({"potager/cherry-tree", [] {
-              return FruitTree(Blossom, Dome({0.15f, 0.06f, 0.15f}, 5).Painted(0xFFF6F0), 8);
+              return FruitTree(
+                  Blossom,
+                  Polygon(Star(5, 0.17f, 0.1f)).Turned(-90, 0, 0).Moved(0, 0.05f, 0).Painted(0xFFF6F0), 8);
           }});
 constexpr Prop Poplar = Tree({"potager/poplar", MakePoplar});
 constexpr Prop FarTree{.model = {"potager/far-tree", MakeFarTree}, .radius = 1.4f, .tintSpread = 0.14f};
 
 constexpr Prop Bush{
-    .model = {"potager/bush", [] { return Model(Shrub(Green, 1).Occluded({.strength = 0.5f})); }},
-    .radius = 0.7f,
-    .solid = true};
+    .model = {"potager/bush", [] { return Model(Shrub(Green, 1)); }}, .radius = 0.7f, .solid = true};
 constexpr Prop BerryBush{.model = {"potager/berry-bush", MakeBerryBush}, .radius = 0.7f, .solid = true};
 constexpr Prop HedgeRow{.model = {"potager/hedge", MakeHedgeRow}, .size = {2.6f, 1.2f}, .shade = 0.15f};
 

@@ -1,7 +1,11 @@
 #include "content/islands/potager/potager.h"
 
+#include "content/effects/air_materials.h"
+#include "content/islands/potager/buildings.h"
 #include "content/islands/potager/plan.h"
 #include "content/islands/potager/plants.h"
+#include "engine/scene/scene_object.h"
+#include "game/atmosphere/zones/ambience.h"
 
 namespace pelmora {
 namespace {
@@ -46,6 +50,17 @@ std::vector<Watercourse> Waters() {
              .flow = {0.08f, 0.04f}}};
 }
 
+void AddAtmosphere(const IslandScene& /*scene*/) {
+    Ambience& ambience = SceneObject::Create("Ambiance").Add<Ambience>();
+    ambience.fireMaterial = AirMaterial(Air::Flame);
+    ambience.smokeMaterial = AirMaterial(Air::Smoke);
+    for (const int wings : {0xFFD838, 0xFF8FBC, 0x6CC8FF, 0xFFFFFF})
+        ambience.wingMaterials.push_back(Material::Lit("Aile", Color::Hex(wings), 0));
+    ambience.bodyMaterial = Material::Lit("Corps", Color::Hex(0x3A2C34));
+    ambience.fires = {{AtHeight(Hearth, 0.2f), 1}};
+    ambience.chimneys = {AtHeight(CottagePlace, 0) + Yaw(CottageYaw) * ChimneyTop};
+}
+
 }  // namespace
 
 Island PotagerIsland() {
@@ -81,19 +96,20 @@ Island PotagerIsland() {
              {{-22.37f, 21.12f}}},
         .lay = Lay,
         .transitionProps = {&Tuft, &Daisies, &Pebbles},
-        .spawners = {{"Tomato", {-4, -10}, 3, 2},
-                     {"Tomato", {-14, -4}, 3, 2},
-                     {"Carrot", {5, -2}, 2, 2},
-                     {"Carrot", {-18, 5}, 3, 1.5f},
-                     {"Cabbage", {10, -13}, 3, 2},
-                     {"Cabbage", {13, 5}, 3, 2},
-                     {"Eggplant", {17, -6}, 3, 2},
-                     {"Eggplant", {-11, 16}, 3, 1.5f},
+        .spawners = {{"Tomato", {-4, -10}, 3, 3},
+                     {"Tomato", {-13, -3}, 2, 2.5f},
+                     {"Carrot", {6, -2}, 2, 2.5f},
+                     {"Carrot", {-17, 4}, 3, 2.5f},
+                     {"Cabbage", {9, -12}, 3, 3},
+                     {"Cabbage", {13, 4}, 3, 3},
+                     {"Eggplant", {17, -6}, 3, 2.5f},
+                     {"Eggplant", {-11, 17}, 2, 2},
                      {"BellPepper", {17, 16}, 1, 1.5f, RespawnKey::Elite},
                      {"KnifeKeeper", {-23, -17}, 1, 1, RespawnKey::MiniKnife},
                      {"ToqueKeeper", {26, -8}, 1, 1.5f, RespawnKey::MiniToque},
                      {"ApronKeeper", {17, 26}, 1, 1.5f, RespawnKey::MiniApron},
                      {"GiantPumpkin", {0, 21}, 1, 1, RespawnKey::Boss}},
+        .finish = AddAtmosphere,
     };
 }
 
