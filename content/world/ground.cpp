@@ -59,7 +59,7 @@ Shape Cliffs(Color color) {
 /// Square rings, ever wider apart.
 Shape FarGround(const Terrain& terrain) {
     const auto quarter = [&](int side) {
-        return Shapes::Sheet(14, 20, [&](Vec2 uv) {
+        return Shapes::Sheet(13, 12, [&](Vec2 uv) {
             const float outward = Half * std::pow(FarReach / Half, uv.x * std::sqrt(uv.x));
             const Vec2 point = OnSide(AllSides[side], outward, outward * (2 * uv.y - 1));
             return AtHeight(point, terrain.Height(point));

@@ -122,7 +122,7 @@ constexpr Prop Wheat =
           }});
 constexpr Prop Lavender = Crop(
     {"potager/lavender", [] {
-         return Spikes(9, 0.66f, 0.085f, Upward({0x2E7C40, 0x58A050, 0x8C62E0, 0xCCA8FF})).WithoutShadow();
+         return Spikes(9, 0.66f, 0.12f, Upward({0x2E7C40, 0x58A050, 0x8C62E0, 0xCCA8FF})).WithoutShadow();
      }});
 
 constexpr Prop Pumpkin{.model = {"potager/pumpkin", [] { return Model(PumpkinShape(0.55f, 0xFF8A1C, 7)); }},

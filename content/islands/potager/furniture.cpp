@@ -81,6 +81,19 @@ Shape Crate(int produce) {
     return sides + heap + Disc(0.46f, 4).Turned(0, 45, 0).Painted(0x5A3420).Moved(0, 0.33f, 0);
 }
 
+Model MakeHamper() {
+    const Shape basket =
+        Lathe({{0.32f, 0}, {0.44f, 0.34f}, {0.38f, 0.34f}, {0, 0.26f}}, {.sides = 10, .steps = 1})
+            .Painted(Timber(4)) +
+        Tube(Arc(0.41f, 0, 180, 5), 0.035f, {.sides = 4, .steps = 1})
+            .Painted(DarkTimber())
+            .Moved(0, 0.32f, 0) +
+        Capsule({-0.15f, 0.3f, 0.15f}, {0.2f, 0.6f, -0.45f}, 0.11f, 6).Painted(Plump(0xF0B868));
+    const Shape pie = Disc(0.42f).Painted(0x7CC0E8) +
+                      Dome({0.32f, 0.12f, 0.32f}, 10).Painted(Outward({0xB02848, 0xC83050, 0xF0B868}));
+    return basket + pie.Moved(0.75f, 0.03f, 0.7f);
+}
+
 Model MakeStall() {
     const Shape awning = StripedCloth(7, Red, [](Vec2 uv) {
         return Vec3(2.8f * (0.5f - uv.x), 2.3f - 0.5f * Square(uv.y), Lerp(-0.95f, 0.15f, uv.y));
@@ -213,6 +226,7 @@ constexpr Prop Oblong(ModelRecipe model, Vec2 size) {
 constexpr Prop Tent = Round({"potager/tent", MakeTent}, 1.5f);
 constexpr Prop Cauldron = Round({"potager/cauldron", MakeCauldron}, 0.85f);
 constexpr Prop LogSeat = Oblong({"potager/log-seat", MakeLogSeat}, {1.4f, 0.5f});
+constexpr Prop Hamper{.model = {"potager/hamper", MakeHamper}, .shade = 0.2f};
 constexpr Prop Stall = Oblong({"potager/stall", MakeStall}, {2.7f, 1.5f});
 constexpr Prop Bunting{.model = {"potager/bunting", MakeBunting}, .shade = 0};
 constexpr Prop Lantern = Round({"potager/lantern", MakeLantern}, 0.15f);

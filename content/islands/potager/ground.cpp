@@ -93,8 +93,42 @@ void PaintPlot(Painting& ground, const Plot& plot) {
     if (!plot.framed) ground.Polygon(edge, {Rim, 0.7f, 0.15f, 0.7f});
     ground.Polygon(edge, {Color::Hex(0x6C4630), 0.1f, plot.framed ? 0 : 0.1f, 0.6f});
     for (const Outline& row : plot.Rows()) {
-        ground.Stroke(row, 0.62f, {Color::Hex(0x8C5E3A), 0.16f, 0.05f, 0.4f})
+        ground.Stroke(row, 0.62f, {plot.ridges, 0.16f, 0.05f, 0.4f})
             .Stroke(Shifted(row, {0, -0.08f}), 0.22f, {Color::Hex(0xA87648, 0.8f), 0.2f, 0.06f, 0.3f});
+    }
+}
+
+/// A gingham cloth, spread askew.
+void PaintBlanket(Painting& ground) {
+    constexpr int Checks = 7;
+    constexpr float Check = 0.4f;
+    const Vec2 across = XZ(Around(105, Check)), along = XZ(Around(15, Check));
+    const auto patch = [&](Vec2 from, Vec2 to) {
+        const auto at = [&](float u, float v) {
+            return Picnic + across * (u - Checks / 2.0f) + along * (v - Checks / 2.0f);
+        };
+        return Outline{at(from.x, from.y), at(to.x, from.y), at(to.x, to.y), at(from.x, to.y)};
+    };
+    const Outline cloth = patch(Vec2(0), Vec2(Checks));
+    ground.Polygon(Shifted(cloth, {0, -0.08f}), {Color::Hex(0x24402C, 0.6f), 0.2f})
+        .Polygon(cloth, {Color::Hex(0xFFF4E0)});
+    const Brush red{Color::Hex(0xE83830, 0.58f)};
+    for (int i = 0; i < Checks; i += 2)
+        ground.Polygon(patch({i, 0}, {i + 1, Checks}), red).Polygon(patch({0, i}, {Checks, i + 1}), red);
+}
+
+/// Hoed earth: round the arena, under the pumpkins, and where the cabbages roam, who would be lost on grass.
+void PaintFallows(Painting& ground) {
+    constexpr Clearing Fallows[] = {{IslandGrid::Arena, ArenaRadius + 1.7f},
+                                    {{9.6f, 26.6f}, 3.2f},
+                                    {{9.6f, -12}, 2.8f},
+                                    {{13, 4.6f}, 2.2f}};
+    for (const auto& [center, radius] : Fallows) ground.Disc(center, radius + 0.3f, {Rim, 0.5f, 0.3f, 1.2f});
+    for (const auto& [center, radius] : Fallows)
+        ground.Disc(center, radius, {Color::Hex(0x8C603C), 0.1f, 0.25f, 1.2f});
+    for (const auto& [center, radius] : Fallows) {
+        for (float furrow = radius - 0.7f; furrow > 0; furrow -= 0.7f)
+            ground.Ring(center, furrow, 0.2f, {Color::Hex(0x6C4630, 0.55f), 0.15f, 0.08f, 0.5f});
     }
 }
 
@@ -123,8 +157,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
         {IslandGrid::Camp, 3.4f}, {Hearth, 2.2f}, {Farmyard, 4.4f}, {{23.5f, 16}, 3}};
     PaintLawn(ground);
     PaintPetals(ground);
-    ground.Disc(IslandGrid::Arena, ArenaRadius + 2, {Rim, 0.5f, 0.3f, 1.2f})
-        .Disc(IslandGrid::Arena, ArenaRadius + 1.7f, {Color::Hex(0x845A38), 0.1f, 0.25f, 1.2f});
+    PaintFallows(ground);
+    PaintBlanket(ground);
     PaintShores(ground, terrain, Color::Hex(0xDCC48C), Color::Hex(0xA08858));
     for (const auto& [center, radius] : yards) PaintYard(ground, center, radius);
     PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust});
@@ -134,7 +168,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Plot& plot : Plots()) PaintPlot(ground, plot);
     // Brick, against which the chef's whites stand out.
     PaintPaving(ground, IslandGrid::Camp, 3, Color::Hex(0xB86444), Color::Hex(0xDC9060));
-    PaintPaving(ground, {0, 0}, 4, Color::Hex(0xB4A890), Color::Hex(0xE0D4B4));
+    PaintPaving(ground, {0, 0}, 3, Color::Hex(0xB4A890), Color::Hex(0xE0D4B4));
     ground.Disc(Hearth, 0.85f, {Color::Hex(0x40282A), 0.5f, 0.1f, 0.4f});
     PaintArena(ground);
 }

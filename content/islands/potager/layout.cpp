@@ -43,7 +43,7 @@ void LayCamp(Layout& layout) {
     layout.Place(Bunting, {-0.1f, -17.8f});
     layout.Place(Lantern, {2.7f, -26.4f}, {180});
     layout.Place(Lantern, {-2.3f, -26.9f});
-    layout.Place(Signpost, {-3, -14.6f}, {170});
+
     layout.Place(WhiteHen, {3.3f, -22.4f}, {235});
     layout.Place(Chick, {3.9f, -23.1f}, {280});
     layout.Place(Chick, {3.2f, -23.4f}, {200});
@@ -54,16 +54,18 @@ void LayCamp(Layout& layout) {
 
 void LayFarm(Layout& layout) {
     layout.Place(Cottage, CottagePlace, {CottageYaw});
-    layout.Place(Barn, {-18.5f, -27.4f}, {0});
+    layout.Place(Barn, {-18.5f, -27.6f}, {0, 0.88f});
     layout.Place(Henhouse, {-12.6f, -26}, {200});
     layout.Place(Well, {-15.2f, -18.4f}, {20});
     layout.Place(Barrel, {-22.2f, -25.8f});
     layout.Place(HayBale, {-15, -26.5f}, {80});
     layout.Place(HayBale, {-14.9f, -28.2f}, {100});
     layout.Place(AppleCrate, {-22.3f, -19.6f}, {20});
+    layout.Place(BrownHen, {-20.4f, -20.4f}, {130});
+    layout.Place(WhiteHen, {-16.6f, -21.4f}, {220});
     layout.Place(CherryTree, {-28, -18}, {0, 1.1f});
     layout.Scatter({.props = {&WhiteHen, &BrownHen, &Chick},
-                    .count = 7,
+                    .count = 5,
                     .area = Around({-13.5f, -23.5f}, 2.6f),
                     .scale = {1, 1.1f},
                     .gap = 0.3f,
@@ -109,7 +111,7 @@ void LayOrchard(Layout& layout) {
     for (const Vec2 place :
          {Vec2(-27.5f, 20), Vec2(-21.5f, 15), Vec2(-16, 19.5f), Vec2(-21, 25.5f), Vec2(-12, 26.5f)})
         layout.Place(AppleTree, place, {place.x * 50, 1.05f});
-    for (const Vec2 place : {Vec2(-26.5f, 26.5f), Vec2(-11.2f, 21), Vec2(-16.3f, 14)})
+    for (const Vec2 place : {Vec2(-26.5f, 26.5f), Vec2(-16.3f, 14)})
         layout.Place(PearTree, place, {place.x * 50});
     layout.Place(AppleCrate, {-17.2f, 18}, {30});
     layout.Place(AppleCrate, {-20.2f, 14}, {70});
@@ -130,12 +132,14 @@ void LayMill(Layout& layout) {
 }
 
 void LayPasture(Layout& layout) {
-    layout.Line({{13, -13.4f}, {13, -10}, {22, -10}}, {.props = {&RailFence}, .spacing = 2.05f});
+    layout.Line({{13.8f, -14.5f}, {13.8f, -10.4f}, {22, -10.4f}}, {.props = {&RailFence}, .spacing = 2.05f});
     layout.Place(Sheep, {15, -12}, {140});
     layout.Place(Sheep, {18.4f, -12.8f}, {230, 1.1f});
     layout.Place(Sheep, {19.8f, -13.8f}, {250, 0.65f});
-    layout.Place(HayBale, {20.6f, -11.2f}, {5});
-    layout.Place(Sheep, {17, 4.6f}, {200});
+    layout.Place(HayBale, {20.6f, -11.6f}, {5});
+    layout.Place(Sheep, {18.6f, 4.6f}, {120});
+    layout.Place(Hamper, Picnic + Vec2(0.3f, 0.3f), {195});
+    layout.Reserve(Around(Picnic, 1.8f));
     layout.Place(Beehive, {9, -17}, {190});
     layout.Line({{9.6f, -16.6f}, {13, -16}},
                 {.props = {&Sunflower}, .spacing = 1, .yaw = 180, .jitter = 0.8f});
@@ -163,8 +167,8 @@ void LayArena(Layout& layout) {
         {.props = {&PumpkinVine}, .spacing = 1.7f, .jitter = 1, .where = layout.BesidePaths(0.9f, 99)});
     layout.Reserve(Around(Arena, ArenaRadius + 0.6f));
     layout.Scatter({.props = {&Pumpkin, &PalePumpkin, &PumpkinVine, &PumpkinVine},
-                    .count = 16,
-                    .area = {{7, 23}, {13, 30}}});
+                    .count = 12,
+                    .area = {{7, 24}, {12.4f, 29.4f}}});
 }
 
 void LayBorders(Layout& layout) {
@@ -183,10 +187,10 @@ void LayBorders(Layout& layout) {
 }
 
 void LayWildGrowth(Layout& layout) {
-    layout.Reserve(Around({0, 0}, 2.9f));
-    layout.Place(CherryTree, {-6.2f, 13.2f}, {0, 0.95f});
+    layout.Reserve(Around({0, 0}, 2.3f));
+    layout.Place(CherryTree, {-6.6f, 12.4f}, {0, 0.95f});
     layout.Place(AppleTree, {-9.4f, -27.4f}, {90});
-    layout.Place(PearTree, {19.5f, -27.6f}, {30});
+    layout.Place(PearTree, {26.5f, -27}, {30});
     layout.Place(AppleTree, {6.8f, 4.6f}, {200, 0.9f});
     layout.Scatter({.props = {&Bush, &BerryBush, &Boulder},
                     .count = 20,
@@ -252,16 +256,28 @@ std::vector<Outline> Plot::Rows() const {
 }
 
 std::vector<Plot> Plots() {
+    constexpr Color Stubble = Color::Hex(0xD4A43C);
     const Vec2 bed = BedFrame.size;
     return {
-        {{-26, -10}, bed, &TomatoPlant, true},      {{-20.6f, -10}, bed, &RedLettuce, true},
-        {{-15.2f, -10}, bed, &CarrotTop, true},     {{-26, -14}, bed, &Lettuce, true},
-        {{-17.6f, -14}, bed, &Strawberries, true},  {{4.3f, -11}, {3.8f, 3}, &CarrotTop},
-        {{-4.4f, -5.4f}, {3.8f, 3}, &Strawberries}, {{4.9f, -4.6f}, {3.8f, 2.1f}, &RedLettuce},
-        {{-5.6f, 4}, {3.8f, 2.1f}, &Lettuce},       {{4.6f, -28.4f}, {3.8f, 2.1f}, &Lavender},
-        {{-4.4f, -28.8f}, {3.8f, 2.1f}, &Seedling}, {{11.5f, -5}, {4.6f, 3.9f}, &Seedling},
-        {{-14.5f, 3.8f}, {6.2f, 3}, &Lavender},     {{11, -27.4f}, {5.4f, 3}, &Lettuce},
-        {{13, 20.5f}, {5.4f, 4.8f}, &Wheat},        {{25.5f, 24.8f}, {7, 3.9f}, &Wheat},
+        {{-26, -10}, bed, &TomatoPlant, true},
+        {{-20.6f, -10}, bed, &RedLettuce, true},
+        {{-15.2f, -10}, bed, &CarrotTop, true},
+        {{-26, -14}, bed, &Lettuce, true},
+        {{-17.6f, -14}, bed, &Strawberries, true},
+        {{4.3f, -11}, {3.8f, 3}, &CarrotTop},
+        {{-4.4f, -5.4f}, {3.8f, 3}, &Strawberries},
+        {{4.9f, -4.6f}, {3.8f, 2.1f}, &RedLettuce},
+        {{-5.6f, 4}, {3.8f, 2.1f}, &Lettuce},
+        {{4.6f, -28.4f}, {3.8f, 2.1f}, &RedLettuce},
+        {{-4.4f, -28.8f}, {3.8f, 2.1f}, &Seedling},
+        {{11.5f, -5}, {4.6f, 3.9f}, &Seedling},
+        {{-14.2f, 3.8f}, {4.6f, 2.1f}, &Lavender},
+        {{11, -27.4f}, {5.4f, 3}, &Lettuce},
+        {{13, 20.5f}, {5.4f, 4.8f}, &Wheat, false, Stubble},
+        {{25.5f, 24.8f}, {7, 3.9f}, &Wheat, false, Stubble},
+        {{24, -3.9f}, {5.4f, 2.1f}, &Strawberries},
+        {{-24.5f, -3.8f}, {5.4f, 2.1f}, &CarrotTop},
+        {{-26.5f, 3.8f}, {3.8f, 2.1f}, &Lavender},
     };
 }
 

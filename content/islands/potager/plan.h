@@ -12,6 +12,7 @@ struct Plot {
     Vec2 size;
     const Prop* crop;
     bool framed = false;  ///< A raised bed, which stops the chef. He walks over the others.
+    Color ridges = Color::Hex(0x8C5E3A);
 
     static constexpr float RowGap = 0.9f;
 
@@ -25,6 +26,7 @@ inline constexpr Vec2 Hearth{-3.9f, -22.9f};
 inline constexpr Vec2 CottagePlace{-24.6f, -22.6f};
 inline constexpr float CottageYaw = 125;
 inline constexpr Vec2 Farmyard{-19.5f, -22};
+inline constexpr Vec2 Picnic{24.5f, 4.6f};
 inline constexpr Vec2 BridgeCenter{0.3f, 8.6f};
 inline constexpr float ArenaRadius = 6.6f;
 

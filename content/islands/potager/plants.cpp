@@ -14,7 +14,7 @@ struct Foliage {
     int light;
 };
 constexpr Foliage Green{0x1F6E3C, 0x3FA03A, 0x8FD044}, Lime{0x3A8034, 0x72B634, 0xC4E050};
-constexpr Foliage Blossom{0xE05C80, 0xFF9CB0, 0xFFD8D8}, Evergreen{0x1C5E3C, 0x2F8C40, 0x68B848};
+constexpr Foliage Blossom{0xE05C80, 0xFF9CB0, 0xFFD8D8}, Evergreen{0x246C3C, 0x389840, 0x7CC448};
 
 struct Puffs {
     int count;
@@ -57,9 +57,9 @@ Shape Trunk(float height, float radius) {
 }
 
 Model FruitTree(const Foliage& foliage, const Shape& fruit, int seed) {
-    const Shape crown =
-        Puffed(Blob({1.35f, 1, 1.35f}, seed, 8), {.count = 19, .radius = 0.62f, .seed = seed}, foliage);
-    const Shape crop = Sprinkled(fruit.Glossy(0.65f), crown.Scatter(13, seed + 1, Above(0.1f)));
+    const Shape crown = Puffed(Blob({1.35f, 1, 1.35f}, seed, 8),
+                               {.count = 16, .radius = 0.68f, .sides = 9, .seed = seed}, foliage);
+    const Shape crop = Sprinkled(fruit.Glossy(0.65f), crown.Scatter(10, seed + 1, Above(0.1f)));
     return Trunk(2, 0.26f) + (crown + crop).Moved(0, 2.35f, 0);
 }
 
@@ -71,7 +71,7 @@ Model MakePoplar() {
 
 Model MakeFarTree() {
     const Shape crown =
-        Puffed(Ellipsoid({1.5f, 1.3f, 1.5f}, 6), {.count = 8, .radius = 1.05f, .sides = 8}, Green);
+        Puffed(Ellipsoid({1.5f, 1.3f, 1.5f}, 6), {.count = 7, .radius = 1.1f, .sides = 7}, Green);
     return Cone(0.35f, 2.5f, 5).Painted(0x7E5234) + crown.Moved(0, 2.5f, 0);
 }
 
@@ -88,9 +88,9 @@ Model MakeBerryBush() {
 }
 
 Model MakeHedgeRow() {
-    const Shape hedge = Puffed(RoundedBox({2.4f, 1.1f, 0.8f}, 0.3f).Subdivided(1.5f),
-                               {.count = 11, .radius = 0.5f, .sides = 7}, Evergreen)
-                            .Moved(0, 0.45f, 0);
+    const Shape hedge =
+        Puffed(RoundedBox({2.4f, 1.1f, 0.8f}, 0.3f), {.count = 9, .radius = 0.54f, .sides = 7}, Evergreen)
+            .Moved(0, 0.45f, 0);
     return hedge +
            Sprinkled(Disc(0.08f, 5).Moved(0, 0.03f, 0).Painted(0xFFF4F0), hedge.Scatter(7, 2, Above(0.9f)));
 }
