@@ -41,6 +41,7 @@ public:
     std::vector<Ref<const ZoneAmbience>> ambiences;
     Handle<SceneObject> gateTemplate;  ///< Carries a `BossGate`. Without it there are no gates and no veils.
     Ref<Material> bridgeMaterial;
+    Ref<Material> deckMaterial;  ///< For the decks in the corridors; `bridgeMaterial` when there is none.
     Ref<Material> groundBlendMaterial;  ///< Without it there are no ground blends.
 
     Signal<ZoneId> ZoneEntered;

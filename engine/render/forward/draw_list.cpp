@@ -139,7 +139,9 @@ void DrawList::GatherCasters(std::span<const RenderScene::Entry> entries, const 
 }
 
 void DrawList::Add(const Item& item) {
-    (item.key.material->blend == Blend::Opaque ? _opaqueItems : _blendedItems).push_back(item);
+    const Material& material = *item.key.material;
+    if (material.blend == Blend::Opaque) return _opaqueItems.push_back(item);
+    if (material.opacity > 0) _blendedItems.push_back(item);
 }
 
 void DrawList::BatchOpaque(const View& view, std::vector<Batch>& batches) {

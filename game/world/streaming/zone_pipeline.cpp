@@ -217,7 +217,7 @@ Routine ZonePipeline::Finish(Handle<ZoneRoot> root) {
     // The frame in which the scene came in is full enough.
     co_await NextFrame();
     if (!root) co_return;
-    co_await Fit(root, _world.bridgeMaterial);
+    co_await Fit(root, _world.deckMaterial ? _world.deckMaterial : _world.bridgeMaterial);
     if (root) co_await ShapeToIsland(root);
     if (!root) co_return;
     Furnish(*root);
