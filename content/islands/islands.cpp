@@ -1,5 +1,6 @@
 #include "content/islands/islands.h"
 
+#include "content/islands/plain/plain_island.h"
 #include "content/islands/potager/potager.h"
 
 namespace pelmora {
@@ -7,6 +8,14 @@ namespace pelmora {
 std::span<const IslandEntry> AllIslands() {
     static constexpr IslandEntry Islands[] = {
         {ZoneId::Potager, PotagerIsland},
+        {ZoneId::Ville, PlainIsland<ZoneId::Ville>},
+        {ZoneId::Asie, PlainIsland<ZoneId::Asie>},
+        {ZoneId::Foret, PlainIsland<ZoneId::Foret>},
+        {ZoneId::Glace, PlainIsland<ZoneId::Glace>},
+        {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
+        {ZoneId::Cimetiere, PlainIsland<ZoneId::Cimetiere>},
+        {ZoneId::Sable, PlainIsland<ZoneId::Sable>},
+        {ZoneId::Lave, PlainIsland<ZoneId::Lave>},
     };
     return Islands;
 }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "content/islands/plain/monsters.h"
 #include "content/islands/potager/monsters.h"
 #include "content/records/stat_entries.h"
 #include "core/items/piece_catalog.h"
@@ -25,6 +26,14 @@ struct Roster {
 
 constexpr Roster Rosters[] = {
     {ZoneId::Potager, PotagerMonsters},
+    {ZoneId::Ville, Plain::VilleMonsters},
+    {ZoneId::Asie, Plain::AsieMonsters},
+    {ZoneId::Foret, Plain::ForetMonsters},
+    {ZoneId::Glace, Plain::GlaceMonsters},
+    {ZoneId::Bonbons, Plain::BonbonsMonsters},
+    {ZoneId::Cimetiere, Plain::CimetiereMonsters},
+    {ZoneId::Sable, Plain::SableMonsters},
+    {ZoneId::Lave, Plain::LaveMonsters},
 };
 
 constexpr std::string_view RankNames[] = {"Normal", "Elite", "Boss"};

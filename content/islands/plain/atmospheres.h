@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/world/island.h"
+
+/// What moves in each plain island's air, and the landmarks that it comes from.
+namespace pelmora::Plain {
+
+void PlaceTownLandmarks(Layout& layout);
+void PlaceVents(Layout& layout);
+
+void AddTownLife(const IslandScene& scene);  ///< It is the town's title claimant too.
+void AddPetals(const IslandScene& scene);
+void AddSpores(const IslandScene& scene);
+void AddSnow(const IslandScene& scene);
+void AddSugar(const IslandScene& scene);
+void AddHauntings(const IslandScene& scene);
+void AddBlownSand(const IslandScene& scene);  ///< It is the desert's title claimant too.
+void AddEruptions(const IslandScene& scene);
+
+}  // namespace pelmora::Plain

@@ -1,0 +1,592 @@
+#include "content/islands/plain/monsters.h"
+
+#include "content/islands/plain/food.h"
+#include "content/kit/kit.h"
+#include "content/monsters/accessories.h"
+
+namespace pelmora::Plain {
+namespace {
+
+using namespace Kit;
+using Accessories::Crown;
+
+// Ville
+
+Food Fries() {
+    return {Boxy({0.44f, 0.42f, 0.3f}, 0xE8362C),
+            Several(9,
+                    [](int i) {
+                        return Block({0.12f, 0.5f + 0.07f * (i % 3), 0.12f})
+                            .Painted(Plump(0xFFD040))
+                            .Turned(0, 0, 16 - 4.0f * i)
+                            .Moved(0.07f * (i - 4), 0.85f, i % 2 ? 0.08f : -0.1f);
+                    }),
+            Tempers::Manic, 0.58f};
+}
+
+Food HotDog() {
+    return {Round({0.3f, 0.66f, 0.3f}, 0xC8482E),
+            Lump(0.72f, {0.2f, 0.52f, 0.26f}, 0xEEB464).Moved(0.26f, 0, -0.14f).Paired() +
+                Hoop(1.34f, 0.17f, 0.04f, 0xFFD820),
+            Tempers::Sly, 0.85f};
+}
+
+Food SodaCan() {
+    return {
+        Spun({{0, 0}, {0.34f, 0}, {0.38f, 0.1f}, {0.38f, 0.5f}, {0.38f, 0.9f}, {0.3f, 1}, {0, 1}}, 0x2E86E8),
+        Lump(1.2f, {0.33f, 0.05f, 0.33f}, 0xD8DCE8) + Stem(1.2f, 0.35f, 0xFF5060) +
+            Hoop(0.3f, 0.37f, 0.04f, 0xFFFFFF),
+        Tempers::Cheerful, 0.68f};
+}
+
+Food PizzaSlice() {
+    const Shape body = Boxy({0.58f, 0.52f, 0.14f}, 0xFFC840).Tapered({0.25f, 1.1f});
+    return {body,
+            Capsule({-0.55f, 1.22f, 0}, {0.55f, 1.22f, 0}, 0.15f).Painted(Plump(0xD88A3C)) +
+                Dots(body, 10, 0.1f, 0xD8302A),
+            Tempers::Furious, 0.82f};
+}
+
+Food GlazedDonut() {
+    return {Round({0.56f, 0.36f, 0.5f}, 0xE0A058),
+            Hoop(0.9f, 0.3f, 0.18f, 0xFF7AB8) + Dots(Hoop(0.9f, 0.3f, 0.18f, 0), 16, 0.04f, 0xFFF8B0),
+            Tempers::Sleepy, 0.5f};
+}
+
+Food GiantKebab() {
+    return {Spun({{0, 0}, {0.26f, 0.05f}, {0.42f, 0.5f}, {0.5f, 1}, {0, 1.08f}},
+                 Mottled(0xB86830, 0x7C3C1C, 0.2f)),
+            Stem(1.25f, 0.4f, 0xC8CCD8) + Lump(1.33f, {0.2f, 0.12f, 0.2f}, 0xE8362C) +
+                Hoop(1.18f, 0.46f, 0.06f, 0x8A4420),
+            Tempers::Grumpy, 0.78f};
+}
+
+Food ClubSandwich() {
+    return {Boxy({0.52f, 0.36f, 0.42f}, 0xF2D498),
+            Plume(0.92f, 8, 0.66f, 12, 0x6CC23C) + Lump(1, {0.5f, 0.07f, 0.42f}, 0xE8402A) +
+                Boxy({0.5f, 0.1f, 0.4f}, 0xE8B870).Moved(0, 0.82f, 0) + Stem(1.2f, 0.3f, 0x4C9A30),
+            Tempers::Haughty, 0.55f};
+}
+
+Food MaxiBurger() {
+    const Shape body = Round({0.62f, 0.36f, 0.58f}, 0xE8A040).Moved(0, 0.3f, 0);
+    return {body,
+            Lump(0.3f, {0.6f, 0.14f, 0.56f}, 0xE0A050) + Hoop(0.44f, 0.53f, 0.1f, 0x68341C) +
+                Plume(0.56f, 10, 0.76f, 16, 0x6CC23C) + Dots(body, 24, 0.03f, 0xFFF4D0) +
+                Crown().Moved(0, 1.17f, 0),
+            Tempers::Furious, 0.82f};
+}
+
+// Asie
+
+Food SleepyMaki() {
+    return {Spun({{0, 0}, {0.42f, 0}, {0.46f, 0.1f}, {0.46f, 0.4f}, {0.46f, 0.75f}, {0.4f, 0.8f}, {0, 0.8f}},
+                 0x2C5040),
+            Lump(1, {0.41f, 0.08f, 0.41f}, 0xFFFCF0) + Lump(1.06f, {0.18f, 0.07f, 0.18f}, 0xFF7848),
+            Tempers::Sleepy, 0.56f};
+}
+
+Food Nigiri() {
+    return {Boxy({0.5f, 0.34f, 0.36f}, 0xFFFAF0),
+            Lump(0.94f, {0.62f, 0.16f, 0.36f}, 0xFF7848).PaintedIn(Bands({1, 0, 0.5f}, 0.3f), 0xFFA880) +
+                Stem(1.05f, 0.2f, 0x6CC23C),
+            Tempers::Cheerful, 0.5f};
+}
+
+Food SteamedDumpling() {
+    return {
+        Spun({{0, 0}, {0.42f, 0.08f}, {0.52f, 0.36f}, {0.3f, 0.72f}, {0.08f, 0.88f}, {0, 0.92f}}, 0xFAECD0)
+            .Ribbed(8, 0.08f),
+        Plume(1.06f, 6, 0.2f, 60, 0xF0D8A8), Tempers::Sly, 0.52f};
+}
+
+Food YakitoriSkewer() {
+    return {Boxy({0.36f, 0.32f, 0.3f}, 0xC06C2C),
+            Lump(0.92f, {0.24f, 0.1f, 0.2f}, 0x8CCC50) + Lump(1.14f, {0.3f, 0.17f, 0.24f}, 0xA85420) +
+                Stem(1.25f, 0.25f, 0xF0D8A0),
+            Tempers::Furious, 0.5f};
+}
+
+Food MatchaMochi() {
+    const Shape body = Round({0.54f, 0.4f, 0.5f}, 0xB4DC68);
+    return {body, Dots(body, 12, 0.04f, 0xFFFFFF) + Plume(1, 5, 0.28f, 55, 0xFF9CC0), Tempers::Cheerful,
+            0.54f};
+}
+
+Food TempuraShrimp() {
+    const Shape body = Round({0.4f, 0.56f, 0.36f}, 0xF8C050);
+    return {body, Dots(body, 30, 0.07f, 0xFFDC80) + Plume(1.28f, 3, 0.5f, 65, 0xF85030), Tempers::Manic,
+            0.66f};
+}
+
+Food GiantSteamer() {
+    return {
+        Spun({{0, 0}, {0.52f, 0}, {0.56f, 0.1f}, {0.56f, 0.4f}, {0.56f, 0.75f}, {0.3f, 0.92f}, {0, 0.96f}},
+             0xE0B870),
+        Hoop(0.26f, 0.56f, 0.05f, 0xA87838) + Hoop(0.98f, 0.54f, 0.05f, 0xA87838) +
+            Lump(1.2f, Vec3(0.1f), 0xC83028),
+        Tempers::Grumpy, 0.56f};
+}
+
+Food RamenDragon() {
+    return {Round({0.42f, 0.4f, 0.4f}, 0xF8CC58).Moved(0, 0.48f, 0),
+            Spun({{0, 0}, {0.3f, 0.02f}, {0.58f, 0.25f}, {0.66f, 0.5f}, {0, 0.46f}}, 0xD8302C) +
+                Hoop(0.7f, 0.46f, 0.08f, 0xFFE490) + Horns(1.42f, 0.4f, 0xFFF4E0) + Wings(1.05f, 0x2C7048),
+            Tempers::Furious, 1.05f};
+}
+
+// Foret
+
+Food SleepyCep() {
+    return {Round({0.38f, 0.46f, 0.36f}, 0xF6E6C4),
+            Lump(1.12f, {0.54f, 0.22f, 0.48f}, 0xA86430).Moved(0, 0, -0.1f), Tempers::Sleepy, 0.55f};
+}
+
+Food CheekyCherry() {
+    return {Round({0.48f, 0.44f, 0.46f}, 0xD8183C),
+            Stem(1.05f, 0.5f, 0x5C9A30) + Plume(1.3f, 1, 0.4f, 30, 0x6CC23C), Tempers::Sly, 0.62f};
+}
+
+Food Raspberry() {
+    const Shape body = Round({0.44f, 0.48f, 0.42f}, 0xE83870);
+    return {body, Dots(body, 28, 0.13f, 0xF8508C) + Plume(1.2f, 5, 0.32f, 45, 0x58B038), Tempers::Cheerful,
+            0.64f};
+}
+
+Food Chestnut() {
+    const Shape body = Spun({{0, 0}, {0.42f, 0.08f}, {0.52f, 0.38f}, {0.28f, 0.76f}, {0, 1}}, 0x98502A);
+    return {body, Spikes(body, 26, 0.2f, 0xB4D050), Tempers::Grumpy, 0.55f};
+}
+
+Food SturdyAcorn() {
+    return {Round({0.42f, 0.48f, 0.4f}, 0xDCA450),
+            Lump(1.06f, {0.46f, 0.18f, 0.42f}, 0x7C5030) + Stem(1.2f, 0.2f, 0x5C3820), Tempers::Furious,
+            0.6f};
+}
+
+Food Amanita() {
+    return {Round({0.34f, 0.5f, 0.32f}, 0xFFF4E0),
+            Lump(1.2f, {0.62f, 0.24f, 0.5f}, 0xF03028).Moved(0, 0, -0.1f) +
+                Dots(Lump(1.2f, {0.62f, 0.24f, 0.5f}, 0).Moved(0, 0, -0.1f), 20, 0.07f, 0xFFFFFF),
+            Tempers::Manic, 0.6f};
+}
+
+Food PineConeWarrior() {
+    const Shape body = Round({0.44f, 0.58f, 0.42f}, 0xA06838);
+    return {body, Spikes(body, 44, 0.24f, 0x74441F) + Plume(1.34f, 6, 0.36f, 60, 0x2F8C40), Tempers::Furious,
+            0.66f};
+}
+
+Food GreatStag() {
+    const Shape body = Round({0.46f, 0.5f, 0.44f}, 0xB87C44);
+    return {body,
+            Horns(1.15f, 0.7f, 0xF4E4C0) + Horns(1.3f, 0.3f, 0xF4E4C0).Scaled({1.9f, 1, 1}) +
+                Dots(body, 14, 0.05f, 0xFFF4E0) + Plume(0.36f, 10, 0.62f, 14, 0x58B038),
+            Tempers::Haughty, 0.66f};
+}
+
+// Glace
+
+Food FrostedBlueberry() {
+    const Shape body = Round({0.5f, 0.45f, 0.48f}, 0x4858D0);
+    return {body, Plume(1.08f, 5, 0.24f, 60, 0x28307C) + Dots(body, 14, 0.05f, 0xE8F8FF), Tempers::Sleepy,
+            0.62f};
+}
+
+Food IceCreamCone() {
+    return {Round({0.42f, 0.38f, 0.4f}, 0xFF98B8).Moved(0, 0.44f, 0),
+            Spun({{0, 0}, {0.18f, 0.12f}, {0.38f, 0.56f}, {0, 0.56f}}, 0xE0A050) +
+                Lump(1.46f, Vec3(0.1f), 0xD8183C),
+            Tempers::Cheerful, 0.98f};
+}
+
+Food FrozenLemon() {
+    const Shape body =
+        Spun({{0, 0}, {0.3f, 0.14f}, {0.46f, 0.5f}, {0.3f, 0.88f}, {0.1f, 1}, {0, 1.1f}}, 0xFFE030);
+    return {body, Spikes(body, 10, 0.26f, 0xB0E8FF), Tempers::Grumpy, 0.68f};
+}
+
+Food WhiteRadish() {
+    return {Spun({{0, 0}, {0.2f, 0.15f}, {0.36f, 0.55f}, {0.32f, 0.88f}, {0, 1}},
+                 Upward({0xFFFFFF, 0xFFF4F8, 0xD890D0})),
+            Plume(1.18f, 5, 0.5f, 65, 0x40A860), Tempers::Manic, 0.76f};
+}
+
+Food FrostPear() {
+    return {
+        Spun({{0, 0}, {0.4f, 0.1f}, {0.48f, 0.38f}, {0.26f, 0.74f}, {0.18f, 0.98f}, {0, 1.05f}}, 0x98D468),
+        Stem(1.22f, 0.2f, 0x6C4428) + Hoop(0.98f, 0.24f, 0.07f, 0xE84048), Tempers::Sly, 0.52f};
+}
+
+Food FrozenSprout() {
+    return {Round({0.5f, 0.48f, 0.48f}, 0x68BC60, 6),
+            Plume(0.28f, 7, 0.72f, 32, 0x38884C) + Lump(1.12f, {0.34f, 0.14f, 0.34f}, 0xE84048) +
+                Lump(1.3f, Vec3(0.1f), 0xFFFFFF),
+            Tempers::Grumpy, 0.66f};
+}
+
+Food GiantLolly() {
+    const Shape body = Boxy({0.42f, 0.6f, 0.2f}, 0x7C4428);
+    return {body,
+            Dots(body, 20, 0.04f, 0xF0D098) + Lump(1.36f, {0.24f, 0.1f, 0.18f}, 0xFFF8E8).Moved(0.16f, 0, 0),
+            Tempers::Haughty, 0.82f};
+}
+
+Food CrushedIceSnowman() {
+    return {Round({0.42f, 0.38f, 0.4f}, 0xE0F4FF).Moved(0, 0.52f, 0),
+            Round({0.56f, 0.36f, 0.52f}, Mottled(0x60B8FF, 0xFF78B0, 0.4f)) +
+                Hoop(0.82f, 0.36f, 0.07f, 0xE84048) +
+                (Cylinder(0.34f, 0.04f) + Cylinder(0.22f, 0.32f))
+                    .Painted(Plump(0x303858))
+                    .Moved(0, 1.43f, -0.04f),
+            Tempers::Furious, 1.08f};
+}
+
+// Bonbons
+
+Food GummyBear() {
+    return {Round({0.42f, 0.52f, 0.36f}, 0x38D058).Glossy(0.85f),
+            Lump(1.18f, {0.15f, 0.15f, 0.09f}, 0x38D058).Moved(0.26f, 0, 0).Paired() +
+                Lump(0.42f, {0.26f, 0.18f, 0.14f}, 0x98F080).Moved(0, 0, 0.22f),
+            Tempers::Cheerful, 0.76f};
+}
+
+Food Marshmallow() {
+    const Shape body = Boxy({0.42f, 0.46f, 0.4f}, Upward({0x90D0FF, 0xFFFFFF, 0xFFFFFF}));
+    return {body, Dots(body, 12, 0.04f, 0xFF80B8), Tempers::Sleepy, 0.62f};
+}
+
+Food CandyCane() {
+    return {Round({0.32f, 0.48f, 0.3f}, 0xFFF8F4),
+            Tube({{0, 1, 0}, {0, 1.35f, 0}, {0.22f, 1.52f, 0}, {0.45f, 1.35f, 0}, {0.45f, 1.18f, 0}}, 0.13f,
+                 {.sides = 8})
+                    .PaintedIn(Spiral(0, 5), 0xF03040) +
+                Hoop(0.32f, 0.22f, 0.06f, 0xF03040),
+            Tempers::Sly, 0.6f};
+}
+
+Food Macaron() {
+    return {Round({0.54f, 0.3f, 0.5f}, 0xA878F0).Moved(0, 0.22f, 0),
+            Hoop(0.46f, 0.42f, 0.08f, 0xFFF8E0) + Lump(0.32f, {0.54f, 0.13f, 0.5f}, 0xA878F0) +
+                Plume(1, 3, 0.3f, 65, 0x58C878),
+            Tempers::Haughty, 0.68f};
+}
+
+Food Cupcake() {
+    return {Spun({{0, 0}, {0.32f, 0.02f}, {0.42f, 0.35f}, {0.48f, 0.68f}, {0, 0.7f}}, 0x48C0E0),
+            Hoop(0.94f, 0.33f, 0.14f, 0xFFF4E0) + Lump(1.08f, {0.28f, 0.18f, 0.28f}, 0xFFF4E0) +
+                Lump(1.32f, Vec3(0.1f), 0xE01838),
+            Tempers::Manic, 0.52f};
+}
+
+Food ChocolateBar() {
+    return {Boxy({0.48f, 0.6f, 0.16f}, 0x784024),
+            Boxy({0.51f, 0.14f, 0.19f}, 0xE03040) +
+                Block({0.24f, 0.2f, 0.36f}).Painted(Plump(0x64321C)).Row(3, {0.28f, 0, 0}).Moved(0, 1.2f, 0),
+            Tempers::Grumpy, 0.76f};
+}
+
+Food GiantEclair() {
+    return {Round({0.38f, 0.66f, 0.32f}, 0xE8B060).PaintedIn(Dripping(1.2f, 0.08f, 5), 0x5C2C18),
+            Lump(0.84f, {0.42f, 0.6f, 0.07f}, 0xFFF4D0), Tempers::Sly, 0.78f};
+}
+
+Food WeddingCake() {
+    return {
+        Spun({{0, 0}, {0.58f, 0}, {0.62f, 0.1f}, {0.62f, 0.35f}, {0.62f, 0.66f}, {0.5f, 0.72f}, {0, 0.72f}},
+             0xFFF8F0),
+        Cylinder(0.44f, 0.3f, 0.05f, 20).Painted(Plump(0x90D8F0)).Moved(0, 0.9f, 0) +
+            Cylinder(0.26f, 0.26f, 0.05f, 16).Moved(0, 1.2f, 0) +
+            Lump(0.95f, Vec3(0.06f), 0xE82850).Moved(0.52f, 0, 0).Ring(10) +
+            Hoop(1.21f, 0.32f, 0.05f, 0xFF70A8) + Crown().Scaled(0.7f).Moved(0, 1.45f, 0),
+        Tempers::Haughty, 0.55f};
+}
+
+// Cimetiere
+
+Food GhostMushroom() {
+    return {Round({0.34f, 0.46f, 0.32f}, 0xE0FFF8),
+            Spun({{0, 0}, {0.5f, 0.02f}, {0.3f, 0.22f}, {0, 0.5f}}, 0x48E0C0)
+                .Glowing(0.3f)
+                .Moved(0, 0.8f, -0.08f),
+            Tempers::Sleepy, 0.56f};
+}
+
+Food GhostPumpkin() {
+    return {Round({0.56f, 0.42f, 0.52f}, 0xD8F0E0, 7),
+            Stem(1, 0.26f, 0x7048A8) + Plume(0.3f, 7, 0.62f, 5, 0xA8C8F0), Tempers::Furious, 0.58f};
+}
+
+Food VampireGarlic() {
+    return {
+        Spun({{0, 0}, {0.4f, 0.08f}, {0.48f, 0.38f}, {0.18f, 0.76f}, {0, 1.1f}}, 0xFAF2E8).Ribbed(8, 0.1f),
+        Wings(0.7f, 0xA01838), Tempers::Sly, 0.54f};
+}
+
+Food MummyEggplant() {
+    return {Round({0.38f, 0.56f, 0.36f}, 0xA050D8).PaintedIn(Bands({0.3f, 1, 0}, 0.3f), 0xF0E4C8),
+            Plume(1.3f, 5, 0.3f, 15, 0x58A040) + Stem(1.3f, 0.18f, 0x58A040), Tempers::Grumpy, 0.64f};
+}
+
+Food SkeletonLeek() {
+    return {Round({0.3f, 0.52f, 0.28f}, 0xF4F4E0),
+            Plume(1.15f, 4, 0.62f, 75, 0x48A050) + Hoop(0.34f, 0.2f, 0.03f, 0x403850) +
+                Hoop(0.45f, 0.26f, 0.03f, 0x403850),
+            Tempers::Manic, 0.76f};
+}
+
+Food BrainCauliflower() {
+    return {Round({0.48f, 0.4f, 0.46f}, 0xE8E8C0),
+            Several(6,
+                    [](int i) {
+                        return Blob(Vec3(0.22f), i, 8)
+                            .Painted(Plump(0xF898B4))
+                            .Moved(i ? Around(72.0f * i, 0.25f, 1.02f) : Vec3(0, 1.14f, 0));
+                    }) +
+                Plume(0.26f, 7, 0.7f, 25, 0x48A050),
+            Tempers::Manic, 0.56f};
+}
+
+Food WitchSquash() {
+    return {Spun({{0, 0}, {0.42f, 0.08f}, {0.48f, 0.38f}, {0.3f, 0.72f}, {0, 0.95f}}, 0xF09830),
+            (Cylinder(0.46f, 0.04f) + Cone(0.26f, 0.6f)).Painted(Plump(0x40286C)).Moved(0, 1.02f, -0.06f) +
+                Hoop(1.1f, 0.24f, 0.04f, 0x90F050).Moved(0, 0, -0.06f),
+            Tempers::Sly, 0.54f};
+}
+
+Food GhostCoconut() {
+    const Shape body = Round({0.54f, 0.52f, 0.52f}, Mottled(0x8C6448, 0x5C4030, 0.15f));
+    return {body,
+            Plume(1.2f, 7, 0.5f, 70, 0x70F8C0).Glowing(0.6f) + Plume(0.32f, 9, 0.7f, 8, 0xC8F8F0) +
+                Spikes(body, 30, 0.12f, 0x4C3424),
+            Tempers::Furious, 0.68f};
+}
+
+// Sable
+
+Food PricklyPear() {
+    const Shape body = Round({0.4f, 0.52f, 0.34f}, Upward({0x58A848, 0xD83878, 0xE84888}));
+    return {body, Spikes(body, 22, 0.14f, 0xFFF4C0) + Plume(1.22f, 6, 0.24f, 50, 0xFFD830), Tempers::Furious,
+            0.68f};
+}
+
+Food DesertDate() {
+    return {Round({0.34f, 0.54f, 0.32f}, 0x904424, 5),
+            Hoop(1.12f, 0.22f, 0.1f, 0xFFF8E8) + Lump(1.24f, {0.2f, 0.14f, 0.2f}, 0x3888D8), Tempers::Sleepy,
+            0.68f};
+}
+
+Food Lime() {
+    return {Round({0.52f, 0.42f, 0.44f}, 0x68C830),
+            (Cylinder(0.46f, 0.04f) + Cone(0.2f, 0.34f)).Painted(Plump(0xE85030)).Moved(0, 1, -0.1f),
+            Tempers::Sly, 0.6f};
+}
+
+Food Grenade() {
+    return {Round({0.5f, 0.46f, 0.48f}, 0xC82038, 6),
+            Plume(1.08f, 6, 0.26f, 75, 0x901828) + Stem(1.1f, 0.3f, 0x403030) +
+                Lump(1.42f, Vec3(0.07f), 0xFFC030).Moved(0.08f, 0, 0),
+            Tempers::Manic, 0.64f};
+}
+
+Food BanditCoconut() {
+    return {Round({0.5f, 0.5f, 0.48f}, 0x845434),
+            Hoop(0.38f, 0.38f, 0.08f, 0xD82830) + (Cylinder(0.54f, 0.04f) + Cylinder(0.26f, 0.26f, 0.06f))
+                                                      .Painted(Plump(0x382830))
+                                                      .Moved(0, 1.13f, -0.08f),
+            Tempers::Grumpy, 0.68f};
+}
+
+Food PastequeScarab() {
+    return {Round({0.58f, 0.44f, 0.56f}, Stripes(0x68C050, 0x1C6838, 7), 7),
+            Horns(1, 0.42f, 0x283048) + Wings(0.7f, 0xF04858), Tempers::Furious, 0.6f};
+}
+
+Food DjinnChili() {
+    return {Spun({{0, 0}, {0.16f, 0.14f}, {0.38f, 0.6f}, {0.34f, 0.95f}, {0, 1.05f}}, 0x4878F0),
+            Hoop(1.2f, 0.24f, 0.1f, 0xFFF4E0) + Plume(1.26f, 2, 0.4f, 80, 0xF03040) +
+                Hoop(0.42f, 0.22f, 0.05f, 0xFFC830),
+            Tempers::Haughty, 0.82f};
+}
+
+Food AnanasPharaoh() {
+    const Shape body = Round({0.48f, 0.56f, 0.46f}, 0xF8B828);
+    return {body,
+            Spikes(body, 40, 0.1f, 0xB87018) + Plume(1.28f, 7, 0.5f, 50, 0x2C9048) +
+                Plume(1.3f, 4, 0.6f, 80, 0x48B050) +
+                Lump(0.8f, {0.72f, 0.5f, 0.12f}, 0x2858C8)
+                    .PaintedIn(Bands(Axis::Up, 0.24f), 0xFFD848)
+                    .Moved(0, 0, -0.12f),
+            Tempers::Haughty, 0.68f};
+}
+
+// Lave
+
+Food RedChili() {
+    return {Spun({{0, 0}, {0.15f, 0.14f}, {0.33f, 0.58f}, {0.3f, 0.92f}, {0, 1}}, 0xF82818),
+            Plume(1.2f, 5, 0.26f, 10, 0x58B038) + Stem(1.2f, 0.26f, 0x58B038), Tempers::Furious, 0.8f};
+}
+
+Food GrilledSaucisse() {
+    return {Boxy({0.29f, 0.6f, 0.28f}, 0xE08850)
+                .PaintedIn(Spots({{0.2f, 0.35f, 0.2f}, {-0.15f, 1.3f, 0.15f}, {0, 0.8f, -0.3f}}, 0.14f),
+                           0x70341C),
+            Plume(1.38f, 4, 0.16f, 60, 0xC06838), Tempers::Grumpy, 0.76f};
+}
+
+Food BurningMango() {
+    return {Round({0.46f, 0.5f, 0.38f}, Upward({0x98C838, 0xFFC028, 0xF85828})),
+            Plume(1.15f, 5, 0.42f, 80, 0xFFA020).Glowing(0.8f), Tempers::Manic, 0.64f};
+}
+
+Food Popcorn() {
+    return {Round({0.42f, 0.42f, 0.4f}, 0xFFD048),
+            Several(5,
+                    [](int i) {
+                        return Blob(Vec3(0.22f), i, 8)
+                            .Painted(Plump(0xFFF8E0))
+                            .Moved(i ? Around(90.0f * i + 45, 0.25f, 1.04f) : Vec3(0, 1.2f, 0));
+                    }),
+            Tempers::Cheerful, 0.56f};
+}
+
+Food MeltedMarshmallow() {
+    return {Boxy({0.42f, 0.42f, 0.4f}, Upward({0xFFF8F0, 0xFFF0D8, 0xC87830})),
+            Hoop(0.28f, 0.42f, 0.09f, 0xFFF8F0) + Stem(1, 0.36f, 0xA87040), Tempers::Sleepy, 0.58f};
+}
+
+Food DragonChili() {
+    const Shape body = Spun({{0, 0}, {0.2f, 0.14f}, {0.42f, 0.6f}, {0.36f, 0.95f}, {0, 1.05f}}, 0xF84018);
+    return {body, Wings(0.9f, 0xFFB028) + Horns(1.2f, 0.3f, 0xFFF0D0) + Spikes(body, 10, 0.16f, 0x58B038),
+            Tempers::Furious, 0.8f};
+}
+
+Food BlazingBarbecue() {
+    return {Round({0.56f, 0.42f, 0.52f}, 0x687898),
+            Hoop(0.94f, 0.36f, 0.05f, 0xD0D4E0) + Plume(0.98f, 6, 0.5f, 75, 0xFF8820).Glowing(0.8f),
+            Tempers::Grumpy, 0.56f};
+}
+
+Food ChiliMarmite() {
+    return {Spun({{0, 0}, {0.46f, 0.04f}, {0.62f, 0.4f}, {0.52f, 0.8f}, {0, 0.8f}}, 0x70788C),
+            Hoop(1, 0.52f, 0.06f, 0xD89048) + Lump(1.02f, {0.48f, 0.1f, 0.48f}, 0xF04818).Glowing(0.5f) +
+                Horns(0.95f, 0.42f, 0xF82818).Scaled({1.7f, 1, 1}) +
+                Plume(1.08f, 5, 0.4f, 80, 0xFFB028).Glowing(0.8f),
+            Tempers::Furious, 0.58f};
+}
+
+}  // namespace
+
+std::span<const MonsterLook> VilleMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<Fries>("Fries", "ville/fries"),
+        Normal<HotDog>("HotDog", "ville/hot-dog"),
+        Normal<SodaCan>("SodaCan", "ville/soda-can"),
+        Normal<PizzaSlice>("PizzaSlice", "ville/pizza-slice"),
+        Normal<GlazedDonut>("GlazedDonut", "ville/glazed-donut"),
+        Elite<GiantKebab>("GiantKebab", "ville/giant-kebab"),
+        Elite<ClubSandwich>("ClubSandwich", "ville/club-sandwich"),
+        Boss<MaxiBurger>("MaxiBurger", "ville/maxi-burger"),
+    };
+    return Looks;
+}
+
+std::span<const MonsterLook> AsieMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<SleepyMaki>("SleepyMaki", "asie/sleepy-maki"),
+        Normal<Nigiri>("Nigiri", "asie/nigiri"),
+        Normal<SteamedDumpling>("SteamedDumpling", "asie/steamed-dumpling"),
+        Normal<YakitoriSkewer>("YakitoriSkewer", "asie/yakitori-skewer"),
+        Normal<MatchaMochi>("MatchaMochi", "asie/matcha-mochi"),
+        Elite<TempuraShrimp>("TempuraShrimp", "asie/tempura-shrimp"),
+        Elite<GiantSteamer>("GiantSteamer", "asie/giant-steamer"),
+        Boss<RamenDragon>("RamenDragon", "asie/ramen-dragon"),
+    };
+    return Looks;
+}
+
+std::span<const MonsterLook> ForetMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<SleepyCep>("SleepyCep", "foret/sleepy-cep"),
+        Normal<CheekyCherry>("CheekyCherry", "foret/cheeky-cherry"),
+        Normal<Raspberry>("Raspberry", "foret/raspberry"),
+        Normal<Chestnut>("Chestnut", "foret/chestnut"),
+        Normal<SturdyAcorn>("SturdyAcorn", "foret/sturdy-acorn"),
+        Elite<Amanita>("Amanita", "foret/amanita"),
+        Elite<PineConeWarrior>("PineConeWarrior", "foret/pine-cone-warrior"),
+        Boss<GreatStag>("GreatStag", "foret/great-stag"),
+    };
+    return Looks;
+}
+
+std::span<const MonsterLook> GlaceMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<FrostedBlueberry>("FrostedBlueberry", "glace/frosted-blueberry"),
+        Normal<IceCreamCone>("IceCreamCone", "glace/ice-cream-cone"),
+        Normal<FrozenLemon>("FrozenLemon", "glace/frozen-lemon"),
+        Normal<WhiteRadish>("WhiteRadish", "glace/white-radish"),
+        Normal<FrostPear>("FrostPear", "glace/frost-pear"),
+        Elite<FrozenSprout>("FrozenSprout", "glace/frozen-sprout"),
+        Elite<GiantLolly>("GiantLolly", "glace/giant-lolly"),
+        Boss<CrushedIceSnowman>("CrushedIceSnowman", "glace/crushed-ice-snowman"),
+    };
+    return Looks;
+}
+
+std::span<const MonsterLook> BonbonsMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<GummyBear>("GummyBear", "bonbons/gummy-bear"),
+        Normal<Marshmallow>("Marshmallow", "bonbons/marshmallow"),
+        Normal<CandyCane>("CandyCane", "bonbons/candy-cane"),
+        Normal<Macaron>("Macaron", "bonbons/macaron"),
+        Normal<Cupcake>("Cupcake", "bonbons/cupcake"),
+        Elite<ChocolateBar>("ChocolateBar", "bonbons/chocolate-bar"),
+        Elite<GiantEclair>("GiantEclair", "bonbons/giant-eclair"),
+        Boss<WeddingCake>("WeddingCake", "bonbons/wedding-cake"),
+    };
+    return Looks;
+}
+
+std::span<const MonsterLook> CimetiereMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<GhostMushroom>("GhostMushroom", "cimetiere/ghost-mushroom"),
+        Normal<GhostPumpkin>("GhostPumpkin", "cimetiere/ghost-pumpkin"),
+        Normal<VampireGarlic>("VampireGarlic", "cimetiere/vampire-garlic"),
+        Normal<MummyEggplant>("MummyEggplant", "cimetiere/mummy-eggplant"),
+        Normal<SkeletonLeek>("SkeletonLeek", "cimetiere/skeleton-leek"),
+        Elite<BrainCauliflower>("BrainCauliflower", "cimetiere/brain-cauliflower"),
+        Elite<WitchSquash>("WitchSquash", "cimetiere/witch-squash"),
+        Boss<GhostCoconut>("GhostCoconut", "cimetiere/ghost-coconut"),
+    };
+    return Looks;
+}
+
+std::span<const MonsterLook> SableMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<PricklyPear>("PricklyPear", "sable/prickly-pear"),
+        Normal<DesertDate>("DesertDate", "sable/desert-date"),
+        Normal<Lime>("Lime", "sable/lime"),
+        Normal<Grenade>("Grenade", "sable/grenade"),
+        Elite<BanditCoconut>("BanditCoconut", "sable/bandit-coconut"),
+        Elite<PastequeScarab>("PastequeScarab", "sable/pasteque-scarab"),
+        Elite<DjinnChili>("DjinnChili", "sable/djinn-chili"),
+        Boss<AnanasPharaoh>("AnanasPharaoh", "sable/ananas-pharaoh"),
+    };
+    return Looks;
+}
+
+std::span<const MonsterLook> LaveMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<RedChili>("RedChili", "lave/red-chili"),
+        Normal<GrilledSaucisse>("GrilledSaucisse", "lave/grilled-saucisse"),
+        Normal<BurningMango>("BurningMango", "lave/burning-mango"),
+        Normal<Popcorn>("Popcorn", "lave/popcorn"),
+        Normal<MeltedMarshmallow>("MeltedMarshmallow", "lave/melted-marshmallow"),
+        Elite<DragonChili>("DragonChili", "lave/dragon-chili"),
+        Elite<BlazingBarbecue>("BlazingBarbecue", "lave/blazing-barbecue"),
+        Boss<ChiliMarmite>("ChiliMarmite", "lave/chili-marmite"),
+    };
+    return Looks;
+}
+
+}  // namespace pelmora::Plain

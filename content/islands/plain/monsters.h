@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/monsters/monster_look.h"
+
+/// The monsters of the plain islands: the normal ones, then the elites, then the boss.
+namespace pelmora::Plain {
+
+std::span<const MonsterLook> VilleMonsters();
+std::span<const MonsterLook> AsieMonsters();
+std::span<const MonsterLook> ForetMonsters();
+std::span<const MonsterLook> GlaceMonsters();
+std::span<const MonsterLook> BonbonsMonsters();
+std::span<const MonsterLook> CimetiereMonsters();
+std::span<const MonsterLook> SableMonsters();
+std::span<const MonsterLook> LaveMonsters();
+
+}  // namespace pelmora::Plain

@@ -1,0 +1,429 @@
+#include "content/islands/plain/props.h"
+
+#include "content/kit/kit.h"
+#include "engine/render/light.h"
+#include "game/atmosphere/decor/flicker_light.h"
+
+namespace pelmora::Plain {
+namespace {
+
+using namespace Kit;
+
+constexpr int Wood = 0xB07844;
+constexpr Surface NeonTubes{.name = "Neon", .color = Color::Grey(0.25f), .emission = Colors::White};
+
+Shape Slab(Vec3 size, const Paint& paint) {
+    return Block(size).Painted(Plump(paint));
+}
+
+Shape Post(float radius, float height, const Paint& paint) {
+    return Cylinder(radius, height, 0.3f * radius, 7).Painted(Plump(paint));
+}
+
+Model Shaded(const Shape& shape) {
+    return shape.Occluded({.strength = 0.5f});
+}
+
+/// A great one, and smaller ones that lean away from it.
+Shape Cluster(const Shape& one, int count, float spread, float lean) {
+    return one + Several(count - 1, [&](int i) {
+               const float yaw = 40 + 360.0f * i / (count - 1);
+               return one.Scaled(0.7f - 0.08f * i).Turned(lean, yaw, 0).Moved(Around(yaw, spread));
+           });
+}
+
+// Camp and bridges
+
+Model MakeCampfire() {
+    const Shape stones =
+        Rock({0.2f, 0.18f, 0.17f}, 2, 20).Painted(Plump(0xA8A4B0)).Moved(0, 0, 0.62f).Ring(9);
+    const Shape logs = Capsule({0, 0.08f, 0.42f}, {0, 0.3f, 0.05f}, 0.08f, 5).Painted(0x5C3820).Ring(5);
+    const Shape flame = Lathe({{0, 0.1f}, {0.22f, 0.3f}, {0.1f, 0.6f}, {0, 0.88f}}, {.sides = 7});
+    return stones + logs +
+           Cluster(flame.Painted(Upward({0xFF5010, 0xFF9820, 0xFFE060})).Glowing(), 4, 0.12f, 18);
+}
+
+void LightFire(SceneObject& fire) {
+    SceneObject& glow = fire.CreateChild("Lueur", {0, 1.2f, 0});
+    glow.Add<Light>(LightType::Point, Color::Hex(0xFFA050), 1.2f).range = 6;
+    glow.Add<FlickerLight>();
+}
+
+Model MakeTent() {
+    const Shape cloth = Lathe({{1.6f, 0}, {1.45f, 1.1f}, {0.6f, 1.8f}, {0, 2.5f}}, {.sides = 24})
+                            .Painted(Plump(0xFFF4E0))
+                            .PaintedIn(Wedges(6), Plump(0xE84838))
+                            .PaintedIn(Ball({0, 0.2f, 1.6f}, 0.8f), 0x40242C);
+    return cloth + Sphere(0.14f, 6).Painted(0xFFC830).Moved(0, 2.55f, 0);
+}
+
+Model Bridge(int deck, int rails) {
+    const Shape planks = Several(12, [&](int i) {
+        return Slab({3.6f, 0.16f, 0.47f}, Shade(Color::Hex(deck), 0.15f * (i * 2 % 3)))
+            .Moved(0, -0.09f, 0.5f * i - 2.75f);
+    });
+    const Shape posts =
+        (Post(0.13f, 1.3f, rails) + Sphere(0.17f, 6).Painted(rails).Moved(0, 1.35f, 0)).Row(4, {0, 0, 1.6f});
+    const Shape rail = Beam({0, 1.05f, -2.4f}, {0, 1.05f, 2.4f}, {0.14f, 0.14f}).Painted(Plump(rails));
+    return planks + (posts + rail).Moved(1.8f, -0.4f, 0).Paired();
+}
+
+// What several islands have, each in its own colours
+
+Model Wall(int stone, int coping) {
+    return Shaded(Slab({2.4f, 0.9f, 0.6f}, stone) +
+                  Slab({0.76f, 0.22f, 0.76f}, coping).Row(3, {0.8f, 0, 0}).Moved(0, 0.9f, 0));
+}
+
+Model Fence(int posts, int rails, int bars) {
+    const Shape bar = Post(0.07f, 1.2f, posts) + Cone(0.12f, 0.25f, 4).Painted(posts).Moved(0, 1.2f, 0);
+    return bar.Row(bars, {2.4f / bars, 0, 0}) +
+           Slab({2.4f, 0.1f, 0.12f}, rails).Row(2, {0, 0.5f, 0}).Moved(0, 0.65f, 0);
+}
+
+Model Conifer(const Paint& needles) {
+    const Shape tiers = Several(4, [&](int i) {
+        const float radius = 1.45f - 0.29f * i;
+        return Lathe({{0, 0}, {radius, 0.08f}, {0.55f * radius, 0.6f}, {0, 1.4f}}, {.sides = 14})
+            .Ribbed(7, 0.18f)
+            .Painted(needles)
+            .Turned(0, 25.0f * i, 0)
+            .Moved(0, 0.7f + 0.75f * i, 0);
+    });
+    return Shaded(Post(0.22f, 1, 0x7C5030) + tiers);
+}
+
+Model BareTree(const Paint& bark) {
+    const Shape bough =
+        Tube({{0, 0, 0}, {0, 0.3f, 0.7f}, {0.25f, 1, 1.15f}}, {0.15f, 0.1f, 0.03f}, {.sides = 5, .steps = 2});
+    const Shape trunk =
+        Tube({{0, -0.1f, 0}, {0.15f, 1.3f, 0}, {-0.1f, 2.9f, 0.1f}}, {0.42f, 0.22f, 0.17f, 0.05f});
+    return (trunk + Several(5,
+                            [&](int i) {
+                                return bough.Scaled(1.1f - 0.12f * i)
+                                    .Turned(0, 140.0f * i, 0)
+                                    .Moved(0.08f, 1 + 0.3f * i, 0);
+                            }))
+        .Painted(bark);
+}
+
+Shape Crystals(float height, const Paint& paint) {
+    const Outline profile{{0.16f, 0}, {0.22f, 0.7f}, {0, 1}};
+    const Shape one =
+        Lathe(profile, {.sides = 5, .steps = 1}).Scaled(height).Faceted().Painted(paint).Glossy(0.8f);
+    return Cluster(one, 4, 0.18f * height, 28);
+}
+
+Model Tussock(const Paint& paint) {
+    const Shape blade = Leaf({.length = 0.45f, .width = 0.11f, .rise = 65, .rows = 2}).Painted(paint);
+    return Model(blade.Ring(6)).WithoutShadow();
+}
+
+Model Strewn(const Shape& piece, std::array<int, 3> colors) {
+    return Model(Several(3,
+                         [&](int i) {
+                             return piece.Painted(Plump(colors[i]))
+                                 .Scaled(1 - 0.15f * i)
+                                 .Turned(0, 70.0f * i, 0)
+                                 .Moved(Around(130.0f * i, 0.28f));
+                         }))
+        .WithoutShadow();
+}
+
+// Ville
+
+Model Shop(int walls, int awning) {
+    const Shape house = Slab({3.2f, 2.5f, 2.8f}, walls) + Slab({3.4f, 0.2f, 3}, 0x7870A8).Moved(0, 2.5f, 0) +
+                        Slab({0.9f, 0.3f, 0.7f}, 0xD8DCE8).Moved(0.7f, 2.65f, -0.6f);
+    const Shape windows = Slab({0.7f, 0.9f, 2.9f}, 0xFFE8A0).Row(3, {0.95f, 0, 0}).Moved(0, 0.5f, 0);
+    const Shape blind = Several(7, [&](int i) {
+        return Slab({0.44f, 0.08f, 0.9f}, i % 2 ? 0xFFF8F0 : awning)
+            .Turned(22, 0, 0)
+            .Moved(0.44f * (i - 3), 1.7f, 1.75f);
+    });
+    const Shape tubes = Capsule({-1.5f, 2.76f, 1.35f}, {1.5f, 2.76f, 1.35f}, 0.08f, 5) +
+                        Torus(0.6f, 0.08f).Moved(-0.5f, 2.8f, 0.1f);
+    return Shaded(house + windows + blind).AddSurface("", tubes, NeonTubes);
+}
+
+Model MakeStreetLamp() {
+    return Post(0.2f, 0.4f, 0x405078) + Post(0.07f, 2.4f, 0x405078) +
+           Sphere(0.26f, 8).Painted(0xFFE0A0).Glowing(0.7f).Moved(0, 2.55f, 0);
+}
+
+Model MakePlanter() {
+    const Shape shrub = Blob({0.55f, 0.45f, 0.55f}, 3, 9).Painted(Plump(0x48B058)).Moved(0, 0.7f, 0);
+    return Shaded(Slab({1.1f, 0.5f, 1.1f}, 0xE88860) + shrub +
+                  Sprinkled(Dome(Vec3(0.09f), 5).Painted(0xFFE060), shrub.Scatter(8, 1, Above(0.8f))));
+}
+
+Model MakeFountain() {
+    const Shape basin = Torus(1.45f, 0.22f, 20).Moved(0, 0.25f, 0) +
+                        Lathe({{0.35f, 0}, {0.18f, 0.6f}, {0.6f, 0.95f}, {0, 0.95f}});
+    return basin.Painted(Plump(0xF0E4DC)) +
+           Disc(1.4f, 20).Painted(Outward({0x80E0F0, 0x2898D8})).Glossy(0.8f).Moved(0, 0.3f, 0);
+}
+
+Model MakeViaduct() {
+    const Shape rails = Slab({4, 0.1f, 0.1f}, 0xD0D4E0).Row(2, {0, 0, 0.7f}).Moved(0, 0.14f, 0);
+    return Post(0.25f, 2.3f, 0x487888) +
+           (Slab({0.3f, 0.14f, 1.2f}, 0x586080).Row(6, {4.0f / 6, 0, 0}) + rails).Moved(0, 2.3f, 0);
+}
+
+Model MakeTrain() {
+    const Shape car = RoundedBox({3.4f, 1.1f, 1.2f}, 0.25f, 2).Painted(Plump(0x28B8A8)).Moved(0, 0.6f, 0) +
+                      Slab({0.6f, 0.4f, 1.26f}, 0xFFE8A0).Row(4, {0.76f, 0, 0}).Moved(0, 0.5f, 0) +
+                      Slab({2.8f, 0.14f, 0.7f}, 0xFFF8F0).Moved(0, 1.1f, 0);
+    return car.Glossy(0.6f).Row(3, {3.55f, 0, 0});
+}
+
+// Asie
+
+Model MakeBamboo() {
+    const Shape leaves =
+        Leaf({.length = 0.8f, .width = 0.2f, .rows = 3}).Painted(Lengthwise({0x388C38, 0xA0D850})).Ring(4);
+    const Shape cane = Post(0.09f, 0.7f, 0x98C848).Row(4, {0, 0.7f, 0}).Grounded();
+    return Cluster(cane + leaves.Moved(0, 2.8f, 0) + leaves.Turned(0, 45, 0).Moved(0, 2.1f, 0), 4, 0.3f, 9);
+}
+
+Model MakeStoneLantern() {
+    return Slab({0.7f, 0.2f, 0.7f}, 0xB8B4C0) + Post(0.16f, 0.7f, 0xB8B4C0) +
+           Slab(Vec3(0.44f), 0xFFC870).Glowing(0.7f).Moved(0, 0.7f, 0) +
+           Cone(0.5f, 0.4f, 6).Faceted().Painted(Plump(0xC84038)).Moved(0, 1.12f, 0);
+}
+
+Model MakeTorii() {
+    return Post(0.2f, 3.6f, 0xE03828).Moved(2.3f, 0, 0).Paired() +
+           Slab({5.4f, 0.24f, 0.24f}, 0xE03828).Moved(0, 2.9f, 0) +
+           Slab({6.2f, 0.28f, 0.5f}, 0x383048).Moved(0, 3.6f, 0);
+}
+
+// Foret
+
+Model MakeGiantToadstool() {
+    const Shape cap = Dome({0.8f, 0.5f, 0.8f}, 14).Painted(Plump(0x9868E8)).Glossy(0.5f);
+    const Shape spots =
+        Sprinkled(Dome({0.11f, 0.04f, 0.11f}, 6).Painted(0xFFF4D0), cap.Scatter(9, 1, Above(0.15f)));
+    return Shaded(Cluster(Post(0.22f, 0.9f, 0xF6E8C8) + (cap + spots).Moved(0, 0.75f, 0), 2, 0.6f, 25));
+}
+
+Model MakeStump() {
+    const Shape bark = Lathe({{0.75f, 0}, {0.52f, 0.25f}, {0.5f, 0.6f}}, {.sides = 20}).Ribbed(5, 0.14f);
+    return bark.Painted(Plump(0x845434)) +
+           Disc(0.48f).Painted(Outward({0xC89858, 0xF0D098})).Moved(0, 0.58f, 0) +
+           Torus(0.26f, 0.02f, 12, 3).Painted(0xA87840).Moved(0, 0.58f, 0);
+}
+
+// Bonbons
+
+Model MakeLollipop() {
+    const Shape sweet = Ellipsoid({0.9f, 0.2f, 0.9f}, 24).PaintedIn(Spiral(3, 4), 0xF83868).Glossy(0.8f);
+    return Post(0.08f, 2, 0xFFFFFF) + sweet.Turned(30, 0, 0).Moved(0, 2.1f, 0);
+}
+
+Model MakeCandyFloss() {
+    const Shape puff = Blob(Vec3(0.95f), 2, 10).Painted(Upward({0x68A8F0, 0xA0E0FF, 0xE8FAFF}));
+    return Shaded(Post(0.13f, 1.8f, 0xFFF4E0) + Cluster(puff, 4, 0.7f, 0).Moved(0, 2.1f, 0));
+}
+
+Model MakeGumdrops() {
+    constexpr int Flavours[] = {0x38D088, 0xFFB828, 0xA060F0};
+    return Shaded(Several(3, [&](int i) {
+        return Dome(Vec3(0.45f, 0.75f, 0.45f) * (1 - 0.18f * i))
+            .Painted(Plump(Flavours[i]))
+            .Glossy(0.75f)
+            .Moved(Around(120.0f * i, 0.4f));
+    }));
+}
+
+// Cimetiere
+
+Model MakeTombstone() {
+    const Shape stone = RoundedBox({0.8f, 1.3f, 0.26f}, 0.12f, 2).Painted(Plump(0xC0C0D8)).Moved(0, 0.5f, 0);
+    const Shape cross = Slab({0.1f, 0.55f, 0.3f}, 0x585078).Moved(0, 0.4f, 0) +
+                        Slab({0.38f, 0.1f, 0.3f}, 0x585078).Moved(0, 0.72f, 0);
+    return Shaded((stone + cross).Turned(-8, 0, 5).Moved(0, 0, -0.45f) +
+                  Dome({0.45f, 0.2f, 0.7f}, 8).Painted(Plump(0x584058)).Moved(0, 0, 0.2f));
+}
+
+Model MakeJackOLantern() {
+    const Shape gourd = Ellipsoid({0.45f, 0.34f, 0.45f}, 14)
+                            .Ribbed(7, 0.14f)
+                            .Painted(Stripes(0xFF9020, 0xC84810, 7))
+                            .Glowing(0.3f);
+    return gourd.Grounded() + Post(0.06f, 0.82f, 0x487038);
+}
+
+// Sable
+
+Model MakePalm() {
+    const Shape trunk =
+        Tube({{0, -0.1f, 0}, {0.1f, 1.5f, 0}, {0.5f, 3, 0}}, {0.28f, 0.15f}).Painted(Plump(0xA87848));
+    const Shape frond = Leaf({.length = 1.9f, .width = 0.6f, .rise = 35, .droop = 80, .cup = -0.5f})
+                            .Painted(Lengthwise({0x28783C, 0x48A840, 0x98D050}));
+    return trunk + (frond.Ring(7) + frond.Scaled(0.6f).Turned(-25, 25, 0).Ring(4)).Moved(0.5f, 3.05f, 0);
+}
+
+Model MakeCactus() {
+    const Shape arm = Tube({{0, 0.7f, 0}, {0.55f, 0.8f, 0}, {0.62f, 1.4f, 0}}, 0.17f, {.sides = 7});
+    const Shape stem =
+        Lathe({{0.26f, 0}, {0.32f, 1}, {0.26f, 1.7f}, {0, 1.9f}}, {.sides = 14}).Ribbed(7, 0.2f);
+    return Shaded((stem + arm + arm.Turned(0, 170, 0).Moved(0, -0.25f, 0)).Painted(Plump(0x48A858)) +
+                  Dome(Vec3(0.14f), 6).Painted(0xFF5890).Moved(0, 1.87f, 0));
+}
+
+// Lave
+
+Model MakeBasaltColumns() {
+    const Shape column = Cylinder(0.42f, 1.4f, 0.04f, 6).Faceted().Painted(Topped(0x403844, 0x787080));
+    return Shaded(Cluster(column, 4, 0.55f, 0));
+}
+
+Model MakeVent() {
+    const Shape cone =
+        Lathe({{1, 0}, {0.6f, 0.35f}, {0.42f, 0.7f}, {0.3f, 0.5f}}, {.sides = 9, .steps = 1}).Faceted();
+    return cone.Painted(Plump(0x584048)) + Disc(0.38f, 9).Painted(0xFF7818).Glowing().Moved(0, 0.58f, 0);
+}
+
+constexpr Prop Solid(ModelRecipe model, float radius) {
+    return {.model = model, .radius = radius, .solid = true};
+}
+
+constexpr Prop Tree(ModelRecipe model) {
+    return {.model = model, .radius = 0.4f, .solid = true, .shadeSpread = 1.1f};
+}
+
+constexpr Prop Building(ModelRecipe model) {
+    return {.model = model, .size = {3.2f, 2.8f}, .solid = true};
+}
+
+constexpr Prop Small(ModelRecipe model) {
+    return {.model = model, .radius = 0.25f, .shade = 0.15f, .shadeSpread = 0.2f};
+}
+
+constexpr Prop Barrier(ModelRecipe model) {
+    return {.model = model, .size = {2.4f, 0.6f}, .shade = 0.2f};
+}
+
+constexpr Prop Unshaded(ModelRecipe model) {
+    return {.model = model, .shade = 0, .tintSpread = 0};
+}
+
+}  // namespace
+
+constexpr Prop Campfire{.model = {"plain/campfire", MakeCampfire}, .radius = 0.7f, .equip = LightFire};
+constexpr Prop Bench{.model = {"plain/bench",
+                               [] {
+                                   return Shaded(Slab({1.4f, 0.14f, 0.45f}, Wood).Moved(0, 0.26f, 0) +
+                                                 Post(0.16f, 0.3f, Wood).Moved(0.45f, 0, 0).Paired());
+                               }},
+                     .size = {1.4f, 0.45f}};
+constexpr Prop Tent = Solid({"plain/tent", MakeTent}, 1.5f);
+constexpr Prop WoodenBridge = Unshaded({"plain/wooden-bridge", [] { return Bridge(0xD0985C, 0x8C5830); }});
+constexpr Prop RedBridge = Unshaded({"plain/red-bridge", [] { return Bridge(0xE0B078, 0xE03828); }});
+constexpr Prop StoneBridge = Unshaded({"plain/stone-bridge", [] { return Bridge(0xB0A8B8, 0x686078); }});
+
+constexpr Prop PinkShop = Building({"ville/pink-shop", [] { return Shop(0xF8A0A0, 0x28B8A8); }});
+constexpr Prop BlueShop = Building({"ville/blue-shop", [] { return Shop(0x88C8F0, 0xF04848); }});
+constexpr Prop StreetLamp = Solid({"ville/street-lamp", MakeStreetLamp}, 0.22f);
+constexpr Prop Planter = Solid({"ville/planter", MakePlanter}, 0.6f);
+constexpr Prop Bollard = Solid({"ville/bollard",
+                                [] {
+                                    return Shaded(Slab({0.6f, 0.08f, 0.6f}, 0xF86828) +
+                                                  Cone(0.26f, 0.8f)
+                                                      .Subdivided(0.3f)
+                                                      .Painted(0xF86828)
+                                                      .PaintedIn(Bands(Axis::Up, 0.45f), 0xFFFFFF));
+                                }},
+                               0.3f);
+constexpr Prop Litter = Small({"ville/litter", [] {
+                                   return Strewn(Block({0.2f, 0.03f, 0.13f}), {0xFFF8F0, 0xFF88A8, 0xFFD860});
+                               }});
+constexpr Prop TownWall = Barrier({"ville/wall", [] { return Wall(0xD87860, 0xF0E4DC); }});
+constexpr Prop Fountain = Solid({"ville/fountain", MakeFountain}, 1.6f);
+constexpr Prop Manhole =
+    Small({"ville/manhole", [] {
+               return Model(Post(0.5f, 0.03f, 0x484860) + Torus(0.48f, 0.05f).Painted(0x8888A0) +
+                            Slab({0.07f, 0.06f, 0.6f}, 0x8888A0).Row(4, {0.17f, 0, 0}));
+           }});
+constexpr Prop Viaduct = Solid({"ville/viaduct", MakeViaduct}, 0.25f);
+constexpr Prop Train = Unshaded({"ville/train", MakeTrain});
+
+constexpr Prop Bamboo = Tree({"asie/bamboo", MakeBamboo});
+constexpr Prop StoneLantern = Solid({"asie/stone-lantern", MakeStoneLantern}, 0.4f);
+constexpr Prop Torii = Unshaded({"asie/torii", MakeTorii});
+constexpr Prop RedFence = Barrier({"asie/fence", [] { return Fence(0xE03828, 0x383048, 3); }});
+
+constexpr Prop Fir = Tree({"foret/fir", [] { return Conifer(Upward({0x1C6844, 0x40A050, 0x90D060})); }});
+constexpr Prop GiantToadstool = Solid({"foret/giant-toadstool", MakeGiantToadstool}, 0.6f);
+constexpr Prop Stump = Solid({"foret/stump", MakeStump}, 0.6f);
+
+constexpr Prop SnowyFir = Tree({"glace/fir", [] {
+                                    return Conifer(Upward({0x207068, 0x90C8C8, 0xFFFFFF, 0xFFFFFF}));
+                                }});
+constexpr Prop IceCrystals = Solid({"glace/crystals",
+                                    [] {
+                                        return Model(Crystals(1.6f, Upward({0x3080E0, 0x70D0FF, 0xD8F8FF})));
+                                    }},
+                                   0.6f);
+constexpr Prop Snowdrift = Solid(
+    {"glace/snowdrift",
+     [] {
+         return Shaded(Cluster(Rock({0.7f, 0.6f, 0.6f}, 4).Painted(Topped(0x7088B8, 0xFFFFFF)), 3, 0.6f, 0));
+     }},
+    0.8f);
+constexpr Prop IceShards =
+    Small({"glace/shards", [] {
+               return Model(Crystals(0.4f, Upward({0x58A8F0, 0xE0F8FF}))).WithoutShadow();
+           }});
+constexpr Prop IceWall = Barrier({"glace/wall", [] { return Wall(0x70C0F0, 0xFFFFFF); }});
+
+constexpr Prop Lollipop = Tree({"bonbons/lollipop", MakeLollipop});
+constexpr Prop CandyFloss = Tree({"bonbons/candy-floss", MakeCandyFloss});
+constexpr Prop Gumdrops = Solid({"bonbons/gumdrops", MakeGumdrops}, 0.75f);
+constexpr Prop Sweets =
+    Small({"bonbons/sweets", [] {
+               return Strewn(Dome({0.17f, 0.11f, 0.14f}, 7).Glossy(0.8f), {0x48C8F8, 0xFFE048, 0xF83868});
+           }});
+constexpr Prop WaferWall = Barrier({"bonbons/wall", [] { return Wall(0xE8B068, 0x70381C); }});
+
+constexpr Prop DeadTree = Tree({"cimetiere/dead-tree", [] {
+                                    return BareTree(Upward({0x382C48, 0x887898}));
+                                }});
+constexpr Prop Tombstone = Solid({"cimetiere/tombstone", MakeTombstone}, 0.6f);
+constexpr Prop JackOLantern = Solid({"cimetiere/lantern", MakeJackOLantern}, 0.45f);
+constexpr Prop PaleGrass = Small({"cimetiere/grass", [] {
+                                      return Tussock(Lengthwise({0x406878, 0x90D8C0}));
+                                  }});
+constexpr Prop Railings = Barrier({"cimetiere/railings", [] { return Fence(0x302C48, 0x484068, 6); }});
+
+constexpr Prop Palm = Tree({"sable/palm", MakePalm});
+constexpr Prop Cactus = Solid({"sable/cactus", MakeCactus}, 0.45f);
+constexpr Prop Sandstone = Solid(
+    {"sable/sandstone",
+     [] {
+         return Shaded(Cluster(Rock({0.75f, 0.9f, 0.65f}, 7).Painted(Upward({0xB05838, 0xE08850, 0xF0B070})),
+                               3, 0.65f, 0));
+     }},
+    0.85f);
+constexpr Prop DryGrass = Small({"sable/grass", [] { return Tussock(Lengthwise({0x98883C, 0xD8D070})); }});
+constexpr Prop MudWall = Barrier({"sable/wall", [] { return Wall(0xD89058, 0xF8DCA8); }});
+
+constexpr Prop BurntTree = Tree({"lave/burnt-tree", [] {
+                                     return BareTree(Upward({0x201820, 0x383038, 0xA04828}));
+                                 }});
+constexpr Prop BasaltColumns = Solid({"lave/basalt", MakeBasaltColumns}, 0.85f);
+constexpr Prop FireCrystals =
+    Solid({"lave/crystals",
+           [] {
+               return Model(Crystals(1.2f, Upward({0x801810, 0xF85018, 0xFFB030})).Glowing(0.5f));
+           }},
+          0.5f);
+constexpr Prop Cinders =
+    Small({"lave/cinders", [] {
+               return Strewn(Rock({0.17f, 0.15f, 0.14f}, 1, 14), {0x383038, 0x787078, 0xE85820});
+           }});
+constexpr Prop BasaltWall = Barrier({"lave/wall", [] { return Wall(0x383038, 0x686070); }});
+constexpr Prop Vent = Solid({"lave/vent", MakeVent}, 0.8f);
+
+}  // namespace pelmora::Plain

@@ -1,0 +1,195 @@
+#include <map>
+
+#include "content/islands/plain/atmospheres.h"
+#include "content/islands/plain/plain_island.h"
+#include "content/islands/plain/props.h"
+#include "content/islands/potager/plants.h"
+#include "game/atmosphere/zones/cimetiere_atmosphere.h"
+#include "game/world/fitting/zone_contract.h"
+
+namespace pelmora::Plain {
+namespace {
+
+using enum RespawnKey;
+
+template <class Contract>
+ZoneContract& AddContract(SceneObject& object) {
+    return object.Add<Contract>();
+}
+
+void LeaveTitleToAtmosphere(SceneObject&) {}
+
+Theme Ville() {
+    return {.palette = {0xB4B0DC, 0x9C98CC, 0xC8C4EA, 0x383060, 0x7C7CA4, 0xF4ECE4, 0xFFD050},
+            .paving = 1.6f,
+            .bridge = &StoneBridge,
+            .hedge = {&TownWall},
+            .tall = {&StreetLamp, &Potager::Poplar, &Potager::PearTree},
+            .low = {&Planter, &Planter, &Bollard},
+            .small = {&Litter, &Potager::Tuft},
+            .keys = {VilleKebab, VilleClub, VilleBoss},
+            .combatCenter = {-6.5f, -13},
+            .keptClear =
+                {{-10.39f, 0.42f}, {2.92f, 1.75f}, {-14.77f, 21.68f}, {26, -27}, {-26, -27}, {15, -18.5f}},
+            .placeLandmarks = PlaceTownLandmarks,
+            .addAtmosphere = AddTownLife,
+            .addTitle = LeaveTitleToAtmosphere,
+            .addContract = AddContract<VilleZoneContract>};
+}
+
+Theme Asie() {
+    return {.palette = {0x60BC9C, 0x409C88, 0x90D4A4, 0x1C4848, 0xECDCC4, 0xB89888, 0xE04838},
+            .bridge = &RedBridge,
+            .hedge = {&RedFence},
+            .tall = {&Potager::CherryTree, &Bamboo},
+            .low = {&StoneLantern, &Potager::Boulder, &Potager::BerryBush},
+            .small = {&Potager::Poppies, &Potager::Tuft, &Potager::Pebbles},
+            .keys = {AsieElite, AsieMini, AsieBoss},
+            .keptClear = {{-18.8f, -13.57f},
+                          {12.76f, 19.01f},
+                          {-21.85f, 6.91f},
+                          {-8, -25},
+                          {-25, 8},
+                          {-25, -25},
+                          {18, 25},
+                          {25, -16}},
+            .placeLandmarks =
+                [](Layout& layout) {
+                    layout.Place(Torii, {0.2f, 13.6f});
+                },
+            .addAtmosphere = AddPetals};
+}
+
+Theme Foret() {
+    return {
+        .palette = {0x489850, 0x2C7848, 0x78B450, 0x143828, 0xB89060, 0x785838, 0x5C9C48},
+        .stream = {.shallow = Color::Hex(0x58C8B8), .deep = Color::Hex(0x207898)},
+        .bridge = &WoodenBridge,
+        .hedge = {&Potager::HedgeRow},
+        .tall = {&Fir, &Fir, &Potager::Poplar},
+        .low = {&GiantToadstool, &Stump, &Potager::BerryBush},
+        .small = {&Potager::Tuft, &Potager::Tuft, &Potager::Toadstools, &Potager::Cornflowers},
+        .keys = {ForetElite, ForetMini, ForetBoss},
+        .keptClear =
+            {{-13.29f, 23.68f}, {-4.61f, 7.94f}, {-20.5f, 0.84f}, {-25, 8}, {25, -14}, {-22, -25}, {20, -25}},
+        .addAtmosphere = AddSpores};
+}
+
+Theme Glace() {
+    return {.palette = {0xC0DCF4, 0x9CC4EC, 0xE4F2FC, 0x4868B0, 0x84B8E4, 0xF4FAFF, 0xF4FAFF},
+            .stream = {.shallow = Color::Hex(0x70D8F0), .deep = Color::Hex(0x2068C8)},
+            .bridge = &WoodenBridge,
+            .hedge = {&IceWall},
+            .tall = {&SnowyFir},
+            .low = {&IceCrystals, &Snowdrift},
+            .small = {&IceShards, &Potager::Pebbles},
+            .keys = {GlaceElite, GlaceMini, GlaceBoss},
+            .keptClear = {{12.15f, 18.93f},
+                          {-18.72f, 4.61f},
+                          {-16.88f, -12.09f},
+                          {26.5f, 26.5f},
+                          {-26.5f, 26.5f},
+                          {-26.5f, -26.5f},
+                          {-17, -27.5f},
+                          {27.5f, 17}},
+            .addAtmosphere = AddSnow,
+            .addContract = AddContract<GlaceZoneContract>};
+}
+
+Theme Bonbons() {
+    return {.palette = {0xF4A0C8, 0xE080BC, 0xFCC0D8, 0x883870, 0xFCDC98, 0xFFF8F0, 0xF04878},
+            .stream = {.shallow = Color::Hex(0xF8B848), .deep = Color::Hex(0xC87018)},
+            .bridge = &RedBridge,
+            .hedge = {&WaferWall},
+            .tall = {&Lollipop, &CandyFloss},
+            .low = {&Gumdrops},
+            .small = {&Sweets},
+            .keys = {BonbonsElite, BonbonsMini, BonbonsBoss},
+            .keptClear = {{-24.31f, 13.18f},
+                          {22.79f, -24.65f},
+                          {22.89f, 21.48f},
+                          {11, 4},
+                          {20, 24},
+                          {-20, 24},
+                          {25, 16},
+                          {-25, 16},
+                          {16, -25},
+                          {-16, -25}},
+            .addAtmosphere = AddSugar};
+}
+
+Theme Cimetiere() {
+    return {.palette = {0x685C9C, 0x4C447C, 0x6C80A0, 0x1C1438, 0x9C94B4, 0x403860, 0x58C898},
+            .stream = {.shallow = Color::Hex(0x68E0A0), .deep = Color::Hex(0x188068)},
+            .bridge = &StoneBridge,
+            .hedge = {&Railings},
+            .tall = {&DeadTree},
+            .low = {&Tombstone, &Tombstone, &JackOLantern},
+            .small = {&PaleGrass, &PaleGrass, &Potager::Pebbles},
+            .keys = {CimetiereElite, CimetiereMini, CimetiereBoss},
+            .combatCenter = {2.5f, -8.5f},
+            .keptClear = {{24.56f, -1.1f},
+                          {-24.38f, 9.07f},
+                          {2.88f, 8.64f},
+                          {18, 22},
+                          {22, -10},
+                          {-20, 22},
+                          {18, -24},
+                          {-18, -14}},
+            .addAtmosphere = AddHauntings,
+            .addTitle = [](SceneObject& object) { object.Add<CimetiereZone>(); }};
+}
+
+Theme Sable() {
+    return {.palette = {0xECC078, 0xDCA45C, 0xF8D898, 0x884828, 0xD49460, 0xB06C40, 0x2898B0},
+            .stream = {.shallow = Color::Hex(0x58E0D0), .deep = Color::Hex(0x1898C0)},
+            .bridge = &WoodenBridge,
+            .hedge = {&MudWall},
+            .tall = {&Palm},
+            .low = {&Cactus, &Sandstone},
+            .small = {&DryGrass, &Potager::Pebbles},
+            .keys = {SableElite, SableMiniA, SableMiniB, SableBoss},
+            .combatCenter = {-0.6f, -3.6f},
+            .keptClear = {{17.66f, -7.82f},
+                          {-18.32f, -1.25f},
+                          {-23.02f, -20.82f},
+                          {12, -14},
+                          {-12, -14},
+                          {-20, -26},
+                          {25, 12},
+                          {24, 24},
+                          {-24, 24},
+                          {24, -24},
+                          {-24, -24}},
+            .addAtmosphere = AddBlownSand,
+            .addTitle = LeaveTitleToAtmosphere};
+}
+
+Theme Lave() {
+    return {
+        .palette = {0x5C4850, 0x403440, 0x805450, 0x180C14, 0x988484, 0x30242C, 0xE85820},
+        .stream = {Liquid::Lava, Color::Hex(0x481C18), {1.5f, 0.62f, 0.14f}},
+        .bridge = &StoneBridge,
+        .hedge = {&BasaltWall},
+        .tall = {&BurntTree},
+        .low = {&BasaltColumns, &FireCrystals},
+        .small = {&Cinders},
+        .keys = {LaveMiniDragon, LaveMiniGrill, LaveBoss},
+        .combatCenter = {3.2f, -7.5f},
+        .keptClear = {{-13.8f, 6.77f}, {-22.49f, 17.1f}, {24.39f, 14.44f}, {-18, -14}, {-13, 17}, {-12, -4}},
+        .placeLandmarks = PlaceVents,
+        .addAtmosphere = AddEruptions};
+}
+
+}  // namespace
+
+const Theme& ThemeOf(ZoneId zone) {
+    static const std::map<ZoneId, Theme> Themes{
+        {ZoneId::Ville, Ville()}, {ZoneId::Asie, Asie()},       {ZoneId::Foret, Foret()},
+        {ZoneId::Glace, Glace()}, {ZoneId::Bonbons, Bonbons()}, {ZoneId::Cimetiere, Cimetiere()},
+        {ZoneId::Sable, Sable()}, {ZoneId::Lave, Lave()},
+    };
+    return Themes.at(zone);
+}
+
+}  // namespace pelmora::Plain
