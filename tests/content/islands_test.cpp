@@ -5,6 +5,7 @@
 #include "content/monsters/bestiary.h"
 #include "content/program.h"
 #include "content/world/island.h"
+#include "content/world/island_builder.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -20,15 +21,15 @@ void PrintTo(const IslandEntry& entry, std::ostream* out) {
 
 namespace {
 
+std::string FirstHitAt(Vec2 point) {
+    const auto hit = Physics::Raycast(AtHeight(point, 60), Axis::Down, 70);
+    return hit ? hit->collider->Object().Name() : "nothing";
+}
+
 /// Plays each island alone.
 class Islands : public testing::TestWithParam<IslandEntry> {
 protected:
     Islands() { _engine.Start(GameProgram()); }
-
-    static std::string FirstHitAt(Vec2 point) {
-        const auto hit = Physics::Raycast(AtHeight(point, 60), Axis::Down, 70);
-        return hit ? hit->collider->Object().Name() : "nothing";
-    }
 
     TestEngine _engine{{.arguments = {"-map", MapLauncher::All()[IndexOf(GetParam().zone)].Arg}}};
     const Island _island = GetParam().describe();
@@ -54,6 +55,22 @@ TEST_P(Islands, KeepToTheRulesOfEveryZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Islands, testing::ValuesIn(AllIslands().begin(), AllIslands().end()));
+
+Island LavaRiver() {
+    return {.zone = ZoneId::Lave,
+            .terrain = {
+                .waters = {{.track = {{{-28, 9}, {28, 9}}, 3}, .liquid = Liquid::Lava, .wadeable = false}},
+                .crossings = {{{-2, 6}, {2, 12}}}}};
+}
+
+TEST(IslandBuilder, WallsOffWhatCannotBeWadedAndKeepsItsCrossingLevel) {
+    TestEngine engine;
+    engine.Start({.scenes = {{"Lave", [](Scene&) { return BuildIsland(LavaRiver); }}}});
+
+    EXPECT_EQ(FirstHitAt({10.3f, 9}), "Berge");
+    EXPECT_NEAR(Physics::Raycast({0, 60, 9}, Axis::Down, 70).value().point.y, 0, 0.01f);
+    EXPECT_TRUE(Navigation::NearestPoint({0, 0, 9}, 0.3f));
+}
 
 constexpr Prop Stone{.model = {"stone"}, .radius = 0.5f, .solid = true};
 

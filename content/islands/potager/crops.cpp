@@ -29,8 +29,8 @@ Model Rosette(int stalk, int blade, int heart) {
 }
 
 Model MakeCarrotTop() {
-    return Model(Dome({0.19f, 0.17f, 0.19f}, 8).Painted(Plump(0xFF8418)) +
-                 Sprig(0.55f, 0.2f, 78, Greens()).Ring(5).Moved(0, 0.14f, 0))
+    return Model(Dome({0.23f, 0.18f, 0.23f}, 8).Painted(Plump(0xFF8418)) +
+                 Sprig(0.52f, 0.13f, 84, Greens()).Ring(5).Moved(0, 0.14f, 0))
         .WithoutShadow();
 }
 

@@ -39,10 +39,11 @@ Model MakeTent() {
                                .Ring(14);
     const Shape flag =
         Post(0.55f, 0.04f) + Polygon({{0, 0.2f}, {0.6f, 0.36f}, {0, 0.54f}}).TwoSided().Painted(Red);
-    return roof + wall + scallops + flag.Moved(0, 2.38f, 0) +
+    return roof + wall.Turned(0, -35, 0) + scallops + flag.Moved(0, 2.38f, 0) +
            Disc(1.35f).Painted(0x5A3A3C).Moved(0, 0.03f, 0);
 }
 
+/// Under a metre high, or the world would clear it from the corridor that the camp lies in.
 Model MakeCauldron() {
     const Shape stones = Several(9, [](int i) {
         return Rock({0.22f, 0.17f, 0.2f}, i, 16).Painted(Plump(0xA8A498)).Moved(Around(40.0f * i, 0.8f));
@@ -58,7 +59,7 @@ Model MakeCauldron() {
         Torus(0.45f, 0.06f, 12, 5).Painted(Iron).Moved(0, 0.52f, 0) +
         Disc(0.44f).Painted(Outward({0xFFD458, 0xF09828})).Moved(0, 0.47f, 0) +
         Dome(Vec3(0.08f), 5).Painted(0x58B038).Moved(0.2f, 0.47f, 0).Ring(3) +
-        Capsule({0.1f, 0.45f, 0}, {0.5f, 1, 0.2f}, 0.04f, 4).Painted(Timber());
+        Capsule({0.1f, 0.45f, 0}, {0.7f, 0.64f, 0.2f}, 0.04f, 4).Painted(Timber());
     return stones + flames.Glowing(0.7f) + pot.Moved(0, 0.3f, 0);
 }
 

@@ -35,14 +35,14 @@ void LayCamp(Layout& layout) {
     layout.Place(Cauldron, Hearth);
     layout.Place(LogSeat, Hearth + Vec2(-1.7f, -0.5f), {70});
     layout.Place(LogSeat, Hearth + Vec2(-0.6f, -1.9f), {15});
-    layout.Place(Tent, {-5, -18.9f}, {140});
-    layout.Place(Barrel, {-6.3f, -21});
+    layout.Place(Tent, {-4.9f, -18.2f}, {180});
+    layout.Place(Barrel, {-7.7f, -19.8f});
     layout.Place(Stall, {4.3f, -16.4f}, {200});
     layout.Place(AppleCrate, {4.2f, -18.4f}, {25});
     layout.Place(Barrel, {6.3f, -16.6f});
     layout.Place(Bunting, {-0.1f, -17.8f});
-    layout.Place(Lantern, {2.7f, -26.4f}, {180});
-    layout.Place(Lantern, {-2.3f, -26.9f});
+    layout.Place(Lantern, {8, -23.6f}, {180});
+    layout.Place(Lantern, {-8.2f, -24});
 
     layout.Place(WhiteHen, {3.3f, -22.4f}, {235});
     layout.Place(Chick, {3.9f, -23.1f}, {280});
@@ -96,8 +96,8 @@ void LayStream(Layout& layout) {
     layout.Place(Duck, {-4.6f, 8.8f}, {.scale = 0.9f, .height = Afloat});
     layout.Place(Signpost, {-2.5f, 4.9f}, {180});
     layout.Place(Jetty, {-12, 10.6f}, {.scale = 1.5f, .height = 0});
-    layout.Place(Boulder, {-28.6f, 12}, {0, 1.6f});
-    layout.Place(Boulder, {-28.8f, 9}, {100, 1.2f});
+    layout.Place(Boulder, {-28.2f, 12.6f}, {0, 1.6f});
+    layout.Place(Boulder, {-28.9f, 9.6f}, {100, 1.1f});
     layout.Scatter({.props = {&Reeds},
                     .count = 34,
                     .where = layout.BesideWater(0.2f, 0.5f),
@@ -132,8 +132,9 @@ void LayMill(Layout& layout) {
 }
 
 void LayPasture(Layout& layout) {
-    layout.Line({{13.8f, -14.5f}, {13.8f, -10.4f}, {22, -10.4f}}, {.props = {&RailFence}, .spacing = 2.05f});
-    layout.Place(Sheep, {15, -12}, {140});
+    layout.Line({{14.4f, -14.5f}, {14.4f, -10.4f}, {22.6f, -10.4f}},
+                {.props = {&RailFence}, .spacing = 2.05f});
+    layout.Place(Sheep, {16, -12}, {140});
     layout.Place(Sheep, {18.4f, -12.8f}, {230, 1.1f});
     layout.Place(Sheep, {19.8f, -13.8f}, {250, 0.65f});
     layout.Place(HayBale, {20.6f, -11.6f}, {5});
@@ -154,13 +155,14 @@ void LayArena(Layout& layout) {
         layout.Place(Lantern, at(158, 0.4f), {90 + side * 90});
         layout.Place(Pumpkin, at(147, 0.8f), {side * 40, 1.25f});
         layout.Place(PalePumpkin, at(138, 0.6f));
-        layout.Place(HayBale, at(124, 0.8f), {side * 124});
-        layout.Place(Pumpkin, at(108, 1), {0, 1.6f});
+        layout.Place(HayBale, at(127, 0.8f), {side * 127});
+        layout.Place(Pumpkin, at(112, 1.3f), {0, 1.5f});
         layout.Place(PalePumpkin, at(97, 0.7f), {50, 1.2f});
         layout.Place(HayBale, at(84, 0.9f), {side * 84});
-        layout.Place(Pumpkin, at(66, 1.5f), {20, 2.2f});
-        layout.Place(Pumpkin, at(50, 0.9f), {70, 1.2f});
-        layout.Place(Lantern, at(40, 0.4f), {90 + side * 90});
+        layout.Place(Pumpkin, at(70, 2.4f), {0, 2.2f});
+        // Low enough to stay in the north corridor.
+        layout.Place(Pumpkin, at(50, 0.8f), {70, 0.98f});
+        layout.Place(PalePumpkin, at(40, 0.7f));
     }
     layout.Ring(
         Arena, ArenaRadius + 1.2f,
@@ -172,7 +174,7 @@ void LayArena(Layout& layout) {
 }
 
 void LayBorders(Layout& layout) {
-    constexpr float PostOutward = 31, PostAlong = 7.5f;
+    constexpr float PostOutward = 31, PostAlong = 7.7f;
     layout.Hedge({.props = {&HedgeRow}, .spacing = 2.4f, .jitter = 0.3f});
     for (const Side side : AllSides) {
         for (const float along : {-PostAlong, PostAlong})
