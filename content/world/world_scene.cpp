@@ -18,6 +18,8 @@ Routine BuildWorldScene(Scene& scene) {
     world.deckMaterial->opacity = 0;
     world.groundBlendMaterial = Material::Unlit("FonduSol");
     world.groundBlendMaterial->sortingOrder = -1;
+    // A flat colour 48 m across: at full strength it would wipe out the paths and half of each camp.
+    world.groundBlendMaterial->opacity = 0.35f;
     co_return;
 }
 
