@@ -15,6 +15,10 @@ Program GameProgram() {
         .beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot, ShowChefOnWindow},
         .switches = {
             {"-map", "ZONE", "plays one zone alone"},
+            {"-quality-preset", "0..3", "starts the world on that preset, from the fullest to the lightest"},
+            {"-cam-dist", "METRES", "sets the camera's distance from the chef"},
+            {"-hero-scale", "FACTOR", "sets the chef's size"},
+            {"-world-dof", "", "adds depth of field to the world"},
             {"-world-start", "ZONE", "starts the world in that zone"},
             {"-world-unlock", "", "opens every zone and frontier"},
             {"-world-strict", "", "leaves the zones as they are, not fitted to their cells"},

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/play/chef/player_vitals.h"
+#include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 
@@ -12,10 +13,12 @@ constexpr Vec3 GrainLift{0, 2.6f, 0};
 }  // namespace
 
 void MapSableZone::Start() {
+    // In the single world the desert loads while the chef is elsewhere, where its storm must not break out.
+    const bool prewarm = !WorldMode::Active();
     _wisps = Scenery::AddEmitter(Object(), "VoilesDeSable", Object().PointToLocal(VeilLift),
                                  {.material = dustMaterial,
                                   .maxCount = 90,
-                                  .prewarm = true,
+                                  .prewarm = prewarm,
                                   .lifetime = {8, 11},
                                   .size = {3.5f, 7},
                                   .rotation = AnyRotation,
@@ -27,7 +30,7 @@ void MapSableZone::Start() {
     _grains = Scenery::AddEmitter(Object(), "GrainsDeSable", Object().PointToLocal(GrainLift),
                                   {.material = grainMaterial,
                                    .maxCount = 420,
-                                   .prewarm = true,
+                                   .prewarm = prewarm,
                                    .lifetime = {2.5f, 4},
                                    .size = {0.05f, 0.12f},
                                    .color = Color{1, 0.92f, 0.7f, 0.85f},

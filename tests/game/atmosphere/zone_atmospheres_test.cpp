@@ -9,6 +9,7 @@
 #include "game/atmosphere/zones/map_sable_zone.h"
 #include "game/atmosphere/zones/map_ville_zone.h"
 #include "game/atmosphere/zones/weather.h"
+#include "game/world/launch/world_mode.h"
 #include "tests/engine/support/near.h"
 #include "tests/game/support/arena.h"
 
@@ -42,6 +43,18 @@ TEST_F(ZoneAtmospheres, WeatherFollowsTheCameraAndSandTheChefWhileGladesStay) {
     EXPECT_TRUE(IsNear(Named("Lucioles").at(1)->Position(), {-54, 3.6f, -4}));
     EXPECT_TRUE(IsNear(Named("GrainsDeSable").at(0)->Position(), {12, 2.6f, 7}, 0.05f));
     EXPECT_NEAR(Named("Flocons").at(0)->Get<ParticleSystem>()->Particles().size(), 3 * 55, 3);
+}
+
+TEST_F(ZoneAtmospheres, SandIsInFullSwingAtOnceOnlyWhenTheDesertRunsAlone) {
+    zone.Add<MapSableZone>();
+    arena.Step(2);
+    WorldMode::Activate({});
+    zone.Add<MapSableZone>();
+    arena.Step(2);
+
+    const auto grains = Named("GrainsDeSable");
+    EXPECT_GT(grains.at(0)->Get<ParticleSystem>()->Particles().size(), 100u);
+    EXPECT_LT(grains.at(1)->Get<ParticleSystem>()->Particles().size(), 5u);
 }
 
 TEST_F(ZoneAtmospheres, OnlyLargeFiresSmokeAndButterfliesKeepLowOverTheGround) {
