@@ -59,8 +59,8 @@ Model MakeCauldron() {
         Torus(0.45f, 0.06f, 12, 5).Painted(Iron).Moved(0, 0.52f, 0) +
         Disc(0.44f).Painted(Outward({0xFFD458, 0xF09828})).Moved(0, 0.47f, 0) +
         Dome(Vec3(0.08f), 5).Painted(0x58B038).Moved(0.2f, 0.47f, 0).Ring(3) +
-        Capsule({0.1f, 0.45f, 0}, {0.7f, 0.64f, 0.2f}, 0.04f, 4).Painted(Timber());
-    return stones + flames.Glowing(0.7f) + pot.Moved(0, 0.3f, 0);
+        Capsule({0.1f, 0.45f, 0}, {0.7f, 0.6f, 0.2f}, 0.04f, 4).Painted(Timber());
+    return stones + flames.Glowing(0.7f) + pot.Moved(0, 0.22f, 0);
 }
 
 Model MakeLogSeat() {

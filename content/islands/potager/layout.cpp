@@ -108,8 +108,7 @@ void LayStream(Layout& layout) {
 }
 
 void LayOrchard(Layout& layout) {
-    for (const Vec2 place :
-         {Vec2(-27.5f, 20), Vec2(-21.5f, 15), Vec2(-16, 19.5f), Vec2(-21, 25.5f), Vec2(-12, 26.5f)})
+    for (const Vec2 place : {Vec2(-27.5f, 20), Vec2(-21.5f, 15), Vec2(-16, 19.5f), Vec2(-21, 25.5f)})
         layout.Place(AppleTree, place, {place.x * 50, 1.05f});
     for (const Vec2 place : {Vec2(-26.5f, 26.5f), Vec2(-16.3f, 14)})
         layout.Place(PearTree, place, {place.x * 50});
@@ -207,7 +206,7 @@ void LayWildGrowth(Layout& layout) {
                         .clump = 5});
         layout.Scatter({.props = {flower, flower, &Tuft}, .count = 16, .clump = 6, .clumpRadius = 1.1f});
     }
-    layout.Scatter({.props = {&Tuft}, .count = 170, .clump = 3, .clumpRadius = 0.7f});
+    layout.Scatter({.props = {&Tuft}, .count = 150, .clump = 3, .clumpRadius = 0.7f});
     layout.Scatter({.props = {&Pebbles}, .count = 40, .where = layout.BesidePaths(0.2f, 0.5f)});
 }
 

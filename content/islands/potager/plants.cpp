@@ -137,16 +137,17 @@ Model MakeToadstools() {
     const Shape one = Cone(0.09f, 0.3f, 5).Painted(0xF6E8C8) +
                       (cap + Sprinkled(Disc(0.04f, 5).Moved(0, 0.01f, 0), cap.Scatter(5, 1, Above(0.05f))))
                           .Moved(0, 0.18f, 0);
-    return one + one.Scaled(0.65f).Turned(12, 70, 0).Moved(0.28f, 0, 0.05f);
+    return Model(one + one.Scaled(0.65f).Turned(12, 70, 0).Moved(0.28f, 0, 0.05f)).WithoutShadow();
 }
 
 Model MakeReeds() {
     const Shape bulrushes = Several(3, [](int i) {
         const Vec3 top = Around(130.0f * i, 0.25f, 1.15f - 0.14f * i);
         return Tube({{}, top}, 0.02f, {.sides = 3, .steps = 1, .ends = TubeEnds::Open}).Painted(0x6CA83C) +
-               Capsule(top * 0.8f, top, 0.06f, 5).Painted(Plump(0x8A4E2A));
+               Capsule(top * 0.8f, top, 0.06f, 4).Painted(Plump(0x8A4E2A));
     });
-    return Blades(7, 0.9f, 0.13f, Lengthwise({0x28703A, 0x48A044, 0x9CD058})) + bulrushes;
+    return Model(Blades(7, 0.9f, 0.13f, Lengthwise({0x28703A, 0x48A044, 0x9CD058})) + bulrushes)
+        .WithoutShadow();
 }
 
 Shape Pad() {
