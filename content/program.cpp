@@ -19,6 +19,7 @@ Program GameProgram() {
             {"-cam-dist", "METRES", "sets the camera's distance from the chef"},
             {"-hero-scale", "FACTOR", "sets the chef's size"},
             {"-world-dof", "", "adds depth of field to the world"},
+            {"-world", "", "plays the single world, as it does without -map"},
             {"-world-start", "ZONE", "starts the world in that zone"},
             {"-world-unlock", "", "opens every zone and frontier"},
             {"-world-strict", "", "leaves the zones as they are, not fitted to their cells"},
