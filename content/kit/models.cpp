@@ -5,9 +5,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/job.h"
 #include "engine/runtime/per_run.h"
+#include "engine/runtime/time.h"
 
 namespace pelmora::Models {
 namespace {
+
+/// Real seconds a frame for turning finished models into assets.
+constexpr double PreparingSlice = 0.002;
 
 /// A model whose geometry has become assets.
 struct Prefabricated {
@@ -78,8 +82,12 @@ void Request(std::span<const ModelRecipe> recipes) {
 
 Routine Prepare(std::span<const ModelRecipe> recipes) {
     Request(recipes);
+    FrameBudget budget(PreparingSlice);
     for (const ModelRecipe& recipe : recipes) {
-        while (IsBeingMade(recipe)) co_await NextFrame();
+        while (budget.IsSpent() || IsBeingMade(recipe)) {
+            co_await NextFrame();
+            budget.Renew();
+        }
         Ready(recipe);
     }
 }

@@ -166,6 +166,7 @@ Routine BuildIsland(Island (*describe)()) {
     co_await Models::Prepare(models);
     SceneObject& decor = SceneObject::Create("Décor");
     co_await AddProps(layout->Props(), decor);
+    co_await NextFrame();
     SceneObject& ground = SceneObject::Create("Terrain");
     co_await groundWork.Build(ground);
 
