@@ -3,6 +3,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/forward/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/post/post_volume.h"
 #include "engine/render/quality.h"
 #include "tests/engine/support/test_picture.h"
 
@@ -22,6 +23,8 @@ Light& BuildIsland(TestPicture& picture) {
     picture.camera.fieldOfView = 50;
     picture.camera.postEffects = true;
     picture.camera.Object().SetPose(Euler(58, 0, 0) * Axis::Back * 22.0f, Euler(58, 0, 0));
+    picture.camera.Object().Add<PostVolume>().profile =
+        PostProfile::Create("Day", Bloom{.intensity = 0.7f}, ToneCurve{.shoulder = 0.4f});
     Environment().ambientIntensity = 1;
     return picture.AddSun({50, -30, 0});
 }
@@ -42,19 +45,20 @@ void CullAndSortAnIsland(benchmark::State& state) {
 }
 BENCHMARK(CullAndSortAnIsland)->Unit(benchmark::kMillisecond);
 
-/// The argument is the screen's width. Reading the picture back makes sure that it has been drawn.
+/// Reading the picture back makes sure that it has been drawn.
 void DrawAnIsland(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     TestPicture picture({width, width * 16 / 9});
     BuildIsland(picture);
+    Quality().highDynamicRange = state.range(1) != 0;
     picture.Take();
     for (auto _ : state) benchmark::DoNotOptimize(picture.Take());
     state.counters["draws"] = Graphics::Get().Stats().draws;
     state.counters["triangles"] = Graphics::Get().Stats().triangles;
 }
 BENCHMARK(DrawAnIsland)
-    ->Arg(540)
-    ->Arg(1080)
+    ->ArgNames({"width", "highRange"})
+    ->ArgsProduct({{540, 1080}, {1, 0}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

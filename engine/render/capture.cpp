@@ -1,6 +1,9 @@
 #include "engine/render/capture.h"
 
+#include <cstdlib>
+
 #include "engine/image/png.h"
+#include "engine/platform/application.h"
 #include "engine/render/gl/gpu_cache.h"
 #include "engine/render/graphics.h"
 #include "engine/runtime/log.h"
@@ -14,12 +17,10 @@ constexpr std::string_view LogName = "Capture";
 
 class PendingWrites {
 public:
-    ~PendingWrites() {
-        for (Job<std::size_t>& write : _writes) Settle(write);
-    }
+    ~PendingWrites() { SettleAll(); }
 
     void Add(Job<std::size_t> write) {
-        std::erase_if(_writes, [](Job<std::size_t>& earlier) {
+        std::erase_if(_writes, [this](Job<std::size_t>& earlier) {
             const bool done = earlier.IsDone();
             if (done) Settle(earlier);
             return done;
@@ -28,11 +29,23 @@ public:
     }
 
 private:
-    static void Settle(Job<std::size_t>& write) {
-        Log::Guarded(LogName, [&] { write.Take(); });
+    void Settle(Job<std::size_t>& write) {
+        if (!Log::Guarded(LogName, [&] { write.Take(); })) _anyFailed = true;
+    }
+
+    void SettleAll() {
+        for (Job<std::size_t>& write : std::exchange(_writes, {})) Settle(write);
+    }
+
+    /// A run that lost a picture has not succeeded.
+    void OnQuitting() {
+        SettleAll();
+        if (_anyFailed) Application::Quit(EXIT_FAILURE);
     }
 
     std::vector<Job<std::size_t>> _writes;
+    bool _anyFailed = false;
+    Connection _quitting = Application::Quitting().Connect([this] { OnQuitting(); });
 };
 
 Graphics& Device() {

@@ -116,7 +116,7 @@ void Graphics::DrawView(Camera& camera, const gl::Target& destination, float ren
     format.samples = std::max(samples, 1);
     const gl::Target& drawnTo = _device->sceneTargets.Get(format);
 
-    _device->forward.Draw(camera, drawnTo);
+    _device->forward.Draw(camera, drawnTo, camera.postEffects ? PostChain::Headroom(scene) : 1);
     if (&drawnTo != &scene) drawnTo.CopyTo(scene, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera.postEffects) {

@@ -21,11 +21,11 @@ struct Outcome {
     std::string errors;
 };
 
-Outcome RunPelmora(std::string_view switches) {
+Outcome RunPelmora(std::string_view switches, std::string_view variables = "") {
     const TemporaryFolder home;
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pelmora");
-    const std::string command = fmt::format("cd '{0}' && env -i HOME='{0}' '{1}' {2} >out 2>errors",
-                                            home.Path(), program.string(), switches);
+    const std::string command = fmt::format("cd '{0}' && env -i HOME='{0}' {3} '{1}' {2} >out 2>errors",
+                                            home.Path(), program.string(), switches, variables);
     const int result = std::system(command.c_str());
     return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, ReadFile(FileSystem::Real(), home.PathOf("out")),
             ReadFile(FileSystem::Real(), home.PathOf("errors"))};
@@ -43,6 +43,18 @@ TEST(Program, ABadValueIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_THAT(run.errors, HasSubstr(bad.substr(0, bad.find(' ')) + " needs"));
         EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << bad;
+    }
+}
+
+TEST(Program, WithNoDisplayOrNoGraphicsItSaysWhatToTryInOneLine) {
+    const std::pair<Outcome, std::string> runs[] = {
+        {RunPelmora("-quit-after 0"), "no display"},
+        {RunPelmora("-headless -quit-after 0", "__EGL_VENDOR_LIBRARY_FILENAMES=/absent"), "OpenGL ES 3"},
+    };
+    for (const auto& [run, lack] : runs) {
+        EXPECT_EQ(run.status, 1) << lack;
+        EXPECT_THAT(run.errors, testing::AllOf(HasSubstr(lack), HasSubstr("-no-render")));
+        EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
     }
 }
 

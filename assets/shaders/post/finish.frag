@@ -5,6 +5,7 @@ uniform sampler2D uSource;
 uniform sampler2D uLensBlur;
 uniform sampler2D uBloom;
 uniform vec2 uTexel;
+uniform float uHeadroom;
 uniform float uWidestBlurPixels;
 uniform vec3 uBloomColor;
 uniform vec3 uGain;
@@ -21,7 +22,7 @@ const vec3 Luminance = vec3(0.2126, 0.7152, 0.0722);
 const float MiddleGrey = 0.18;
 
 float Brightness(vec2 offset) {
-    return sqrt(min(dot(textureLod(uSource, vUv + offset * uTexel, 0.0).rgb, Luminance), 1.0));
+    return sqrt(min(dot(textureLod(uSource, vUv + offset * uTexel, 0.0).rgb, Luminance) * uHeadroom, 1.0));
 }
 
 // Where four corners tell of an edge, blends a little way along it.
@@ -69,7 +70,7 @@ void main() {
 #ifdef BLOOM
     light += textureLod(uBloom, vUv, 0.0).rgb * uBloomColor;
 #endif
-    light = Adjusted(light * uGain);
+    light = Adjusted(light * uHeadroom * uGain);
 #ifdef TONE_CURVE
     light = ToneMapped(light);
 #endif

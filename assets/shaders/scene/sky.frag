@@ -20,5 +20,5 @@ void main() {
     vec2 uv = vec2(atan(ray.x, ray.z + 1e-9) / (2.0 * Pi), asin(clamp(ray.y, -1.0, 1.0)) / Pi) + 0.5;
     vec3 sky = textureLod(uPanorama, uv, 0.0).rgb * uTint.rgb;
     float haze = uFogged * uFogColor.a * (1.0 - smoothstep(0.0, HazeHeight, ray.y));
-    oColor = vec4(mix(sky, uFogColor.rgb, haze), 1.0);
+    oColor = vec4(mix(sky, uFogColor.rgb, haze) * uStoredWhite, 1.0);
 }

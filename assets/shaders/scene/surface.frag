@@ -56,6 +56,6 @@ void main() {
 #endif
     float depth = dot(uDepthPlane, vec4(vWorld, 1.0));
     float fog = clamp(depth * uFogRamp.x + uFogRamp.y, 0.0, 1.0) * uFog.x;
-    oColor = vec4(mix(Finish(color.rgb, depth), uFogColor.rgb * uFog.y, fog),
+    oColor = vec4(mix(Finish(color.rgb, depth), uFogColor.rgb * uFog.y, fog) * uStoredWhite,
                   clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0));
 }

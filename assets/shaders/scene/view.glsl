@@ -19,4 +19,5 @@ layout(std140) uniform View {
     vec4 uPointColor[16];
     float uSeconds;
     int uPointCount;
+    float uStoredWhite;   // what the target holds for a light of 1
 };

@@ -49,15 +49,15 @@ public:
         _skyShader.BindBlock("View", ViewBlockBinding);
     }
 
-    void Draw(const Camera& camera, const gl::Target& target) {
+    void Draw(const Camera& camera, const gl::Target& target, float headroom) {
         const View view(camera, static_cast<float>(target.Size().x) / static_cast<float>(target.Size().y));
         Plan(view);
-        Upload(view);
+        Upload(view, headroom);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         DrawShadowMap();
-        Clear(target, camera.background);
+        Clear(target, ShaderColor(camera.background, 1 / headroom));
         for (const Batch& batch : _list.Opaque()) DrawSurface(batch);
 
         glDepthMask(GL_FALSE);
@@ -82,9 +82,10 @@ private:
         _list.Build(view, _lights, _cascades);
     }
 
-    void Upload(const View& view) {
-        const ViewUniforms uniforms(view, _lights, _cascades);
-        gl::Upload(GL_UNIFORM_BUFFER, _uniforms, std::span(&uniforms, 1));
+    void Upload(const View& view, float headroom) {
+        ViewUniforms uniforms(view, _lights, _cascades);
+        uniforms.storedWhite = 1 / headroom;
+        gl::Upload<ViewUniforms>(GL_UNIFORM_BUFFER, _uniforms, std::span(&uniforms, 1));
         glBindBufferBase(GL_UNIFORM_BUFFER, ViewBlockBinding, _uniforms.Name());
         gl::Upload(GL_ARRAY_BUFFER, _instances, _list.Instances());
         UploadQuads();
@@ -106,8 +107,7 @@ private:
         gl::SetAttribute(3, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
     }
 
-    static void Clear(const gl::Target& target, Color background) {
-        const Vec4 color = ShaderColor(background);
+    static void Clear(const gl::Target& target, Vec4 color) {
         target.Bind();
         glClearColor(color.x, color.y, color.z, color.w);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -244,8 +244,8 @@ ForwardRenderer::ForwardRenderer(GpuCache& cache, RenderStats& stats)
 
 ForwardRenderer::~ForwardRenderer() = default;
 
-void ForwardRenderer::Draw(const Camera& camera, const gl::Target& target) {
-    _passes->Draw(camera, target);
+void ForwardRenderer::Draw(const Camera& camera, const gl::Target& target, float headroom) {
+    _passes->Draw(camera, target, headroom);
 }
 
 }  // namespace pelmora

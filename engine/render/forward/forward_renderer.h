@@ -18,8 +18,8 @@ public:
     ForwardRenderer(GpuCache& cache, RenderStats& stats);
     ~ForwardRenderer();
 
-    /// `target` needs a depth buffer.
-    void Draw(const Camera& camera, const gl::Target& target);
+    /// `target` needs a depth buffer. It is given the light divided by `headroom`.
+    void Draw(const Camera& camera, const gl::Target& target, float headroom);
 
 private:
     class Passes;

@@ -6,6 +6,16 @@
 
 namespace pelmora {
 
+namespace {
+
+/// Grows mostly with the distance from the line of sight, since the eye rests on the middle of the picture.
+float Remoteness(Vec3 point, const View& view) {
+    constexpr float DepthDiscount = 0.9f;
+    return SquaredLength(point - view.position) - DepthDiscount * Square(view.DepthOf(point));
+}
+
+}  // namespace
+
 void ViewLights::Gather(const View& view) {
     _directional.clear();
     _points.clear();
@@ -23,7 +33,7 @@ void ViewLights::Gather(const View& view) {
         return std::tuple(a == sun, a->intensity, b->Id()) > std::tuple(b == sun, b->intensity, a->Id());
     });
     std::sort(_points.begin(), _points.end(), [&](const Point& a, const Point& b) {
-        return SquaredLength(a.position - view.position) < SquaredLength(b.position - view.position);
+        return Remoteness(a.position, view) < Remoteness(b.position, view);
     });
     _directional.resize(std::min(_directional.size(), MaxDirectional));
     _points.resize(std::min(_points.size(), MaxPoints));
@@ -34,18 +44,14 @@ std::uint32_t ViewLights::PointsOn(Vec3 center, Vec3 extents) const {
     std::size_t count = 0;
     for (std::size_t index = 0; index < _points.size(); ++index) {
         const Point& point = _points[index];
-        const float squaredGap =
-            SquaredLength(glm::max(glm::abs(point.position - center) - extents, Vec3(0)));
-        if (squaredGap < Square(point.range))
-            reaching[count++] = {point.light->intensity / (1 + squaredGap), 1u << index};
+        const Vec3 gap = glm::max(glm::abs(point.position - center) - extents, Vec3(0));
+        if (SquaredLength(gap) < Square(point.range))
+            reaching[count++] = {SquaredLength(XZ(gap)) / Square(point.range), 1u << index};
     }
+    const auto taken = reaching.begin() + std::min(count, _pointsPerObject);
+    std::partial_sort(reaching.begin(), taken, reaching.begin() + count);
     std::uint32_t bits = 0;
-    for (std::size_t taken = 0; taken < std::min(count, _pointsPerObject); ++taken) {
-        auto& strongest = *std::max_element(reaching.begin(), reaching.begin() + count,
-                                            [](const auto& a, const auto& b) { return a.first < b.first; });
-        bits |= strongest.second;
-        strongest.first = 0;
-    }
+    for (const auto& [remoteness, bit] : std::span(reaching.begin(), taken)) bits |= bit;
     return bits;
 }
 

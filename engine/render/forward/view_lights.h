@@ -26,10 +26,11 @@ public:
     /// The sun first, if there is any.
     std::span<const Light* const> Directional() const { return _directional; }
 
-    /// The nearest of those whose range reaches into the view.
+    /// Of those whose range reaches into the view, the nearest to its middle first.
     std::span<const Point> Points() const { return _points; }
 
-    /// One bit for each of `Points` that lights a box: the strongest, as many as the quality allows.
+    /// One bit for each of `Points` that lights a box, as many as the quality allows: the closest, and among
+    /// those that stand over it the first. Intensity has no say, or flickering lights would swap every frame.
     std::uint32_t PointsOn(Vec3 center, Vec3 extents) const;
 
 private:

@@ -27,7 +27,8 @@ struct ViewUniforms {
     Vec4 pointColor[ViewLights::MaxPoints];
     float seconds = 0;
     std::int32_t pointCount = 0;
-    Vec2 padding;
+    float storedWhite = 1;
+    float padding = 0;
 
 private:
     void SetSurroundings();

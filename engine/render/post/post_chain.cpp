@@ -10,6 +10,9 @@ namespace {
 
 constexpr int MostBloomLevels = 8;
 
+/// Just above the brightness at which bloom, at its usual threshold, is full.
+constexpr float ByteHeadroom = 4;
+
 /// The picture's height on the film behind the lens, in metres.
 constexpr float FilmHeight = 0.024f;
 
@@ -65,10 +68,14 @@ void SetGrading(const gl::Shader& shader, const ColorAdjustment& colors, const T
 
 }  // namespace
 
+float PostChain::Headroom(const gl::Target& scene) {
+    return IsHighRange(scene) ? 1 : ByteHeadroom;
+}
+
 void PostChain::Draw(const Camera& camera, const gl::Target& scene, const gl::Target& destination,
                      bool smoothEdges) {
     const auto [bloom, lens, curve, colors, vignette] = PostVolume::Resolve();
-    const bool blooms = bloom.intensity.value > 0 && (IsHighRange(scene) || bloom.threshold.value < 1);
+    const bool blooms = bloom.intensity.value > 0;
     const bool defocuses = lens.focalLength.value > 0 && !camera.orthographic;
     if (blooms) DrawBloom(bloom, scene);
     if (defocuses) DrawLensBlur(DefocusLine(lens, camera), scene);
@@ -77,10 +84,11 @@ void PostChain::Draw(const Camera& camera, const gl::Target& scene, const gl::Ta
     if (smoothEdges) defines.emplace_back("SMOOTH_EDGES");
     if (blooms) defines.emplace_back("BLOOM");
     if (defocuses) defines.emplace_back("DEPTH_OF_FIELD");
-    if (curve.shoulder.value > 0 && IsHighRange(scene)) defines.emplace_back("TONE_CURVE");
+    if (curve.shoulder.value > 0) defines.emplace_back("TONE_CURVE");
 
     const gl::Shader& finish = Use("post/finish.frag", defines);
     finish.Set("uTexel", TexelOf(scene));
+    finish.Set("uHeadroom", Headroom(scene));
     SetGrading(finish, colors, curve, vignette);
     if (blooms) {
         finish.SetTexture("uBloom", BloomUnit, _bloomLevels.front().Color());
@@ -104,7 +112,7 @@ void PostChain::DrawBloom(const Bloom& bloom, const gl::Target& scene) {
     const bool isQuarter = bloom.downscale.value == BloomDownscale::Quarter;
     const gl::Shader& glow = Use("post/bloom_glow.frag", isQuarter ? Defines{"FOUR_TAPS"} : Defines());
     glow.Set("uSpread", TexelOf(scene));
-    glow.Set("uThreshold", bloom.threshold.value);
+    glow.Set("uThreshold", bloom.threshold.value / Headroom(scene));
     Pass(glow, scene, _bloomLevels.front());
 
     const gl::Shader& blur =

@@ -16,9 +16,11 @@ class PostChain {
 public:
     explicit PostChain(RenderStats& stats) : _stats(stats) {}
 
-    /// `scene` has a depth texture, and may be smaller than `destination`, which is left bound. A scene of
-    /// bytes holds nothing brighter than white, so it gets no tone curve, and no bloom at a threshold
-    /// above 1.
+    /// What the light must be divided by as it is drawn into `scene`. Bytes stop at 1, so they trade some
+    /// of their precision for room above white, which the tone curve and bloom work on.
+    static float Headroom(const gl::Target& scene);
+
+    /// `scene` has a depth texture, and may be smaller than `destination`, which is left bound.
     void Draw(const Camera& camera, const gl::Target& scene, const gl::Target& destination, bool smoothEdges);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "engine/image/png.h"
+#include "engine/platform/application_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "tests/base/support/temporary_folder.h"
@@ -32,6 +33,17 @@ TEST(Capture, TheScreenIsSavedAtItsScaleBeforeTheEngineIsGoneAndFailuresAreLogge
         EXPECT_THAT(engine.TakeProblems(), testing::ElementsAre(testing::HasSubstr("absent/a.png")));
     }
     EXPECT_EQ(Png::Decode(ReadFile(FileSystem::Real(), folder.PathOf("a.png"))), Bitmap({18, 32}, Red));
+}
+
+TEST(Capture, APictureThatCouldNotBeWrittenFailsTheRun) {
+    const TemporaryFolder folder;
+    for (const auto& [file, status] : {std::pair{"a.png", 0}, {"absent/a.png", 1}}) {
+        TestEngine engine(SmallScreen);
+        Capture::SaveScreen(folder.PathOf(file));
+        ApplicationState::Get().NotifyQuitting();
+        EXPECT_EQ(ApplicationState::Get().exitStatus, status) << file;
+        EXPECT_EQ(std::ssize(engine.TakeProblems()), status) << file;
+    }
 }
 
 TEST(Capture, ARedirectedCameraDrawsToItsTargetAndNotToTheScreen) {

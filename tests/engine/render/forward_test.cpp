@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
@@ -75,10 +76,10 @@ TEST(Forward, EqualMeshesAreOneDrawWhateverTheirOverrides) {
     EXPECT_EQ(Graphics::Get().Stats().triangles, culled.triangles + 12);
 }
 
-TEST(Forward, PointLightsReachTheirRangeAndObeyTheLimit) {
+TEST(Forward, PointLightsReachTheirRangeAndTheLimitKeepsTheMostCentral) {
     TestPicture picture;
     picture.AddGround();
-    for (const auto& [x, intensity] : {std::pair{-3.0f, 1.0f}, {3.0f, 0.8f}}) {
+    for (const auto& [x, intensity] : {std::pair{-3.0f, 0.8f}, {3.2f, 1.0f}}) {
         SceneObject& lamp = SceneObject::Create("Lamp");
         lamp.SetPosition({x, 1, 0});
         lamp.Add<Light>(LightType::Point, Colors::White, intensity).range = 3;
@@ -105,6 +106,47 @@ TEST(Forward, SpritesGoBySortingOrderThenByDistance) {
     EXPECT_EQ(picture.At({}), Color32::From(Red));
     lower.sortingOrder = 1;
     EXPECT_EQ(picture.At({}), Color32::From(Blue));
+}
+
+TEST(Forward, AParticleShowsAtItsSizeAndFadesOverItsLife) {
+    TestPicture picture;
+    SceneObject::Create("Puff").Add<ParticleSystem>(ParticleDefinition{.material = Material::Unlit("Puff"),
+                                                                       .looping = false,
+                                                                       .lifetime = 1,
+                                                                       .size = 4,
+                                                                       .color = Red,
+                                                                       .bursts = {{.count = 1}},
+                                                                       .colorOverLife = {.alphas = {{0, 1}, {1, 0}}}});
+    picture.engine.Play(0.5);
+    EXPECT_NEAR(picture.At({1.7f, 0, -1.7f}).r, 188, 5);
+    EXPECT_EQ(picture.At({}).g, 0);
+    EXPECT_EQ(picture.At({2.3f, 0, 0}).r, 0);
+    picture.engine.Play(0.6);
+    EXPECT_EQ(picture.At({}).r, 0);
+}
+
+TEST(Forward, TheRenderScaleDrawsFewerPixelsAndStretchesThem) {
+    TestPicture picture;
+    picture.Add(Primitives::Cube(), Flat(Red), {}, Vec3(4));
+    for (const auto& [scale, edgeWidth] : {std::pair{1.0f, 0}, {0.5f, 2}, {0.25f, 4}}) {
+        Quality().renderScale = scale;
+        const Bitmap screen = picture.Take();
+        ASSERT_EQ(screen.Size(), Int2(96));
+        int blurred = 0;
+        for (int x = 0; x < 48; ++x) blurred += screen.At(x, 48).r > 0 && screen.At(x, 48).r < 255;
+        EXPECT_EQ(blurred, edgeWidth) << scale;
+    }
+}
+
+TEST(Forward, ACullDistanceHidesOnlyItsLayer) {
+    TestPicture picture;
+    picture.Add(Primitives::Cube(), Flat(Red), {-4, 0, 0});
+    picture.Add(Primitives::Cube(), Flat(Red), {4, 0, 0}).Object().SetLayer(7);
+    picture.camera.cullDistances[7] = 10.4f;
+    EXPECT_EQ(picture.At({4, 0, 0}).r, 255);
+    picture.camera.cullsSpherically = true;
+    EXPECT_EQ(picture.At({4, 0, 0}).r, 0);
+    EXPECT_EQ(picture.At({-4, 0, 0}).r, 255);
 }
 
 TEST(Forward, InstancesLastOneFrame) {

@@ -80,6 +80,21 @@ TEST_F(PostChainTest, TheToneCurveKeepsBrightColoursSaturatedAndWhitesApart) {
     EXPECT_LT(view.At(340, Middle).g, 255);
 }
 
+TEST_F(PostChainTest, WithoutHighDynamicRangeThePictureKeepsItsCurveAndItsBloom) {
+    camera.background = Color::Hex(0x304060);
+    AddCard(60, 5, Color::Grey(3.6f).Srgb());
+    AddCard(200, 5, Color{2, 1, 0.05f}.Srgb());
+    AddCard(340, 5, Color::Grey(1.2f).Srgb());
+    profile->Set(ToneCurve{.shoulder = 0.4f});
+    profile->Set(Bloom{.intensity = 0.7f, .downscale = BloomDownscale::Quarter, .maxIterations = 3});
+    const Bitmap high = View();
+    Quality().highDynamicRange = false;
+    const Bitmap low = View();
+    EXPECT_NE(low, high);
+    for (const int x : {60, 106, 200, 270, 340})
+        EXPECT_NEAR(low.At(x, Middle).g, high.At(x, Middle).g, 4) << x;
+}
+
 TEST_F(PostChainTest, AdjustmentsActEverywhereAndTheVignetteOnlyTowardsTheCorners) {
     camera.background = Color{0, 0.25f, 0}.Srgb();
     profile->Set(ColorAdjustment{.exposure = 1, .saturation = 0});
