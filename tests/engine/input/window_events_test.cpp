@@ -13,8 +13,11 @@ namespace {
 class WindowEventsTest : public testing::Test {
 protected:
     // SDL asks its video driver about touch devices.
-    WindowEventsTest() { SDL_VideoInit("dummy"); }
-    ~WindowEventsTest() override { SDL_VideoQuit(); }
+    WindowEventsTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    ~WindowEventsTest() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
     void Step() {
         events.Pump();
@@ -82,8 +85,8 @@ TEST_F(WindowEventsTest, KeysGoByTheirPlaceAndNotByTheirLabel) {
 
 TEST_F(WindowEventsTest, AGamepadSteersFromWhenItIsPluggedInUntilItIsPulledOut) {
     for (int plugging = 0; plugging < 2; ++plugging) {
-        const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                     SDL_CONTROLLER_BUTTON_MAX, 0);
+        const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                                     SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(device, 0) << SDL_GetError();
         Step();
         SDL_Joystick* gamepad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));

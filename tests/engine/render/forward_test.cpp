@@ -110,13 +110,14 @@ TEST(Forward, SpritesGoBySortingOrderThenByDistance) {
 
 TEST(Forward, AParticleShowsAtItsSizeAndFadesOverItsLife) {
     TestPicture picture;
-    SceneObject::Create("Puff").Add<ParticleSystem>(ParticleDefinition{.material = Material::Unlit("Puff"),
-                                                                       .looping = false,
-                                                                       .lifetime = 1,
-                                                                       .size = 4,
-                                                                       .color = Red,
-                                                                       .bursts = {{.count = 1}},
-                                                                       .colorOverLife = {.alphas = {{0, 1}, {1, 0}}}});
+    SceneObject::Create("Puff").Add<ParticleSystem>(
+        ParticleDefinition{.material = Material::Unlit("Puff"),
+                           .looping = false,
+                           .lifetime = 1,
+                           .size = 4,
+                           .color = Red,
+                           .bursts = {{.count = 1}},
+                           .colorOverLife = {.alphas = {{0, 1}, {1, 0}}}});
     picture.engine.Play(0.5);
     EXPECT_NEAR(picture.At({1.7f, 0, -1.7f}).r, 188, 5);
     EXPECT_EQ(picture.At({}).g, 0);
