@@ -5,6 +5,7 @@
 #include "game/play/session/pass_tracker.h"
 #include "game/ui/canvas_fit.h"
 #include "game/ui/hud/hud.h"
+#include "game/ui/hud/hud_veil.h"
 #include "game/ui/hud/spawner_timers.h"
 #include "game/ui/hud/weapon_bar.h"
 #include "game/ui/overlays/death_screen.h"
@@ -43,6 +44,7 @@ void GameUi::Start() {
     auto& bag = root.Add<InventoryScreen>();
     auto& shop = root.Add<ShopScreen>();
     auto& pass = root.Add<PassScreen>();
+    auto& death = root.Add<DeathScreen>();
 
     // In drawing order: each part covers those before it.
     root.Add<HitFlash>().Build(root);
@@ -53,13 +55,14 @@ void GameUi::Start() {
     pass.AddHudButton(root);
     hud.BringAnnouncementsToFront();
     WeaponBar::Build(root, bag);
+    root.Add<HudVeil>().Build(root);
     bag.Build(root, stats);
     stats.Build(root);
     shop.Build(root);
     pass.Build(root);
     root.Add<PassTracker>();
     root.Add<ChefSkin>();
-    root.Add<DeathScreen>().Build(root);
+    death.Build(root);
     GreetPlayer(root, hud);
     root.Add<SettingsScreen>().Build(root);
 

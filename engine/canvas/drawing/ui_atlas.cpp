@@ -67,6 +67,7 @@ const UiAtlas::Glyph* UiAtlas::FindGlyph(const Font& font, GlyphId id, const Fie
     if (isNew) {
         const GlyphField field = MakeGlyphField(font, id, grade);
         std::vector<Color32> pixels;
+        pixels.reserve(field.depths.size());
         for (const std::uint8_t depth : field.depths) pixels.push_back({255, 255, 255, depth});
         if (const auto uv = pixels.empty() ? std::nullopt : Add(field.size, pixels))
             glyph = {*uv, {field.corner, field.corner + field.size}};
@@ -107,9 +108,10 @@ std::optional<Rect> UiAtlas::Add(Int2 size, const std::vector<Color32>& pixels) 
     Patch& patch = _patches.emplace_back(*corner, size + 2);
     patch.pixels.reserve(patch.size.x * patch.size.y);
     for (int y = -1; y <= size.y; ++y) {
-        for (int x = -1; x <= size.x; ++x)
-            patch.pixels.push_back(
-                pixels[std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1)]);
+        const auto row = pixels.begin() + std::clamp(y, 0, size.y - 1) * size.x;
+        patch.pixels.push_back(row[0]);
+        patch.pixels.insert(patch.pixels.end(), row, row + size.x);
+        patch.pixels.push_back(row[size.x - 1]);
     }
     return Rect{Vec2(*corner + 1) / float{Side}, Vec2(*corner + 1 + size) / float{Side}};
 }

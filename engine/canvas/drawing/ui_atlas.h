@@ -21,6 +21,12 @@ public:
 
     /// Pixels that the device's copy has yet to be given.
     struct Patch {
+        Patch(Int2 patchCorner, Int2 patchSize) : corner(patchCorner), size(patchSize) {}
+
+        /// `Int2` does not promise not to throw, and a growing list of patches would copy all their pixels.
+        Patch(Patch&&) noexcept = default;
+        Patch& operator=(Patch&&) noexcept = default;
+
         Int2 corner;
         Int2 size;
         std::vector<Color32> pixels;

@@ -6,12 +6,28 @@ namespace pelmora {
 
 namespace {
 
+/// A value for each of a few texels that follow one another in a row, which the processor works on at once.
+constexpr int RunLength = 4;
+using Run = float __attribute__((vector_size(RunLength * sizeof(float))));
+
+Run Min(Run a, Run b) {
+    return a < b ? a : b;
+}
+
+Run Max(Run a, Run b) {
+    return a > b ? a : b;
+}
+
 /// Gathers, edge by edge, how near each texel is to an outline and on which side. Texel centres lie at whole
 /// coordinates.
 class EdgeSurvey {
 public:
     EdgeSurvey(Int2 size, float reach)
-        : _size(size), _reach(reach), _squares(size.x * size.y, Square(reach)), _crossings(size.x * size.y) {}
+        : _size(size),
+          _runsPerRow((size.x + RunLength - 1) / RunLength),
+          _reach(reach),
+          _squares(_runsPerRow * size.y, Run{} + Square(reach)),
+          _crossings(size.x * size.y) {}
 
     void Add(Vec2 from, Vec2 to) {
         if (from == to) return;
@@ -20,13 +36,16 @@ public:
     }
 
     std::vector<std::uint8_t> Depths(const FieldGrade& grade) const {
-        std::vector<std::uint8_t> depths(_squares.size());
-        int winding = 0;  // outlines are closed, so it is back at zero by the end of each row
-        for (std::size_t i = 0; i < depths.size(); ++i) {
-            winding += _crossings[i];
-            const float depth = winding != 0 ? std::sqrt(_squares[i]) : -std::sqrt(_squares[i]);
-            depths[i] =
-                static_cast<std::uint8_t>(Clamp01((depth + grade.outside) / grade.Reach()) * 255 + 0.5f);
+        std::vector<std::uint8_t> depths(_crossings.size());
+        for (int y = 0; y < _size.y; ++y) {
+            int winding = 0;
+            for (int x = 0; x < _size.x; ++x) {
+                winding += _crossings[y * _size.x + x];
+                const float distance = std::sqrt(_squares[y * _runsPerRow + x / RunLength][x % RunLength]);
+                const float depth = winding != 0 ? distance : -distance;
+                depths[y * _size.x + x] =
+                    static_cast<std::uint8_t>(Clamp01((depth + grade.outside) / grade.Reach()) * 255 + 0.5f);
+            }
         }
         return depths;
     }
@@ -37,11 +56,15 @@ private:
         const Int2 last = glm::min(Int2(glm::max(from, to) + _reach), _size - 1);
         const Vec2 edge = to - from;
         const Vec2 toFraction = edge / SquaredLength(edge);
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) {
-                const Vec2 offset = Vec2(x, y) - from;
-                float& square = _squares[y * _size.x + x];
-                square = std::min(square, SquaredLength(offset - edge * Clamp01(Dot(offset, toFraction))));
+        for (int run = first.x / RunLength; run <= last.x / RunLength; ++run) {
+            const Run offsetX = Run{0, 1, 2, 3} + (static_cast<float>(run * RunLength) - from.x);
+            for (int y = first.y; y <= last.y; ++y) {
+                const float offsetY = static_cast<float>(y) - from.y;
+                const Run along = Min(Max(offsetX * toFraction.x + offsetY * toFraction.y, Run{}), Run{} + 1);
+                const Run gapX = offsetX - edge.x * along;
+                const Run gapY = offsetY - edge.y * along;
+                Run& squares = _squares[y * _runsPerRow + run];
+                squares = Min(squares, gapX * gapX + gapY * gapY);
             }
         }
     }
@@ -54,8 +77,9 @@ private:
     }
 
     Int2 _size;
+    int _runsPerRow;
     float _reach;
-    std::vector<float> _squares;  ///< Of the distance to the nearest edge so far.
+    std::vector<Run> _squares;    ///< Of the distance to the nearest edge so far.
     std::vector<int> _crossings;  ///< Edges going up, less those going down, just left of each texel.
 };
 

@@ -1,5 +1,7 @@
 #include "game/ui/hud/banner_queue.h"
 
+#include <algorithm>
+
 #include "engine/runtime/time.h"
 #include "game/ui/toolkit/ui_anim.h"
 #include "game/ui/toolkit/ui_factory.h"
@@ -18,6 +20,16 @@ void BannerQueue::Show(Banner banner) {
     if (!_player) _player = Run(PlayQueue());
 }
 
+bool BannerQueue::Crosses(const UiRect& rect) const {
+    return !_covered && std::ranges::any_of(_lines, [&](const Handle<UiText>& line) {
+        if (!line) return false;
+        const auto other = rect.ScreenBounds();
+        const Vec2 gap = glm::abs(line->Rect().ScreenPosition() - other.Center());
+        const Vec2 reach = (line->Layout().Size() * _layer->ScreenScale() + other.Size()) / 2.0f;
+        return gap.x < reach.x && gap.y < reach.y;
+    });
+}
+
 Routine BannerQueue::PlayQueue() {
     for (; !_queue.empty(); _queue.pop_front()) co_await Play(_queue.front());
 }
@@ -28,11 +40,12 @@ Routine BannerQueue::Play(Banner banner) {
     UiText& title =
         Caption(*holder, "Title", {{0, 0.35f}, {1, 1}, {30, 0}, {-30, 0}}, "", {.color = banner.color});
     SetOneLine(title, banner.title, 110, 50);
-    Caption(*holder, "Subtitle", UiArea::Band(0, 0.4f), banner.subtitle,
-            {.size = 50, .color = UiTheme::Mustard});
+    UiText& subtitle = Caption(*holder, "Subtitle", UiArea::Band(0, 0.4f), banner.subtitle,
+                               {.size = 50, .color = UiTheme::Mustard});
+    _lines = {title, subtitle};
 
     co_await UiAnim::PopIn(holder, PopInSeconds);
-    co_await RealSeconds(HoldSeconds);
+    for (float t = 0; t < HoldSeconds; t += _covered ? 0 : Time::UnscaledDelta()) co_await NextFrame();
     for (float t = 0; t < FadeSeconds; t += Time::UnscaledDelta()) {
         group->alpha = 1 - t / FadeSeconds;
         co_await NextFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/maths/color.h"
 
 namespace pelmora {
+
+class UiText;
 
 struct Banner {
     std::string title;
@@ -29,14 +32,23 @@ public:
     /// Of the last one queued, which may still be waiting.
     const std::string& LastTitle() const { return _lastTitle; }
 
+    /// While something covers it, a banner waits rather than use up its time.
+    void SetCovered(bool covered) { _covered = covered; }
+    bool IsCovered() const { return _covered; }
+
+    /// Whether the words of a banner in view, at their full size, run over that rectangle.
+    bool Crosses(const UiRect& rect) const;
+
 private:
     Routine PlayQueue();
     Routine Play(Banner banner);
 
     Handle<UiRect> _layer;
+    std::array<Handle<UiText>, 2> _lines;  ///< Of the banner that is playing.
     std::deque<Banner> _queue;
     RoutineHandle _player;
     std::string _lastTitle;
+    bool _covered = false;
 };
 
 }  // namespace pelmora

@@ -37,6 +37,7 @@ public:
     /// A negative `before` stands for `level - copies`.
     void Show(std::string id, int level, int copies, int before);
     RevealStyle LastStyle() const { return _lastStyle; }
+    bool ShowsCard() const { return !_queue.empty(); }
 
 private:
     Routine PlayQueue();

@@ -49,7 +49,7 @@ Routine DeathScreen::CountDown(float seconds) {
     for (float left = seconds; left > 0; left -= Time::UnscaledDelta()) {
         _countdown->text = fmt::format("{} dans {}…", Reassurance, CeilToInt(left));
         co_await NextFrame();
-        if (!_panel->IsActiveSelf()) co_return;
+        if (!IsShowing()) co_return;
     }
     _countdown->text = fmt::format("{}…", Reassurance);
 }

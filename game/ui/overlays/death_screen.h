@@ -10,6 +10,7 @@ class PlayerVitals;
 class DeathScreen final : public Component {
 public:
     void Build(UiRect& root);
+    bool IsShowing() const { return _panel && _panel->IsActiveSelf(); }
 
 private:
     void Update() override;

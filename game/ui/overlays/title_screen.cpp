@@ -39,17 +39,6 @@ struct Current {
     Handle<TitleScreen> screen;
 };
 
-/// The stick and the life bar would show through the title, right behind its words. A part that has a group
-/// of its own already decides when it is seen.
-std::vector<Handle<UiGroup>> VeilParts(const UiRect& root) {
-    std::vector<Handle<UiGroup>> veils;
-    for (const Handle<SceneObject>& part : root.Object().Children()) {
-        if (part->IsActiveSelf() && !part->Find<UiGroup>())
-            veils.emplace_back(part->Add<UiGroup>())->alpha = 0;
-    }
-    return veils;
-}
-
 void AddWord(UiRect& logo, const TitleWord& word) {
     UiText& label = Caption(logo, word.text, word.area, word.text,
                             {.size = word.size, .color = word.color, .outline = false});
@@ -78,9 +67,12 @@ bool TitleScreen::AnyShowing() {
     return current && current->IsShowing();
 }
 
+bool TitleScreen::AnyWaiting() {
+    return AnyShowing() && !PerRun<Current>().screen->_fading;
+}
+
 void TitleScreen::Build(UiRect& root) {
     PerRun<Current>().screen = this;
-    _veils = VeilParts(root);
 
     UiRect& panel = Panel(root, "TitleScreen", {0.12f, 0.06f, 0.03f, 0.55f}).Rect();
     _panel = panel.Object();
@@ -122,13 +114,7 @@ Routine TitleScreen::FadeOut() {
     const Handle<UiGroup> group = _panel->Add<UiGroup>();
     for (float elapsed = 0; elapsed < FadeSeconds; elapsed += Time::UnscaledDelta()) {
         group->alpha = 1 - elapsed / FadeSeconds;
-        for (const Handle<UiGroup>& veil : _veils) {
-            if (veil) veil->alpha = 1 - group->alpha;
-        }
         co_await NextFrame();
-    }
-    for (const Handle<UiGroup>& veil : _veils) {
-        if (veil) veil->Destroy();
     }
     _panel->SetActive(false);
     GamePause::Release(this);

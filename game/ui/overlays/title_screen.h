@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/ui_group.h"
+#include "engine/canvas/ui_rect.h"
 
 namespace pelmora {
 
@@ -10,6 +10,9 @@ public:
     /// Not in batch mode, nor once the save says that it was seen.
     static bool ShouldShow();
     static bool AnyShowing();
+
+    /// Showing, and not yet fading out.
+    static bool AnyWaiting();
 
     void Build(UiRect& root);
 
@@ -30,7 +33,6 @@ private:
     Handle<SceneObject> _panel;
     Handle<UiRect> _logo;
     Handle<SceneObject> _play;
-    std::vector<Handle<UiGroup>> _veils;  ///< On the parts below, which fade in as the title fades out.
     bool _fading = false;
 };
 

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "core/items/evolution_rules.h"
+#include "engine/canvas/ui_group.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "game/play/health.h"
+#include "game/ui/hud/hud_veil.h"
 #include "game/ui/hud/item_reveal.h"
 #include "game/ui/hud/weapon_bar.h"
 #include "game/ui/item_tile.h"
@@ -35,6 +37,10 @@ std::vector<std::string> TextsOf(std::string_view path) {
 
 float FillOf(std::string_view path) {
     return Named(path).Get<UiRect>()->anchorMax.x;
+}
+
+float AlphaOf(std::string_view path) {
+    return Named(path).Get<UiGroup>()->alpha;
 }
 
 TEST(Hud, TheLifeBarRoundsUpAndItsTrailCatchesUpOnGameTime) {
@@ -142,6 +148,41 @@ TEST(Hud, BannersPlayOneAtATimeAndThroughAPause) {
     arena.Session().AssistantReturned.Raise(ZoneId::Potager, 10, 1234);
     EXPECT_THAT(TextsOf("Banners"),
                 ElementsAre("L'assistant rapporte 1,23K épices", "10 monstres nettoyés · Potager"));
+}
+
+TEST(HudVeil, FadesOnlyWhatABannerCrossesAndBringsItBack) {
+    UiArena arena;
+    arena.Play(1);
+    EXPECT_EQ(AlphaOf("SpicesChip"), 0);
+    EXPECT_EQ(AlphaOf("BagButton"), 1);
+
+    arena.Session().AssistantReturned.Raise(ZoneId::Potager, 10, 1234);
+    arena.Play(BannerSeconds);
+    EXPECT_EQ(AlphaOf("BagButton"), HudVeil::CrossedButtonAlpha);
+    EXPECT_EQ(AlphaOf("PassButton"), 1);
+
+    arena.Play(BannerSeconds);
+    for (const char* part : {"SpicesChip", "DiamondsChip", "BagButton"}) EXPECT_EQ(AlphaOf(part), 1) << part;
+}
+
+TEST(HudVeil, ABannerWaitsOutAnItemsCardAndTheDeathScreen) {
+    UiArena arena;
+    arena.Session().Equipment().Grant("rouleau", 1);
+    arena.Play(BigRevealSeconds - 0.2);
+    EXPECT_EQ(AlphaOf("Banners"), 0);
+    EXPECT_EQ(AlphaOf("SpicesChip"), 1);
+
+    arena.Chef().ReceiveHit(1e6f);
+    arena.Play(2.5);
+    for (const char* part : {"Banners", "FloatingTexts", "SpawnerTimers"})
+        EXPECT_EQ(AlphaOf(part), 0) << part;
+    for (const char* part : {"HitFlash", "SpicesChip"}) EXPECT_EQ(AlphaOf(part), 1) << part;
+
+    arena.Play(1.5);
+    EXPECT_EQ(AlphaOf("FloatingTexts"), 1);
+    EXPECT_EQ(AlphaOf("Banners"), 1);
+    EXPECT_EQ(AlphaOf("Banner"), 1);
+    EXPECT_TRUE(ShowsText("Le Potager"));
 }
 
 TEST(Hud, AnnouncesTheStartingZoneAndEachOneEntered) {
