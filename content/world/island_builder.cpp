@@ -168,6 +168,7 @@ Routine BuildIsland(Island (*describe)()) {
     co_await AddProps(layout->Props(), decor);
     co_await NextFrame();
     SceneObject& ground = SceneObject::Create("Terrain");
+    co_await NextFrame();
     co_await groundWork.Build(ground);
 
     AddFences();

@@ -188,7 +188,8 @@ Model MakePicketFence() {
 }
 
 Model MakeRailFence() {
-    return Post(1, 0.12f).Moved(0.92f, 0, 0).Paired() + Plank({2.1f, 0.15f, 0.1f}, 1).Turned(0, 0, 2).Moved(0, 0.66f, 0) +
+    return Post(1, 0.12f).Moved(0.92f, 0, 0).Paired() +
+           Plank({2.1f, 0.15f, 0.1f}, 1).Turned(0, 0, 2).Moved(0, 0.66f, 0) +
            Plank({2.1f, 0.15f, 0.1f}, 2).Turned(0, 0, -2).Moved(0, 0.3f, 0);
 }
 

@@ -187,14 +187,18 @@ Model MakeScarecrow() {
                            .Turned(80, 0, 0)
                            .Moved(0.11f, 0.06f, 0.27f)
                            .Paired() +
-                       Cone(0.05f, 0.2f, 5).Painted(0xFF8418).Turned(90, 0, 0).Moved(0, -0.03f, 0.27f) + Tube({{-0.15f, -0.09f, 0.24f}, {0, -0.16f, 0.25f}, {0.15f, -0.09f, 0.24f}}, 0.018f, {.sides = 3, .steps = 2}).Painted(0x30202C);
+                       Cone(0.05f, 0.2f, 5).Painted(0xFF8418).Turned(90, 0, 0).Moved(0, -0.03f, 0.27f) +
+                       Tube({{-0.15f, -0.09f, 0.24f}, {0, -0.16f, 0.25f}, {0.15f, -0.09f, 0.24f}}, 0.018f,
+                            {.sides = 3, .steps = 2})
+                           .Painted(0x30202C);
     const Shape hat =
         Lathe({{0.48f, 0}, {0.24f, 0.06f}, {0.17f, 0.3f}, {0, 0.34f}}, {.sides = 10, .steps = 1})
             .TwoSided()
             .Painted(Plump(Straw));
-    const Shape stuffing = Cone(0.07f, 0.3f, 3).Painted(Straw).Turned(150, 0, 0).Moved(0, 0.62f, 0.26f).Ring(9) +
-Torus(0.17f, 0.07f, 8, 4).Painted(Teal).Moved(0, 1.46f, 0);
-return (Post(0.8f, 0.06f) + body + stuffing + arm.Paired() +
+    const Shape stuffing =
+        Cone(0.07f, 0.3f, 3).Painted(Straw).Turned(150, 0, 0).Moved(0, 0.62f, 0.26f).Ring(9) +
+        Torus(0.17f, 0.07f, 8, 4).Painted(Teal).Moved(0, 1.46f, 0);
+    return (Post(0.8f, 0.06f) + body + stuffing + arm.Paired() +
             (Sphere(0.3f, 10).Painted(Plump(0xF0D8A8)) + face + hat.Turned(-12, 0, 8).Moved(0, 0.2f, -0.05f))
                 .Turned(-22, 0, 0)
                 .Moved(0, 1.72f, 0))
