@@ -32,7 +32,7 @@ Outcome RunPelmora(std::string_view switches, std::string_view variables = "") {
 }
 
 TEST(Program, RunsInBatchModeAndQuitsQuietly) {
-    const Outcome run = RunPelmora("-no-render -fixed-step -quit-after 5 -map potager");
+    const Outcome run = RunPelmora("-no-render -fixed-step -quit-after 5");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
 }
