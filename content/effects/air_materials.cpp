@@ -20,6 +20,12 @@ Painting Cloud(int pixels, float core, float fraying) {
     });
 }
 
+Painting Billows() {
+    return Cloud(96, 0.1f, 0.5f).Fill([](Vec2 p, Color cloud) {
+        return Color::Grey(1, cloud.a * SmoothRamp(0.15f, 0.75f, Noise(p.x * 2.4f + 3, p.y * 3.6f)));
+    });
+}
+
 Painting Halo() {
     return Painting::Sprite(32).Fill(
         [](Vec2 p, Color) { return Color::Grey(1, Square(Clamp01(1.15f * (1 - Length(p))))); });
@@ -44,18 +50,22 @@ struct AirRecipe {
     const char* name;
     Blend blend;
     Painting (*paint)();
+    float brightness = 1;  ///< Above 1 for what must stand out from a sunlit ground of its own colour.
+    float opacity = 1;
 };
 
 /// In the order of `Air`.
 constexpr AirRecipe Recipes[] = {
     {"Flamme", Blend::Alpha, [] { return Cloud(32, 0.45f, 0.5f); }},
     {"Fumee", Blend::Alpha, [] { return Cloud(64, 0.35f, 0.55f); }},
-    {"Voile", Blend::Alpha, [] { return Cloud(64, 0, 0.5f); }},
-    {"Lueur", Blend::Additive, Halo},
-    {"Grain", Blend::Alpha, [] { return Cloud(16, 0.55f, 0); }},
-    {"Petale", Blend::Alpha, Petal},
-    {"Flocon", Blend::Alpha, [] { return Star(6, 0.32f); }},
-    {"Eclat", Blend::Alpha, [] { return Star(4, 0.2f); }},
+    {"Vapeur", Blend::Alpha, [] { return Cloud(64, 0.2f, 0.55f); }, 1.1f, 2},
+    {"Voile", Blend::Alpha, [] { return Cloud(64, 0.15f, 0.6f); }, 1.15f},
+    {"Poussiere", Blend::Alpha, Billows, 1.35f, 1.6f},
+    {"Lueur", Blend::Additive, Halo, 1.3f},
+    {"Grain", Blend::Alpha, [] { return Cloud(16, 0.7f, 0); }, 1.3f},
+    {"Petale", Blend::Alpha, Petal, 1.15f},
+    {"Flocon", Blend::Alpha, [] { return Star(6, 0.5f); }, 1.5f},
+    {"Eclat", Blend::Alpha, [] { return Star(4, 0.36f); }, 1.9f},
 };
 
 struct AirMaterials {
@@ -72,6 +82,8 @@ const Ref<Material>& AirMaterial(Air kind) {
         const Painting sprite = recipe.paint();
         material = Material::Unlit(recipe.name, Texture::Create(recipe.name, sprite.Size(), sprite.Pixels()),
                                    recipe.blend);
+        material->color = Color::Grey(recipe.brightness);
+        material->opacity = recipe.opacity;
     }
     return material;
 }

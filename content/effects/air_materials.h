@@ -9,8 +9,10 @@ class Material;
 /// What floats in the islands' air. Each is a white sprite, which the particles colour.
 enum class Air {
     Flame,
-    Smoke,  ///< Also steam.
-    Veil,   ///< Fog banks and blown dust.
+    Smoke,
+    Steam,  ///< Denser than smoke, since its particles are faint.
+    Veil,   ///< Fog banks.
+    Dust,   ///< Blown sand, in billows that are paler than the dunes.
     Glow,   ///< Fireflies, wisps and embers: it adds light.
     Speck,  ///< Pollen, grains of sand, ash and water.
     Petal,

@@ -1,5 +1,7 @@
 #include "content/islands/islands.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/monsters/bestiary.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "game/play/monsters/spawner.h"
 #include "game/world/launch/map_launcher.h"
+#include "game/world/zone_space.h"
 #include "tests/engine/support/test_engine.h"
 
 namespace pelmora {
@@ -70,6 +73,21 @@ TEST(IslandBuilder, WallsOffWhatCannotBeWadedAndKeepsItsCrossingLevel) {
     EXPECT_EQ(FirstHitAt({10.3f, 9}), "Berge");
     EXPECT_NEAR(Physics::Raycast({0, 60, 9}, Axis::Down, 70).value().point.y, 0, 0.01f);
     EXPECT_TRUE(Navigation::NearestPoint({0, 0, 9}, 0.3f));
+}
+
+TEST(Spawners, ShareNoKeyAndGiveEachIslandTheBossThatTheMapNames) {
+    TestEngine engine;
+    std::set<RespawnKey> keys;
+    for (const IslandEntry& entry : AllIslands()) {
+        std::vector<std::string> bosses;
+        for (const SpawnerPlan& plan : entry.describe().spawners) {
+            const Ref<const EnemyDefinition> kind = MonsterNamed(plan.record);
+            EXPECT_EQ(plan.key == RespawnKey::None, kind->rank == EnemyRank::Normal) << plan.record;
+            EXPECT_TRUE(plan.key == RespawnKey::None || keys.insert(plan.key).second) << plan.record;
+            if (kind->rank == EnemyRank::Boss) bosses.push_back(kind->displayName);
+        }
+        EXPECT_EQ(bosses, std::vector{std::string(ZoneSpace::BossName(entry.zone))});
+    }
 }
 
 constexpr Prop Stone{.model = {"stone"}, .radius = 0.5f, .solid = true};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/islands/potager/monsters.h"
 #include "content/kit/models.h"
+#include "content/monsters/bestiary.h"
 #include "engine/scene/scene_object.h"
 #include "tests/engine/support/test_engine.h"
 
@@ -9,7 +9,9 @@ namespace pelmora {
 namespace {
 
 TEST(MonsterLooks, StandOnTheGroundAtTheirStatedHeightWithinBudget) {
-    for (const MonsterLook& look : PotagerMonsters()) {
+    std::vector<MonsterLook> looks;
+    for (const ZoneId zone : AllZones) std::ranges::copy(RosterOf(zone), std::back_inserter(looks));
+    for (const MonsterLook& look : looks) {
         const Model model = look.model.make();
         EXPECT_NEAR(model.Extent().min.y, 0, 0.01f) << look.record;
         EXPECT_NEAR(model.Extent().max.y, look.height, 0.03f * look.height) << look.record;
@@ -23,7 +25,7 @@ TEST(MonsterLooks, StandOnTheGroundAtTheirStatedHeightWithinBudget) {
 TEST(MonsterLooks, GiveTheRigLimbsOnAlternateSidesThatSwingForwards) {
     TestEngine engine;
     const MonsterFigure figure =
-        InstantiateMonster(PotagerMonsters().front(), SceneObject::Create("Monster"));
+        InstantiateMonster(RosterOf(ZoneId::Potager).front(), SceneObject::Create("Monster"));
     EXPECT_EQ(figure.eyes.size(), 1u);
     for (const auto& limbs : {figure.legs, figure.arms}) {
         ASSERT_EQ(limbs.size(), 2u);

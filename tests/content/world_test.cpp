@@ -3,6 +3,7 @@
 #include "content/islands/islands.h"
 #include "content/program.h"
 #include "content/world/layout.h"
+#include "core/chests/hidden_chests.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/physics/character_controller.h"
 #include "game/world/fixtures/hidden_chest.h"
@@ -43,17 +44,20 @@ protected:
         for (const Side side : AllSides) {
             const std::optional<ZoneId> neighbour = WorldLayout::Neighbor(_zone, side);
             if (neighbour && _world.Session().Zones().IsFrontierOpen(_zone, *neighbour)) continue;
+            int placesTried = 0;
             for (float along = -31; along <= 31; ++along) {
+                const std::optional<Vec3> start = Navigation::NearestPoint(At(side, 29.5f, along), 1);
+                if (!start) continue;
+                ++placesTried;
                 for (const float slant : {-0.4f, 0.0f, 0.4f})
-                    EXPECT_FALSE(GetsThrough(side, along, slant)) << NameOf(side) << " at " << along;
+                    EXPECT_FALSE(GetsThrough(*start, side, slant)) << NameOf(side) << " at " << along;
             }
+            EXPECT_GT(placesTried, 40) << NameOf(side);
         }
     }
 
-    bool GetsThrough(Side side, float along, float slant) const {
-        const std::optional<Vec3> start = Navigation::NearestPoint(At(side, 29.5f, along), 1);
-        if (!start) return false;
-        WorldManager::Teleport(*start);
+    bool GetsThrough(Vec3 start, Side side, float slant) const {
+        WorldManager::Teleport(start);
         const Vec3 outward = At(side, 1) - _origin;
         const Vec3 stride = (At(side, 1, slant) - _origin) * 0.2f;
         for (int step = 0; step < 25; ++step) {
@@ -106,7 +110,9 @@ TEST_P(IslandInTheWorld, HasThreeChestsAndAWayFromItsStartToEverything) {
             << spawner->ChargeKey();
 
     const auto chests = _world.AllOf<HiddenChest>(_zone);
-    EXPECT_EQ(chests.size(), 3u);
+    ASSERT_EQ(chests.size(), 3u);
+    // Saves hold the keys, so no change of layout may push a chest on to a later candidate.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(chests[i]->Key(), HiddenChests::Key(_zone, i));
     for (const Handle<HiddenChest> chest : chests)
         EXPECT_TRUE(Reaches(walker, chest->Position(), HiddenChest::OpenReach)) << chest->Key();
 }

@@ -13,7 +13,8 @@ namespace pelmora::Plain {
 namespace {
 
 constexpr Vec2 FountainPlace{4.4f, -4.2f};
-constexpr Vec2 ManholePlaces[] = {{-2.8f, -14}, {3.2f, 3.6f}, {-12, 2.8f}, {14, -12}};
+// On the roads, against which steam shows.
+constexpr Vec2 ManholePlaces[] = {{-1, -13}, {0.4f, 3.4f}, {-12, 0}, {14, 0.3f}};
 constexpr Vec2 ShopPlaces[] = {{-5.2f, 3.9f}, {7.5f, 3.4f}, {5.6f, -14.6f}, {-17.5f, 3.6f}, {18, 4.2f},
                                {-19, -6},     {-19, -15},   {22, -7},       {23, -20},      {-15, -24},
                                {11, 15},      {-22, 25},    {14, 25},       {24, 22}};
@@ -21,7 +22,8 @@ constexpr float MetroLine = -29.3f;  ///< Its z: along the south shore, which no
 constexpr float MetroHeight = 2.5f;
 
 constexpr Vec2 GeyserPlaces[] = {{-4, -15.5f}, {4.6f, 3.8f}, {-17, 3}, {17, -14}};
-constexpr Vec2 ChimneyPlaces[] = {{-5.5f, 4}, {12, 16}, {-19, -20}};
+constexpr Vec2 ChimneyPlaces[] = {{-10, 4}, {12, 16}, {-19, -20}};
+constexpr Vec2 VolcanoPlace{22, -23};
 constexpr float VentHeight = 0.6f;
 
 template <class Atmosphere>
@@ -36,7 +38,7 @@ std::vector<Vec3> Raised(std::span<const Vec2> places, float height) {
 }
 
 MapVilleZone::Neon NeonOf(Renderer& shop, std::size_t index) {
-    constexpr Color Gases[] = {{1.7f, 0.35f, 1}, {0.3f, 1.4f, 1.6f}, {1.7f, 1.2f, 0.3f}};
+    constexpr Color Gases[] = {{2.2f, 0.55f, 1.4f}, {0.5f, 1.8f, 2}, {2.1f, 1.6f, 0.5f}};
     return {.renderer = &shop,
             .materialIndex = NeonSlot,
             .color = Gases[index % std::size(Gases)],
@@ -47,8 +49,8 @@ MapVilleZone::Neon NeonOf(Renderer& shop, std::size_t index) {
 }
 
 Ref<Material> WispMaterial(Color glow) {
-    const Ref<Material> material = Material::Lit("Feu follet", glow);
-    material->emission = glow * 1.3f;
+    const Ref<Material> material = Material::Lit("Feu follet", Colors::Black);
+    material->emission = glow * 1.25f;
     return material;
 }
 
@@ -56,6 +58,7 @@ Ref<Material> WispMaterial(Color glow) {
 
 void PlaceTownLandmarks(Layout& layout) {
     layout.Place(Fountain, FountainPlace);
+    layout.Reserve({FountainPlace - Vec2(2.5f, 5), FountainPlace + 2.5f});
     for (const Vec2 place : ManholePlaces) layout.Place(Manhole, place);
     for (std::size_t i = 0; i < std::size(ShopPlaces); ++i)
         layout.Place(i % 2 ? BlueShop : PinkShop, ShopPlaces[i], {.yaw = 180});
@@ -65,13 +68,14 @@ void PlaceTownLandmarks(Layout& layout) {
 }
 
 void PlaceVents(Layout& layout) {
+    layout.Place(Volcano, VolcanoPlace);
     for (const Vec2 place : GeyserPlaces) layout.Place(Vent, place);
     for (const Vec2 place : ChimneyPlaces) layout.Place(Vent, place);
 }
 
 void AddTownLife(const IslandScene& scene) {
     auto& town = AddAtmosphere<MapVilleZone>();
-    town.steamMaterial = AirMaterial(Air::Smoke);
+    town.steamMaterial = AirMaterial(Air::Steam);
     town.steamPoints = Raised(ManholePlaces, 0.1f);
     town.waterParticleMaterial = AirMaterial(Air::Speck);
     town.fountainJets = {AtHeight(FountainPlace, 1)};
@@ -83,22 +87,28 @@ void AddTownLife(const IslandScene& scene) {
 }
 
 void AddPetals(const IslandScene&) {
-    AddAtmosphere<AsiePetals>().petalMaterial = AirMaterial(Air::Petal);
+    auto& petals = AddAtmosphere<AsiePetals>();
+    petals.petalMaterial = AirMaterial(Air::Petal);
+    petals.rate = 60;
 }
 
 void AddSpores(const IslandScene&) {
     auto& spores = AddAtmosphere<ForetSpores>();
     spores.fireflyMaterial = AirMaterial(Air::Glow);
     spores.pollenMaterial = AirMaterial(Air::Speck);
-    spores.glades = {{{0, 1, -18}, 5}, {{0, 1, 21}, 6}, {{-16, 1, 8}, 4}, {{15, 1, 8}, 4}};
+    spores.glades = {{{0, 0, -18}, 5}, {{0, 0, 21}, 6}, {{0, 0, 7}, 4}, {{-16, 0, 8}, 4}, {{15, 0, 8}, 4}};
 }
 
 void AddSnow(const IslandScene&) {
-    AddAtmosphere<GlaceSnow>().flakeMaterial = AirMaterial(Air::Snowflake);
+    auto& snow = AddAtmosphere<GlaceSnow>();
+    snow.flakeMaterial = AirMaterial(Air::Snowflake);
+    snow.rate = 90;
 }
 
 void AddSugar(const IslandScene&) {
-    AddAtmosphere<BonbonsSugar>().sparkMaterial = AirMaterial(Air::Glint);
+    auto& sugar = AddAtmosphere<BonbonsSugar>();
+    sugar.sparkMaterial = AirMaterial(Air::Glint);
+    sugar.rate = 72;
 }
 
 void AddHauntings(const IslandScene&) {
@@ -114,15 +124,15 @@ void AddHauntings(const IslandScene&) {
                     {{-16, 0.4f, 7}, 6},
                     {{18, 0.4f, -14}, 6},
                     {{0, 0.4f, 24}, 6}};
-    air.wispSpots = {{{4, 1.3f, -15}, 0},  {{-4, 1.3f, 4}, 1}, {{4.5f, 1.3f, 13}, 2},
-                     {{-19, 1.3f, -8}, 2}, {{19, 1.3f, 4}, 0}, {{-14, 1.3f, 23}, 1}};
-    air.batSpots = {{{0, 4, -15}, 3}, {{0, 4, 16}, 4}, {{-17, 4, 2}, 4}};
+    air.wispSpots = {{{4, 1.3f, -15}, 0},  {{-3.4f, 1.3f, 3}, 1}, {{4.5f, 1.3f, 13}, 2},
+                     {{-19, 1.3f, -8}, 2}, {{19, 1.3f, 4}, 0},    {{-14, 1.3f, 23}, 1}};
+    air.batSpots = {{{-4, 3, -14}, 3}, {{5, 3, 15}, 4}, {{-17, 3, 2}, 4}};
     air.moteSpots = {{{0, 1, -17}, 5}, {{0, 1, 21}, 6}, {{17, 1, 0}, 5}};
 }
 
 void AddBlownSand(const IslandScene&) {
     auto& desert = AddAtmosphere<MapSableZone>();
-    desert.dustMaterial = AirMaterial(Air::Veil);
+    desert.dustMaterial = AirMaterial(Air::Dust);
     desert.grainMaterial = AirMaterial(Air::Speck);
 }
 
@@ -133,6 +143,7 @@ void AddEruptions(const IslandScene& scene) {
     air.smokeMaterial = AirMaterial(Air::Smoke);
     air.pools = {{{-25, 0, 11}, 1.5f}, {{-5, 0, 8.8f}, 1.2f}, {{6, 0, 8.4f}, 1.2f}, {{25, 0, 9.6f}, 1.5f}};
     air.geysers = Raised(GeyserPlaces, VentHeight);
+    air.volcanoes = {{AtHeight(VolcanoPlace, VolcanoHeight), 0.3f}};
     air.chimneys = Raised(ChimneyPlaces, VentHeight);
     air.Object().Add<LavaPulse>().renderers = {scene.ground.FindChild("Lave")->Find<Renderer>()};
 }

@@ -22,8 +22,9 @@ Color ColorNear(const Shape& shape, Vec3 point) {
     return std::ranges::min(shape.Vertices(), {}, distance).color;
 }
 
-std::vector<SurfacePoint> ClearOfTheFace(const Shape& body, int count) {
-    return body.Scatter(count, 1, Outside(Ball(body.Skin(0, 10).position, 0.42f)));
+std::vector<SurfacePoint> DetailPlaces(const Shape& body, int count) {
+    const Region face = Ball(body.Skin(0, 10).position, 0.42f), underside = Below(Hips + 0.15f);
+    return body.Scatter(count, 1, [&](const Vertex& at) { return -std::min(face(at), underside(at)); });
 }
 
 }  // namespace
@@ -105,11 +106,11 @@ Shape Wings(float y, const Paint& paint) {
 
 Shape Dots(const Shape& body, int count, float radius, const Paint& paint) {
     return Sprinkled(Dome({radius, 0.7f * radius, radius}, 6).Painted(paint).Glossy(0.5f),
-                     ClearOfTheFace(body, count));
+                     DetailPlaces(body, count));
 }
 
 Shape Spikes(const Shape& body, int count, float length, const Paint& paint) {
-    return Sprinkled(Cone(0.35f * length, length, 4).Painted(paint), ClearOfTheFace(body, count));
+    return Sprinkled(Cone(0.35f * length, length, 4).Painted(paint), DetailPlaces(body, count));
 }
 
 }  // namespace pelmora::Plain

@@ -46,7 +46,7 @@ Shape Stem(float y, float length, const Paint& paint);
 Shape Horns(float y, float length, const Paint& paint);
 Shape Wings(float y, const Paint& paint);
 
-// Details on a body, clear of its face.
+// Details on a body, clear of its face and its underside.
 Shape Dots(const Shape& body, int count, float radius, const Paint& paint);
 Shape Spikes(const Shape& body, int count, float length, const Paint& paint);
 

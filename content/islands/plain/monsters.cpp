@@ -292,14 +292,19 @@ Food GiantEclair() {
 }
 
 Food WeddingCake() {
-    return {
-        Spun({{0, 0}, {0.58f, 0}, {0.62f, 0.1f}, {0.62f, 0.35f}, {0.62f, 0.66f}, {0.5f, 0.72f}, {0, 0.72f}},
-             0xFFF8F0),
-        Cylinder(0.44f, 0.3f, 0.05f, 20).Painted(Plump(0x90D8F0)).Moved(0, 0.9f, 0) +
-            Cylinder(0.26f, 0.26f, 0.05f, 16).Moved(0, 1.2f, 0) +
-            Lump(0.95f, Vec3(0.06f), 0xE82850).Moved(0.52f, 0, 0).Ring(10) +
-            Hoop(1.21f, 0.32f, 0.05f, 0xFF70A8) + Crown().Scaled(0.7f).Moved(0, 1.45f, 0),
-        Tempers::Haughty, 0.55f};
+    return {Spun({{0, 0.03f},
+                  {0.56f, 0.03f},
+                  {0.62f, 0.13f},
+                  {0.62f, 0.35f},
+                  {0.62f, 0.66f},
+                  {0.5f, 0.72f},
+                  {0, 0.72f}},
+                 0xFFF8F0),
+            Cylinder(0.44f, 0.3f, 0.05f, 20).Painted(Plump(0x90D8F0)).Moved(0, 0.9f, 0) +
+                Cylinder(0.26f, 0.26f, 0.05f, 16).Moved(0, 1.2f, 0) +
+                Lump(0.95f, Vec3(0.06f), 0xE82850).Moved(0.52f, 0, 0).Ring(10) +
+                Hoop(1.21f, 0.32f, 0.05f, 0xFF70A8) + Crown().Scaled(0.7f).Moved(0, 1.45f, 0),
+            Tempers::Haughty, 0.55f};
 }
 
 // Cimetiere
@@ -314,7 +319,7 @@ Food GhostMushroom() {
 
 Food GhostPumpkin() {
     return {Round({0.56f, 0.42f, 0.52f}, 0xD8F0E0, 7),
-            Stem(1, 0.26f, 0x7048A8) + Plume(0.3f, 7, 0.62f, 5, 0xA8C8F0), Tempers::Furious, 0.58f};
+            Stem(1, 0.26f, 0x7048A8) + Plume(0.36f, 7, 0.66f, 10, 0xA8C8F0), Tempers::Furious, 0.58f};
 }
 
 Food VampireGarlic() {
@@ -357,7 +362,7 @@ Food WitchSquash() {
 Food GhostCoconut() {
     const Shape body = Round({0.54f, 0.52f, 0.52f}, Mottled(0x8C6448, 0x5C4030, 0.15f));
     return {body,
-            Plume(1.2f, 7, 0.5f, 70, 0x70F8C0).Glowing(0.6f) + Plume(0.32f, 9, 0.7f, 8, 0xC8F8F0) +
+            Plume(1.2f, 7, 0.5f, 70, 0x70F8C0).Glowing(0.6f) + Plume(0.38f, 9, 0.7f, 10, 0xC8F8F0) +
                 Spikes(body, 30, 0.12f, 0x4C3424),
             Tempers::Furious, 0.68f};
 }

@@ -14,8 +14,11 @@ constexpr Vec2 BridgeHalfSize{1.9f, 3.1f};
 constexpr Vec2 Hearth{-3.2f, -22.6f};
 constexpr float ArenaRadius = 6.5f;
 constexpr float CampRadius = 4.2f;
+constexpr float BuildingReach = 2;
 constexpr float CombatRadius = 8.5f;
 
+constexpr Vec2 BuildingPlaces[] = {{-7.4f, 4.2f}, {9.6f, -16.5f}, {23.5f, 18.4f},
+                                   {-19, 26},     {-15, -21},     {21, 4.4f}};
 constexpr Int2 PackPlaces[] = {{-6, -7}, {7, -9}, {-14, -5}, {14, -3}, {-11, 15}};
 constexpr Int2 ElitePlaces[] = {{18, 15}, {-18, 18}, {-20, -11}};
 
@@ -90,7 +93,7 @@ bool IsOffTheFloors(Vec2 point) {
 
 Island Describe(ZoneId zone) {
     const Theme& theme = ThemeOf(zone);
-    std::vector<Clearing> clearings{{theme.combatCenter, CombatRadius}};
+    std::vector<Clearing> clearings{{theme.combatCenter, CombatRadius}, {Camp, CampRadius + 1.5f}};
     for (const Vec2 point : theme.keptClear) clearings.push_back({point});
     return {.zone = zone,
             .terrain = Land(theme.stream),
@@ -105,11 +108,15 @@ Island Describe(ZoneId zone) {
             .addContract = theme.addContract};
 }
 
+void PaintPatches(const Palette& palette, Painting& ground) {
+    ground.Clouds(Color::Hex(palette.dark, 0.8f), 8, 0.4f, 1)
+        .Clouds(Color::Hex(palette.light, 0.7f), 4, 0.35f, 2);
+}
+
 void PaintGround(const Theme& theme, Painting& ground, const Terrain& terrain) {
     const Palette& palette = theme.palette;
     const Color path = Color::Hex(palette.path), edge = Color::Hex(palette.edge);
-    ground.Clouds(Color::Hex(palette.dark, 0.8f), 8, 0.4f, 1)
-        .Clouds(Color::Hex(palette.light, 0.7f), 4, 0.35f, 2);
+    PaintPatches(palette, ground);
     if (theme.paving > 0) PaintJoints(ground, theme.paving, Color::Hex(palette.shade, 0.25f));
     PaintShores(ground, terrain, path, edge);
     PaintPaths(ground, terrain,
@@ -123,6 +130,10 @@ void PaintGround(const Theme& theme, Painting& ground, const Terrain& terrain) {
 
 void Lay(const Theme& theme, Layout& layout) {
     PlaceCampAndBridge(theme, layout);
+    for (const Vec2 place : BuildingPlaces) {
+        if (theme.building && layout.IsOutOfTheWay(place, BuildingReach))
+            layout.Place(*theme.building, place, {.yaw = 180});
+    }
     if (theme.placeLandmarks) theme.placeLandmarks(layout);
     layout.Hedge({.props = theme.hedge, .spacing = 2.4f});
     layout.Ring(Arena, ArenaRadius + 1.2f, {.props = theme.low, .spacing = 2.6f, .jitter = 0.4f});

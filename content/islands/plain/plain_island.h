@@ -37,6 +37,7 @@ struct Theme {
     Vec2 combatCenter{0.6f, -5.5f};
     std::vector<Vec2> keptClear;  ///< The three chests, then the places where the chef is stood.
 
+    const Prop* building = nullptr;  ///< Stands in a few places, with its front to the camera.
     void (*placeLandmarks)(Layout&) = nullptr;
     void (*addAtmosphere)(const IslandScene&) = nullptr;
     void (*addTitle)(SceneObject&) = nullptr;
@@ -48,6 +49,7 @@ const Theme& ThemeOf(ZoneId zone);
 
 Island Describe(ZoneId zone);
 void PaintGround(const Theme& theme, Painting& ground, const Terrain& terrain);
+void PaintPatches(const Palette& palette, Painting& ground);
 void Lay(const Theme& theme, Layout& layout);
 
 }  // namespace pelmora::Plain
@@ -60,6 +62,9 @@ Island PlainIsland() {
     Island island = Describe(Zone);
     island.ground.paint = [](Painting& ground, const Terrain& land) {
         PaintGround(ThemeOf(Zone), ground, land);
+    };
+    island.ground.paintFar = [](Painting& ground, const Terrain&) {
+        PaintPatches(ThemeOf(Zone).palette, ground);
     };
     island.lay = [](Layout& layout) { Lay(ThemeOf(Zone), layout); };
     return island;

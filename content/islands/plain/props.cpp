@@ -130,10 +130,34 @@ Model Strewn(const Shape& piece, std::array<int, 3> colors) {
         .WithoutShadow();
 }
 
+struct HouseColors {
+    int walls;
+    int roof;
+    int trim;
+    int windows;
+};
+
+Model House(const HouseColors& colors) {
+    const Shape gable =
+        Extrusion({{-1.6f, 0}, {1.6f, 0}, {1.6f, 1.7f}, {0, 2.9f}, {-1.6f, 1.7f}}, 2.8f, 0.08f);
+    const Shape tiles = Several(4, [&](int i) {
+        const Color color = Shade(Color::Hex(colors.roof), 0.14f * i);
+        return Slab({0.66f, 0.14f, 3.3f}, color)
+            .Turned(0, 0, -30)
+            .Moved(0.22f + 0.48f * i, 2.78f - 0.37f * i, 0);
+    });
+    const Shape ridge = Sphere(0.18f, 7).Painted(Plump(colors.trim)).Row(7, {0, 0, 0.5f}).Moved(0, 3.08f, 0);
+    const Shape door = Slab({1, 1.5f, 0.16f}, colors.trim) + Slab({0.76f, 1.36f, 0.22f}, 0x40282C);
+    const Shape windows =
+        Slab({0.5f, 0.55f, 0.12f}, colors.windows).Glowing(0.6f).Moved(1.05f, 0.75f, 0).Paired();
+    return Shaded(gable.Painted(Plump(colors.walls)) + tiles.Paired() + ridge +
+                  (door + windows).Moved(0, 0, 1.4f));
+}
+
 // Ville
 
 Model Shop(int walls, int awning) {
-    const Shape house = Slab({3.2f, 2.5f, 2.8f}, walls) + Slab({3.4f, 0.2f, 3}, 0x7870A8).Moved(0, 2.5f, 0) +
+    const Shape house = Slab({3.2f, 2.5f, 2.8f}, walls) + Slab({3.4f, 0.2f, 3}, 0x484468).Moved(0, 2.5f, 0) +
                         Slab({0.9f, 0.3f, 0.7f}, 0xD8DCE8).Moved(0.7f, 2.65f, -0.6f);
     const Shape windows = Slab({0.7f, 0.9f, 2.9f}, 0xFFE8A0).Row(3, {0.95f, 0, 0}).Moved(0, 0.5f, 0);
     const Shape blind = Several(7, [&](int i) {
@@ -198,6 +222,19 @@ Model MakeTorii() {
            Slab({6.2f, 0.28f, 0.5f}, 0x383048).Moved(0, 3.6f, 0);
 }
 
+Model MakePagoda() {
+    const Outline eaves{{0, 0}, {2.5f, 0.2f}, {2.1f, 0.25f}, {1.5f, 0.45f}, {0, 0.9f}};
+    const Shape roof = Lathe(eaves, {.sides = 4, .steps = 1})
+                           .Turned(0, 45, 0)
+                           .Faceted()
+                           .Painted(Upward({0xFFD060, 0xFFB048, 0xE04830, 0xC03028, 0xA02828}));
+    const Shape storey = Slab({2.6f, 1.4f, 2.4f}, 0xFFF0D8) + roof.Moved(0, 1.35f, 0) +
+                         Post(0.14f, 1.4f, 0xE03828).Row(3, {1.3f, 0, 0}).Row(2, {0, 0, 2.4f});
+    return Shaded(storey + storey.Scaled({0.7f, 0.85f, 0.7f}).Moved(0, 1.9f, 0) +
+                  storey.Scaled({0.45f, 0.6f, 0.45f}).Moved(0, 3.5f, 0) +
+                  Cone(0.14f, 0.9f, 6).Painted(0xFFC830).Moved(0, 4.75f, 0));
+}
+
 // Foret
 
 Model MakeGiantToadstool() {
@@ -212,6 +249,17 @@ Model MakeStump() {
     return bark.Painted(Plump(0x845434)) +
            Disc(0.48f).Painted(Outward({0xC89858, 0xF0D098})).Moved(0, 0.58f, 0) +
            Torus(0.26f, 0.02f, 12, 3).Painted(0xA87840).Moved(0, 0.58f, 0);
+}
+
+// Glace
+
+Model MakeIgloo() {
+    const Shape dome = Dome({1.9f, 1.7f, 1.9f}, 24)
+                           .Painted(Plump(0xFFFFFF))
+                           .PaintedIn(Bands(Axis::Up, 0.7f), Plump(0xD0E8FC));
+    const Shape porch = Torus(0.7f, 0.22f).Turned(90, 0, 0).Row(3, {0, 0, 0.3f}).Painted(Plump(0xF0F8FF)) +
+                        Ellipsoid({0.6f, 0.6f, 0.35f}).Painted(0x203860);
+    return Shaded(dome + porch.Moved(0, 0.15f, 1.85f));
 }
 
 // Bonbons
@@ -272,6 +320,16 @@ Model MakeCactus() {
                   Dome(Vec3(0.14f), 6).Painted(0xFF5890).Moved(0, 1.87f, 0));
 }
 
+Model MakePyramid() {
+    const Shape steps = Several(6, [](int i) {
+        const float side = 4.6f - 0.72f * i;
+        return Slab({side, 0.5f, side}, i % 2 ? 0xF0C888 : 0xE0A868).Moved(0, 0.48f * i, 0);
+    });
+    return Shaded(
+        steps +
+        Cone(0.6f, 0.7f, 4).Turned(0, 45, 0).Faceted().Painted(0xFFC830).Glossy(0.8f).Moved(0, 2.88f, 0));
+}
+
 // Lave
 
 Model MakeBasaltColumns() {
@@ -283,6 +341,14 @@ Model MakeVent() {
     const Shape cone =
         Lathe({{1, 0}, {0.6f, 0.35f}, {0.42f, 0.7f}, {0.3f, 0.5f}}, {.sides = 9, .steps = 1}).Faceted();
     return cone.Painted(Plump(0x584048)) + Disc(0.38f, 9).Painted(0xFF7818).Glowing().Moved(0, 0.58f, 0);
+}
+
+Model MakeVolcano() {
+    const Outline slope{
+        {4.6f, -0.1f}, {3, 1.2f}, {1.9f, 2.8f}, {1.5f, VolcanoHeight}, {1.1f, VolcanoHeight - 0.5f}};
+    const Shape cone = Lathe(slope, {.sides = 18}).Ribbed(9, 0.12f).Roughened(0.15f, 1).Faceted();
+    return cone.Painted(Upward({0x383038, 0x605058, 0x985040})) +
+           Disc(1.35f).Painted(Outward({0xFFD040, 0xF85010})).Glowing().Moved(0, VolcanoHeight - 0.3f, 0);
 }
 
 constexpr Prop Solid(ModelRecipe model, float radius) {
@@ -301,8 +367,9 @@ constexpr Prop Small(ModelRecipe model) {
     return {.model = model, .radius = 0.25f, .shade = 0.15f, .shadeSpread = 0.2f};
 }
 
+/// With no ring under it, which would stay behind when its frontier opens.
 constexpr Prop Barrier(ModelRecipe model) {
-    return {.model = model, .size = {2.4f, 0.6f}, .shade = 0.2f};
+    return {.model = model, .size = {2.4f, 0.6f}, .shade = 0};
 }
 
 constexpr Prop Unshaded(ModelRecipe model) {
@@ -352,14 +419,16 @@ constexpr Prop Train = Unshaded({"ville/train", MakeTrain});
 constexpr Prop Bamboo = Tree({"asie/bamboo", MakeBamboo});
 constexpr Prop StoneLantern = Solid({"asie/stone-lantern", MakeStoneLantern}, 0.4f);
 constexpr Prop Torii = Unshaded({"asie/torii", MakeTorii});
+constexpr Prop Pagoda = Building({"asie/pagoda", MakePagoda});
 constexpr Prop RedFence = Barrier({"asie/fence", [] { return Fence(0xE03828, 0x383048, 3); }});
 
-constexpr Prop Fir = Tree({"foret/fir", [] { return Conifer(Upward({0x1C6844, 0x40A050, 0x90D060})); }});
+constexpr Prop Fir = Tree({"foret/fir", [] { return Conifer(Upward({0x308858, 0x78C878, 0xC0E890})); }});
 constexpr Prop GiantToadstool = Solid({"foret/giant-toadstool", MakeGiantToadstool}, 0.6f);
+constexpr Prop Hut = Building({"foret/hut", [] { return House({0xC89860, 0xC85838, 0x6C4428, 0xFFD878}); }});
 constexpr Prop Stump = Solid({"foret/stump", MakeStump}, 0.6f);
 
 constexpr Prop SnowyFir = Tree({"glace/fir", [] {
-                                    return Conifer(Upward({0x207068, 0x90C8C8, 0xFFFFFF, 0xFFFFFF}));
+                                    return Conifer(Upward({0x207068, 0xD0ECEC, 0xFFFFFF, 0xFFFFFF}));
                                 }});
 constexpr Prop IceCrystals = Solid({"glace/crystals",
                                     [] {
@@ -376,6 +445,7 @@ constexpr Prop IceShards =
     Small({"glace/shards", [] {
                return Model(Crystals(0.4f, Upward({0x58A8F0, 0xE0F8FF}))).WithoutShadow();
            }});
+constexpr Prop Igloo = Solid({"glace/igloo", MakeIgloo}, 2);
 constexpr Prop IceWall = Barrier({"glace/wall", [] { return Wall(0x70C0F0, 0xFFFFFF); }});
 
 constexpr Prop Lollipop = Tree({"bonbons/lollipop", MakeLollipop});
@@ -385,16 +455,22 @@ constexpr Prop Sweets =
     Small({"bonbons/sweets", [] {
                return Strewn(Dome({0.17f, 0.11f, 0.14f}, 7).Glossy(0.8f), {0x48C8F8, 0xFFE048, 0xF83868});
            }});
+constexpr Prop GingerbreadHouse = Building({"bonbons/house", [] {
+                                                return House({0xB87038, 0xFFF8F0, 0xF03858, 0x80E0F0});
+                                            }});
 constexpr Prop WaferWall = Barrier({"bonbons/wall", [] { return Wall(0xE8B068, 0x70381C); }});
 
 constexpr Prop DeadTree = Tree({"cimetiere/dead-tree", [] {
-                                    return BareTree(Upward({0x382C48, 0x887898}));
+                                    return BareTree(Upward({0x584840, 0xC0B0A0}));
                                 }});
 constexpr Prop Tombstone = Solid({"cimetiere/tombstone", MakeTombstone}, 0.6f);
 constexpr Prop JackOLantern = Solid({"cimetiere/lantern", MakeJackOLantern}, 0.45f);
 constexpr Prop PaleGrass = Small({"cimetiere/grass", [] {
                                       return Tussock(Lengthwise({0x406878, 0x90D8C0}));
                                   }});
+constexpr Prop Crypt = Building({"cimetiere/crypt", [] {
+                                     return House({0xB0B0B8, 0x586878, 0xD8D8D8, 0x70FFA0});
+                                 }});
 constexpr Prop Railings = Barrier({"cimetiere/railings", [] { return Fence(0x302C48, 0x484068, 6); }});
 
 constexpr Prop Palm = Tree({"sable/palm", MakePalm});
@@ -407,10 +483,11 @@ constexpr Prop Sandstone = Solid(
      }},
     0.85f);
 constexpr Prop DryGrass = Small({"sable/grass", [] { return Tussock(Lengthwise({0x98883C, 0xD8D070})); }});
+constexpr Prop Pyramid{.model = {"sable/pyramid", MakePyramid}, .size = {4.6f, 4.6f}, .solid = true};
 constexpr Prop MudWall = Barrier({"sable/wall", [] { return Wall(0xD89058, 0xF8DCA8); }});
 
 constexpr Prop BurntTree = Tree({"lave/burnt-tree", [] {
-                                     return BareTree(Upward({0x201820, 0x383038, 0xA04828}));
+                                     return BareTree(Upward({0x181820, 0x404850, 0xC8C8C8}));
                                  }});
 constexpr Prop BasaltColumns = Solid({"lave/basalt", MakeBasaltColumns}, 0.85f);
 constexpr Prop FireCrystals =
@@ -424,6 +501,7 @@ constexpr Prop Cinders =
                return Strewn(Rock({0.17f, 0.15f, 0.14f}, 1, 14), {0x383038, 0x787078, 0xE85820});
            }});
 constexpr Prop BasaltWall = Barrier({"lave/wall", [] { return Wall(0x383038, 0x686070); }});
+constexpr Prop Volcano = Solid({"lave/volcano", MakeVolcano}, 4.2f);
 constexpr Prop Vent = Solid({"lave/vent", MakeVent}, 0.8f);
 
 }  // namespace pelmora::Plain

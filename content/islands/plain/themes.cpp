@@ -20,11 +20,11 @@ ZoneContract& AddContract(SceneObject& object) {
 void LeaveTitleToAtmosphere(SceneObject&) {}
 
 Theme Ville() {
-    return {.palette = {0xB4B0DC, 0x9C98CC, 0xC8C4EA, 0x383060, 0x7C7CA4, 0xF4ECE4, 0xFFD050},
+    return {.palette = {0xBCC4D4, 0xA4B0C8, 0xD0D8E0, 0x383858, 0x707C90, 0xF4F4EC, 0xFFD050},
             .paving = 1.6f,
             .bridge = &StoneBridge,
             .hedge = {&TownWall},
-            .tall = {&StreetLamp, &Potager::Poplar, &Potager::PearTree},
+            .tall = {&StreetLamp, &StreetLamp, &Potager::PearTree},
             .low = {&Planter, &Planter, &Bollard},
             .small = {&Litter, &Potager::Tuft},
             .keys = {VilleKebab, VilleClub, VilleBoss},
@@ -38,7 +38,7 @@ Theme Ville() {
 }
 
 Theme Asie() {
-    return {.palette = {0x60BC9C, 0x409C88, 0x90D4A4, 0x1C4848, 0xECDCC4, 0xB89888, 0xE04838},
+    return {.palette = {0x60BC9C, 0x409C88, 0x90D4A4, 0x1C4848, 0xD0D4C0, 0x909484, 0xE87898},
             .bridge = &RedBridge,
             .hedge = {&RedFence},
             .tall = {&Potager::CherryTree, &Bamboo},
@@ -53,6 +53,7 @@ Theme Asie() {
                           {-25, -25},
                           {18, 25},
                           {25, -16}},
+            .building = &Pagoda,
             .placeLandmarks =
                 [](Layout& layout) {
                     layout.Place(Torii, {0.2f, 13.6f});
@@ -72,11 +73,12 @@ Theme Foret() {
         .keys = {ForetElite, ForetMini, ForetBoss},
         .keptClear =
             {{-13.29f, 23.68f}, {-4.61f, 7.94f}, {-20.5f, 0.84f}, {-25, 8}, {25, -14}, {-22, -25}, {20, -25}},
+        .building = &Hut,
         .addAtmosphere = AddSpores};
 }
 
 Theme Glace() {
-    return {.palette = {0xC0DCF4, 0x9CC4EC, 0xE4F2FC, 0x4868B0, 0x84B8E4, 0xF4FAFF, 0xF4FAFF},
+    return {.palette = {0xC8DCEC, 0xA8C8E4, 0xE0ECF4, 0x4868B0, 0x94A4C4, 0xF8FCFF, 0xE0F0FC},
             .stream = {.shallow = Color::Hex(0x70D8F0), .deep = Color::Hex(0x2068C8)},
             .bridge = &WoodenBridge,
             .hedge = {&IceWall},
@@ -92,13 +94,14 @@ Theme Glace() {
                           {-26.5f, -26.5f},
                           {-17, -27.5f},
                           {27.5f, 17}},
+            .building = &Igloo,
             .addAtmosphere = AddSnow,
             .addContract = AddContract<GlaceZoneContract>};
 }
 
 Theme Bonbons() {
-    return {.palette = {0xF4A0C8, 0xE080BC, 0xFCC0D8, 0x883870, 0xFCDC98, 0xFFF8F0, 0xF04878},
-            .stream = {.shallow = Color::Hex(0xF8B848), .deep = Color::Hex(0xC87018)},
+    return {.palette = {0xE49CCC, 0xD080C0, 0xECB4D8, 0x883870, 0xF0D8A8, 0xFFF8F0, 0xF04878},
+            .stream = {.shallow = Color::Hex(0xA86838), .deep = Color::Hex(0x603018)},
             .bridge = &RedBridge,
             .hedge = {&WaferWall},
             .tall = {&Lollipop, &CandyFloss},
@@ -115,11 +118,12 @@ Theme Bonbons() {
                           {-25, 16},
                           {16, -25},
                           {-16, -25}},
+            .building = &GingerbreadHouse,
             .addAtmosphere = AddSugar};
 }
 
 Theme Cimetiere() {
-    return {.palette = {0x685C9C, 0x4C447C, 0x6C80A0, 0x1C1438, 0x9C94B4, 0x403860, 0x58C898},
+    return {.palette = {0x706078, 0x544860, 0x6C8478, 0x1C1428, 0xA8A098, 0x403848, 0x58C898},
             .stream = {.shallow = Color::Hex(0x68E0A0), .deep = Color::Hex(0x188068)},
             .bridge = &StoneBridge,
             .hedge = {&Railings},
@@ -136,12 +140,13 @@ Theme Cimetiere() {
                           {-20, 22},
                           {18, -24},
                           {-18, -14}},
+            .building = &Crypt,
             .addAtmosphere = AddHauntings,
             .addTitle = [](SceneObject& object) { object.Add<CimetiereZone>(); }};
 }
 
 Theme Sable() {
-    return {.palette = {0xECC078, 0xDCA45C, 0xF8D898, 0x884828, 0xD49460, 0xB06C40, 0x2898B0},
+    return {.palette = {0xE0B46C, 0xD09C58, 0xECC884, 0x884828, 0xC08C60, 0x9C6440, 0x2898B0},
             .stream = {.shallow = Color::Hex(0x58E0D0), .deep = Color::Hex(0x1898C0)},
             .bridge = &WoodenBridge,
             .hedge = {&MudWall},
@@ -161,13 +166,14 @@ Theme Sable() {
                           {-24, 24},
                           {24, -24},
                           {-24, -24}},
+            .building = &Pyramid,
             .addAtmosphere = AddBlownSand,
             .addTitle = LeaveTitleToAtmosphere};
 }
 
 Theme Lave() {
     return {
-        .palette = {0x5C4850, 0x403440, 0x805450, 0x180C14, 0x988484, 0x30242C, 0xE85820},
+        .palette = {0x50505C, 0x383844, 0x706060, 0x100C14, 0x8C9498, 0x28242C, 0xE85820},
         .stream = {Liquid::Lava, Color::Hex(0x481C18), {1.5f, 0.62f, 0.14f}},
         .bridge = &StoneBridge,
         .hedge = {&BasaltWall},
