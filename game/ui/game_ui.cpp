@@ -8,6 +8,8 @@
 #include "game/ui/hud/hud_veil.h"
 #include "game/ui/hud/spawner_timers.h"
 #include "game/ui/hud/weapon_bar.h"
+#include "game/ui/maps/minimap.h"
+#include "game/ui/maps/world_map.h"
 #include "game/ui/overlays/death_screen.h"
 #include "game/ui/overlays/floating_text.h"
 #include "game/ui/overlays/hit_flash.h"
@@ -40,6 +42,8 @@ void GameUi::Start() {
     UiRect& root = CreateCanvas();
 
     auto& hud = root.Add<Hud>();
+    auto& minimap = root.Add<Minimap>();
+    auto& worldMap = root.Add<WorldMap>();
     auto& stats = root.Add<StatsScreen>();
     auto& bag = root.Add<InventoryScreen>();
     auto& shop = root.Add<ShopScreen>();
@@ -50,6 +54,7 @@ void GameUi::Start() {
     root.Add<HitFlash>().Build(root);
     root.Add<SpawnerTimers>().Build(root);
     root.Add<FloatingText>().Build(root);
+    minimap.Build(root);
     hud.Build(root, bag);
     hud.AddStoreButton(root, shop);
     pass.AddHudButton(root);
@@ -60,6 +65,7 @@ void GameUi::Start() {
     stats.Build(root);
     shop.Build(root);
     pass.Build(root);
+    worldMap.Build(root, minimap);
     root.Add<PassTracker>();
     root.Add<ChefSkin>();
     death.Build(root);
