@@ -86,7 +86,8 @@ void IslandBubble::LateUpdate() {
 
 void IslandBubble::RefreshPostButton() {
     const Handle<GameSession> session = GameSession::Instance();
-    const bool offered = session && session->Upgrades().HasPet() && AssistantPost::CanPost(&session->Zones(), _zone);
+    const bool offered =
+        session && session->Upgrades().HasPet() && AssistantPost::CanPost(&session->Zones(), _zone);
     _postButton->Object().SetActive(offered);
     if (!offered) return;
 

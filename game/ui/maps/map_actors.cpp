@@ -25,7 +25,8 @@ constexpr float PulseRadiansPerSecond = 5;
 GroundPoint Global(const Component& component) {
     Vec3 position = component.Position();
     if (!WorldMode::Active()) {
-        if (const std::optional<ZoneId> zone = ZoneSpace::ZoneOf(component)) position += ZoneSpace::GridOrigin(*zone);
+        if (const std::optional<ZoneId> zone = ZoneSpace::ZoneOf(component))
+            position += ZoneSpace::GridOrigin(*zone);
     }
     return {position.x, position.z};
 }
@@ -47,9 +48,9 @@ MarkerStyle SpecialStyle(const Spawner& spawner) {
 const Component& MarkedBy(const Spawner& spawner) {
     if (spawner.definition->rank == EnemyRank::Normal) return spawner;
     const auto& monsters = EnemyBrain::AliveEnemies();
-    const auto last = std::find_if(monsters.rbegin(), monsters.rend(), [&](const Handle<EnemyBrain>& monster) {
-        return monster->definition == spawner.definition;
-    });
+    const auto last = std::find_if(
+        monsters.rbegin(), monsters.rend(),
+        [&](const Handle<EnemyBrain>& monster) { return monster->definition == spawner.definition; });
     if (last == monsters.rend()) return spawner;
     return **last;
 }
@@ -69,8 +70,10 @@ void MapActors::AddSpawners(const std::vector<Handle<Spawner>>& spawners) {
     DropOrphanMarkers();
     for (const Handle<Spawner>& spawner : spawners) {
         const auto marksIt = [&](const Marker& marker) { return marker.spawner == spawner; };
-        if (!spawner || !spawner->definition || std::any_of(_markers.begin(), _markers.end(), marksIt)) continue;
-        UiImage& image = MapMarkers::Create(*_square, "Spawner_" + spawner->Object().Name(), SpecialStyle(*spawner), 0.9f);
+        if (!spawner || !spawner->definition || std::any_of(_markers.begin(), _markers.end(), marksIt))
+            continue;
+        UiImage& image =
+            MapMarkers::Create(*_square, "Spawner_" + spawner->Object().Name(), SpecialStyle(*spawner), 0.9f);
         image.Object().SetActive(false);
         _markers.push_back({spawner, image.Rect()});
     }

@@ -58,8 +58,10 @@ void MapIslands::BuildPath(UiRect& layer, const WorldLink& link) {
     const GroundPoint gate = (from + link.AnchorOn(link.A) + to + link.AnchorOn(link.B)) / 2;
     for (int step = 1; step < PathSteps; ++step) {
         const GroundPoint point = from + (to - from) * static_cast<float>(step) / PathSteps;
-        if (std::abs(point.x - gate.x) < GateClearance && std::abs(point.z - gate.z) < GateClearance) continue;
-        MapMarkers::Place(MapMarkers::Create(layer, "Point", {Disc(), PathColor, 16}, 0.55f).Rect(), AnchorOf(point));
+        if (std::abs(point.x - gate.x) < GateClearance && std::abs(point.z - gate.z) < GateClearance)
+            continue;
+        MapMarkers::Place(MapMarkers::Create(layer, "Point", {Disc(), PathColor, 16}, 0.55f).Rect(),
+                          AnchorOf(point));
     }
 
     UiImage& pin = MapMarkers::Create(layer, fmt::format("Porte {}-{}", NameOf(link.A), NameOf(link.B)),
@@ -95,7 +97,8 @@ void MapIslands::Refresh(bool snap) {
         const bool locked = session && !session->Zones().IsUnlocked(zone);
         const float target = locked ? 1 : 0;
         Veil& veil = _veils[IndexOf(zone)];
-        veil.alpha = snap ? target : MoveTowards(veil.alpha, target, VeilFadePerSecond * Time::UnscaledDelta());
+        veil.alpha =
+            snap ? target : MoveTowards(veil.alpha, target, VeilFadePerSecond * Time::UnscaledDelta());
         veil.image->color.a = veil.alpha;
         veil.image->SetEnabled(veil.alpha > 0.01f);
         veil.lock->SetActive(locked);

@@ -41,7 +41,8 @@ void MapNavigation::OnDrag(const UiPointer& pointer) {
 
 void MapNavigation::OnClick(const UiPointer& pointer) {
     if (pointer.dragged) return;
-    if (const std::optional<Vec2> local = _square->ToLocal(pointer.position)) Tapped.Raise(MapSquare::PointAt(*local));
+    if (const std::optional<Vec2> local = _square->ToLocal(pointer.position))
+        Tapped.Raise(MapSquare::PointAt(*local));
 }
 
 }  // namespace pelmora

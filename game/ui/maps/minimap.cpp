@@ -47,7 +47,8 @@ Vec2 NextPhotoCenter() {
 }
 
 std::optional<double> SecondsUntilBoss(const Spawner& spawner) {
-    const bool awaited = spawner.definition && spawner.definition->rank == EnemyRank::Boss && spawner.IsEmpty();
+    const bool awaited =
+        spawner.definition && spawner.definition->rank == EnemyRank::Boss && spawner.IsEmpty();
     return awaited ? spawner.SecondsUntilNextSpawn() : std::nullopt;
 }
 
@@ -66,7 +67,8 @@ void Minimap::Build(UiRect& root) {
 }
 
 UiRect& Minimap::BuildDisc(UiRect& root) {
-    UiImage& rim = Panel(root, "Minimap", UiTheme::Leather, UiArea::At(Anchor::TopRight, {-440, -440}, {-30, -30}));
+    UiImage& rim =
+        Panel(root, "Minimap", UiTheme::Leather, UiArea::At(Anchor::TopRight, {-440, -440}, {-30, -30}));
     rim.sprite = Disc();
     UiRect& disc = rim.Rect();
     auto& button = disc.Add<UiButton>();
@@ -174,14 +176,17 @@ void Minimap::ShowBossTimers(Vec3 focus) {
         MapMarkers::Place(*timer.rect, Normalized(focus + offset));
         timer.label->text = NumberFormat::Countdown(*seconds);
     }
-    for (std::size_t i = _activeTimers; i < _bossTimers.size(); ++i) _bossTimers[i].rect->Object().SetActive(false);
+    for (std::size_t i = _activeTimers; i < _bossTimers.size(); ++i)
+        _bossTimers[i].rect->Object().SetActive(false);
 }
 
 Minimap::BossTimer& Minimap::NextBossTimer() {
     if (_activeTimers == _bossTimers.size()) {
         UiRect& rect = Box(*_markers, "BossTimer", {.size = {120, 96}});
-        Icon(rect, Theme().crown, Color::Grey(0.75f, 0.9f), {.anchor = Anchor::Top, .position = {0, -24}, .size = 48});
-        UiText& label = Label(rect, "", {.size = 30, .alignment = TextAlign::Bottom, .color = UiTheme::Mustard});
+        Icon(rect, Theme().crown, Color::Grey(0.75f, 0.9f),
+             {.anchor = Anchor::Top, .position = {0, -24}, .size = 48});
+        UiText& label =
+            Label(rect, "", {.size = 30, .alignment = TextAlign::Bottom, .color = UiTheme::Mustard});
         label.style.wraps = false;
         _bossTimers.push_back({rect, label});
     }

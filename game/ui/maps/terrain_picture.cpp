@@ -91,10 +91,12 @@ Color GroundColor(float x, float z, Vec2 warped) {
 
     Color sum = Colors::Clear;
     for (std::size_t i = 0; i < ZoneCount; ++i) {
-        if (weights[i] > NegligibleWeight) sum = sum + ZoneColor(AllZones[i], x, z) * static_cast<float>(weights[i]);
+        if (weights[i] > NegligibleWeight)
+            sum = sum + ZoneColor(AllZones[i], x, z) * static_cast<float>(weights[i]);
     }
     sum.a = 1;
-    if (*std::max_element(weights.begin(), weights.end()) < InteriorWeight) return Lerp(sum, UiTheme::Ink, 0.55f);
+    if (*std::max_element(weights.begin(), weights.end()) < InteriorWeight)
+        return Lerp(sum, UiTheme::Ink, 0.55f);
     return sum * (0.94f + 0.12f * Fbm(0.5f * x, 0.5f * z));
 }
 
@@ -128,7 +130,8 @@ Color32 Pixel(int column, int row) {
     const Vec2 warp(Fbm(0.05f * x, 0.05f * z), Fbm(0.05f * x + 31, 0.05f * z + 17));
     const Vec2 warped = Vec2(x, z) + (warp - 0.5f) * CoastWarp;
     const float offshore = BoxDistance(warped.x, warped.y, LandHalf, LandCornerRadius);
-    return Color32::From(offshore > 0 ? SeaColor(x, z, offshore) : WithShore(GroundColor(x, z, warped), offshore));
+    return Color32::From(offshore > 0 ? SeaColor(x, z, offshore)
+                                      : WithShore(GroundColor(x, z, warped), offshore));
 }
 
 Ref<Texture> MakeFog(int size) {
@@ -140,7 +143,8 @@ Ref<Texture> MakeFog(int size) {
             pixels.push_back({238, 241, 247, static_cast<std::uint8_t>(alpha * 255)});
         }
     }
-    return Texture::Create("Brouillard", {size, size}, std::move(pixels), {.wrap = Wrap::Repeat, .mipmaps = false});
+    return Texture::Create("Brouillard", {size, size}, std::move(pixels),
+                           {.wrap = Wrap::Repeat, .mipmaps = false});
 }
 
 }  // namespace pelmora::TerrainPicture

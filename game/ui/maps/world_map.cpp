@@ -45,7 +45,8 @@ void WorldMap::Build(UiRect& root, Minimap& minimap) {
     _islands.Build(square);
     _actors.Build(square);
     _bubble = IslandBubble::Create(*_card, square);
-    Caption(*_card, "Title", UiArea::AlongTop({250, -190}, {-250, -60}), "CARTE", {.size = 84, .color = UiTheme::Cream});
+    Caption(*_card, "Title", UiArea::AlongTop({250, -190}, {-250, -60}), "CARTE",
+            {.size = 84, .color = UiTheme::Cream});
     CloseButton(*_card, [this] { Hide(); });
     _panel->SetActive(false);
 
@@ -89,11 +90,13 @@ Routine WorldMap::GenerateTerrain() {
     pixels.reserve(TexW * TexH);
     for (int first = 0; first < TexH; first += RowsPerFrame) {
         for (int row = first; row < std::min(first + RowsPerFrame, TexH); ++row) {
-            for (int column = 0; column < TexW; ++column) pixels.push_back(TerrainPicture::Pixel(column, row));
+            for (int column = 0; column < TexW; ++column)
+                pixels.push_back(TerrainPicture::Pixel(column, row));
         }
         co_await NextFrame();
     }
-    _painting->texture = Texture::Create("Carte du monde", {TexW, TexH}, std::move(pixels), {.mipmaps = false});
+    _painting->texture =
+        Texture::Create("Carte du monde", {TexW, TexH}, std::move(pixels), {.mipmaps = false});
     _painting->color = Colors::White;
     _terrainReady = true;
 }
