@@ -6,6 +6,7 @@
 
 namespace pelmora {
 
+class UiImage;
 class UiText;
 
 /// The line along the bottom of a menu's card that tells how a purchase went.
@@ -22,6 +23,7 @@ public:
 private:
     void Update() override;
 
+    Handle<UiImage> _back;  ///< Hides the last row of a full list, whose words would mix with these.
     Handle<UiText> _label;
     float _until = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/economy/upgrades.h"
 #include "game/play/session/game_session.h"
+#include "game/ui/safe_area_inset.h"
 #include "game/ui/screens/frame/menu_screen.h"
 #include "game/ui/screens/frame/menu_widgets.h"
 #include "game/ui/screens/upgrades/upgrade_texts.h"
@@ -67,6 +68,8 @@ void SkillTreeScreen::BuildDetail() {
 void SkillTreeScreen::Show() {
     _panel->SetActive(true);
     _panel->MoveToLastSibling();
+    // The close button is the only way out, and a notch would hide it.
+    if (const auto inset = Object().Get<SafeAreaInset>()) _card->SetOffsets({0, 0}, {0, -inset->Applied()});
     _onUpgradesChanged = GameSession::Instance()->Upgrades().Changed.Connect([this] { Refresh(); });
     SelectNode(nullptr);
     Run(UiAnim::PopIn(_card, MenuScreen::PopInSeconds));

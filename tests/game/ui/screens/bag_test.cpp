@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/ui_text.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
@@ -262,6 +263,14 @@ TEST(Bag, BuysAnUpgradeOnlyWhenItIsOpenAndAffordable) {
     game.Tap("Depart");
     EXPECT_FALSE(IsShown("Selection"));
     EXPECT_EQ(TextOf("Nom"), "Touche une amélioration");
+}
+
+TEST(Bag, TheUpgradeTreesCloseButtonClearsANotch) {
+    OpenBag game({});
+    Screen::SetSafeArea({{0, 0}, Screen::Size() - Int2(0, 130)});
+    game.Tap("TabEpices");
+    game.Play(PopSeconds);
+    EXPECT_LT(Named("SkillTree/Close").Get<UiRect>()->ScreenBounds().max.y, Screen::SafeArea().max.y);
 }
 
 TEST(Bag, DescribesTheAssistantAndWhatIsAcquired) {
