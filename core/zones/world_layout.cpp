@@ -39,6 +39,13 @@ ZoneId NearestZone(GroundPoint point) {
                             [&](ZoneId zone) { return (WorldLayout::Origin(zone) - point).LengthSquared(); });
 }
 
+/// Far cheaper than the distance to the island's outline, which is never less.
+bool IsBeyond(const WorldIsland& island, GroundPoint point, float reach) {
+    const GroundBounds& box = island.Shape.Bounds();
+    const GroundPoint local = point - GroundPoint{island.X, island.Z};
+    return std::max({box.minX - local.x, local.x - box.maxX, box.minZ - local.z, local.z - box.maxZ}) > reach;
+}
+
 }  // namespace
 
 std::string_view NameOf(Side side) {
@@ -135,10 +142,11 @@ ZoneWeights Weights(float x, float z, float halfBand) {
     const float band = std::max(2 * halfBand, MinBlendBand);
     ZoneWeights weights{};
     double sum = 0;
-    for (ZoneId zone : All) {
-        const double nearness = 1.0 - std::min(1.0f, DistanceToIsland(zone, x, z) / band);
+    for (const WorldIsland& island : WorldMapData::Islands()) {
+        if (IsBeyond(island, {x, z}, band)) continue;
+        const double nearness = 1.0 - std::min(1.0f, DistanceToIsland(island.Id, x, z) / band);
         const double weight = nearness * nearness * (3 - 2 * nearness);
-        weights[IndexOf(zone)] = weight;
+        weights[IndexOf(island.Id)] = weight;
         sum += weight;
     }
     if (sum > MinWeightSum) {
