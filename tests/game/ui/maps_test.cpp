@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/runtime/time.h"
+#include "engine/scene/scene.h"
 #include "game/ui/maps/map_noise.h"
 #include "game/ui/maps/map_square.h"
 #include "game/ui/maps/minimap.h"
 #include "game/ui/maps/terrain_picture.h"
 #include "game/ui/maps/world_map.h"
 #include "game/ui/toolkit/game_pause.h"
+#include "tests/game/support/plain_world.h"
 #include "tests/game/support/ui_arena.h"
 
 namespace pelmora {
@@ -70,6 +72,22 @@ TEST(Minimap, PointsToAnEatenBossWithItsCountdown) {
     arena.Play(1);
     ASSERT_EQ(arena.Part<Minimap>().BossTimerCount(), 1);
     EXPECT_NEAR(Distance(OnMinimap("BossTimer"), Vec2(374 * 0.3f, 0)), 0, 1);
+}
+
+TEST(Minimap, RetakesItsPhotographAsTheChefWalksButLaterNearABorder) {
+    PlainWorld world;
+    PlayerVitals::Invulnerable() = true;
+    AddInterface();
+    world.Step(3);
+    const Handle<Minimap> minimap = Scenes::FindFirst<Minimap>();
+    const auto centerAfterGoingTo = [&](float x) {
+        WorldManager::Teleport({x, 0, -4});
+        world.Step(3);
+        return (0.5f - minimap->Normalized(Vec3(0)).x) * 60;
+    };
+    for (const auto& [x, center] : {std::pair{11.0f, 0}, {13.0f, 12}, {27.0f, 12}, {29.5f, 28}}) {
+        EXPECT_NEAR(centerAfterGoingTo(x), center, 0.01) << x;
+    }
 }
 
 TEST(WorldMap, ZoomsAndPansInAPauseAndOpensWholeAgain) {
