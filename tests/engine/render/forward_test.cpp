@@ -41,6 +41,26 @@ TEST(Forward, AShadowFallsAwayFromTheSun) {
     EXPECT_GT(picture.At({0, 0, 0}).r, 210);
 }
 
+TEST(Forward, AShadowStaysStillOnTheGroundAsTheCameraMoves) {
+    TestPicture picture;
+    picture.AddGround();
+    picture.AddSun({50, 25, 0});
+    picture.Add(Primitives::Sphere(), nullptr, {0, 0.5f, 0}).shadowCasting = ShadowCasting::ShadowsOnly;
+    picture.camera.fieldOfView = 10;
+    Quality().shadowDistance = 280;  // coarse texels, which would be seen to crawl
+    const float metresPerPixel = 2 * 10 * std::tan(Radians(5)) / 96;
+    const Bitmap before = picture.Take();
+    ASSERT_LT(before.At(55, 65).r + 100, before.At(5, 5).r);
+    for (const int pixels : {1, 2, 5}) {
+        picture.camera.Object().SetPosition({pixels * metresPerPixel, 10, 0});
+        const Bitmap after = picture.Take();
+        int change = 0;
+        for (int x = pixels; x < 96; ++x)
+            change = std::max(change, std::abs(after.At(x - pixels, 65).r - before.At(x, 65).r));
+        EXPECT_LE(change, 3) << pixels;
+    }
+}
+
 TEST(Forward, FogThickensWithDistance) {
     TestPicture picture;
     picture.AddGround(Flat(Colors::Black));
