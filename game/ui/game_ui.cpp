@@ -21,6 +21,7 @@
 #include "game/ui/screens/store/pass_screen.h"
 #include "game/ui/screens/store/shop_screen.h"
 #include "game/ui/toolkit/ui_factory.h"
+#include "game/updates/update_checker.h"
 
 namespace pelmora {
 
@@ -71,6 +72,7 @@ void GameUi::Start() {
     death.Build(root);
     GreetPlayer(root, hud);
     root.Add<SettingsScreen>().Build(root);
+    root.Add<UpdateChecker>().Build(root);
 
     // Last, so that it finds every part that hangs from the top edge.
     root.Add<SafeAreaInset>();
