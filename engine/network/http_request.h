@@ -22,7 +22,8 @@ public:
     explicit HttpRequest(HttpGet get);
     ~HttpRequest();
 
-    /// For the rest of the run, trusts the authorities in this PEM text and none of the system's.
+    /// For the rest of the run, trusts the authorities in this PEM text and none of the system's. An
+    /// empty text brings the system's back.
     static void TrustOnly(std::string authorities);
 
     /// Takes in what has arrived, and tells whether the request has ended.

@@ -23,7 +23,8 @@ std::string NewAuthorityName() {
 
 /// A new key with its certificate, signed by `issuer` or else by itself.
 struct Identity {
-    Identity(const std::string& name, int extensionId, const char* extensionText, const Identity* issuer = nullptr) {
+    Identity(const std::string& name, int extensionId, const char* extensionText,
+             const Identity* issuer = nullptr) {
         X509* made = certificate.get();
         X509_set_version(made, X509_VERSION_3);
         X509_gmtime_adj(X509_getm_notBefore(made), -ValiditySeconds);

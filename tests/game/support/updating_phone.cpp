@@ -41,7 +41,8 @@ public:
 
     std::size_t Read(std::span<char> buffer) override {
         if (_offset == _reply.body.size() * _reply.repeats) return 0;
-        const std::size_t count = _reply.body.copy(buffer.data(), buffer.size(), _offset % _reply.body.size());
+        const std::size_t count =
+            _reply.body.copy(buffer.data(), buffer.size(), _offset % _reply.body.size());
         _offset += count;
         return count;
     }
@@ -54,7 +55,8 @@ private:
 }  // namespace
 
 bool RecordingBridge::HasStartedActivity() const {
-    return std::ranges::any_of(calls, [](const std::string& call) { return Contains(call, "startActivity"); });
+    return std::ranges::any_of(calls,
+                               [](const std::string& call) { return Contains(call, "startActivity"); });
 }
 
 JavaRef RecordingBridge::CurrentActivity() {

@@ -5,8 +5,8 @@
 #include "base/files.h"
 #include "engine/canvas/controls/ui_button.h"
 #include "engine/network/http_request.h"
-#include "engine/runtime/time.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/time.h"
 #include "game/ui/toolkit/game_pause.h"
 #include "game/updates/package_path.h"
 #include "tests/base/support/memory_file_system.h"
@@ -80,7 +80,11 @@ TEST(UpdateChecker, OffersDownloadsAndHandsOverANewerRelease) {
         "$6.setDataAndType($5, 'application/vnd.android.package-archive')",
         "$6.addFlags(268435457)",
         "$1.startActivity($6)",
-        "release $6", "release $5", "release $4", "release $3", "release $2"};
+        "release $6",
+        "release $5",
+        "release $4",
+        "release $3",
+        "release $2"};
     EXPECT_EQ(phone.bridge.calls, handOver);
     EXPECT_EQ(ReadFile(Application::Files(), phone.CachedPackage()).size(), 8 * UpdatingPhone::BlockBytes);
     EXPECT_FALSE(TestUi::IsShown("UpdatePrompt"));
@@ -123,9 +127,9 @@ TEST(UpdateChecker, OffersOnlyASoundManifestOfANewerReleaseAndIsSilentOtherwise)
 TEST(UpdateChecker, AcceptsOnlyPackagePathsBelowTheBase) {
     for (const char* path : {"a.apk", "builds/0.58/a..b.apk", "./a%20b.apk?at=1:2", "été.apk"})
         EXPECT_TRUE(StaysBelowBase(path)) << path;
-    for (const char* path : {"", "/a.apk", "//host/a.apk", "https://host/a.apk", "file:a.apk", "..", "a/../../b",
-                             "%2e%2E/a", ".%2e/a", "..%2Fa", "..?a", "..#a", "a\\b", "a%5Cb", "a b", "a\r\nb",
-                             "a\tb", "a\x7f"})
+    for (const char* path :
+         {"", "/a.apk", "//host/a.apk", "https://host/a.apk", "file:a.apk", "..", "a/../../b", "%2e%2E/a",
+          ".%2e/a", "..%2Fa", "..?a", "..#a", "a\\b", "a%5Cb", "a b", "a\r\nb", "a\tb", "a\x7f"})
         EXPECT_FALSE(StaysBelowBase(path)) << path;
 }
 
@@ -136,17 +140,21 @@ struct NetworkFault {
 };
 
 constexpr NetworkFault NetworkFaults[] = {
-    {"Failed to connect", [](UpdatingPhone&, const char*) { UpdateChecker::SetServer("https://127.0.0.1:1/"); }},
+    {"Failed to connect",
+     [](UpdatingPhone&, const char*) { UpdateChecker::SetServer("https://127.0.0.1:1/"); }},
     {"The requested URL returned error: 503",
-     [](UpdatingPhone& phone, const char* path) { phone.server.Serve(path, {.status = 503, .body = "Busy"}); }},
-    {"HTTP status 300",
-     [](UpdatingPhone& phone, const char* path) { phone.server.Serve(path, {.status = 300, .body = "Pick"}); }},
+     [](UpdatingPhone& phone, const char* path) {
+         phone.server.Serve(path, {.status = 503, .body = "Busy"});
+     }},
+    {"HTTP status 300", [](UpdatingPhone& phone,
+                           const char* path) { phone.server.Serve(path, {.status = 300, .body = "Pick"}); }},
     {"transfer closed",
      [](UpdatingPhone& phone, const char* path) {
          phone.server.Serve(path, {.body = "Half", .repeats = 2, .midway = Midway::HangsUp});
      }},
     {"SSL certificate problem",
      [](UpdatingPhone&, const char*) { HttpRequest::TrustOnly(HttpsServer().Authority()); }},
+    {"SSL certificate problem", [](UpdatingPhone&, const char*) { HttpRequest::TrustOnly(""); }},
     {"SSL: no alternative certificate subject name",
      [](UpdatingPhone& phone, const char*) {
          UpdateChecker::SetServer(phone.server.Address("https://localhost") + "game/");
@@ -156,7 +164,9 @@ constexpr NetworkFault NetworkFaults[] = {
          phone.server.Serve(path, {.status = 302, .location = phone.server.Address("http://127.0.0.1")});
      }},
     {"Protocol \"http\" not supported",
-     [](UpdatingPhone& phone, const char*) { UpdateChecker::SetServer(phone.server.Address("http://127.0.0.1")); }},
+     [](UpdatingPhone& phone, const char*) {
+         UpdateChecker::SetServer(phone.server.Address("http://127.0.0.1"));
+     }},
 };
 
 TEST(UpdateChecker, LogsWhyTheServerIsOutOfReachAndShowsNothing) {
@@ -183,7 +193,8 @@ TEST(UpdateChecker, GivesTheManifestFiveSeconds) {
 
 void ExpectFailure(UpdatingPhone& phone, const char* sentence) {
     ASSERT_TRUE(phone.AwaitEndOfDownload());
-    EXPECT_THAT(TestUi::Texts(), ElementsAre("Nouvelle version 0.58", sentence, "Plus tard", "Mettre à jour"));
+    EXPECT_THAT(TestUi::Texts(),
+                ElementsAre("Nouvelle version 0.58", sentence, "Plus tard", "Mettre à jour"));
     EXPECT_TRUE(GamePause::Paused());
     EXPECT_FALSE(phone.bridge.HasStartedActivity());
 }
