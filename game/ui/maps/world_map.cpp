@@ -1,6 +1,7 @@
 #include "game/ui/maps/world_map.h"
 
 #include "engine/render/named_assets.h"
+#include "engine/runtime/time.h"
 #include "game/play/monsters/spawner.h"
 #include "game/ui/maps/island_bubble.h"
 #include "game/ui/maps/map_navigation.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr float PopInSeconds = 0.3f;
 constexpr float PopOutSeconds = 0.16f;
 constexpr int RowsPerFrame = 24;
+
+/// Real seconds a frame. Rows of land are dear, and are painted while the first zones are being fitted.
+constexpr double PaintingSlice = 0.003;
 
 /// The painted picture matches the square when it is drawn this large, in canvas units.
 constexpr Vec2 PaintingSize{1080, 1920};
@@ -88,11 +92,13 @@ void WorldMap::WatchZones() {
 Routine WorldMap::GenerateTerrain() {
     std::vector<Color32> pixels;
     pixels.reserve(TexW * TexH);
-    for (int first = 0; first < TexH; first += RowsPerFrame) {
-        for (int row = first; row < std::min(first + RowsPerFrame, TexH); ++row) {
+    for (int row = 0; row < TexH;) {
+        const FrameBudget budget(PaintingSlice);
+        const int last = std::min(row + RowsPerFrame, TexH);
+        do {
             for (int column = 0; column < TexW; ++column)
                 pixels.push_back(TerrainPicture::Pixel(column, row));
-        }
+        } while (++row < last && !budget.IsSpent());
         co_await NextFrame();
     }
     _painting->texture =
