@@ -147,9 +147,14 @@ Model MakeWell() {
 }
 
 Shape Deck(Vec2 size, int planks) {
+    // Weathered darker than the paths that lead onto it, and no board like its neighbour.
+    constexpr int Boards[] = {0xA86C40, 0x8C5834, 0xB47C4C, 0x98603C, 0x845438};
     RandomStream random(planks);
     return Several(planks, [&](int i) {
-        return Plank({size.x + random.Range(-0.15f, 0.15f), 0.14f, size.y / planks - 0.04f}, i)
+        const Color wood = Color::Hex(Boards[i % std::size(Boards)]);
+        const Vec3 end(size.x / 2, 0, 0);
+        return Block({size.x + random.Range(-0.15f, 0.15f), 0.14f, size.y / planks - 0.06f})
+            .Painted(Plump(Gradient(i % 2 ? end : -end, wood, i % 2 ? -end : end, Shade(wood, 0.4f)), 0.7f))
             .Turned(0, random.Range(-1.5f, 1.5f), 0)
             .Moved(0, -0.07f, size.y * ((i + 0.5f) / planks - 0.5f));
     });

@@ -73,6 +73,30 @@ void PaintPaving(Painting& ground, Vec2 center, int courses, Color dark, Color l
     for (int i = 1; i <= courses; ++i) PaintCourse(ground, center, Vec2(i, i + 1) * Course, dark, light);
 }
 
+/// Scuffs, cart ruts and grit.
+void PaintWear(Painting& ground, const Track& path, RandomStream& random) {
+    constexpr float CartWidth = 2, HalfAxle = 0.55f;
+    constexpr Color Damp = Color::Hex(0xB48850), Grit = Color::Hex(0x94744C, 0.6f);
+    const Outline& line = path.Line();
+    Outline leftRut, rightRut;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vec2 step = line[i + 1] - line[i], across = Vec2(step.y, -step.x) / Length(step);
+        const float halfWidth = path.WidthAt(i) / 2;
+        const auto at = [&](float aside) { return line[i] + step * random.Value() + across * aside; };
+        leftRut.push_back(line[i] - across * HalfAxle);
+        rightRut.push_back(line[i] + across * HalfAxle);
+        for (int marks = int(Length(step) * 4 + random.Value()); marks > 0; --marks) {
+            const Vec2 scuff = at(random.Range(-0.8f, 0.8f) * halfWidth);
+            ground.Disc(scuff, random.Range(0.1f, 0.3f), {Damp.WithAlpha(0.2f), 0.1f});
+            const Vec2 grain = at(random.Range(-0.9f, 0.9f) * halfWidth);
+            ground.Disc(grain, random.Range(0.025f, 0.055f), {Grit});
+        }
+    }
+    if (path.WidthAt(0) < CartWidth) return;
+    for (const Outline& rut : {leftRut, rightRut})
+        ground.Stroke(rut, 0.2f, {Damp.WithAlpha(0.45f), 0.1f, 0.2f, 0.9f});
+}
+
 void PaintSteppingStones(Painting& ground, const Terrain& terrain) {
     RandomStream random(5);
     for (const Track& path : terrain.paths) {
@@ -164,6 +188,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust});
     for (const auto& [center, radius] : yards)
         ground.Disc(center, radius - 0.4f, {Dirt, 0.3f}).Disc(center, radius - 1, {Dust, 0.7f, 0.5f});
+    RandomStream wear(7);
+    for (const Track& path : terrain.paths) PaintWear(ground, path, wear);
     PaintSteppingStones(ground, terrain);
     for (const Plot& plot : Plots()) PaintPlot(ground, plot);
     // Brick, against which the chef's whites stand out.

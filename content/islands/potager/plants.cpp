@@ -88,11 +88,20 @@ Model MakeBerryBush() {
 }
 
 Model MakeHedgeRow() {
-    const Shape hedge =
-        Puffed(RoundedBox({2.4f, 1.1f, 0.8f}, 0.3f), {.count = 9, .radius = 0.54f, .sides = 7}, Evergreen)
-            .Moved(0, 0.45f, 0);
-    return hedge +
-           Sprinkled(Disc(0.08f, 5).Moved(0, 0.03f, 0).Painted(0xFFF4F0), hedge.Scatter(7, 2, Above(0.9f)));
+    const Color dark = Color::Hex(Evergreen.dark), middle = Color::Hex(Evergreen.middle),
+                light = Color::Hex(Evergreen.light);
+    const Shape core = RoundedBox({2.7f, 1.3f, 1.15f}, 0.4f).Moved(0, 0.55f, 0);
+    const Shape leaf =
+        Polygon({{0, -0.2f}, {0.15f, -0.06f}, {0.13f, 0.1f}, {0, 0.28f}, {-0.13f, 0.1f}, {-0.15f, -0.06f}})
+            .Turned(-75, 0, 0);
+    RandomStream random(2);
+    Shape hedge = core.Painted(Upward({dark, Lerp(dark, middle, 0.7f)}));
+    for (const SurfacePoint& place : core.Scatter(80, 2, Above(0.4f))) {
+        const Color green = Lerp(middle, light, place.position.y * random.Range(0, 0.8f));
+        hedge +=
+            leaf.Painted(Upward({middle, green})).Turned(0, random.Range(0, 360), 0).On(place.Lifted(0.06f));
+    }
+    return hedge.Glossy(0.15f);
 }
 
 /// Blades that fan out. They are lit like the ground, which they would otherwise freckle with black.
