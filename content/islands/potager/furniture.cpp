@@ -123,11 +123,13 @@ Model MakeBunting() {
             .Turned(40, 0, 0)
             .Moved(cord(0.48f * (i - 5)));
     });
-    return flags +
-           Tube({cord(-Half), cord(-Half / 2), cord(0), cord(Half / 2), cord(Half)}, 0.022f,
-                {.sides = 3, .steps = 2})
-               .Painted(Canvas) +
-           Post(2.9f, 0.09f).Moved(Half, 0, 0).Paired();
+    const Shape line = Tube({cord(-Half), cord(-Half / 2), cord(0), cord(Half / 2), cord(Half)}, 0.022f,
+                            {.sides = 3, .steps = 2});
+    const Shape post = Post(2.9f, 0.09f);
+    // In parts, because the lightest preset gives whatever is both tall and wide one blob of its whole width.
+    Model bunting(flags + line.Painted(Canvas));
+    bunting.Add({.name = "PoteauEst", .pivot = {Half, 0, 0}}, post);
+    return bunting.AddCopy({.name = "PoteauOuest", .pivot = {-Half, 0, 0}}, "PoteauEst");
 }
 
 /// It hangs to one side of its post, where it shows from above.
