@@ -1,5 +1,6 @@
 #include "content/islands/islands.h"
 
+#include "content/islands/foret/foret.h"
 #include "content/islands/plain/plain_island.h"
 #include "content/islands/potager/potager.h"
 
@@ -10,7 +11,7 @@ std::span<const IslandEntry> AllIslands() {
         {ZoneId::Potager, PotagerIsland},
         {ZoneId::Ville, PlainIsland<ZoneId::Ville>},
         {ZoneId::Asie, PlainIsland<ZoneId::Asie>},
-        {ZoneId::Foret, PlainIsland<ZoneId::Foret>},
+        {ZoneId::Foret, ForetIsland},
         {ZoneId::Glace, PlainIsland<ZoneId::Glace>},
         {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
         {ZoneId::Cimetiere, PlainIsland<ZoneId::Cimetiere>},

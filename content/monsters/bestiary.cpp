@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "content/islands/foret/foret.h"
 #include "content/islands/plain/monsters.h"
 #include "content/islands/potager/monsters.h"
 #include "content/records/stat_entries.h"
@@ -28,7 +29,7 @@ constexpr Roster Rosters[] = {
     {ZoneId::Potager, PotagerMonsters},
     {ZoneId::Ville, Plain::VilleMonsters},
     {ZoneId::Asie, Plain::AsieMonsters},
-    {ZoneId::Foret, Plain::ForetMonsters},
+    {ZoneId::Foret, ForetMonsters},
     {ZoneId::Glace, Plain::GlaceMonsters},
     {ZoneId::Bonbons, Plain::BonbonsMonsters},
     {ZoneId::Cimetiere, Plain::CimetiereMonsters},

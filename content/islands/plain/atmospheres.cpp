@@ -92,13 +92,6 @@ void AddPetals(const IslandScene&) {
     petals.rate = 60;
 }
 
-void AddSpores(const IslandScene&) {
-    auto& spores = AddAtmosphere<ForetSpores>();
-    spores.fireflyMaterial = AirMaterial(Air::Glow);
-    spores.pollenMaterial = AirMaterial(Air::Speck);
-    spores.glades = {{{0, 0, -18}, 5}, {{0, 0, 21}, 6}, {{0, 0, 7}, 4}, {{-16, 0, 8}, 4}, {{15, 0, 8}, 4}};
-}
-
 void AddSnow(const IslandScene&) {
     auto& snow = AddAtmosphere<GlaceSnow>();
     snow.flakeMaterial = AirMaterial(Air::Snowflake);

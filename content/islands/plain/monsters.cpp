@@ -135,56 +135,6 @@ Food RamenDragon() {
             Tempers::Furious, 1.05f};
 }
 
-// Foret
-
-Food SleepyCep() {
-    return {Round({0.38f, 0.46f, 0.36f}, 0xF6E6C4),
-            Lump(1.12f, {0.54f, 0.22f, 0.48f}, 0xA86430).Moved(0, 0, -0.1f), Tempers::Sleepy, 0.55f};
-}
-
-Food CheekyCherry() {
-    return {Round({0.48f, 0.44f, 0.46f}, 0xD8183C),
-            Stem(1.05f, 0.5f, 0x5C9A30) + Plume(1.3f, 1, 0.4f, 30, 0x6CC23C), Tempers::Sly, 0.62f};
-}
-
-Food Raspberry() {
-    const Shape body = Round({0.44f, 0.48f, 0.42f}, 0xE83870);
-    return {body, Dots(body, 28, 0.13f, 0xF8508C) + Plume(1.2f, 5, 0.32f, 45, 0x58B038), Tempers::Cheerful,
-            0.64f};
-}
-
-Food Chestnut() {
-    const Shape body = Spun({{0, 0}, {0.42f, 0.08f}, {0.52f, 0.38f}, {0.28f, 0.76f}, {0, 1}}, 0x98502A);
-    return {body, Spikes(body, 26, 0.2f, 0xB4D050), Tempers::Grumpy, 0.55f};
-}
-
-Food SturdyAcorn() {
-    return {Round({0.42f, 0.48f, 0.4f}, 0xDCA450),
-            Lump(1.06f, {0.46f, 0.18f, 0.42f}, 0x7C5030) + Stem(1.2f, 0.2f, 0x5C3820), Tempers::Furious,
-            0.6f};
-}
-
-Food Amanita() {
-    return {Round({0.34f, 0.5f, 0.32f}, 0xFFF4E0),
-            Lump(1.2f, {0.62f, 0.24f, 0.5f}, 0xF03028).Moved(0, 0, -0.1f) +
-                Dots(Lump(1.2f, {0.62f, 0.24f, 0.5f}, 0).Moved(0, 0, -0.1f), 20, 0.07f, 0xFFFFFF),
-            Tempers::Manic, 0.6f};
-}
-
-Food PineConeWarrior() {
-    const Shape body = Round({0.44f, 0.58f, 0.42f}, 0xA06838);
-    return {body, Spikes(body, 44, 0.24f, 0x74441F) + Plume(1.34f, 6, 0.36f, 60, 0x2F8C40), Tempers::Furious,
-            0.66f};
-}
-
-Food GreatStag() {
-    const Shape body = Round({0.46f, 0.5f, 0.44f}, 0xB87C44);
-    return {body,
-            Horns(1.15f, 0.7f, 0xF4E4C0) + Horns(1.3f, 0.3f, 0xF4E4C0).Scaled({1.9f, 1, 1}) +
-                Dots(body, 14, 0.05f, 0xFFF4E0) + Plume(0.36f, 10, 0.62f, 14, 0x58B038),
-            Tempers::Haughty, 0.66f};
-}
-
 // Glace
 
 Food FrostedBlueberry() {
@@ -506,20 +456,6 @@ std::span<const MonsterLook> AsieMonsters() {
         Elite<TempuraShrimp>("TempuraShrimp", "asie/tempura-shrimp"),
         Elite<GiantSteamer>("GiantSteamer", "asie/giant-steamer"),
         Boss<RamenDragon>("RamenDragon", "asie/ramen-dragon"),
-    };
-    return Looks;
-}
-
-std::span<const MonsterLook> ForetMonsters() {
-    static constexpr MonsterLook Looks[] = {
-        Normal<SleepyCep>("SleepyCep", "foret/sleepy-cep"),
-        Normal<CheekyCherry>("CheekyCherry", "foret/cheeky-cherry"),
-        Normal<Raspberry>("Raspberry", "foret/raspberry"),
-        Normal<Chestnut>("Chestnut", "foret/chestnut"),
-        Normal<SturdyAcorn>("SturdyAcorn", "foret/sturdy-acorn"),
-        Elite<Amanita>("Amanita", "foret/amanita"),
-        Elite<PineConeWarrior>("PineConeWarrior", "foret/pine-cone-warrior"),
-        Boss<GreatStag>("GreatStag", "foret/great-stag"),
     };
     return Looks;
 }

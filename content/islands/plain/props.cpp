@@ -235,22 +235,6 @@ Model MakePagoda() {
                   Cone(0.14f, 0.9f, 6).Painted(0xFFC830).Moved(0, 4.75f, 0));
 }
 
-// Foret
-
-Model MakeGiantToadstool() {
-    const Shape cap = Dome({0.8f, 0.5f, 0.8f}, 14).Painted(Plump(0x9868E8)).Glossy(0.5f);
-    const Shape spots =
-        Sprinkled(Dome({0.11f, 0.04f, 0.11f}, 6).Painted(0xFFF4D0), cap.Scatter(9, 1, Above(0.15f)));
-    return Shaded(Cluster(Post(0.22f, 0.9f, 0xF6E8C8) + (cap + spots).Moved(0, 0.75f, 0), 2, 0.6f, 25));
-}
-
-Model MakeStump() {
-    const Shape bark = Lathe({{0.75f, 0}, {0.52f, 0.25f}, {0.5f, 0.6f}}, {.sides = 20}).Ribbed(5, 0.14f);
-    return bark.Painted(Plump(0x845434)) +
-           Disc(0.48f).Painted(Outward({0xC89858, 0xF0D098})).Moved(0, 0.58f, 0) +
-           Torus(0.26f, 0.02f, 12, 3).Painted(0xA87840).Moved(0, 0.58f, 0);
-}
-
 // Glace
 
 Model MakeIgloo() {
@@ -421,11 +405,6 @@ constexpr Prop StoneLantern = Solid({"asie/stone-lantern", MakeStoneLantern}, 0.
 constexpr Prop Torii = Unshaded({"asie/torii", MakeTorii});
 constexpr Prop Pagoda = Building({"asie/pagoda", MakePagoda});
 constexpr Prop RedFence = Barrier({"asie/fence", [] { return Fence(0xE03828, 0x383048, 3); }});
-
-constexpr Prop Fir = Tree({"foret/fir", [] { return Conifer(Upward({0x308858, 0x78C878, 0xC0E890})); }});
-constexpr Prop GiantToadstool = Solid({"foret/giant-toadstool", MakeGiantToadstool}, 0.6f);
-constexpr Prop Hut = Building({"foret/hut", [] { return House({0xC89860, 0xC85838, 0x6C4428, 0xFFD878}); }});
-constexpr Prop Stump = Solid({"foret/stump", MakeStump}, 0.6f);
 
 constexpr Prop SnowyFir = Tree({"glace/fir", [] {
                                     return Conifer(Upward({0x207068, 0xD0ECEC, 0xFFFFFF, 0xFFFFFF}));

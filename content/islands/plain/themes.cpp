@@ -61,22 +61,6 @@ Theme Asie() {
             .addAtmosphere = AddPetals};
 }
 
-Theme Foret() {
-    return {
-        .palette = {0x489850, 0x2C7848, 0x78B450, 0x143828, 0xB89060, 0x785838, 0x5C9C48},
-        .stream = {.shallow = Color::Hex(0x58C8B8), .deep = Color::Hex(0x207898)},
-        .bridge = &WoodenBridge,
-        .hedge = {&Potager::HedgeRow},
-        .tall = {&Fir, &Fir, &Potager::Poplar},
-        .low = {&GiantToadstool, &Stump, &Potager::BerryBush},
-        .small = {&Potager::Tuft, &Potager::Tuft, &Potager::Toadstools, &Potager::Cornflowers},
-        .keys = {ForetElite, ForetMini, ForetBoss},
-        .keptClear =
-            {{-13.29f, 23.68f}, {-4.61f, 7.94f}, {-20.5f, 0.84f}, {-25, 8}, {25, -14}, {-22, -25}, {20, -25}},
-        .building = &Hut,
-        .addAtmosphere = AddSpores};
-}
-
 Theme Glace() {
     return {.palette = {0xC8DCEC, 0xA8C8E4, 0xE0ECF4, 0x4868B0, 0x94A4C4, 0xF8FCFF, 0xE0F0FC},
             .stream = {.shallow = Color::Hex(0x70D8F0), .deep = Color::Hex(0x2068C8)},
@@ -191,7 +175,7 @@ Theme Lave() {
 
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
-        {ZoneId::Ville, Ville()}, {ZoneId::Asie, Asie()},       {ZoneId::Foret, Foret()},
+        {ZoneId::Ville, Ville()}, {ZoneId::Asie, Asie()},       
         {ZoneId::Glace, Glace()}, {ZoneId::Bonbons, Bonbons()}, {ZoneId::Cimetiere, Cimetiere()},
         {ZoneId::Sable, Sable()}, {ZoneId::Lave, Lave()},
     };
