@@ -12,9 +12,12 @@ namespace {
 using namespace Foret;
 
 Terrain Land() {
-    const Outline northward{{0, -34}, {-0.4f, -27}, {0, -20}, {0.9f, -14}, {-0.8f, -7}, {0, 0}, {0.4f, 5}, BridgeCenter, {0, 21}, {0, 34}};
-    const Outline eastward{{-26, 0}, {-20, -1}, {-14, 1}, {-7, -0.5f}, {0, 0}, {7, 0.8f}, {15, -0.9f}, {24, 0}, {34, 0}};
-    const Outline stream{{-25.5f, 11.8f}, {-19, 10}, {-12, 10.4f}, {-5, 11}, BridgeCenter, {7, 10.2f}, {14, 9}, {20, 9.8f}, {26, 9.6f}};
+    const Outline northward{{0, -34}, {-0.4f, -27}, {0, -20},     {0.9f, -14}, {-0.8f, -7},
+                            {0, 0},   {0.4f, 5},    BridgeCenter, {0, 21},     {0, 34}};
+    const Outline eastward{{-26, 0},  {-20, -1},   {-14, 1}, {-7, -0.5f}, {0, 0},
+                           {7, 0.8f}, {15, -0.9f}, {24, 0},  {34, 0}};
+    const Outline stream{{-25.5f, 11.8f}, {-19, 10}, {-12, 10.4f}, {-5, 11},  BridgeCenter,
+                         {7, 10.2f},      {14, 9},   {20, 9.8f},   {26, 9.6f}};
     return {.paths = {{northward, 2.4f},
                       {eastward, 2},
                       {{{-1, -20}, {-6, -20.6f}, {-11, -21.6f}, Village}, 1.5f},
@@ -45,18 +48,19 @@ Island ForetIsland() {
                        .cliff = Color::Hex(0x5C4838),
                        .paint = PaintGround,
                        .paintFar = PaintMoss},
-            .clearings = {// Where fights and portraits are photographed
-                          {{0.6f, -5.5f}, 8.5f},
-                          {{2, -16}, 5},
-                          {{-25, 0}},
-                          {{-25, 8}},
-                          {{25, -14}},
-                          {{-22, -25}},
-                          {{20, -25}},
-                          // The hidden chests
-                          {{-13.29f, 23.68f}},
-                          {{-4.61f, 7.94f}},
-                          {{-20.5f, 0.84f}}},
+            .clearings =
+                {// Where fights and portraits are photographed
+                 {{0.6f, -5.5f}, 8.5f},
+                 {{2, -16}, 5},
+                 {{-25, 0}},
+                 {{-25, 8}},
+                 {{25, -14}},
+                 {{-22, -25}},
+                 {{20, -25}},
+                 // The hidden chests
+                 {{-13.29f, 23.68f}},
+                 {{-4.61f, 7.94f}},
+                 {{-20.5f, 0.84f}}},
             .lay = Lay,
             .transitionProps = {&Fern, &BlueCaps, &MossCushion},
             .spawners = {{"SleepyCep", {-5, -7}, 3, 2.5f},

@@ -11,8 +11,8 @@ constexpr Color Lichen = Color::Hex(0x84BC58), Rune = Color::Hex(0x80F4FF);
 
 /// Drifts of clover, and of leaves that have fallen.
 void PaintLitter(Painting& ground) {
-    constexpr Color Tints[] = {Color::Hex(0x68B870, 0.8f), Color::Hex(0x1C5850, 0.6f), Color::Hex(0xC89848, 0.7f),
-                               Color::Hex(0x88C868, 0.7f)};
+    constexpr Color Tints[] = {Color::Hex(0x68B870, 0.8f), Color::Hex(0x1C5850, 0.6f),
+                               Color::Hex(0xC89848, 0.7f), Color::Hex(0x88C868, 0.7f)};
     RandomStream random(4);
     for (int drift = 0; drift < 520; ++drift) {
         const Vec2 middle{random.Range(-31, 31), random.Range(-31, 31)};
@@ -26,7 +26,8 @@ void PaintLitter(Painting& ground) {
 void PaintSlab(Painting& ground, Vec2 center, float radius, RandomStream& random) {
     Outline corners;
     for (int i = 0; i < 6; ++i)
-        corners.push_back(center + XZ(Around(60.0f * i + random.Range(-18, 18), radius * random.Range(0.85f, 1.1f))));
+        corners.push_back(center +
+                          XZ(Around(60.0f * i + random.Range(-18, 18), radius * random.Range(0.85f, 1.1f))));
     ground.Disc(center - Vec2(0, 0.05f), radius, {Color::Hex(0x304838, 0.6f), 0.14f})
         .Polygon(RoundCorners(corners, radius * 0.25f),
                  {Lerp(Color::Hex(0x8894A8), Color::Hex(0xB8C0C8), random.Value())});
@@ -34,28 +35,33 @@ void PaintSlab(Painting& ground, Vec2 center, float radius, RandomStream& random
 
 void PaintSlabRing(Painting& ground, Vec2 center, float radius, float slab, RandomStream& random) {
     const int count = int(TwoPi * radius / (2 * slab));
-    for (int i = 0; i < count; ++i) PaintSlab(ground, center + XZ(Around(360.0f * i / count, radius)), slab, random);
+    for (int i = 0; i < count; ++i)
+        PaintSlab(ground, center + XZ(Around(360.0f * i / count, radius)), slab, random);
 }
 
 /// The camp stands on the sawn stump of a giant.
 void PaintGrowthRings(Painting& ground, Vec2 center, float radius) {
-    ground.Disc(center, radius + 0.3f, {Loam, 0.05f, 0.14f, 0.5f}).Disc(center, radius, {Color::Hex(0xC88C54), 0, 0.08f});
+    ground.Disc(center, radius + 0.3f, {Loam, 0.05f, 0.14f, 0.5f})
+        .Disc(center, radius, {Color::Hex(0xC88C54), 0, 0.08f});
     for (float ring = 0.25f; ring < radius - 0.1f; ring += 0.33f)
         ground.Ring(center, ring, 0.07f, {Color::Hex(0x945C34, 0.8f), 0, 0.1f, 1.4f});
     for (const float yaw : {40.0f, 170.0f, 275.0f})
-        ground.Stroke({center + XZ(Around(yaw, radius)), center + XZ(Around(yaw + 6, radius / 2))}, {0.14f, 0.02f}, {Loam});
+        ground.Stroke({center + XZ(Around(yaw, radius)), center + XZ(Around(yaw + 6, radius / 2))},
+                      {0.14f, 0.02f}, {Loam});
 }
 
 void PaintArena(Painting& ground, RandomStream& random) {
     using IslandGrid::Arena;
-    ground.Disc(Arena, ArenaRadius + 0.5f, {Lichen, 0.5f, 0.3f}).Disc(Arena, ArenaRadius, {Color::Hex(0x384C70), 0.1f, 0.1f});
+    ground.Disc(Arena, ArenaRadius + 0.5f, {Lichen, 0.5f, 0.3f})
+        .Disc(Arena, ArenaRadius, {Color::Hex(0x384C70), 0.1f, 0.1f});
     PaintSlabRing(ground, Arena, ArenaRadius - 0.5f, 0.55f, random);
     PaintSlabRing(ground, Arena, ArenaRadius - 1.45f, 0.4f, random);
     ground.Ring(Arena, 4, 0.5f, {Rune.WithAlpha(0.3f), 0.5f}).Ring(Arena, 4, 0.1f, {Rune});
     for (int arm = 0; arm < 3; ++arm) {
         Outline spiral;
         for (int i = 0; i < 36; ++i)
-            spiral.push_back(Arena + XZ(Around(120.0f * arm, 1.9f) + Around(120.0f * arm + 20.0f * i + 200, 0.1f + 0.045f * i)));
+            spiral.push_back(Arena + XZ(Around(120.0f * arm, 1.9f) +
+                                        Around(120.0f * arm + 20.0f * i + 200, 0.1f + 0.045f * i)));
         ground.Stroke(spiral, 0.13f, {Rune});
     }
 }

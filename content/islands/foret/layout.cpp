@@ -12,14 +12,17 @@ void PlaceEach(Layout& layout, const Prop& prop, const Outline& places) {
 }
 
 bool IsOnTheForestFloor(Vec2 point) {
-    const auto inside = [&](const Clearing& glade) { return Distance(point, glade.center) < glade.radius + 0.3f; };
+    const auto inside = [&](const Clearing& glade) {
+        return Distance(point, glade.center) < glade.radius + 0.3f;
+    };
     return !inside({Arena, ArenaRadius}) && !inside({IslandGrid::Camp, 2.8f}) && !inside({Hearth, 2}) &&
            !inside({Village, 3}) && !inside({{}, 2.2f}) && std::ranges::none_of(Glades, inside);
 }
 
 void LayCamp(Layout& layout) {
     layout.Place(Campfire, Hearth);
-    PlaceEach(layout, StumpSeat, {Hearth + Vec2(-1.6f, 0.5f), Hearth + Vec2(-1.1f, -1.4f), Hearth + Vec2(0.8f, -1.6f)});
+    PlaceEach(layout, StumpSeat,
+              {Hearth + Vec2(-1.6f, 0.5f), Hearth + Vec2(-1.1f, -1.4f), Hearth + Vec2(0.8f, -1.6f)});
     layout.Place(LeafTent, {-4.6f, -17.6f}, {160});
     layout.Place(RedCottage, {9.6f, -17.4f}, {200});
     layout.Place(Snail, {3.8f, -22.8f});
@@ -41,45 +44,81 @@ void LayDwellings(Layout& layout) {
 void LayStream(Layout& layout) {
     layout.Place(LogBridge, BridgeCenter, {.height = 0});
     for (const float side : {-1.0f, 1.0f})
-        layout.AddWall(BridgeCenter + BridgeHalfSize * Vec2(side, -1), BridgeCenter + BridgeHalfSize * Vec2(side, 1));
+        layout.AddWall(BridgeCenter + BridgeHalfSize * Vec2(side, -1),
+                       BridgeCenter + BridgeHalfSize * Vec2(side, 1));
     layout.Place(Spring, {-28.2f, 13.4f}, {125, 1.15f, 0});
-    layout.Scatter({.props = {&MossyRock}, .count = 14, .where = layout.BesideWater(0.5f, 1.1f), .scale = {0.6f, 1}});
-    layout.Scatter({.props = {&Fern, &BlueCaps, &MossCushion}, .count = 50, .where = layout.BesideWater(0.3f, 1), .clump = 3});
+    layout.Scatter(
+        {.props = {&MossyRock}, .count = 14, .where = layout.BesideWater(0.5f, 1.1f), .scale = {0.6f, 1}});
+    layout.Scatter({.props = {&Fern, &BlueCaps, &MossCushion},
+                    .count = 50,
+                    .where = layout.BesideWater(0.3f, 1),
+                    .clump = 3});
 }
 
 void LayGiants(Layout& layout) {
     layout.Place(PocketOak, {-16.4f, 14.4f}, {0, 0.8f});
-    PlaceEach(layout, AncientOak, {{-17, 27.6f}, {-27, 27}, {10.5f, 28}, {27, 27}, {-27.5f, -16}, {28, -20}, {13.5f, -26},
-                                   {-11.5f, -11}, {13, -10}, {-27.5f, -5}, {-10.5f, -27.5f}});
-    PlaceEach(layout, HollowTrunk, {{-7.6f, 4.2f}, {7.6f, 4.6f}, {19, -5}, {-17, 5}, {25, -27}, {-27, -27}, {20.5f, 27}});
-    PlaceEach(layout, Wisteria, {{-7.4f, 14.2f}, {10.5f, 17}, {23, -17}, {-18.5f, -6}, {-26.5f, 19}, {27.5f, -9}});
-    PlaceEach(layout, VioletGiant, {{-7.2f, -14.4f}, {4.4f, 6.6f}, {16, -24.4f}, {-11, 20}, {-24.5f, -13}, {17.5f, 21}, {10.4f, -3.6f}});
-    PlaceEach(layout, BlueGiant, {{-3.9f, 3.4f}, {11, -24.6f}, {-22, 6}, {9.4f, 23.4f}, {-9.8f, -4}, {15.5f, -16}, {-22, 27}});
+    PlaceEach(layout, AncientOak,
+              {{-17, 27.6f},
+               {-27, 27},
+               {10.5f, 28},
+               {27, 27},
+               {-27.5f, -16},
+               {28, -20},
+               {13.5f, -26},
+               {-11.5f, -11},
+               {13, -10},
+               {-27.5f, -5},
+               {-10.5f, -27.5f}});
+    PlaceEach(layout, HollowTrunk,
+              {{-7.6f, 4.2f}, {7.6f, 4.6f}, {19, -5}, {-17, 5}, {25, -27}, {-27, -27}, {20.5f, 27}});
+    PlaceEach(layout, Wisteria,
+              {{-7.4f, 14.2f}, {10.5f, 17}, {23, -17}, {-18.5f, -6}, {-26.5f, 19}, {27.5f, -9}});
+    PlaceEach(
+        layout, VioletGiant,
+        {{-7.2f, -14.4f}, {4.4f, 6.6f}, {16, -24.4f}, {-11, 20}, {-24.5f, -13}, {17.5f, 21}, {10.4f, -3.6f}});
+    PlaceEach(layout, BlueGiant,
+              {{-3.9f, 3.4f}, {11, -24.6f}, {-22, 6}, {9.4f, 23.4f}, {-9.8f, -4}, {15.5f, -16}, {-22, 27}});
     PlaceEach(layout, FallenLog, {{-13, 7}, {18, -27.8f}, {-23, -4.6f}, {21, -12.6f}, {25, 22}});
-    PlaceEach(layout, CreepingRoots, {{-4.4f, -11.4f}, {4.6f, -4.6f}, {4.4f, -17.2f}, {4.4f, -27}, {-4.6f, -28.4f}, {26, 4}, {26, -4}});
+    PlaceEach(
+        layout, CreepingRoots,
+        {{-4.4f, -11.4f}, {4.6f, -4.6f}, {4.4f, -17.2f}, {4.4f, -27}, {-4.6f, -28.4f}, {26, 4}, {26, -4}});
 }
 
 void LayRings(Layout& layout) {
     for (const auto& [center, radius] : Glades)
-        layout.Ring(center, radius, {.props = {&BlueCaps, &BlueCaps, &PinkCaps}, .spacing = 1, .jitter = 0.4f});
+        layout.Ring(center, radius,
+                    {.props = {&BlueCaps, &BlueCaps, &PinkCaps}, .spacing = 1, .jitter = 0.4f});
     // The menhirs stand outside the north corridor, and only low stones within it.
     for (const float side : {-1.0f, 1.0f}) {
         for (const float yaw : {78.0f, 102.0f, 126.0f, 154.0f})
-            layout.Place(Menhir, Arena + XZ(Curves::Around(side * yaw, ArenaRadius + 1.6f)), {180 + side * 25, 1.5f - yaw / 220});
+            layout.Place(Menhir, Arena + XZ(Curves::Around(side * yaw, ArenaRadius + 1.6f)),
+                         {180 + side * 25, 1.5f - yaw / 220});
         for (const float yaw : {20.0f, 38.0f, 56.0f})
-            layout.Place(RuneStone, Arena + XZ(Curves::Around(side * yaw, ArenaRadius + 0.8f)), {180 + side * yaw});
+            layout.Place(RuneStone, Arena + XZ(Curves::Around(side * yaw, ArenaRadius + 0.8f)),
+                         {180 + side * yaw});
     }
     layout.Ring(Arena, ArenaRadius + 0.4f,
-                {.props = {&BlueCaps, &PinkCaps}, .spacing = 1.3f, .jitter = 0.6f, .where = layout.BesidePaths(0.3f, 99)});
+                {.props = {&BlueCaps, &PinkCaps},
+                 .spacing = 1.3f,
+                 .jitter = 0.6f,
+                 .where = layout.BesidePaths(0.3f, 99)});
 }
 
 void LayUndergrowth(Layout& layout) {
     const Where atTheEdge = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > 26; };
     layout.Hedge({.props = {&Thicket}, .spacing = 2.3f, .jitter = 0.5f});
     layout.Scatter({.props = {&Spruce}, .count = 20, .where = atTheEdge, .gap = 0.7f});
-    layout.Scatter({.props = {&MossyRock, &MossyRock, &StumpSeat}, .count = 30, .where = IsOnTheForestFloor, .gap = 1.4f});
+    layout.Scatter({.props = {&MossyRock, &MossyRock, &StumpSeat},
+                    .count = 30,
+                    .where = IsOnTheForestFloor,
+                    .gap = 1.4f});
     layout.Scatter({.props = {&CreepingRoots}, .count = 16, .where = IsOnTheForestFloor});
-    layout.Scatter({.props = {&Fern}, .count = 85, .where = IsOnTheForestFloor, .scale = {0.8f, 1.5f}, .clump = 3, .clumpRadius = 1.3f});
+    layout.Scatter({.props = {&Fern},
+                    .count = 85,
+                    .where = IsOnTheForestFloor,
+                    .scale = {0.8f, 1.5f},
+                    .clump = 3,
+                    .clumpRadius = 1.3f});
     for (const Prop* kind : {&BlueCaps, &PinkCaps, &Chanterelles, &Bluebells, &Bluebells, &MossCushion})
         layout.Scatter({.props = {kind}, .count = 32, .where = IsOnTheForestFloor, .clump = 4});
     layout.Scatter({.props = {&DeadLeaves}, .count = 140, .where = IsOnTheForestFloor, .onPaths = true});
@@ -94,13 +133,19 @@ void LayDeepWood(Layout& layout) {
                     .where = beyond,
                     .scale = {1.1f, 1.6f},
                     .gap = 2});
-    layout.Scatter({.props = {&Spruce}, .count = 320, .area = {Vec2(-95), Vec2(95)}, .where = beyond, .scale = {1.6f, 3}});
+    layout.Scatter({.props = {&Spruce},
+                    .count = 320,
+                    .area = {Vec2(-95), Vec2(95)},
+                    .where = beyond,
+                    .scale = {1.6f, 3}});
 }
 
 }  // namespace
 
 void Lay(Layout& layout) {
-    for (const auto lay : {LayCamp, LayDwellings, LayGiants, LayRings, LayStream, LayUndergrowth, LayDeepWood}) lay(layout);
+    for (const auto lay :
+         {LayCamp, LayDwellings, LayGiants, LayRings, LayStream, LayUndergrowth, LayDeepWood})
+        lay(layout);
 }
 
 }  // namespace pelmora::Foret

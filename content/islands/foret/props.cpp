@@ -40,16 +40,21 @@ Shape Bole(const Outline& profile) {
 
 /// Shelf fungi that climb a trunk.
 Shape Brackets(float radius, int color) {
-    return Several(4, [&](int i) {
-        return Dome({0.42f, 0.14f, 0.42f}, 7).Moved(Around(130 + 38.0f * i, radius, 1.3f + 0.55f * (i * 2 % 3)));
-    }).Painted(color).Glowing(0.5f);
+    return Several(4,
+                   [&](int i) {
+                       return Dome({0.42f, 0.14f, 0.42f}, 7)
+                           .Moved(Around(130 + 38.0f * i, radius, 1.3f + 0.55f * (i * 2 % 3)));
+                   })
+        .Painted(color)
+        .Glowing(0.5f);
 }
 
 /// A mound shingled with leaves, which hang down its sides.
 Shape Bough(Vec3 radii, int leaves, Color dark, Color light) {
     const Shape core = Ellipsoid(radii, 8);
-    const Shape leaf = Polygon({{0, 0.35f}, {0.3f, 0}, {0.22f, -0.3f}, {0, -0.55f}, {-0.22f, -0.3f}, {-0.3f, 0}})
-                           .Turned(-14, 0, 0);
+    const Shape leaf =
+        Polygon({{0, 0.35f}, {0.3f, 0}, {0.22f, -0.3f}, {0, -0.55f}, {-0.22f, -0.3f}, {-0.3f, 0}})
+            .Turned(-14, 0, 0);
     RandomStream random(leaves);
     Shape bough = core.Painted(Upward({Shade(dark), dark, Lerp(dark, light, 0.4f)}));
     for (const SurfacePoint& place : core.Scatter(leaves, leaves, Above(-0.15f * radii.y))) {
@@ -80,7 +85,8 @@ Model MakeWisteria() {
 Model MakeSpruce() {
     const Shape tier = Lathe({{0.3f, 0.2f}, {1.5f, 0}, {0.7f, 0.8f}, {0, 1.8f}}, {.sides = 12, .steps = 1})
                            .Ribbed(6, 0.25f)
-                           .Painted(Outward({0x14504C, 0x247C60, 0x58B878})).Glossy(0);
+                           .Painted(Outward({0x14504C, 0x247C60, 0x58B878}))
+                           .Glossy(0);
     return Cone(0.35f, 2, 5).Painted(DarkBark) + Several(4, [&](int i) {
                return tier.Scaled(1 - 0.2f * i).Turned(0, 30.0f * i, 0).Moved(0, 0.8f + 0.85f * i, 0);
            });
@@ -102,22 +108,27 @@ Shape Stipe(float radius, float height) {
 }
 
 Model GiantMushrooms(int rim, int top) {
-    const Shape one = Stipe(0.24f, 1.8f) + Cap(1.1f, Outward({top, top, rim}), 9, 14).Glowing(0.35f).Moved(0, 1.7f, 0);
+    const Shape one =
+        Stipe(0.24f, 1.8f) + Cap(1.1f, Outward({top, top, rim}), 9, 14).Glowing(0.35f).Moved(0, 1.7f, 0);
     return one.Turned(6, 0, 0) + one.Scaled(0.52f).Turned(18, 110, 0).Moved(0.65f, 0, -0.3f) +
            one.Scaled(0.33f).Turned(20, 220, 0).Moved(-0.55f, 0, -0.5f);
 }
 
 Shape Caps(int color) {
     const Shape one = Lathe({{0.08f, 0}, {0, 0.42f}}, {.sides = 3, .steps = 1}).Painted(Cream) +
-                      Lathe({{0.2f, 0}, {0.13f, 0.1f}, {0, 0.14f}}, {.sides = 7, .steps = 1}).Painted(Outward({0xE0F4FF, color, color})).Glowing(0.45f).Moved(0, 0.28f, 0);
+                      Lathe({{0.2f, 0}, {0.13f, 0.1f}, {0, 0.14f}}, {.sides = 7, .steps = 1})
+                          .Painted(Outward({0xE0F4FF, color, color}))
+                          .Glowing(0.45f)
+                          .Moved(0, 0.28f, 0);
     return Several(3, [&](int i) {
         return one.Scaled(1.1f - 0.24f * i).Turned(14, 0, 0).Moved(0, 0, 0.19f).Turned(0, 125.0f * i, 0);
     });
 }
 
 Model MakeChanterelles() {
-    const Shape horn = Lathe({{0.05f, 0}, {0.08f, 0.22f}, {0.25f, 0.36f}, {0, 0.28f}}, {.sides = 7, .steps = 1})
-                           .Painted(Outward({0xD87018, 0xFFC040}));
+    const Shape horn =
+        Lathe({{0.05f, 0}, {0.08f, 0.22f}, {0.25f, 0.36f}, {0, 0.28f}}, {.sides = 7, .steps = 1})
+            .Painted(Outward({0xD87018, 0xFFC040}));
     return Model(horn + horn.Scaled(0.7f).Turned(20, 0, 0).Moved(0, 0, 0.22f).Ring(2)).WithoutShadow();
 }
 
@@ -132,7 +143,11 @@ Model MakeHollowTrunk() {
 Model MakeCreepingRoots() {
     const TubeDetail detail{.steps = 2, .ends = TubeEnds::Open};
     const Shape roots =
-        Tube({{-2, -0.3f, 0}, {-1.2f, 0.25f, 0.3f}, {-0.2f, 0.02f, 0}, {0.8f, 0.16f, -0.35f}, {2, -0.1f, 0.1f}},
+        Tube({{-2, -0.3f, 0},
+              {-1.2f, 0.25f, 0.3f},
+              {-0.2f, 0.02f, 0},
+              {0.8f, 0.16f, -0.35f},
+              {2, -0.1f, 0.1f}},
              {0.32f, 0.22f, 0.08f}, detail) +
         Tube({{-0.5f, 0, 0.1f}, {0.3f, 0.1f, 0.6f}, {1.2f, -0.06f, 0.9f}}, {0.17f, 0.05f}, detail);
     return roots.Painted(Plump(Bark)) + Caps(Amber).Moved(-0.9f, 0, -0.3f);
@@ -140,10 +155,9 @@ Model MakeCreepingRoots() {
 
 /// Lies along x.
 Shape Log(float radius, float length) {
-    const Shape end = Disc(radius * 0.82f, 9).Painted(Outward({0xB88850, Sapwood})).Moved(0, length + 0.01f, 0);
-    return (Cylinder(radius, length, 0.04f, 9).Painted(Bark) + end)
-        .Moved(0, -length / 2, 0)
-        .Turned(0, 0, 90);
+    const Shape end =
+        Disc(radius * 0.82f, 9).Painted(Outward({0xB88850, Sapwood})).Moved(0, length + 0.01f, 0);
+    return (Cylinder(radius, length, 0.04f, 9).Painted(Bark) + end).Moved(0, -length / 2, 0).Turned(0, 0, 90);
 }
 
 Shape Cushion(Vec3 radii) {
@@ -167,8 +181,8 @@ Model MakeFern() {
     constexpr int Rows = 9;
     const Shape frond = Sheet(1, Rows, [](Vec2 uv) {
                             const float pinch = int(uv.y * Rows + 0.5f) % 2 ? 1 : 0.35f;
-                            return Vec3((0.5f - uv.x) * 0.46f * pinch * (1 - uv.y), uv.y * (1.25f - 0.9f * uv.y),
-                                        0.85f * uv.y);
+                            return Vec3((0.5f - uv.x) * 0.46f * pinch * (1 - uv.y),
+                                        uv.y * (1.25f - 0.9f * uv.y), 0.85f * uv.y);
                         }).Painted(Lengthwise({0x24784C, 0x58B850, 0xB0E468}));
     return Model(frond.Ring(6).Glossy(0)).WithoutShadow();
 }
@@ -182,10 +196,15 @@ Model MakeBluebells() {
 
 Model MakeDeadLeaves() {
     constexpr int Tints[] = {0xE89838, 0xD06030, 0xF0C050, 0xB87838};
-    const Shape leaf = Polygon({{0, 0}, {0.1f, 0.12f}, {0.08f, 0.24f}, {0, 0.36f}, {-0.08f, 0.24f}, {-0.1f, 0.12f}});
-    return Model(Several(4, [&](int i) {
-               return leaf.Painted(Tints[i]).Turned(-80, 140.0f * i, 0).Moved(Around(95.0f * i, 0.2f + 0.1f * i, 0.03f));
-           })).WithoutShadow();
+    const Shape leaf =
+        Polygon({{0, 0}, {0.1f, 0.12f}, {0.08f, 0.24f}, {0, 0.36f}, {-0.08f, 0.24f}, {-0.1f, 0.12f}});
+    return Model(Several(4,
+                         [&](int i) {
+                             return leaf.Painted(Tints[i])
+                                 .Turned(-80, 140.0f * i, 0)
+                                 .Moved(Around(95.0f * i, 0.2f + 0.1f * i, 0.03f));
+                         }))
+        .WithoutShadow();
 }
 
 // Doors and windows face +z.
@@ -213,48 +232,69 @@ Model Cottage(int roof, int door) {
 
 Model MakeTreeHouse() {
     const Shape deck = Several(14, [](int i) {
-        return Block({0.8f, 0.12f, 1.1f}).Painted(i % 2 ? Sapwood : 0xD0A068).Moved(0, 3.1f, 1.9f).Turned(0, 360.0f * i / 14, 0);
+        return Block({0.8f, 0.12f, 1.1f})
+            .Painted(i % 2 ? Sapwood : 0xD0A068)
+            .Moved(0, 3.1f, 1.9f)
+            .Turned(0, 360.0f * i / 14, 0);
     });
-    const Shape rail = Torus(2.35f, 0.06f, 14, 4).Moved(0, 3.8f, 0) + Cone(0.09f, 0.9f, 4).Moved(0, 3.1f, 2.35f).Ring(14);
+    const Shape rail =
+        Torus(2.35f, 0.06f, 14, 4).Moved(0, 3.8f, 0) + Cone(0.09f, 0.9f, 4).Moved(0, 3.1f, 2.35f).Ring(14);
     const Shape lamps = Sphere(0.17f, 6).Painted(Amber).Glowing().Moved(0, 4.05f, 2.35f).Ring(7);
-    return Oak().Scaled(1.45f) + deck + rail.Painted(DarkBark) + lamps + Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) +
-           Window(0.4f).Moved(0, 4.5f, 1.42f);
+    return Oak().Scaled(1.45f) + deck + rail.Painted(DarkBark) + lamps +
+           Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) + Window(0.4f).Moved(0, 4.5f, 1.42f);
 }
 
 Model MakeLeafTent() {
     const Shape cover = Several(7, [](int i) {
-        return Leaf({.length = 2.7f, .width = 1.35f, .widestAt = 0.6f, .rise = -35, .droop = 40, .cup = -0.25f})
+        return Leaf({.length = 2.7f,
+                     .width = 1.35f,
+                     .widestAt = 0.6f,
+                     .rise = -35,
+                     .droop = 40,
+                     .cup = -0.25f})
             .Painted(Lengthwise({0x2C8048, i % 2 ? 0x78C048 : 0xE0A838, 0xC8DC60}))
             .Turned(0, 50 + 43.0f * i, 0);
     });
-    const Shape poles = Capsule({0, 0, 1.3f}, {0, 2.8f, -0.35f}, 0.06f, 4).Painted(Bark).Ring(4).Turned(0, 45, 0);
+    const Shape poles =
+        Capsule({0, 0, 1.3f}, {0, 2.8f, -0.35f}, 0.06f, 4).Painted(Bark).Ring(4).Turned(0, 45, 0);
     return cover.Moved(0, 2.2f, 0) + poles + Dome({0.6f, 0.2f, 1}, 8).Painted(Plump(0xD84858));
 }
 
 Model MakeCampfire() {
     const Shape stones = Rock({0.22f, 0.18f, 0.2f}, 2, 20).Painted(Plump(0x98A0B0)).Moved(0, 0, 0.7f).Ring(9);
     const Shape sticks = Capsule({0, 0.05f, 0.5f}, {0, 0.25f, 0}, 0.08f, 4).Painted(DarkBark).Ring(5);
-    const Shape flame = Lathe({{0, 0}, {0.2f, 0.18f}, {0, 0.65f}}, {.sides = 6}).Painted(Upward({0xFF5818, 0xFFD040}));
-    return stones + sticks + (flame.Moved(0, 0.2f, 0) + flame.Scaled(0.6f).Moved(0, 0.12f, 0.2f).Ring(3)).Glowing();
+    const Shape flame =
+        Lathe({{0, 0}, {0.2f, 0.18f}, {0, 0.65f}}, {.sides = 6}).Painted(Upward({0xFF5818, 0xFFD040}));
+    return stones + sticks +
+           (flame.Moved(0, 0.2f, 0) + flame.Scaled(0.6f).Moved(0, 0.12f, 0.2f).Ring(3)).Glowing();
 }
 
 Model MakeStumpSeat() {
-    return Bole({{0.62f, 0}, {0.45f, 0.2f}, {0.44f, 0.5f}}) + Disc(0.41f).Painted(Sapwood).Moved(0, 0.49f, 0) +
+    return Bole({{0.62f, 0}, {0.45f, 0.2f}, {0.44f, 0.5f}}) +
+           Disc(0.41f).Painted(Sapwood).Moved(0, 0.49f, 0) +
            Torus(0.23f, 0.02f, 10, 3).Painted(Bark).Moved(0, 0.49f, 0);
 }
 
 Model MakeBellLantern() {
-    const Shape stalk = Tube({{}, {-0.1f, 1.2f, 0}, {0.15f, 2.1f, 0}, {0.7f, 2, 0}}, {0.1f, 0.04f}, {.sides = 5});
+    const Shape stalk =
+        Tube({{}, {-0.1f, 1.2f, 0}, {0.15f, 2.1f, 0}, {0.7f, 2, 0}}, {0.1f, 0.04f}, {.sides = 5});
     return stalk.Painted(Plump(Bark)) + Cushion({0.35f, 0.2f, 0.35f}) +
-           (Cone(0.2f, 0.2f, 6).Painted(Moss).Moved(0, 0.2f, 0) + Sphere(0.28f, 8).Painted(Amber).Glowing()).Moved(0.7f, 1.62f, 0);
+           (Cone(0.2f, 0.2f, 6).Painted(Moss).Moved(0, 0.2f, 0) + Sphere(0.28f, 8).Painted(Amber).Glowing())
+               .Moved(0.7f, 1.62f, 0);
 }
 
 Model MakeLogBridge() {
     const Shape deck = Several(12, [](int i) {
-        return Log(0.25f, 3.3f + 0.15f * (i % 3)).Painted(Plump(i % 2 ? 0xC09060 : 0xA87848))
-            .Scaled({1, 0.5f, 1}).Moved(0, -0.06f, 0.47f * (i - 5.5f));
+        return Log(0.25f, 3.3f + 0.15f * (i % 3))
+            .Painted(Plump(i % 2 ? 0xC09060 : 0xA87848))
+            .Scaled({1, 0.5f, 1})
+            .Moved(0, -0.06f, 0.47f * (i - 5.5f));
     });
-    const Shape rail = Tube({{1.9f, -0.2f, -2.9f}, {1.7f, 0.7f, -1.6f}, {1.85f, 1, 0}, {1.7f, 0.7f, 1.6f}, {1.9f, -0.2f, 2.9f}},
+    const Shape rail = Tube({{1.9f, -0.2f, -2.9f},
+                             {1.7f, 0.7f, -1.6f},
+                             {1.85f, 1, 0},
+                             {1.7f, 0.7f, 1.6f},
+                             {1.9f, -0.2f, 2.9f}},
                             {0.28f, 0.14f, 0.28f}) +
                        Capsule({1.7f, -0.2f, 0}, {1.8f, 0.85f, 0}, 0.08f, 4).Row(3, {0, 0, 1});
     return deck + (rail.Painted(MossyBark()) + Caps(Cyan).Moved(1.85f, 1.05f, 0)).Paired();
@@ -266,10 +306,12 @@ Shape Stone(Vec3 radii, int seed) {
 
 /// Its water falls towards +z.
 Model MakeSpring() {
-    const Shape crag = Stone({1.7f, 2.6f, 1.3f}, 1).Moved(0, 0, -0.6f) + Stone({1.1f, 1.5f, 1.2f}, 2).Moved(1.6f, 0, 0.3f).Paired();
-    const Shape fall = Tube({{0, 1.9f, 0}, {0, 1.7f, 0.9f}, {0, 0.8f, 1.5f}, {0, -0.3f, 1.7f}}, {0.14f, 0.22f})
-                           .Row(3, {0.28f, 0, 0})
-                           .Painted(Lengthwise({0x38B8E0, 0x70E0F0, 0xD8F8FF}));
+    const Shape crag = Stone({1.7f, 2.6f, 1.3f}, 1).Moved(0, 0, -0.6f) +
+                       Stone({1.1f, 1.5f, 1.2f}, 2).Moved(1.6f, 0, 0.3f).Paired();
+    const Shape fall =
+        Tube({{0, 1.9f, 0}, {0, 1.7f, 0.9f}, {0, 0.8f, 1.5f}, {0, -0.3f, 1.7f}}, {0.14f, 0.22f})
+            .Row(3, {0.28f, 0, 0})
+            .Painted(Lengthwise({0x38B8E0, 0x70E0F0, 0xD8F8FF}));
     const Shape foam = Sphere(0.24f, 6).Moved(0, -0.1f, 0.55f).Ring(7).Moved(0, 0, 1.8f);
     return crag + (fall + foam).Glowing(0.3f) + Caps(Pink).Scaled(1.6f).Moved(1.3f, 0, 1.6f).Paired();
 }
@@ -283,14 +325,16 @@ Shape CarvedStone(Vec3 radii) {
         spiral.push_back(stone.Front(at.x, radii.y + at.z).position);
     }
     const Shape rune = Tube(spiral, 0.04f, {.sides = 3, .steps = 1}).Painted(Cyan).Glowing();
-    return (stone.Painted(Topped(Plump(0x8890AC), Moss, 0.15f)) + rune + rune.Scaled({1, 1, -1})).Turned(-5, 0, 3);
+    return (stone.Painted(Topped(Plump(0x8890AC), Moss, 0.15f)) + rune + rune.Scaled({1, 1, -1}))
+        .Turned(-5, 0, 3);
 }
 
 Model MakeSnail() {
     const Shape shell = Sphere(0.28f, 10).Painted(Plump(0xF08840)).PaintedIn(Spiral(1, 2), 0xFFE0A0);
     const Shape feeler = Capsule({0.03f, 0.25f, 0.42f}, {0.11f, 0.5f, 0.5f}, 0.03f, 4).Paired();
     return shell.Turned(0, 0, 90).Moved(0, 0.36f, -0.05f) +
-           (Tube({{0, 0.03f, -0.5f}, {0, 0.08f, 0.2f}, {0, 0.26f, 0.42f}}, {0.04f, 0.13f, 0.1f}) + feeler).Painted(Plump(Cream));
+           (Tube({{0, 0.03f, -0.5f}, {0, 0.08f, 0.2f}, {0, 0.26f, 0.42f}}, {0.04f, 0.13f, 0.1f}) + feeler)
+               .Painted(Plump(Cream));
 }
 
 template <int Tint>
@@ -312,7 +356,12 @@ void Nod(SceneObject& lantern) {
 }
 
 constexpr Prop Standing(ModelRecipe model, float radius, void (*equip)(SceneObject&) = nullptr) {
-    return {.model = model, .radius = radius, .solid = true, .shade = 0.45f, .shadeSpread = radius, .equip = equip};
+    return {.model = model,
+            .radius = radius,
+            .solid = true,
+            .shade = 0.45f,
+            .shadeSpread = radius,
+            .equip = equip};
 }
 
 constexpr Prop Undergrowth(ModelRecipe model, float radius = 0.25f) {
@@ -328,7 +377,8 @@ constexpr Prop PocketOak{.model = OakModel, .radius = 1.6f, .solid = true, .shad
 constexpr Prop Wisteria = Standing({"foret/wisteria", MakeWisteria}, 0.7f);
 constexpr Prop Spruce = Standing({"foret/spruce", MakeSpruce}, 0.8f);
 constexpr Prop HollowTrunk = Standing({"foret/hollow-trunk", MakeHollowTrunk}, 1.5f);
-constexpr Prop CreepingRoots{.model = {"foret/roots", MakeCreepingRoots}, .size = {3.4f, 0.7f}, .shade = 0.25f};
+constexpr Prop CreepingRoots{
+    .model = {"foret/roots", MakeCreepingRoots}, .size = {3.4f, 0.7f}, .shade = 0.25f};
 constexpr Prop FallenLog{.model = {"foret/fallen-log", MakeFallenLog}, .size = {3.6f, 1.1f}, .solid = true};
 constexpr Prop Thicket{.model = {"foret/thicket", MakeThicket}, .size = {2.6f, 1.4f}, .tintSpread = 0.12f};
 constexpr Prop BlueGiant =
@@ -341,24 +391,38 @@ constexpr Prop PinkCaps = Undergrowth({"foret/pink-caps", [] { return Model(Caps
 constexpr Prop Fern = Undergrowth({"foret/fern", MakeFern}, 0.45f);
 constexpr Prop Bluebells = Undergrowth({"foret/bluebells", MakeBluebells});
 constexpr Prop MossCushion = Undergrowth({"foret/moss", [] {
-    return Model(Cushion({0.36f, 0.2f, 0.3f}) + Cushion({0.2f, 0.13f, 0.2f}).Moved(0.4f, 0, 0.1f)).WithoutShadow();
-}});
+                                              return Model(Cushion({0.36f, 0.2f, 0.3f}) +
+                                                           Cushion({0.2f, 0.13f, 0.2f}).Moved(0.4f, 0, 0.1f))
+                                                  .WithoutShadow();
+                                          }});
 constexpr Prop DeadLeaves{.model = {"foret/dead-leaves", MakeDeadLeaves}, .shade = 0};
 
 constexpr Prop TreeHouse = Standing({"foret/tree-house", MakeTreeHouse}, 2.4f);
 constexpr Prop RedCottage = Standing({"foret/red-cottage", [] { return Cottage(0xE84838, 0x38A0A8); }}, 1.5f);
-constexpr Prop BlueCottage = Standing({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, 1.5f);
+constexpr Prop BlueCottage =
+    Standing({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, 1.5f);
 constexpr Prop LeafTent = Standing({"foret/leaf-tent", MakeLeafTent}, 1.3f);
 constexpr Prop Campfire = Standing({"foret/campfire", MakeCampfire}, 0.8f, Shine<Amber>);
 constexpr Prop StumpSeat = Standing({"foret/stump-seat", MakeStumpSeat}, 0.45f);
 constexpr Prop BellLantern = Standing({"foret/lantern", MakeBellLantern}, 0.25f, Nod);
 constexpr Prop LogBridge{.model = {"foret/bridge", MakeLogBridge}, .size = {4, 5.8f}, .shade = 0};
 constexpr Prop Spring = Standing({"foret/spring", MakeSpring}, 1.6f);
-constexpr Prop Menhir = Standing({"foret/menhir", [] { return Model(CarvedStone({0.7f, 1.5f, 0.45f})); }}, 0.7f);
-constexpr Prop RuneStone = Standing({"foret/rune-stone", [] { return Model(CarvedStone({0.5f, 0.48f, 0.35f})); }}, 0.45f);
-constexpr Prop MossyRock = Standing({"foret/mossy-rock", [] {
-    return Model(Stone({0.8f, 0.65f, 0.7f}, 4) + Stone({0.4f, 0.32f, 0.4f}, 7).Moved(-0.7f, 0, -0.4f));
-}}, 0.7f);
+constexpr Prop Menhir = Standing({"foret/menhir",
+                                  [] {
+                                      return Model(CarvedStone({0.7f, 1.5f, 0.45f}));
+                                  }},
+                                 0.7f);
+constexpr Prop RuneStone = Standing({"foret/rune-stone",
+                                     [] {
+                                         return Model(CarvedStone({0.5f, 0.48f, 0.35f}));
+                                     }},
+                                    0.45f);
+constexpr Prop MossyRock = Standing(
+    {"foret/mossy-rock",
+     [] {
+         return Model(Stone({0.8f, 0.65f, 0.7f}, 4) + Stone({0.4f, 0.32f, 0.4f}, 7).Moved(-0.7f, 0, -0.4f));
+     }},
+    0.7f);
 constexpr Prop Snail{.model = {"foret/snail", MakeSnail}, .radius = 1, .shade = 0, .equip = Crawl};
 
 }  // namespace pelmora::Foret
