@@ -42,7 +42,7 @@ Shape Bole(const Outline& profile) {
 Shape Brackets(float radius, int color) {
     return Several(4,
                    [&](int i) {
-                       return Dome({0.42f, 0.14f, 0.42f}, 7)
+                       return Lathe({{0.42f, 0}, {0.3f, 0.1f}, {0, 0.14f}}, {.sides = 8, .steps = 1})
                            .Moved(Around(130 + 38.0f * i, radius, 1.3f + 0.55f * (i * 2 % 3)));
                    })
         .Painted(color)
@@ -66,7 +66,7 @@ Shape Bough(Vec3 radii, int leaves, Color dark, Color light) {
 }
 
 Shape Crown(int dark, int light) {
-    const Shape bough = Bough({1.35f, 0.9f, 1.35f}, 34, Color::Hex(dark), Color::Hex(light));
+    const Shape bough = Bough({1.35f, 0.9f, 1.35f}, 30, Color::Hex(dark), Color::Hex(light));
     return bough.Moved(0, 0, 1.35f).Ring(4) + bough.Moved(0, 0.9f, 0);
 }
 
@@ -97,7 +97,7 @@ Shape Cap(float radius, const Paint& paint, int spots, int sides) {
         Lathe({{0.2f, 0.05f}, {0.92f, -0.04f}, {1, 0.1f}, {0.82f, 0.38f}, {0.45f, 0.58f}, {0, 0.65f}},
               {.sides = sides, .steps = 1})
             .Painted(paint);
-    const Shape spot = Dome({0.13f, 0.04f, 0.11f}, 6).Painted(0xFFF8E8);
+    const Shape spot = Lathe({{0.12f, 0}, {0, 0.04f}}, {.sides = 8, .steps = 1}).Painted(0xFFF8E8);
     return (cap + Sprinkled(spot, cap.Scatter(spots, 2, Above(0.22f)))).Scaled(radius);
 }
 
@@ -150,7 +150,7 @@ Model MakeCreepingRoots() {
               {2, -0.1f, 0.1f}},
              {0.32f, 0.22f, 0.08f}, detail) +
         Tube({{-0.5f, 0, 0.1f}, {0.3f, 0.1f, 0.6f}, {1.2f, -0.06f, 0.9f}}, {0.17f, 0.05f}, detail);
-    return roots.Painted(Plump(Bark)) + Caps(Amber).Moved(-0.9f, 0, -0.3f);
+    return Model(roots.Painted(Plump(Bark)) + Caps(Amber).Moved(-0.9f, 0, -0.3f)).WithoutShadow();
 }
 
 /// Lies along x.
@@ -173,12 +173,12 @@ Model MakeFallenLog() {
 Model MakeThicket() {
     const Shape bush = Bough({1.4f, 1, 0.8f}, 30, Color::Hex(0x185C50), Color::Hex(0x60B868));
     const Shape berries = Sprinkled(Dome(Vec3(0.11f), 5).Painted(0xFF4878), bush.Scatter(5, 1, Above(0.5f)));
-    return (bush + berries).Moved(0, 0.35f, 0);
+    return Model((bush + berries).Moved(0, 0.35f, 0)).WithoutShadow();
 }
 
 Model MakeFern() {
     // Every other row is pinched, which cuts the frond into leaflets.
-    constexpr int Rows = 9;
+    constexpr int Rows = 7;
     const Shape frond = Sheet(1, Rows, [](Vec2 uv) {
                             const float pinch = int(uv.y * Rows + 0.5f) % 2 ? 1 : 0.35f;
                             return Vec3((0.5f - uv.x) * 0.46f * pinch * (1 - uv.y),
@@ -210,8 +210,8 @@ Model MakeDeadLeaves() {
 // Doors and windows face +z.
 
 Shape Window(float radius) {
-    return (Torus(radius, 0.06f, 10, 4).Painted(DarkBark) + Disc(radius, 10).Painted(Amber).Glowing(0.9f) +
-            Beam({-radius, 0.02f, 0}, {radius, 0.02f, 0}, Vec2(0.05f)).Painted(DarkBark).Ring(4))
+    return (Torus(radius, 0.06f, 10, 3).Painted(DarkBark) + Disc(radius, 10).Painted(Amber).Glowing(0.9f) +
+            Beam({-radius, 0.02f, 0}, {radius, 0.02f, 0}, Vec2(0.05f)).Painted(DarkBark))
         .Turned(90, 0, 0);
 }
 
