@@ -1,6 +1,7 @@
 #include "content/islands/islands.h"
 
 #include "content/islands/foret/foret.h"
+#include "content/islands/glace/glace.h"
 #include "content/islands/plain/plain_island.h"
 #include "content/islands/potager/potager.h"
 
@@ -12,7 +13,7 @@ std::span<const IslandEntry> AllIslands() {
         {ZoneId::Ville, PlainIsland<ZoneId::Ville>},
         {ZoneId::Asie, PlainIsland<ZoneId::Asie>},
         {ZoneId::Foret, ForetIsland},
-        {ZoneId::Glace, PlainIsland<ZoneId::Glace>},
+        {ZoneId::Glace, GlaceIsland},
         {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
         {ZoneId::Cimetiere, PlainIsland<ZoneId::Cimetiere>},
         {ZoneId::Sable, PlainIsland<ZoneId::Sable>},

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "content/islands/foret/foret.h"
+#include "content/islands/glace/monsters.h"
 #include "content/islands/plain/monsters.h"
 #include "content/islands/potager/monsters.h"
 #include "content/records/stat_entries.h"
@@ -30,7 +31,7 @@ constexpr Roster Rosters[] = {
     {ZoneId::Ville, Plain::VilleMonsters},
     {ZoneId::Asie, Plain::AsieMonsters},
     {ZoneId::Foret, ForetMonsters},
-    {ZoneId::Glace, Plain::GlaceMonsters},
+    {ZoneId::Glace, GlaceMonsters},
     {ZoneId::Bonbons, Plain::BonbonsMonsters},
     {ZoneId::Cimetiere, Plain::CimetiereMonsters},
     {ZoneId::Sable, Plain::SableMonsters},

@@ -92,12 +92,6 @@ void AddPetals(const IslandScene&) {
     petals.rate = 60;
 }
 
-void AddSnow(const IslandScene&) {
-    auto& snow = AddAtmosphere<GlaceSnow>();
-    snow.flakeMaterial = AirMaterial(Air::Snowflake);
-    snow.rate = 90;
-}
-
 void AddSugar(const IslandScene&) {
     auto& sugar = AddAtmosphere<BonbonsSugar>();
     sugar.sparkMaterial = AirMaterial(Air::Glint);

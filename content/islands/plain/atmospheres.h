@@ -10,7 +10,6 @@ void PlaceVents(Layout& layout);
 
 void AddTownLife(const IslandScene& scene);  ///< It is the town's title claimant too.
 void AddPetals(const IslandScene& scene);
-void AddSnow(const IslandScene& scene);
 void AddSugar(const IslandScene& scene);
 void AddHauntings(const IslandScene& scene);
 void AddBlownSand(const IslandScene& scene);  ///< It is the desert's title claimant too.

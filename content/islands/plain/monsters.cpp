@@ -135,63 +135,6 @@ Food RamenDragon() {
             Tempers::Furious, 1.05f};
 }
 
-// Glace
-
-Food FrostedBlueberry() {
-    const Shape body = Round({0.5f, 0.45f, 0.48f}, 0x4858D0);
-    return {body, Plume(1.08f, 5, 0.24f, 60, 0x28307C) + Dots(body, 14, 0.05f, 0xE8F8FF), Tempers::Sleepy,
-            0.62f};
-}
-
-Food IceCreamCone() {
-    return {Round({0.42f, 0.38f, 0.4f}, 0xFF98B8).Moved(0, 0.44f, 0),
-            Spun({{0, 0}, {0.18f, 0.12f}, {0.38f, 0.56f}, {0, 0.56f}}, 0xE0A050) +
-                Lump(1.46f, Vec3(0.1f), 0xD8183C),
-            Tempers::Cheerful, 0.98f};
-}
-
-Food FrozenLemon() {
-    const Shape body =
-        Spun({{0, 0}, {0.3f, 0.14f}, {0.46f, 0.5f}, {0.3f, 0.88f}, {0.1f, 1}, {0, 1.1f}}, 0xFFE030);
-    return {body, Spikes(body, 10, 0.26f, 0xB0E8FF), Tempers::Grumpy, 0.68f};
-}
-
-Food WhiteRadish() {
-    return {Spun({{0, 0}, {0.2f, 0.15f}, {0.36f, 0.55f}, {0.32f, 0.88f}, {0, 1}},
-                 Upward({0xFFFFFF, 0xFFF4F8, 0xD890D0})),
-            Plume(1.18f, 5, 0.5f, 65, 0x40A860), Tempers::Manic, 0.76f};
-}
-
-Food FrostPear() {
-    return {
-        Spun({{0, 0}, {0.4f, 0.1f}, {0.48f, 0.38f}, {0.26f, 0.74f}, {0.18f, 0.98f}, {0, 1.05f}}, 0x98D468),
-        Stem(1.22f, 0.2f, 0x6C4428) + Hoop(0.98f, 0.24f, 0.07f, 0xE84048), Tempers::Sly, 0.52f};
-}
-
-Food FrozenSprout() {
-    return {Round({0.5f, 0.48f, 0.48f}, 0x68BC60, 6),
-            Plume(0.28f, 7, 0.72f, 32, 0x38884C) + Lump(1.12f, {0.34f, 0.14f, 0.34f}, 0xE84048) +
-                Lump(1.3f, Vec3(0.1f), 0xFFFFFF),
-            Tempers::Grumpy, 0.66f};
-}
-
-Food GiantLolly() {
-    const Shape body = Boxy({0.42f, 0.6f, 0.2f}, 0x7C4428);
-    return {body,
-            Dots(body, 20, 0.04f, 0xF0D098) + Lump(1.36f, {0.24f, 0.1f, 0.18f}, 0xFFF8E8).Moved(0.16f, 0, 0),
-            Tempers::Haughty, 0.82f};
-}
-
-Food CrushedIceSnowman() {
-    return {Round({0.42f, 0.38f, 0.4f}, 0xE0F4FF).Moved(0, 0.52f, 0),
-            Round({0.56f, 0.36f, 0.52f}, Mottled(0x60B8FF, 0xFF78B0, 0.4f)) +
-                Hoop(0.82f, 0.36f, 0.07f, 0xE84048) +
-                (Cylinder(0.34f, 0.04f) + Cylinder(0.22f, 0.32f))
-                    .Painted(Plump(0x303858))
-                    .Moved(0, 1.43f, -0.04f),
-            Tempers::Furious, 1.08f};
-}
-
 // Bonbons
 
 Food GummyBear() {
@@ -456,20 +399,6 @@ std::span<const MonsterLook> AsieMonsters() {
         Elite<TempuraShrimp>("TempuraShrimp", "asie/tempura-shrimp"),
         Elite<GiantSteamer>("GiantSteamer", "asie/giant-steamer"),
         Boss<RamenDragon>("RamenDragon", "asie/ramen-dragon"),
-    };
-    return Looks;
-}
-
-std::span<const MonsterLook> GlaceMonsters() {
-    static constexpr MonsterLook Looks[] = {
-        Normal<FrostedBlueberry>("FrostedBlueberry", "glace/frosted-blueberry"),
-        Normal<IceCreamCone>("IceCreamCone", "glace/ice-cream-cone"),
-        Normal<FrozenLemon>("FrozenLemon", "glace/frozen-lemon"),
-        Normal<WhiteRadish>("WhiteRadish", "glace/white-radish"),
-        Normal<FrostPear>("FrostPear", "glace/frost-pear"),
-        Elite<FrozenSprout>("FrozenSprout", "glace/frozen-sprout"),
-        Elite<GiantLolly>("GiantLolly", "glace/giant-lolly"),
-        Boss<CrushedIceSnowman>("CrushedIceSnowman", "glace/crushed-ice-snowman"),
     };
     return Looks;
 }

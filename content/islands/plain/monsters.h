@@ -7,7 +7,6 @@ namespace pelmora::Plain {
 
 std::span<const MonsterLook> VilleMonsters();
 std::span<const MonsterLook> AsieMonsters();
-std::span<const MonsterLook> GlaceMonsters();
 std::span<const MonsterLook> BonbonsMonsters();
 std::span<const MonsterLook> CimetiereMonsters();
 std::span<const MonsterLook> SableMonsters();

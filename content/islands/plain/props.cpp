@@ -81,18 +81,6 @@ Model Fence(int posts, int rails, int bars) {
            Slab({2.4f, 0.1f, 0.12f}, rails).Row(2, {0, 0.5f, 0}).Moved(0, 0.65f, 0);
 }
 
-Model Conifer(const Paint& needles) {
-    const Shape tiers = Several(4, [&](int i) {
-        const float radius = 1.45f - 0.29f * i;
-        return Lathe({{0, 0}, {radius, 0.08f}, {0.55f * radius, 0.6f}, {0, 1.4f}}, {.sides = 14})
-            .Ribbed(7, 0.18f)
-            .Painted(needles)
-            .Turned(0, 25.0f * i, 0)
-            .Moved(0, 0.7f + 0.75f * i, 0);
-    });
-    return Shaded(Post(0.22f, 1, 0x7C5030) + tiers);
-}
-
 Model BareTree(const Paint& bark) {
     const Shape bough =
         Tube({{0, 0, 0}, {0, 0.3f, 0.7f}, {0.25f, 1, 1.15f}}, {0.15f, 0.1f, 0.03f}, {.sides = 5, .steps = 2});
@@ -233,17 +221,6 @@ Model MakePagoda() {
     return Shaded(storey + storey.Scaled({0.7f, 0.85f, 0.7f}).Moved(0, 1.9f, 0) +
                   storey.Scaled({0.45f, 0.6f, 0.45f}).Moved(0, 3.5f, 0) +
                   Cone(0.14f, 0.9f, 6).Painted(0xFFC830).Moved(0, 4.75f, 0));
-}
-
-// Glace
-
-Model MakeIgloo() {
-    const Shape dome = Dome({1.9f, 1.7f, 1.9f}, 24)
-                           .Painted(Plump(0xFFFFFF))
-                           .PaintedIn(Bands(Axis::Up, 0.7f), Plump(0xD0E8FC));
-    const Shape porch = Torus(0.7f, 0.22f).Turned(90, 0, 0).Row(3, {0, 0, 0.3f}).Painted(Plump(0xF0F8FF)) +
-                        Ellipsoid({0.6f, 0.6f, 0.35f}).Painted(0x203860);
-    return Shaded(dome + porch.Moved(0, 0.15f, 1.85f));
 }
 
 // Bonbons
@@ -405,27 +382,6 @@ constexpr Prop StoneLantern = Solid({"asie/stone-lantern", MakeStoneLantern}, 0.
 constexpr Prop Torii = Unshaded({"asie/torii", MakeTorii});
 constexpr Prop Pagoda = Building({"asie/pagoda", MakePagoda});
 constexpr Prop RedFence = Barrier({"asie/fence", [] { return Fence(0xE03828, 0x383048, 3); }});
-
-constexpr Prop SnowyFir = Tree({"glace/fir", [] {
-                                    return Conifer(Upward({0x207068, 0xD0ECEC, 0xFFFFFF, 0xFFFFFF}));
-                                }});
-constexpr Prop IceCrystals = Solid({"glace/crystals",
-                                    [] {
-                                        return Model(Crystals(1.6f, Upward({0x3080E0, 0x70D0FF, 0xD8F8FF})));
-                                    }},
-                                   0.6f);
-constexpr Prop Snowdrift = Solid(
-    {"glace/snowdrift",
-     [] {
-         return Shaded(Cluster(Rock({0.7f, 0.6f, 0.6f}, 4).Painted(Topped(0x7088B8, 0xFFFFFF)), 3, 0.6f, 0));
-     }},
-    0.8f);
-constexpr Prop IceShards =
-    Small({"glace/shards", [] {
-               return Model(Crystals(0.4f, Upward({0x58A8F0, 0xE0F8FF}))).WithoutShadow();
-           }});
-constexpr Prop Igloo = Solid({"glace/igloo", MakeIgloo}, 2);
-constexpr Prop IceWall = Barrier({"glace/wall", [] { return Wall(0x70C0F0, 0xFFFFFF); }});
 
 constexpr Prop Lollipop = Tree({"bonbons/lollipop", MakeLollipop});
 constexpr Prop CandyFloss = Tree({"bonbons/candy-floss", MakeCandyFloss});

@@ -9,7 +9,6 @@ extern const Prop Campfire, Bench, Tent, WoodenBridge, RedBridge, StoneBridge;
 extern const Prop PinkShop, BlueShop, StreetLamp, Planter, Bollard, Litter, TownWall, Fountain, Manhole,
     Viaduct, Train;
 extern const Prop Bamboo, StoneLantern, Torii, RedFence, Pagoda;
-extern const Prop SnowyFir, IceCrystals, Snowdrift, IceShards, IceWall, Igloo;
 extern const Prop Lollipop, CandyFloss, Gumdrops, Sweets, WaferWall, GingerbreadHouse;
 extern const Prop DeadTree, Tombstone, JackOLantern, PaleGrass, Railings, Crypt;
 extern const Prop Palm, Cactus, Sandstone, DryGrass, MudWall, Pyramid;

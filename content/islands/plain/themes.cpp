@@ -61,28 +61,6 @@ Theme Asie() {
             .addAtmosphere = AddPetals};
 }
 
-Theme Glace() {
-    return {.palette = {0xC8DCEC, 0xA8C8E4, 0xE0ECF4, 0x4868B0, 0x94A4C4, 0xF8FCFF, 0xE0F0FC},
-            .stream = {.shallow = Color::Hex(0x70D8F0), .deep = Color::Hex(0x2068C8)},
-            .bridge = &WoodenBridge,
-            .hedge = {&IceWall},
-            .tall = {&SnowyFir},
-            .low = {&IceCrystals, &Snowdrift},
-            .small = {&IceShards, &Potager::Pebbles},
-            .keys = {GlaceElite, GlaceMini, GlaceBoss},
-            .keptClear = {{12.15f, 18.93f},
-                          {-18.72f, 4.61f},
-                          {-16.88f, -12.09f},
-                          {26.5f, 26.5f},
-                          {-26.5f, 26.5f},
-                          {-26.5f, -26.5f},
-                          {-17, -27.5f},
-                          {27.5f, 17}},
-            .building = &Igloo,
-            .addAtmosphere = AddSnow,
-            .addContract = AddContract<GlaceZoneContract>};
-}
-
 Theme Bonbons() {
     return {.palette = {0xE49CCC, 0xD080C0, 0xECB4D8, 0x883870, 0xF0D8A8, 0xFFF8F0, 0xF04878},
             .stream = {.shallow = Color::Hex(0xA86838), .deep = Color::Hex(0x603018)},
@@ -175,8 +153,7 @@ Theme Lave() {
 
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
-        {ZoneId::Ville, Ville()},     {ZoneId::Asie, Asie()},           {ZoneId::Glace, Glace()},
-        {ZoneId::Bonbons, Bonbons()}, {ZoneId::Cimetiere, Cimetiere()}, {ZoneId::Sable, Sable()},
+        {ZoneId::Ville, Ville()},     {ZoneId::Asie, Asie()},           {ZoneId::Bonbons, Bonbons()}, {ZoneId::Cimetiere, Cimetiere()}, {ZoneId::Sable, Sable()},
         {ZoneId::Lave, Lave()},
     };
     return Themes.at(zone);

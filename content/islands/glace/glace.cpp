@@ -1,0 +1,82 @@
+#include "content/islands/glace/glace.h"
+
+#include "content/effects/air_materials.h"
+#include "content/islands/glace/plan.h"
+#include "content/islands/glace/props.h"
+#include "game/atmosphere/zones/weather.h"
+#include "game/world/fitting/zone_contract.h"
+
+namespace pelmora {
+namespace {
+
+using namespace Glace;
+
+std::vector<Track> Paths() {
+    return {
+        {{{0, -34}, {0, -27}, {0, -20}, {-0.6f, -13}, {0.6f, -6}, {0, 0}, {0.3f, 6}, {0.3f, 12}, {0, 21}, {0, 34}}, 2.5f},
+        {{{-28, 0}, {-17, -0.8f}, {-8, 0.7f}, {0, 0}, {8, -0.8f}, {17, 0.7f}, {26, 0}, {34, 0}}, 2.3f},
+        {{{-2, -20.6f}, {-8, -21.2f}, {-13, -21.8f}, Village.center}, 1.7f},
+        {{{2, -20.4f}, {8, -21.8f}, {15, -21}}, 1.7f},
+        {{{0.6f, 12.8f}, {7, 13.8f}, {13, 14.8f}, {19, 14.2f}, {22.4f, 15}, {23, 17.6f}}, 1.6f},
+        {{{0, 12.8f}, {-7, 14.2f}, {-13, 15}, {-17, 16.6f}, Grotto.center}, 1.6f},
+    };
+}
+
+Watercourse River() {
+    const Outline bed{{-26, 10.6f}, {-19, 9.4f}, {-12, 10.2f}, {-5, 8.8f}, BridgeCenter, {6, 8.6f}, {13, 9.8f}, {20, 9}, {26, 9.8f}};
+    return {.track = {bed, {3, 2.4f, 2.6f, 2.6f, 2.6f, 2.4f, 3}},
+            .shallow = Color::Hex(0x70CCF4),
+            .deep = Color::Hex(0x2878D8),
+            .flow = {0.06f, 0}};
+}
+
+void AddSnow(const IslandScene& /*scene*/) {
+    auto& snow = SceneObject::Create("Atmosphère").Add<GlaceSnow>();
+    snow.flakeMaterial = AirMaterial(Air::Snowflake);
+    snow.rate = 90;
+}
+
+}  // namespace
+
+Island GlaceIsland() {
+    return {
+        .zone = ZoneId::Glace,
+        .terrain = {.paths = Paths(),
+                    .waters = {River()},
+                    .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize}}},
+        .ground = {.color = Color::Hex(0xDCECF4),
+                   .shade = Color::Hex(0x4868C0),
+                   .cliff = Color::Hex(0x78BCEC),
+                   .paint = PaintGround,
+                   .paintFar = PaintSnowfield},
+        .clearings =
+            {// Where fights and portraits are photographed
+             {{0.6f, -5.5f}, 8.5f},
+             {{0, -22}, 5},
+             {{0, 27.5f}},
+             {{-27.5f, 0}},
+             {{26.5f, 26.5f}},
+             {{-26.5f, 26.5f}},
+             {{-26.5f, -26.5f}},
+             {{-17, -27.5f}},
+             {{27.5f, 17}},
+             // The hidden chests
+             {{12.15f, 18.93f}},
+             {{-18.72f, 4.61f}},
+             {{-16.88f, -12.09f}}},
+        .lay = Lay,
+        .transitionProps = {&Shards, &Snowballs, &FrostGrass},
+        .spawners = {{"FrostedBlueberry", {-6, -7}, 3, 2.5f},
+                     {"IceCreamCone", {7, -9}, 3, 2.5f},
+                     {"FrozenLemon", {-14, -5}, 3, 2.5f},
+                     {"WhiteRadish", {14, -3}, 3, 2.5f},
+                     {"FrostPear", {-11, 15}, 3, 2.5f},
+                     {"FrozenSprout", {18, 15}, 1, 1.5f, RespawnKey::GlaceElite},
+                     {"GiantLolly", {-18, 18}, 1, 1.5f, RespawnKey::GlaceMini},
+                     {"CrushedIceSnowman", {0, 21}, 1, 1, RespawnKey::GlaceBoss}},
+        .finish = AddSnow,
+        .addContract = [](SceneObject& object) -> ZoneContract& { return object.Add<GlaceZoneContract>(); },
+    };
+}
+
+}  // namespace pelmora

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/world/island.h"
+
+namespace pelmora {
+
+/// The sorbet ice field.
+Island GlaceIsland();
+
+}  // namespace pelmora
