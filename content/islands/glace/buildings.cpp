@@ -53,16 +53,18 @@ Shape Turret(float radius, float height, Color flavour) {
     const Shape shaft = Lathe({{radius * 1.15f, 0}, {radius * 0.9f, height}}, {.sides = 8, .steps = 1})
                             .Faceted()
                             .Painted(Upward({DeepIce, Ice, PaleIce}));
-    const Shape windows = Lit(Ellipsoid({0.18f, 0.34f, 0.1f}, 6)).Moved(0, height * 0.7f, radius * 0.94f).Ring(4);
+    const Shape windows =
+        Lit(Ellipsoid({0.18f, 0.34f, 0.1f}, 6)).Moved(0, height * 0.7f, radius * 0.94f).Ring(4);
     return shaft + windows +
            (Scoop(radius * 1.1f, flavour) + WaferCone(radius * 0.8f, radius * 2).Moved(0, radius * 1.1f, 0))
                .Moved(0, height, 0);
 }
 
 Model MakePalace() {
-    const Shape hall = Block({4.4f, 2, 3.2f}).Painted(Upward({DeepIce, Ice})) +
-                       Block({4.6f, 0.25f, 3.4f}).Moved(0, 1.9f, 0).Painted(Snow) +
-                       Block({0.42f, 0.45f, 0.35f}).Row(4, {0.75f, 0, 0}).Moved(0, 2.1f, 1.5f).Painted(PaleIce);
+    const Shape hall =
+        Block({4.4f, 2, 3.2f}).Painted(Upward({DeepIce, Ice})) +
+        Block({4.6f, 0.25f, 3.4f}).Moved(0, 1.9f, 0).Painted(Snow) +
+        Block({0.42f, 0.45f, 0.35f}).Row(4, {0.75f, 0, 0}).Moved(0, 2.1f, 1.5f).Painted(PaleIce);
     const Shape door = Lit(Ellipsoid({0.65f, 1.3f, 0.1f}, 10)) +
                        Tube(Arc(0.75f, 0, 180), 0.13f, {.steps = 1}).Scaled({1, 1.85f, 1}).Painted(Snow);
     return hall + door.Moved(0, 0, 1.62f) + Turret(1.1f, 3.9f, Raspberry) +
@@ -72,7 +74,10 @@ Model MakePalace() {
 }
 
 Shape Runners(float halfWidth, float halfLength) {
-    return Tube({{0, 0.05f, -halfLength}, {0, 0.05f, halfLength * 0.7f}, {0, 0.2f, halfLength * 1.2f}, {0, 0.45f, halfLength}},
+    return Tube({{0, 0.05f, -halfLength},
+                 {0, 0.05f, halfLength * 0.7f},
+                 {0, 0.2f, halfLength * 1.2f},
+                 {0, 0.45f, halfLength}},
                 0.05f, {.sides = 4, .steps = 2})
         .Moved(halfWidth, 0, 0)
         .Paired()
@@ -90,7 +95,9 @@ Model MakeSorbetCart() {
                               .PaintedIn(Wedges(6), Wool) +
                           Cherry(0.12f).Moved(0, 0.5f, 0);
     return chest + tubs + Runners(0.5f, 1.1f).Turned(0, 90, 0) +
-           (Cylinder(0.04f, 2.3f, 0.01f, 5).Painted(Wood) + parasol.Moved(0, 2.1f, 0)).Turned(-8, 0, 0).Moved(0, 0, -0.45f);
+           (Cylinder(0.04f, 2.3f, 0.01f, 5).Painted(Wood) + parasol.Moved(0, 2.1f, 0))
+               .Turned(-8, 0, 0)
+               .Moved(0, 0, -0.45f);
 }
 
 Shape Lamp() {
@@ -99,13 +106,17 @@ Shape Lamp() {
 
 Model MakeBridge() {
     const Shape deck = Several(11, [](int i) {
-        return Block({3.6f, 0.16f, 0.46f}).Moved(0, -0.1f, 0.5f * (i - 5)).Painted(i % 2 ? Wafer : Lerp(Wafer, Toast, 0.4f));
+        return Block({3.6f, 0.16f, 0.46f})
+            .Moved(0, -0.1f, 0.5f * (i - 5))
+            .Painted(i % 2 ? Wafer : Lerp(Wafer, Toast, 0.4f));
     });
-    const Shape side =
-        Block({0.3f, 1, 0.3f}).Row(3, {0, 0, 2.4f}).Moved(0, -0.2f, 0).Painted(Plump(Wood)) +
-        Beam({0, 0.55f, -2.4f}, {0, 0.55f, 2.4f}, {0.18f, 0.18f}).Painted(Wool) +
-        Capsule({0, 0.66f, -1.9f}, {0, 0.66f, -0.6f}, 0.1f, 6).Row(2, {0, 0, 2.5f}).Moved(0, 0, 1.25f).Painted(Snow) +
-        Lamp().Scaled(0.8f).Row(3, {0, 0, 2.4f}).Moved(0, 1, 0);
+    const Shape side = Block({0.3f, 1, 0.3f}).Row(3, {0, 0, 2.4f}).Moved(0, -0.2f, 0).Painted(Plump(Wood)) +
+                       Beam({0, 0.55f, -2.4f}, {0, 0.55f, 2.4f}, {0.18f, 0.18f}).Painted(Wool) +
+                       Capsule({0, 0.66f, -1.9f}, {0, 0.66f, -0.6f}, 0.1f, 6)
+                           .Row(2, {0, 0, 2.5f})
+                           .Moved(0, 0, 1.25f)
+                           .Painted(Snow) +
+                       Lamp().Scaled(0.8f).Row(3, {0, 0, 2.4f}).Moved(0, 1, 0);
     return deck + side.Moved(1.8f, 0, 0).Paired();
 }
 
@@ -116,12 +127,14 @@ Model MakeIceWall() {
 }
 
 Model MakeLantern() {
-    return Tube({{0, 0, 0}, {0, 1.6f, 0}, {0.25f, 2.2f, 0}, {0.62f, 2.05f, 0}}, {0.1f, 0.05f}, {.sides = 5}).Painted(Wood) +
+    return Tube({{0, 0, 0}, {0, 1.6f, 0}, {0.25f, 2.2f, 0}, {0.62f, 2.05f, 0}}, {0.1f, 0.05f}, {.sides = 5})
+               .Painted(Wood) +
            Lamp().Moved(0.62f, 1.66f, 0) + Dome({0.3f, 0.18f, 0.3f}, 7).Painted(Snow);
 }
 
 Model MakeSnowLantern() {
-    return Sphere(0.15f, 6).Moved(0, 0.1f, 0.28f).Ring(7).Painted(Plump(Snow)) + Lamp().Scaled(0.85f).Moved(0, 0.33f, 0);
+    return Sphere(0.15f, 6).Moved(0, 0.1f, 0.28f).Ring(7).Painted(Plump(Snow)) +
+           Lamp().Scaled(0.85f).Moved(0, 0.33f, 0);
 }
 
 Model MakeGarland() {
@@ -152,7 +165,8 @@ Model MakeLogSeat() {
 }
 
 Model MakeSled() {
-    return Runners(0.36f, 0.75f) + Block({0.22f, 0.07f, 1.3f}).Row(3, {0.26f, 0, 0}).Moved(0, 0.24f, 0).Painted(Wool) +
+    return Runners(0.36f, 0.75f) +
+           Block({0.22f, 0.07f, 1.3f}).Row(3, {0.26f, 0, 0}).Moved(0, 0.24f, 0).Painted(Wool) +
            Block({0.76f, 0.2f, 0.1f}).Row(2, {0, 0, 0.8f}).Moved(0, 0.05f, 0).Painted(Wood) +
            Scoop(0.28f, Mint, 8).Moved(0, 0.34f, -0.25f);
 }
@@ -169,18 +183,20 @@ Model MakeSnowman() {
 }
 
 Model MakeFishingHole() {
-    const Shape rod = Tube({{0.9f, 0, 0.3f}, {0.6f, 0.7f, 0.2f}, {0, 0.95f, 0}}, 0.03f, {.sides = 4}).Painted(Wood);
-    const Shape fish = Ellipsoid({0.1f, 0.2f, 0.06f}, 6).Moved(0, 0.7f, 0) + Cone(0.12f, 0.2f, 4).Moved(0, 0.36f, 0);
+    const Shape rod =
+        Tube({{0.9f, 0, 0.3f}, {0.6f, 0.7f, 0.2f}, {0, 0.95f, 0}}, 0.03f, {.sides = 4}).Painted(Wood);
+    const Shape fish =
+        Ellipsoid({0.1f, 0.2f, 0.06f}, 6).Moved(0, 0.7f, 0) + Cone(0.12f, 0.2f, 4).Moved(0, 0.36f, 0);
     return Disc(0.55f).Moved(0, 0.04f, 0).Painted(0x143C90) + Torus(0.58f, 0.1f, 12, 4).Painted(Snow) + rod +
            fish.Painted(0xFF7840);
 }
 
 Model MakeIcePop() {
     return Block({0.24f, 0.8f, 0.1f}).Painted(Wafer) + Superellipsoid({0.48f, 0.85f, 0.22f}, 0.6f, 12)
-                                                          .Moved(0, 1.45f, 0)
-                                                          .Painted(Plump(Mint))
-                                                          .PaintedIn(Above(1.15f), Mango)
-                                                          .PaintedIn(Above(1.7f), Raspberry);
+                                                           .Moved(0, 1.45f, 0)
+                                                           .Painted(Plump(Mint))
+                                                           .PaintedIn(Above(1.15f), Mango)
+                                                           .PaintedIn(Above(1.7f), Raspberry);
 }
 
 void AddGlow(SceneObject& prop) {
@@ -192,8 +208,10 @@ void AddGlow(SceneObject& prop) {
 }  // namespace
 
 constexpr Prop Igloo{.model = {"glace/igloo", MakeIgloo}, .radius = 2, .solid = true, .tintSpread = 0.02f};
-constexpr Prop Palace{.model = {"glace/palace", MakePalace}, .size = {5.8f, 4.4f}, .solid = true, .tintSpread = 0};
-constexpr Prop SorbetCart{.model = {"glace/sorbet-cart", MakeSorbetCart}, .size = {2.2f, 1.3f}, .solid = true};
+constexpr Prop Palace{
+    .model = {"glace/palace", MakePalace}, .size = {5.8f, 4.4f}, .solid = true, .tintSpread = 0};
+constexpr Prop SorbetCart{
+    .model = {"glace/sorbet-cart", MakeSorbetCart}, .size = {2.2f, 1.3f}, .solid = true};
 constexpr Prop Bridge{.model = {"glace/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};
 constexpr Prop IceWall{.model = {"glace/ice-wall", MakeIceWall}, .size = {2.4f, 0.8f}, .shade = 0.2f};
 constexpr Prop Lantern{.model = {"glace/lantern", MakeLantern}, .radius = 0.2f, .shade = 0, .equip = AddGlow};
@@ -202,7 +220,8 @@ constexpr Prop Garland{.model = {"glace/garland", MakeGarland}, .shade = 0};
 constexpr Prop Campfire{.model = {"glace/campfire", MakeCampfire}, .radius = 0.9f, .equip = AddGlow};
 constexpr Prop LogSeat{.model = {"glace/log-seat", MakeLogSeat}, .size = {1.5f, 0.55f}};
 constexpr Prop Sled{.model = {"glace/sled", MakeSled}, .size = {0.8f, 1.6f}};
-constexpr Prop Snowman{.model = {"glace/snowman", MakeSnowman}, .radius = 0.5f, .solid = true, .tintSpread = 0};
+constexpr Prop Snowman{
+    .model = {"glace/snowman", MakeSnowman}, .radius = 0.5f, .solid = true, .tintSpread = 0};
 constexpr Prop FishingHole{.model = {"glace/fishing-hole", MakeFishingHole}, .radius = 0.6f, .shade = 0};
 constexpr Prop IcePop{.model = {"glace/ice-pop", MakeIcePop}, .radius = 0.3f, .solid = true};
 

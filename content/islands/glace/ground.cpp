@@ -54,7 +54,8 @@ void PaintIce(Painting& ground, Clearing sheet, float ragged) {
         .Disc(center, radius - 0.2f, {Color::Hex(0x7CD0F0), 0.25f, ragged, 1.5f})
         .Disc(center, radius * 0.6f, {Color::Hex(0x48A8E8, 0.8f), 1.6f, 0.6f});
     RandomStream random(int(radius * 10));
-    for (int i = 0; i < radius * radius * 1.6f; ++i) PaintCrack(ground, center + random.InUnitDisc() * (radius - 0.9f), random);
+    for (int i = 0; i < radius * radius * 1.6f; ++i)
+        PaintCrack(ground, center + random.InUnitDisc() * (radius - 0.9f), random);
 }
 
 void PaintRiverIce(Painting& ground, const Track& river) {
@@ -63,7 +64,8 @@ void PaintRiverIce(Painting& ground, const Track& river) {
         .Stroke(river.Line(), river.Widened(0.95f), {Color::Hex(0x8CD8F4), 0.2f, 0.3f, 1.4f});
     RandomStream random(6);
     for (const Vec2 point : river.Line()) {
-        for (const float side : {-1.6f, 1.6f}) PaintCrack(ground, point + Vec2(random.Range(-1, 1), side), random);
+        for (const float side : {-1.6f, 1.6f})
+            PaintCrack(ground, point + Vec2(random.Range(-1, 1), side), random);
     }
 }
 
@@ -94,7 +96,8 @@ void PaintSnowflake(Painting& ground, Vec2 center, float radius, Color color) {
         for (const float share : {0.42f, 0.7f}) {
             const Vec2 fork = center + Towards(yaw, radius * share);
             const float twig = radius * (0.42f - 0.3f * share);
-            ground.Stroke({fork + Towards(yaw - 55, twig), fork, fork + Towards(yaw + 55, twig)}, width * 0.8f, {color});
+            ground.Stroke({fork + Towards(yaw - 55, twig), fork, fork + Towards(yaw + 55, twig)},
+                          width * 0.8f, {color});
         }
     }
     ground.Disc(center, radius * 0.16f, {color});
@@ -105,7 +108,8 @@ void PaintWafer(Painting& ground, Clearing floor) {
     constexpr float Square = 0.62f;
     const auto& [center, radius] = floor;
     ground.Disc(center, radius + 0.45f, {Bank, 0.2f, 0.2f}).Disc(center, radius, {Color::Hex(0xCC8C48)});
-    for (float offset = Square / 2 - Square * int(radius / Square); offset < radius - 0.1f; offset += Square) {
+    for (float offset = Square / 2 - Square * int(radius / Square); offset < radius - 0.1f;
+         offset += Square) {
         const float half = std::sqrt(radius * radius - offset * offset);
         for (const float yaw : {45.0f, 135.0f}) {
             const Vec2 middle = center + Towards(yaw, offset), reach = Towards(yaw + 90, half);
@@ -129,7 +133,8 @@ void PaintArena(Painting& ground) {
     ground.Disc(Arena, ArenaRadius - 1, {Color::Hex(0x2858C0, 0.7f)})
         .Ring(Arena, ArenaRadius - 1, 0.14f, {Snow})
         .Ring(Arena, ArenaRadius - 0.5f, 0.4f, {Raspberry});
-    for (float yaw = 0; yaw < 360; yaw += 10) ground.Disc(Arena + Towards(yaw, ArenaRadius - 0.5f), 0.11f, {Snow});
+    for (float yaw = 0; yaw < 360; yaw += 10)
+        ground.Disc(Arena + Towards(yaw, ArenaRadius - 0.5f), 0.11f, {Snow});
     PaintSnowflake(ground, Arena, 4.9f, PaleIce);
 }
 
@@ -152,7 +157,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Track& path : terrain.paths) PaintTracks(ground, path);
     PaintRiverIce(ground, terrain.waters.front().track);
     for (const Clearing& sheet : {Rink, FishingPond, Grotto}) PaintIce(ground, sheet, 0.35f);
-    for (const float side : {-1.6f, 1.6f}) ground.Ring(Rink.center + Vec2(side, 0), 1.55f, 0.06f, {Snow.WithAlpha(0.7f)});
+    for (const float side : {-1.6f, 1.6f})
+        ground.Ring(Rink.center + Vec2(side, 0), 1.55f, 0.06f, {Snow.WithAlpha(0.7f)});
     PaintIce(ground, {{0, 0}, 2.2f}, 0);
     PaintSnowflake(ground, {0, 0}, 1.7f, Snow);
     PaintWafer(ground, {IslandGrid::Camp, CampRadius});

@@ -88,14 +88,16 @@ void LayRiver(Layout& layout) {
         if (Distance(point, last) < 1.15f || std::abs(point.x - BridgeCenter.x) < 2.3f) continue;
         last = point;
         for (const float side : {-0.6f, 0.6f})
-            layout.Place(Floe, point + Vec2(side * 0.5f, side) + random.InUnitDisc() * 0.3f,
-                         {random.Range(0, 360), random.Range(0.55f, 1.35f), Afloat + random.Range(-0.04f, 0.04f)});
+            layout.Place(
+                Floe, point + Vec2(side * 0.5f, side) + random.InUnitDisc() * 0.3f,
+                {random.Range(0, 360), random.Range(0.55f, 1.35f), Afloat + random.Range(-0.04f, 0.04f)});
     }
     layout.Place(Penguin, {4.4f, 6.4f}, {200});
     layout.Place(Penguin, {-12, 8}, {160});
     PlaceEach(layout, BlueCrystals, {{-28.4f, 11.6f}, {28.4f, 10}}, 1.9f);
     PlaceEach(layout, Boulder, {{5.6f, 12}, {-7.4f, 12.4f}, {-27.6f, 7.6f}}, 1.1f);
-    layout.Scatter({.props = {&Shards, &FrostGrass}, .count = 44, .where = layout.BesideWater(1.1f, 1.7f), .clump = 3});
+    layout.Scatter(
+        {.props = {&Shards, &FrostGrass}, .count = 44, .where = layout.BesideWater(1.1f, 1.7f), .clump = 3});
 }
 
 void LayPalace(Layout& layout) {
@@ -110,7 +112,8 @@ void LayPalace(Layout& layout) {
 
 void LayGrotto(Layout& layout) {
     layout.Place(BlueCrystals, Grotto.center + Vec2(0, 3), {0, 3});
-    PlaceEach(layout, VioletCrystals, {Grotto.center + Vec2(-3.4f, 1.6f), Grotto.center + Vec2(3.4f, 2)}, 1.8f);
+    PlaceEach(layout, VioletCrystals, {Grotto.center + Vec2(-3.4f, 1.6f), Grotto.center + Vec2(3.4f, 2)},
+              1.8f);
     layout.Scatter({.props = {&BlueCrystals, &VioletCrystals},
                     .count = 10,
                     .area = Around(Grotto.center, 7),
@@ -122,7 +125,9 @@ void LayGrotto(Layout& layout) {
 void LayArena(Layout& layout) {
     using IslandGrid::Arena;
     for (const float side : {-1.0f, 1.0f}) {
-        const auto at = [&](float yaw, float beyond) { return Arena + XZ(Curves::Around(side * yaw, ArenaRadius + beyond)); };
+        const auto at = [&](float yaw, float beyond) {
+            return Arena + XZ(Curves::Around(side * yaw, ArenaRadius + beyond));
+        };
         layout.Place(IcePop, at(152, 0.7f), {180});
         layout.Place(BlueCrystals, at(137, 0.9f));
         layout.Place(VioletCrystals, at(120, 1.1f), {0, 1.3f});
@@ -142,7 +147,8 @@ void LayWoods(Layout& layout) {
     PlaceEach(layout, Fir, {{-25, -6.5f}, {-27.8f, -9.6f}, {-22, -8.4f}, {-9.6f, -15}, {9.6f, -15.6f}}, 1.1f);
     PlaceEach(layout, BlueFir, {{-6, -12.2f}, {7.6f, 2.8f}}, 0.8f);
     layout.Scatter({.props = {&Fir, &BlueFir}, .count = 34, .where = nearWall, .gap = 0.8f});
-    layout.Scatter({.props = {&Fir, &BlueFir}, .count = 20, .where = offTheRiver, .scale = {0.7f, 1.1f}, .gap = 1.8f});
+    layout.Scatter(
+        {.props = {&Fir, &BlueFir}, .count = 20, .where = offTheRiver, .scale = {0.7f, 1.1f}, .gap = 1.8f});
     layout.Scatter({.props = {&Holly, &Holly, &Boulder, &BlueCrystals},
                     .count = 34,
                     .where = offTheRiver,
@@ -151,7 +157,8 @@ void LayWoods(Layout& layout) {
                     .clump = 2,
                     .clumpRadius = 2});
     layout.Scatter({.props = {&Snowballs}, .count = 90, .where = layout.BesidePaths(0.3f, 0.7f), .clump = 2});
-    layout.Scatter({.props = {&FrostGrass, &FrostGrass, &Shards}, .count = 130, .where = offTheRiver, .clump = 4});
+    layout.Scatter(
+        {.props = {&FrostGrass, &FrostGrass, &Shards}, .count = 130, .where = offTheRiver, .clump = 4});
 }
 
 void LayBackdrop(Layout& layout) {
@@ -162,8 +169,13 @@ void LayBackdrop(Layout& layout) {
         };
     };
     for (float yaw = -110; yaw <= 110; yaw += 17)
-        layout.Place(Peak, XZ(Curves::Around(yaw, layout.Chance().Range(72, 92))), {yaw * 7, layout.Chance().Range(1, 1.7f)});
-    layout.Scatter({.props = {&FarFir}, .count = 150, .area = Around({}, 48), .where = between(35.5f, 48), .scale = {1, 1.6f}});
+        layout.Place(Peak, XZ(Curves::Around(yaw, layout.Chance().Range(72, 92))),
+                     {yaw * 7, layout.Chance().Range(1, 1.7f)});
+    layout.Scatter({.props = {&FarFir},
+                    .count = 150,
+                    .area = Around({}, 48),
+                    .where = between(35.5f, 48),
+                    .scale = {1, 1.6f}});
     layout.Scatter({.props = {&FarFir},
                     .count = 50,
                     .area = Around({}, 110),
@@ -176,8 +188,8 @@ void LayBackdrop(Layout& layout) {
 }  // namespace
 
 void Lay(Layout& layout) {
-    for (const auto lay : {LayCamp, LayCrossroads, LayVillage, LayRink, LaySorbetField, LayPalace, LayArena, LayRiver,
-                           LayGrotto, LayWoods, LayBackdrop})
+    for (const auto lay : {LayCamp, LayCrossroads, LayVillage, LayRink, LaySorbetField, LayPalace, LayArena,
+                           LayRiver, LayGrotto, LayWoods, LayBackdrop})
         lay(layout);
 }
 

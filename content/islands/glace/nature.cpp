@@ -21,7 +21,9 @@ Shape Boughs(Color needles) {
 Model MakeFir(Color needles, int tiers) {
     const Shape tier = Boughs(needles);
     const Shape crown = Several(tiers, [&](int i) {
-        return tier.Scaled(1.45f - 0.95f * i / (tiers - 1)).Turned(0, 26.0f * i, 0).Moved(0, 0.55f + 0.92f * i, 0);
+        return tier.Scaled(1.45f - 0.95f * i / (tiers - 1))
+            .Turned(0, 26.0f * i, 0)
+            .Moved(0, 0.55f + 0.92f * i, 0);
     });
     return (Cone(0.28f, 2, 6).Painted(0x70482C) + crown.Bent(5)).Glossy(0.1f);
 }
@@ -34,7 +36,8 @@ Model MakeFarFir() {
 
 Model MakeHolly() {
     const Shape bush = Blob({0.62f, 0.5f, 0.6f}, 3, 8).Moved(0, 0.25f, 0).Painted(Plump(0x1C7858));
-    const Shape leaves = Leaf({.length = 0.8f, .width = 0.36f, .rise = 40, .rows = 3}).Painted(0x2C9868).Ring(7);
+    const Shape leaves =
+        Leaf({.length = 0.8f, .width = 0.36f, .rise = 40, .rows = 3}).Painted(0x2C9868).Ring(7);
     return bush + leaves + Dome({0.4f, 0.24f, 0.38f}, 8).Moved(0, 0.6f, 0).Painted(Snow) +
            Sprinkled(Dome(Vec3(0.11f), 5).Painted(Wool).Glossy(0.7f), bush.Scatter(10, 1, Above(0.35f)));
 }
@@ -55,13 +58,15 @@ Model MakeBoulder() {
 }
 
 Model MakeFloe() {
-    const Outline edge{{-0.7f, -0.3f}, {-0.1f, -0.62f}, {0.62f, -0.4f}, {0.7f, 0.25f}, {0.1f, 0.6f}, {-0.55f, 0.4f}};
+    const Outline edge{{-0.7f, -0.3f}, {-0.1f, -0.62f}, {0.62f, -0.4f},
+                       {0.7f, 0.25f},  {0.1f, 0.6f},    {-0.55f, 0.4f}};
     return Model(Extrusion(edge, 0.2f, 0.04f).Turned(90, 0, 0).Painted(Upward({Ice, 0xE4F8FF})).Glossy(0.7f))
         .WithoutShadow();
 }
 
 Model MakePeak() {
-    const Shape peak = Lathe({{12, -3}, {8, 5}, {4, 11}, {0, 18}}, {.sides = 8, .steps = 1}).Roughened(1.6f, 6);
+    const Shape peak =
+        Lathe({{12, -3}, {8, 5}, {4, 11}, {0, 18}}, {.sides = 8, .steps = 1}).Roughened(1.6f, 6);
     return Model(peak.Faceted().Painted(Upward({BlueSnow, 0x6C8CD8})).PaintedIn(Dripping(9, 2, 5), Snow))
         .WithoutShadow();
 }
@@ -81,13 +86,15 @@ Model MakeCrystals(Color color) {
 
 Model MakeScoops() {
     const Shape straw = Capsule({0, 0.4f, 0.2f}, {0.3f, 1.5f, 0.5f}, 0.08f, 6).Painted(Plump(Toast));
-    return Scoop(0.62f, Raspberry).Moved(-0.42f, 0.04f, -0.2f) + Scoop(0.52f, Mango).Moved(0.55f, 0.04f, -0.25f) +
-           Scoop(0.55f, Mint).Moved(0.05f, 0.04f, 0.6f) + straw + Cherry(0.15f).Moved(-0.42f, 0.86f, -0.2f);
+    return Scoop(0.62f, Raspberry).Moved(-0.42f, 0.04f, -0.2f) +
+           Scoop(0.52f, Mango).Moved(0.55f, 0.04f, -0.25f) + Scoop(0.55f, Mint).Moved(0.05f, 0.04f, 0.6f) +
+           straw + Cherry(0.15f).Moved(-0.42f, 0.86f, -0.2f);
 }
 
 Model MakePenguin() {
     const Shape body =
-        Lathe({{0, 0}, {0.3f, 0.2f}, {0.24f, 0.55f}, {0.19f, 0.76f}, {0, 0.87f}}, {.sides = 10}).Painted(Plump(0x303C68));
+        Lathe({{0, 0}, {0.3f, 0.2f}, {0.24f, 0.55f}, {0.19f, 0.76f}, {0, 0.87f}}, {.sides = 10})
+            .Painted(Plump(0x303C68));
     const Shape front = Ellipsoid({0.22f, 0.25f, 0.17f}, 8).Moved(0, 0.3f, 0.16f) +
                         Sphere(0.085f, 6).Moved(0.075f, 0.72f, 0.14f).Paired();
     const Shape dark = Sphere(0.035f, 4).Moved(0.075f, 0.76f, 0.205f) +
@@ -131,7 +138,8 @@ constexpr Prop Peak{.model = {"glace/peak", MakePeak}, .radius = 8, .shade = 0};
 constexpr Prop Holly = Solid({"glace/holly", MakeHolly}, 0.6f);
 constexpr Prop Boulder = Solid({"glace/boulder", MakeBoulder}, 0.8f);
 constexpr Prop Scoops = Solid({"glace/scoops", MakeScoops}, 1);
-constexpr Prop BlueCrystals = Solid({"glace/blue-crystals", [] { return MakeCrystals(Color::Hex(0x2490F8)); }}, 0.6f);
+constexpr Prop BlueCrystals =
+    Solid({"glace/blue-crystals", [] { return MakeCrystals(Color::Hex(0x2490F8)); }}, 0.6f);
 constexpr Prop VioletCrystals =
     Solid({"glace/violet-crystals", [] { return MakeCrystals(Color::Hex(0x9060F0)); }}, 0.6f);
 
