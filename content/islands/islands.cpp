@@ -4,13 +4,14 @@
 #include "content/islands/glace/glace.h"
 #include "content/islands/plain/plain_island.h"
 #include "content/islands/potager/potager.h"
+#include "content/islands/ville/ville.h"
 
 namespace pelmora {
 
 std::span<const IslandEntry> AllIslands() {
     static constexpr IslandEntry Islands[] = {
         {ZoneId::Potager, PotagerIsland},
-        {ZoneId::Ville, PlainIsland<ZoneId::Ville>},
+        {ZoneId::Ville, VilleIsland},
         {ZoneId::Asie, PlainIsland<ZoneId::Asie>},
         {ZoneId::Foret, ForetIsland},
         {ZoneId::Glace, GlaceIsland},

@@ -9,6 +9,7 @@
 #include "content/islands/glace/monsters.h"
 #include "content/islands/plain/monsters.h"
 #include "content/islands/potager/monsters.h"
+#include "content/islands/ville/monsters.h"
 #include "content/records/stat_entries.h"
 #include "core/items/piece_catalog.h"
 #include "engine/navigation/navigation_agent.h"
@@ -28,7 +29,7 @@ struct Roster {
 
 constexpr Roster Rosters[] = {
     {ZoneId::Potager, PotagerMonsters},
-    {ZoneId::Ville, Plain::VilleMonsters},
+    {ZoneId::Ville, VilleMonsters},
     {ZoneId::Asie, Plain::AsieMonsters},
     {ZoneId::Foret, ForetMonsters},
     {ZoneId::Glace, GlaceMonsters},

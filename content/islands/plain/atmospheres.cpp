@@ -6,20 +6,10 @@
 #include "game/atmosphere/zones/cimetiere_atmosphere.h"
 #include "game/atmosphere/zones/lave_ambience.h"
 #include "game/atmosphere/zones/map_sable_zone.h"
-#include "game/atmosphere/zones/map_ville_zone.h"
 #include "game/atmosphere/zones/weather.h"
 
 namespace pelmora::Plain {
 namespace {
-
-constexpr Vec2 FountainPlace{4.4f, -4.2f};
-// On the roads, against which steam shows.
-constexpr Vec2 ManholePlaces[] = {{-1, -13}, {0.4f, 3.4f}, {-12, 0}, {14, 0.3f}};
-constexpr Vec2 ShopPlaces[] = {{-5.2f, 3.9f}, {7.5f, 3.4f}, {5.6f, -14.6f}, {-17.5f, 3.6f}, {18, 4.2f},
-                               {-19, -6},     {-19, -15},   {22, -7},       {23, -20},      {-15, -24},
-                               {11, 15},      {-22, 25},    {14, 25},       {24, 22}};
-constexpr float MetroLine = -29.3f;  ///< Its z: along the south shore, which no corridor crosses.
-constexpr float MetroHeight = 2.5f;
 
 constexpr Vec2 GeyserPlaces[] = {{-4, -15.5f}, {4.6f, 3.8f}, {-17, 3}, {17, -14}};
 constexpr Vec2 ChimneyPlaces[] = {{-10, 4}, {12, 16}, {-19, -20}};
@@ -37,17 +27,6 @@ std::vector<Vec3> Raised(std::span<const Vec2> places, float height) {
     return raised;
 }
 
-MapVilleZone::Neon NeonOf(Renderer& shop, std::size_t index) {
-    constexpr Color Gases[] = {{2.2f, 0.55f, 1.4f}, {0.5f, 1.8f, 2}, {2.1f, 1.6f, 0.5f}};
-    return {.renderer = &shop,
-            .materialIndex = NeonSlot,
-            .color = Gases[index % std::size(Gases)],
-            .speed = 2.4f,
-            .phase = 1.7f * index,
-            .depth = 0.35f,
-            .flicker = index % 4 == 1};
-}
-
 Ref<Material> WispMaterial(Color glow) {
     const Ref<Material> material = Material::Lit("Feu follet", Colors::Black);
     material->emission = glow * 1.25f;
@@ -56,34 +35,10 @@ Ref<Material> WispMaterial(Color glow) {
 
 }  // namespace
 
-void PlaceTownLandmarks(Layout& layout) {
-    layout.Place(Fountain, FountainPlace);
-    layout.Reserve({FountainPlace - Vec2(2.5f, 5), FountainPlace + 2.5f});
-    for (const Vec2 place : ManholePlaces) layout.Place(Manhole, place);
-    for (std::size_t i = 0; i < std::size(ShopPlaces); ++i)
-        layout.Place(i % 2 ? BlueShop : PinkShop, ShopPlaces[i], {.yaw = 180});
-    for (float x = -30; x <= 30; x += 4) layout.Place(Viaduct, {x, MetroLine});
-    for (const float x : {-22.0f, 18.0f}) layout.Place(Train, {x, MetroLine}, {.height = MetroHeight});
-    layout.Reserve({{-IslandGrid::Half, MetroLine - 2}, {IslandGrid::Half, MetroLine + 2}});
-}
-
 void PlaceVents(Layout& layout) {
     layout.Place(Volcano, VolcanoPlace);
     for (const Vec2 place : GeyserPlaces) layout.Place(Vent, place);
     for (const Vec2 place : ChimneyPlaces) layout.Place(Vent, place);
-}
-
-void AddTownLife(const IslandScene& scene) {
-    auto& town = AddAtmosphere<MapVilleZone>();
-    town.steamMaterial = AirMaterial(Air::Steam);
-    town.steamPoints = Raised(ManholePlaces, 0.1f);
-    town.waterParticleMaterial = AirMaterial(Air::Speck);
-    town.fountainJets = {AtHeight(FountainPlace, 1)};
-    for (const Handle<SceneObject> prop : scene.decor.Children()) {
-        if (prop->Name() == Train.model.name) town.trains.push_back(prop);
-        if (prop->Name() == PinkShop.model.name || prop->Name() == BlueShop.model.name)
-            town.neons.push_back(NeonOf(*prop->Find<Renderer>(), town.neons.size()));
-    }
 }
 
 void AddPetals(const IslandScene&) {

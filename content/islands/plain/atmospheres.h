@@ -5,10 +5,8 @@
 /// What moves in each plain island's air, and the landmarks that it comes from.
 namespace pelmora::Plain {
 
-void PlaceTownLandmarks(Layout& layout);
 void PlaceVents(Layout& layout);
 
-void AddTownLife(const IslandScene& scene);  ///< It is the town's title claimant too.
 void AddPetals(const IslandScene& scene);
 void AddSugar(const IslandScene& scene);
 void AddHauntings(const IslandScene& scene);

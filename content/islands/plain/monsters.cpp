@@ -10,73 +10,6 @@ namespace {
 using namespace Kit;
 using Accessories::Crown;
 
-// Ville
-
-Food Fries() {
-    return {Boxy({0.44f, 0.42f, 0.3f}, 0xE8362C),
-            Several(9,
-                    [](int i) {
-                        return Block({0.12f, 0.5f + 0.07f * (i % 3), 0.12f})
-                            .Painted(Plump(0xFFD040))
-                            .Turned(0, 0, 16 - 4.0f * i)
-                            .Moved(0.07f * (i - 4), 0.85f, i % 2 ? 0.08f : -0.1f);
-                    }),
-            Tempers::Manic, 0.58f};
-}
-
-Food HotDog() {
-    return {Round({0.3f, 0.66f, 0.3f}, 0xC8482E),
-            Lump(0.72f, {0.2f, 0.52f, 0.26f}, 0xEEB464).Moved(0.26f, 0, -0.14f).Paired() +
-                Hoop(1.34f, 0.17f, 0.04f, 0xFFD820),
-            Tempers::Sly, 0.85f};
-}
-
-Food SodaCan() {
-    return {
-        Spun({{0, 0}, {0.34f, 0}, {0.38f, 0.1f}, {0.38f, 0.5f}, {0.38f, 0.9f}, {0.3f, 1}, {0, 1}}, 0x2E86E8),
-        Lump(1.2f, {0.33f, 0.05f, 0.33f}, 0xD8DCE8) + Stem(1.2f, 0.35f, 0xFF5060) +
-            Hoop(0.3f, 0.37f, 0.04f, 0xFFFFFF),
-        Tempers::Cheerful, 0.68f};
-}
-
-Food PizzaSlice() {
-    const Shape body = Boxy({0.58f, 0.52f, 0.14f}, 0xFFC840).Tapered({0.25f, 1.1f});
-    return {body,
-            Capsule({-0.55f, 1.22f, 0}, {0.55f, 1.22f, 0}, 0.15f).Painted(Plump(0xD88A3C)) +
-                Dots(body, 10, 0.1f, 0xD8302A),
-            Tempers::Furious, 0.82f};
-}
-
-Food GlazedDonut() {
-    return {Round({0.56f, 0.36f, 0.5f}, 0xE0A058),
-            Hoop(0.9f, 0.3f, 0.18f, 0xFF7AB8) + Dots(Hoop(0.9f, 0.3f, 0.18f, 0), 16, 0.04f, 0xFFF8B0),
-            Tempers::Sleepy, 0.5f};
-}
-
-Food GiantKebab() {
-    return {Spun({{0, 0}, {0.26f, 0.05f}, {0.42f, 0.5f}, {0.5f, 1}, {0, 1.08f}},
-                 Mottled(0xB86830, 0x7C3C1C, 0.2f)),
-            Stem(1.25f, 0.4f, 0xC8CCD8) + Lump(1.33f, {0.2f, 0.12f, 0.2f}, 0xE8362C) +
-                Hoop(1.18f, 0.46f, 0.06f, 0x8A4420),
-            Tempers::Grumpy, 0.78f};
-}
-
-Food ClubSandwich() {
-    return {Boxy({0.52f, 0.36f, 0.42f}, 0xF2D498),
-            Plume(0.92f, 8, 0.66f, 12, 0x6CC23C) + Lump(1, {0.5f, 0.07f, 0.42f}, 0xE8402A) +
-                Boxy({0.5f, 0.1f, 0.4f}, 0xE8B870).Moved(0, 0.82f, 0) + Stem(1.2f, 0.3f, 0x4C9A30),
-            Tempers::Haughty, 0.55f};
-}
-
-Food MaxiBurger() {
-    const Shape body = Round({0.62f, 0.36f, 0.58f}, 0xE8A040).Moved(0, 0.3f, 0);
-    return {body,
-            Lump(0.3f, {0.6f, 0.14f, 0.56f}, 0xE0A050) + Hoop(0.44f, 0.53f, 0.1f, 0x68341C) +
-                Plume(0.56f, 10, 0.76f, 16, 0x6CC23C) + Dots(body, 24, 0.03f, 0xFFF4D0) +
-                Crown().Moved(0, 1.17f, 0),
-            Tempers::Furious, 0.82f};
-}
-
 // Asie
 
 Food SleepyMaki() {
@@ -374,20 +307,6 @@ Food ChiliMarmite() {
 }
 
 }  // namespace
-
-std::span<const MonsterLook> VilleMonsters() {
-    static constexpr MonsterLook Looks[] = {
-        Normal<Fries>("Fries", "ville/fries"),
-        Normal<HotDog>("HotDog", "ville/hot-dog"),
-        Normal<SodaCan>("SodaCan", "ville/soda-can"),
-        Normal<PizzaSlice>("PizzaSlice", "ville/pizza-slice"),
-        Normal<GlazedDonut>("GlazedDonut", "ville/glazed-donut"),
-        Elite<GiantKebab>("GiantKebab", "ville/giant-kebab"),
-        Elite<ClubSandwich>("ClubSandwich", "ville/club-sandwich"),
-        Boss<MaxiBurger>("MaxiBurger", "ville/maxi-burger"),
-    };
-    return Looks;
-}
 
 std::span<const MonsterLook> AsieMonsters() {
     static constexpr MonsterLook Looks[] = {

@@ -48,12 +48,6 @@ std::vector<SpawnerPlan> Spawners(std::span<const MonsterLook> roster, std::span
     return spawners;
 }
 
-void PaintJoints(Painting& ground, float slab, Color color) {
-    for (float at = -Half; at <= Half; at += slab)
-        ground.Stroke({{at, -Half}, {at, Half}}, 0.08f, {color})
-            .Stroke({{-Half, at}, {Half, at}}, 0.08f, {color});
-}
-
 void PaintFloor(Painting& ground, const Palette& palette, Vec2 center, float radius) {
     ground.Disc(center, radius + 0.18f, {Color::Hex(palette.edge), 0, 0.12f})
         .Disc(center, radius, {Color::Hex(palette.path), 0, 0.12f});
@@ -117,11 +111,9 @@ void PaintGround(const Theme& theme, Painting& ground, const Terrain& terrain) {
     const Palette& palette = theme.palette;
     const Color path = Color::Hex(palette.path), edge = Color::Hex(palette.edge);
     PaintPatches(palette, ground);
-    if (theme.paving > 0) PaintJoints(ground, theme.paving, Color::Hex(palette.shade, 0.25f));
     PaintShores(ground, terrain, path, edge);
     PaintPaths(ground, terrain,
-               {Color::Hex(palette.light, 0.7f), edge, path, Lerp(path, Colors::White, 0.12f),
-                theme.paving > 0 ? 0 : 0.22f});
+               {Color::Hex(palette.light, 0.7f), edge, path, Lerp(path, Colors::White, 0.12f)});
     PaintFloor(ground, palette, Camp, CampRadius);
     ground.Ring(Camp, 2, 0.16f, {Color::Hex(palette.accent, 0.6f)})
         .Disc(Hearth, 1, {Color::Hex(palette.shade, 0.6f), 0.6f});

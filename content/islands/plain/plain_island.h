@@ -25,7 +25,6 @@ struct Stream {
 struct Theme {
     Palette palette;
     Stream stream;
-    float paving = 0;  ///< The side of the slabs that cover the ground, in metres; 0 for open country.
 
     const Prop* bridge;
     PropChoice hedge;

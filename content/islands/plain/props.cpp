@@ -10,7 +10,6 @@ namespace {
 using namespace Kit;
 
 constexpr int Wood = 0xB07844;
-constexpr Surface NeonTubes{.name = "Neon", .color = Color::Grey(0.25f), .emission = Colors::White};
 
 Shape Slab(Vec3 size, const Paint& paint) {
     return Block(size).Painted(Plump(paint));
@@ -140,53 +139,6 @@ Model House(const HouseColors& colors) {
         Slab({0.5f, 0.55f, 0.12f}, colors.windows).Glowing(0.6f).Moved(1.05f, 0.75f, 0).Paired();
     return Shaded(gable.Painted(Plump(colors.walls)) + tiles.Paired() + ridge +
                   (door + windows).Moved(0, 0, 1.4f));
-}
-
-// Ville
-
-Model Shop(int walls, int awning) {
-    const Shape house = Slab({3.2f, 2.5f, 2.8f}, walls) + Slab({3.4f, 0.2f, 3}, 0x484468).Moved(0, 2.5f, 0) +
-                        Slab({0.9f, 0.3f, 0.7f}, 0xD8DCE8).Moved(0.7f, 2.65f, -0.6f);
-    const Shape windows = Slab({0.7f, 0.9f, 2.9f}, 0xFFE8A0).Row(3, {0.95f, 0, 0}).Moved(0, 0.5f, 0);
-    const Shape blind = Several(7, [&](int i) {
-        return Slab({0.44f, 0.08f, 0.9f}, i % 2 ? 0xFFF8F0 : awning)
-            .Turned(22, 0, 0)
-            .Moved(0.44f * (i - 3), 1.7f, 1.75f);
-    });
-    const Shape tubes = Capsule({-1.5f, 2.76f, 1.35f}, {1.5f, 2.76f, 1.35f}, 0.08f, 5) +
-                        Torus(0.6f, 0.08f).Moved(-0.5f, 2.8f, 0.1f);
-    return Shaded(house + windows + blind).AddSurface("", tubes, NeonTubes);
-}
-
-Model MakeStreetLamp() {
-    return Post(0.2f, 0.4f, 0x405078) + Post(0.07f, 2.4f, 0x405078) +
-           Sphere(0.26f, 8).Painted(0xFFE0A0).Glowing(0.7f).Moved(0, 2.55f, 0);
-}
-
-Model MakePlanter() {
-    const Shape shrub = Blob({0.55f, 0.45f, 0.55f}, 3, 9).Painted(Plump(0x48B058)).Moved(0, 0.7f, 0);
-    return Shaded(Slab({1.1f, 0.5f, 1.1f}, 0xE88860) + shrub +
-                  Sprinkled(Dome(Vec3(0.09f), 5).Painted(0xFFE060), shrub.Scatter(8, 1, Above(0.8f))));
-}
-
-Model MakeFountain() {
-    const Shape basin = Torus(1.45f, 0.22f, 20).Moved(0, 0.25f, 0) +
-                        Lathe({{0.35f, 0}, {0.18f, 0.6f}, {0.6f, 0.95f}, {0, 0.95f}});
-    return basin.Painted(Plump(0xF0E4DC)) +
-           Disc(1.4f, 20).Painted(Outward({0x80E0F0, 0x2898D8})).Glossy(0.8f).Moved(0, 0.3f, 0);
-}
-
-Model MakeViaduct() {
-    const Shape rails = Slab({4, 0.1f, 0.1f}, 0xD0D4E0).Row(2, {0, 0, 0.7f}).Moved(0, 0.14f, 0);
-    return Post(0.25f, 2.3f, 0x487888) +
-           (Slab({0.3f, 0.14f, 1.2f}, 0x586080).Row(6, {4.0f / 6, 0, 0}) + rails).Moved(0, 2.3f, 0);
-}
-
-Model MakeTrain() {
-    const Shape car = RoundedBox({3.4f, 1.1f, 1.2f}, 0.25f, 2).Painted(Plump(0x28B8A8)).Moved(0, 0.6f, 0) +
-                      Slab({0.6f, 0.4f, 1.26f}, 0xFFE8A0).Row(4, {0.76f, 0, 0}).Moved(0, 0.5f, 0) +
-                      Slab({2.8f, 0.14f, 0.7f}, 0xFFF8F0).Moved(0, 1.1f, 0);
-    return car.Glossy(0.6f).Row(3, {3.55f, 0, 0});
 }
 
 // Asie
@@ -350,32 +302,6 @@ constexpr Prop Tent = Solid({"plain/tent", MakeTent}, 1.5f);
 constexpr Prop WoodenBridge = Unshaded({"plain/wooden-bridge", [] { return Bridge(0xD0985C, 0x8C5830); }});
 constexpr Prop RedBridge = Unshaded({"plain/red-bridge", [] { return Bridge(0xE0B078, 0xE03828); }});
 constexpr Prop StoneBridge = Unshaded({"plain/stone-bridge", [] { return Bridge(0xB0A8B8, 0x686078); }});
-
-constexpr Prop PinkShop = Building({"ville/pink-shop", [] { return Shop(0xF8A0A0, 0x28B8A8); }});
-constexpr Prop BlueShop = Building({"ville/blue-shop", [] { return Shop(0x88C8F0, 0xF04848); }});
-constexpr Prop StreetLamp = Solid({"ville/street-lamp", MakeStreetLamp}, 0.22f);
-constexpr Prop Planter = Solid({"ville/planter", MakePlanter}, 0.6f);
-constexpr Prop Bollard = Solid({"ville/bollard",
-                                [] {
-                                    return Shaded(Slab({0.6f, 0.08f, 0.6f}, 0xF86828) +
-                                                  Cone(0.26f, 0.8f)
-                                                      .Subdivided(0.3f)
-                                                      .Painted(0xF86828)
-                                                      .PaintedIn(Bands(Axis::Up, 0.45f), 0xFFFFFF));
-                                }},
-                               0.3f);
-constexpr Prop Litter = Small({"ville/litter", [] {
-                                   return Strewn(Block({0.2f, 0.03f, 0.13f}), {0xFFF8F0, 0xFF88A8, 0xFFD860});
-                               }});
-constexpr Prop TownWall = Barrier({"ville/wall", [] { return Wall(0xD87860, 0xF0E4DC); }});
-constexpr Prop Fountain = Solid({"ville/fountain", MakeFountain}, 1.6f);
-constexpr Prop Manhole =
-    Small({"ville/manhole", [] {
-               return Model(Post(0.5f, 0.03f, 0x484860) + Torus(0.48f, 0.05f).Painted(0x8888A0) +
-                            Slab({0.07f, 0.06f, 0.6f}, 0x8888A0).Row(4, {0.17f, 0, 0}));
-           }});
-constexpr Prop Viaduct = Solid({"ville/viaduct", MakeViaduct}, 0.25f);
-constexpr Prop Train = Unshaded({"ville/train", MakeTrain});
 
 constexpr Prop Bamboo = Tree({"asie/bamboo", MakeBamboo});
 constexpr Prop StoneLantern = Solid({"asie/stone-lantern", MakeStoneLantern}, 0.4f);

@@ -6,16 +6,11 @@ namespace pelmora::Plain {
 
 extern const Prop Campfire, Bench, Tent, WoodenBridge, RedBridge, StoneBridge;
 
-extern const Prop PinkShop, BlueShop, StreetLamp, Planter, Bollard, Litter, TownWall, Fountain, Manhole,
-    Viaduct, Train;
 extern const Prop Bamboo, StoneLantern, Torii, RedFence, Pagoda;
 extern const Prop Lollipop, CandyFloss, Gumdrops, Sweets, WaferWall, GingerbreadHouse;
 extern const Prop DeadTree, Tombstone, JackOLantern, PaleGrass, Railings, Crypt;
 extern const Prop Palm, Cactus, Sandstone, DryGrass, MudWall, Pyramid;
 extern const Prop BurntTree, BasaltColumns, FireCrystals, Cinders, BasaltWall, Vent, Volcano;
-
-/// The material slot of a shop's neon tubes.
-inline constexpr int NeonSlot = 1;
 
 inline constexpr float VolcanoHeight = 3.6f;
 

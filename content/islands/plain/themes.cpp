@@ -19,24 +19,6 @@ ZoneContract& AddContract(SceneObject& object) {
 
 void LeaveTitleToAtmosphere(SceneObject&) {}
 
-Theme Ville() {
-    return {.palette = {0xBCC4D4, 0xA4B0C8, 0xD0D8E0, 0x383858, 0x707C90, 0xF4F4EC, 0xFFD050},
-            .paving = 1.6f,
-            .bridge = &StoneBridge,
-            .hedge = {&TownWall},
-            .tall = {&StreetLamp, &StreetLamp, &Potager::PearTree},
-            .low = {&Planter, &Planter, &Bollard},
-            .small = {&Litter, &Potager::Tuft},
-            .keys = {VilleKebab, VilleClub, VilleBoss},
-            .combatCenter = {-6.5f, -13},
-            .keptClear =
-                {{-10.39f, 0.42f}, {2.92f, 1.75f}, {-14.77f, 21.68f}, {26, -27}, {-26, -27}, {15, -18.5f}},
-            .placeLandmarks = PlaceTownLandmarks,
-            .addAtmosphere = AddTownLife,
-            .addTitle = LeaveTitleToAtmosphere,
-            .addContract = AddContract<VilleZoneContract>};
-}
-
 Theme Asie() {
     return {.palette = {0x60BC9C, 0x409C88, 0x90D4A4, 0x1C4848, 0xD0D4C0, 0x909484, 0xE87898},
             .bridge = &RedBridge,
@@ -153,7 +135,7 @@ Theme Lave() {
 
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
-        {ZoneId::Ville, Ville()},         {ZoneId::Asie, Asie()},   {ZoneId::Bonbons, Bonbons()},
+                 {ZoneId::Asie, Asie()},   {ZoneId::Bonbons, Bonbons()},
         {ZoneId::Cimetiere, Cimetiere()}, {ZoneId::Sable, Sable()}, {ZoneId::Lave, Lave()},
     };
     return Themes.at(zone);

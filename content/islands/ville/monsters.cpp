@@ -1,0 +1,164 @@
+#include "content/islands/ville/monsters.h"
+
+#include "content/islands/plain/food.h"
+#include "content/kit/kit.h"
+#include "content/monsters/accessories.h"
+
+namespace pelmora {
+namespace {
+
+using namespace Kit;
+using namespace Plain;
+
+constexpr int Red = 0xE8362C, Cheese = 0xFFCC38, Bun = 0xECA850, Lettuce = 0x6CC23C, Steel = 0xD4D8E4;
+constexpr float DonutHeight = 1.1f;  ///< It lies flat, and would be a giant if as tall as the others.
+
+Shape Layer(float y, Vec3 size, const Paint& paint) {
+    return RoundedBox(size, 0.4f * size.y).Painted(Plump(paint)).Moved(0, y, 0);
+}
+
+Shape Frill(float y, float radius) {
+    return Torus(radius, 0.06f, 36, 4)
+        .Warped([](Vec3 at) { return at + Vec3(0, 0.035f * std::sin(9 * std::atan2(at.x, at.z)), 0); })
+        .Painted(Plump(Lettuce))
+        .Moved(0, y, 0);
+}
+
+Food Fries() {
+    const Shape fries = Several(12, [](int i) {
+        return Block({0.115f, 0.48f + 0.08f * (i * 2 % 3), 0.115f})
+            .Painted(Upward({0xF0A828, 0xFFE060}))
+            .Turned(i % 2 ? 14 : -4, 0, 19 - 3.5f * i)
+            .Moved(0.058f * (i - 5.5f), 0.9f, i % 2 ? 0.1f : -0.1f);
+    });
+    return {Boxy({0.46f, 0.42f, 0.3f}, Red).Tapered({0.75f, 1.1f}).PaintedIn(Below(0.3f), 0xFFF4E0), fries,
+            Tempers::Manic, 0.62f};
+}
+
+Food HotDog() {
+    const Shape sausage =
+        Spun({{0, 0}, {0.22f, 0.1f}, {0.28f, 0.4f}, {0.28f, 0.8f}, {0.24f, 1.2f}, {0, 1.36f}}, 0xD05034);
+    Polyline mustard;
+    for (int i = 0; i < 5; ++i)
+        mustard.push_back(sausage.Front(i % 2 ? 0.09f : -0.09f, 1.2f + 0.07f * i).position);
+    return {sausage,
+            Capsule({0.3f, 0.48f, -0.12f}, {0.32f, 1.15f, -0.12f}, 0.22f, 10).Painted(Plump(Bun)).Paired() +
+                Tube(mustard, 0.04f, {5, 2}).Painted(Cheese),
+            Tempers::Sly, 0.82f};
+}
+
+Food SodaCan() {
+    const Shape can =
+        Lathe({{0, 0}, {0.31f, 0}, {0.38f, 0.08f}, {0.38f, 0.5f}, {0.38f, 0.9f}, {0.31f, 1}, {0, 1}}, {16, 1})
+            .Moved(0, Hips, 0)
+            .Painted(Plump(0x2080F0))
+            .PaintedIn(Below(0.4f), 0xFFFFFF)
+            .PaintedIn(Below(0.3f), Red)
+            .PaintedIn(Above(1.12f), Steel)
+            .Glossy(0.8f);
+    return {can,
+            Hoop(1.21f, 0.31f, 0.03f, Steel) +
+                Torus(0.08f, 0.025f, 8, 4).Painted(0x8890A8).Moved(-0.08f, 1.22f, 0.08f) +
+                Tube({{0.12f, 1.15f, 0}, {0.14f, 1.45f, 0}, {0.38f, 1.54f, 0}}, 0.045f, {5, 1}).Painted(Red),
+            Tempers::Cheerful, 0.72f};
+}
+
+Food PizzaSlice() {
+    const Shape body = Boxy({0.58f, 0.56f, 0.16f}, Cheese).Tapered({0.15f, 0.72f, 1.2f});
+    Shape toppings =
+        Tube({{-0.58f, 1.24f, 0}, {0, 1.36f, 0}, {0.58f, 1.24f, 0}}, 0.14f, {8}).Painted(Plump(0xD88A3C));
+    for (const Vec2 at : {Vec2(-0.41f, 1.05f), Vec2(0.41f, 1.05f), Vec2(0.04f, 0.44f)}) {
+        const Shape slice = Dome({0.1f, 0.03f, 0.1f}, 8).Painted(Red).On(body.Front(at.x, at.y));
+        toppings += slice + slice.Scaled({1, 1, -1});
+    }
+    return {body, toppings, Tempers::Furious, 0.88f};
+}
+
+Food GlazedDonut() {
+    const Shape body = Spun({{0.2f, 0.1f},
+                             {0.42f, 0},
+                             {0.62f, 0.2f},
+                             {0.62f, 0.45f},
+                             {0.42f, 0.68f},
+                             {0.22f, 0.56f},
+                             {0.2f, 0.1f}},
+                            Bun)
+                           .PaintedIn(Dripping(0.56f, 0.07f, 7), Plump(0xFF6CB0));
+    constexpr int Sugar[] = {0xFFFFFF, 0x50D8F0, 0xFFE860};
+    const Shape sprinkles = Several(14, [&](int i) {
+        const Vec3 at = Around(45 + 20.0f * i, i % 2 ? 0.34f : 0.48f);
+        return Dome({0.025f, 0.035f, 0.07f}, 5)
+            .Painted(Sugar[i % 3])
+            .Turned(0, 70.0f * i, 0)
+            .On(body.Top(at.x, at.z));
+    });
+    return {body, sprinkles, Tempers::Sleepy, 0.44f};
+}
+
+Food GiantKebab() {
+    const Shape meat = Spun({{0, 0}, {0.24f, 0.05f}, {0.4f, 0.5f}, {0.5f, 1}, {0, 1.08f}}, 0xC87438)
+                           .PaintedIn(Bands(Axis::Up, 0.22f), Plump(0x9C5028));
+    const Shape sword = Cylinder(0.035f, 0.6f, 0.01f, 6).Painted(Steel).Moved(0, 1.2f, 0) +
+                        Torus(0.09f, 0.025f, 10, 4).Painted(Steel).Turned(90, 0, 0).Moved(0, 1.86f, 0);
+    return {meat,
+            sword + Lump(1.36f, {0.2f, 0.13f, 0.2f}, Red) + Lump(1.55f, {0.14f, 0.1f, 0.14f}, 0xF4E4F4) +
+                Cylinder(0.44f, 0.05f).Painted(Steel).Moved(0, Hips, 0) + Frill(0.29f, 0.32f),
+            Tempers::Grumpy, 0.8f};
+}
+
+Food ClubSandwich() {
+    const auto storey = [](float y) {
+        return Layer(y, {1.06f, 0.07f, 0.8f}, 0xF89098) +
+               Layer(y + 0.05f, {0.9f, 0.03f, 0.8f}, Cheese).Turned(0, 30, 0) + Frill(y + 0.09f, 0.46f) +
+               Layer(y + 0.19f, {1, 0.14f, 0.78f}, 0xDC9C50);
+    };
+    const Shape pick = Cylinder(0.02f, 0.45f, 0.005f, 5).Painted(0xF0D8A0).Moved(0, 1.2f, 0) +
+                       Lump(1.4f, {0.09f, 0.11f, 0.09f}, 0x70902C) +
+                       Polygon({{0, 1.52f}, {0.26f, 1.59f}, {0, 1.66f}}).TwoSided().Painted(Red);
+    return {Boxy({0.5f, 0.36f, 0.4f}, 0xF8E0A8),
+            storey(0.96f) + Layer(0.9f, {0.9f, 0.08f, 0.66f}, Red) +
+                Layer(1.22f, {0.86f, 0.03f, 0.64f}, 0xF8E0A8) + Frill(0.26f, 0.42f) + pick,
+            Tempers::Haughty, 0.52f};
+}
+
+Food MaxiBurger() {
+    const Shape bun =
+        Lathe({{0, 0.66f}, {0.56f, 0.67f}, {0.64f, 0.8f}, {0.54f, 1.12f}, {0.28f, 1.3f}, {0, 1.34f}}, {28, 3})
+            .Painted(Plump(0xECA040))
+            .Glossy(0.55f);
+    const Shape cheese =
+        Layer(0, {1.12f, 0.025f, 1.12f}, Cheese)
+            .Subdivided(0.25f)
+            .Warped([](Vec3 at) { return at - Vec3(0, std::max(0.0f, Length(XZ(at)) - 0.64f), 0); })
+            .Turned(0, 45, 0)
+            .Moved(0, 0.55f, 0);
+    const auto slice = [](float y, float radius, float height, const Paint& paint) {
+        return Cylinder(radius, height, 0.4f * height, 24).Painted(Plump(paint)).Moved(0, y, 0);
+    };
+    return {bun,
+            slice(Hips, 0.6f, 0.16f, Bun) + slice(0.35f, 0.66f, 0.18f, Mottled(0x74381C, 0x502410, 0.1f)) +
+                cheese + slice(0.56f, 0.63f, 0.07f, Red) + Frill(0.65f, 0.62f) +
+                Dots(bun, 34, 0.026f, 0xFFF4D0) + Accessories::Crown().Moved(0, 1.28f, 0),
+            Tempers::Furious, 0.88f};
+}
+
+}  // namespace
+
+std::span<const MonsterLook> VilleMonsters() {
+    static constexpr MonsterLook Looks[] = {
+        Normal<Fries>("Fries", "ville/fries"),
+        Normal<HotDog>("HotDog", "ville/hot-dog"),
+        Normal<SodaCan>("SodaCan", "ville/soda-can"),
+        Normal<PizzaSlice>("PizzaSlice", "ville/pizza-slice"),
+        {"GlazedDonut",
+         {"ville/glazed-donut", [] { return BringToLife(GlazedDonut(), DonutHeight); }},
+         0.6f,
+         DonutHeight},
+        Elite<GiantKebab>("GiantKebab", "ville/giant-kebab"),
+        Elite<ClubSandwich>("ClubSandwich", "ville/club-sandwich"),
+        Boss<MaxiBurger>("MaxiBurger", "ville/maxi-burger"),
+    };
+    return Looks;
+}
+
+}  // namespace pelmora

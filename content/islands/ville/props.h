@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/world/prop.h"
+
+namespace pelmora::Ville {
+
+extern const Prop BurgerShop, PizzaShop, DonutShop, SodaShop, FriesShop, BrickHouse, TealHouse, Tower;
+extern const Prop FoodTruck, Taxi, RedCar, Viaduct, Train, Bridge, Quay, Boat, Fountain, BrickWall;
+extern const Prop StreetLamp, RedTable, TealTable, Bench, Planter, StreetTree, Hydrant, Bin, TrafficCone;
+extern const Prop Ketchup, Mustard, Manhole, Litter, Flowers;
+
+/// The material slot of a shop's neon tubes.
+inline constexpr int NeonSlot = 1;
+
+inline constexpr float MetroHeight = 2.5f;
+inline constexpr float SpoutHeight = 1.7f;  ///< Of a fountain.
+
+}  // namespace pelmora::Ville
