@@ -12,6 +12,7 @@ using namespace Plain;
 
 constexpr int Red = 0xE8362C, Cheese = 0xFFCC38, Bun = 0xECA850, Lettuce = 0x6CC23C, Steel = 0xD4D8E4;
 constexpr float DonutHeight = 1.1f;  ///< It lies flat, and would be a giant if as tall as the others.
+constexpr float DonutBrows = 0.04f;  ///< They rise above its icing.
 
 Shape Layer(float y, Vec3 size, const Paint& paint) {
     return RoundedBox(size, 0.4f * size.y).Painted(Plump(paint)).Moved(0, y, 0);
@@ -151,7 +152,7 @@ std::span<const MonsterLook> VilleMonsters() {
         Normal<SodaCan>("SodaCan", "ville/soda-can"),
         Normal<PizzaSlice>("PizzaSlice", "ville/pizza-slice"),
         {"GlazedDonut",
-         {"ville/glazed-donut", [] { return BringToLife(GlazedDonut(), DonutHeight); }},
+         {"ville/glazed-donut", [] { return BringToLife(GlazedDonut(), DonutHeight - DonutBrows); }},
          0.6f,
          DonutHeight},
         Elite<GiantKebab>("GiantKebab", "ville/giant-kebab"),
