@@ -135,8 +135,8 @@ Theme Lave() {
 
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
-                 {ZoneId::Asie, Asie()},   {ZoneId::Bonbons, Bonbons()},
-        {ZoneId::Cimetiere, Cimetiere()}, {ZoneId::Sable, Sable()}, {ZoneId::Lave, Lave()},
+        {ZoneId::Asie, Asie()},   {ZoneId::Bonbons, Bonbons()}, {ZoneId::Cimetiere, Cimetiere()},
+        {ZoneId::Sable, Sable()}, {ZoneId::Lave, Lave()},
     };
     return Themes.at(zone);
 }
