@@ -1,5 +1,6 @@
 #include "content/islands/islands.h"
 
+#include "content/islands/asie/asie.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/glace.h"
 #include "content/islands/plain/plain_island.h"
@@ -12,7 +13,7 @@ std::span<const IslandEntry> AllIslands() {
     static constexpr IslandEntry Islands[] = {
         {ZoneId::Potager, PotagerIsland},
         {ZoneId::Ville, VilleIsland},
-        {ZoneId::Asie, PlainIsland<ZoneId::Asie>},
+        {ZoneId::Asie, AsieIsland},
         {ZoneId::Foret, ForetIsland},
         {ZoneId::Glace, GlaceIsland},
         {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "content/islands/asie/monsters.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/monsters.h"
 #include "content/islands/plain/monsters.h"
@@ -30,7 +31,7 @@ struct Roster {
 constexpr Roster Rosters[] = {
     {ZoneId::Potager, PotagerMonsters},
     {ZoneId::Ville, VilleMonsters},
-    {ZoneId::Asie, Plain::AsieMonsters},
+    {ZoneId::Asie, AsieMonsters},
     {ZoneId::Foret, ForetMonsters},
     {ZoneId::Glace, GlaceMonsters},
     {ZoneId::Bonbons, Plain::BonbonsMonsters},

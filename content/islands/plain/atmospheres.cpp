@@ -41,12 +41,6 @@ void PlaceVents(Layout& layout) {
     for (const Vec2 place : ChimneyPlaces) layout.Place(Vent, place);
 }
 
-void AddPetals(const IslandScene&) {
-    auto& petals = AddAtmosphere<AsiePetals>();
-    petals.petalMaterial = AirMaterial(Air::Petal);
-    petals.rate = 60;
-}
-
 void AddSugar(const IslandScene&) {
     auto& sugar = AddAtmosphere<BonbonsSugar>();
     sugar.sparkMaterial = AirMaterial(Air::Glint);

@@ -7,7 +7,6 @@ namespace pelmora::Plain {
 
 void PlaceVents(Layout& layout);
 
-void AddPetals(const IslandScene& scene);
 void AddSugar(const IslandScene& scene);
 void AddHauntings(const IslandScene& scene);
 void AddBlownSand(const IslandScene& scene);  ///< It is the desert's title claimant too.

@@ -10,64 +10,6 @@ namespace {
 using namespace Kit;
 using Accessories::Crown;
 
-// Asie
-
-Food SleepyMaki() {
-    return {Spun({{0, 0}, {0.42f, 0}, {0.46f, 0.1f}, {0.46f, 0.4f}, {0.46f, 0.75f}, {0.4f, 0.8f}, {0, 0.8f}},
-                 0x2C5040),
-            Lump(1, {0.41f, 0.08f, 0.41f}, 0xFFFCF0) + Lump(1.06f, {0.18f, 0.07f, 0.18f}, 0xFF7848),
-            Tempers::Sleepy, 0.56f};
-}
-
-Food Nigiri() {
-    return {Boxy({0.5f, 0.34f, 0.36f}, 0xFFFAF0),
-            Lump(0.94f, {0.62f, 0.16f, 0.36f}, 0xFF7848).PaintedIn(Bands({1, 0, 0.5f}, 0.3f), 0xFFA880) +
-                Stem(1.05f, 0.2f, 0x6CC23C),
-            Tempers::Cheerful, 0.5f};
-}
-
-Food SteamedDumpling() {
-    return {
-        Spun({{0, 0}, {0.42f, 0.08f}, {0.52f, 0.36f}, {0.3f, 0.72f}, {0.08f, 0.88f}, {0, 0.92f}}, 0xFAECD0)
-            .Ribbed(8, 0.08f),
-        Plume(1.06f, 6, 0.2f, 60, 0xF0D8A8), Tempers::Sly, 0.52f};
-}
-
-Food YakitoriSkewer() {
-    return {Boxy({0.36f, 0.32f, 0.3f}, 0xC06C2C),
-            Lump(0.92f, {0.24f, 0.1f, 0.2f}, 0x8CCC50) + Lump(1.14f, {0.3f, 0.17f, 0.24f}, 0xA85420) +
-                Stem(1.25f, 0.25f, 0xF0D8A0),
-            Tempers::Furious, 0.5f};
-}
-
-Food MatchaMochi() {
-    const Shape body = Round({0.54f, 0.4f, 0.5f}, 0xB4DC68);
-    return {body, Dots(body, 12, 0.04f, 0xFFFFFF) + Plume(1, 5, 0.28f, 55, 0xFF9CC0), Tempers::Cheerful,
-            0.54f};
-}
-
-Food TempuraShrimp() {
-    const Shape body = Round({0.4f, 0.56f, 0.36f}, 0xF8C050);
-    return {body, Dots(body, 30, 0.07f, 0xFFDC80) + Plume(1.28f, 3, 0.5f, 65, 0xF85030), Tempers::Manic,
-            0.66f};
-}
-
-Food GiantSteamer() {
-    return {
-        Spun({{0, 0}, {0.52f, 0}, {0.56f, 0.1f}, {0.56f, 0.4f}, {0.56f, 0.75f}, {0.3f, 0.92f}, {0, 0.96f}},
-             0xE0B870),
-        Hoop(0.26f, 0.56f, 0.05f, 0xA87838) + Hoop(0.98f, 0.54f, 0.05f, 0xA87838) +
-            Lump(1.2f, Vec3(0.1f), 0xC83028),
-        Tempers::Grumpy, 0.56f};
-}
-
-Food RamenDragon() {
-    return {Round({0.42f, 0.4f, 0.4f}, 0xF8CC58).Moved(0, 0.48f, 0),
-            Spun({{0, 0}, {0.3f, 0.02f}, {0.58f, 0.25f}, {0.66f, 0.5f}, {0, 0.46f}}, 0xD8302C) +
-                Hoop(0.7f, 0.46f, 0.08f, 0xFFE490) + Horns(1.42f, 0.4f, 0xFFF4E0) + Wings(1.05f, 0x2C7048),
-            Tempers::Furious, 1.05f};
-}
-
 // Bonbons
 
 Food GummyBear() {
@@ -307,20 +249,6 @@ Food ChiliMarmite() {
 }
 
 }  // namespace
-
-std::span<const MonsterLook> AsieMonsters() {
-    static constexpr MonsterLook Looks[] = {
-        Normal<SleepyMaki>("SleepyMaki", "asie/sleepy-maki"),
-        Normal<Nigiri>("Nigiri", "asie/nigiri"),
-        Normal<SteamedDumpling>("SteamedDumpling", "asie/steamed-dumpling"),
-        Normal<YakitoriSkewer>("YakitoriSkewer", "asie/yakitori-skewer"),
-        Normal<MatchaMochi>("MatchaMochi", "asie/matcha-mochi"),
-        Elite<TempuraShrimp>("TempuraShrimp", "asie/tempura-shrimp"),
-        Elite<GiantSteamer>("GiantSteamer", "asie/giant-steamer"),
-        Boss<RamenDragon>("RamenDragon", "asie/ramen-dragon"),
-    };
-    return Looks;
-}
 
 std::span<const MonsterLook> BonbonsMonsters() {
     static constexpr MonsterLook Looks[] = {

@@ -5,7 +5,6 @@
 /// The monsters of the plain islands: the normal ones, then the elites, then the boss.
 namespace pelmora::Plain {
 
-std::span<const MonsterLook> AsieMonsters();
 std::span<const MonsterLook> BonbonsMonsters();
 std::span<const MonsterLook> CimetiereMonsters();
 std::span<const MonsterLook> SableMonsters();

@@ -141,40 +141,6 @@ Model House(const HouseColors& colors) {
                   (door + windows).Moved(0, 0, 1.4f));
 }
 
-// Asie
-
-Model MakeBamboo() {
-    const Shape leaves =
-        Leaf({.length = 0.8f, .width = 0.2f, .rows = 3}).Painted(Lengthwise({0x388C38, 0xA0D850})).Ring(4);
-    const Shape cane = Post(0.09f, 0.7f, 0x98C848).Row(4, {0, 0.7f, 0}).Grounded();
-    return Cluster(cane + leaves.Moved(0, 2.8f, 0) + leaves.Turned(0, 45, 0).Moved(0, 2.1f, 0), 4, 0.3f, 9);
-}
-
-Model MakeStoneLantern() {
-    return Slab({0.7f, 0.2f, 0.7f}, 0xB8B4C0) + Post(0.16f, 0.7f, 0xB8B4C0) +
-           Slab(Vec3(0.44f), 0xFFC870).Glowing(0.7f).Moved(0, 0.7f, 0) +
-           Cone(0.5f, 0.4f, 6).Faceted().Painted(Plump(0xC84038)).Moved(0, 1.12f, 0);
-}
-
-Model MakeTorii() {
-    return Post(0.2f, 3.6f, 0xE03828).Moved(2.3f, 0, 0).Paired() +
-           Slab({5.4f, 0.24f, 0.24f}, 0xE03828).Moved(0, 2.9f, 0) +
-           Slab({6.2f, 0.28f, 0.5f}, 0x383048).Moved(0, 3.6f, 0);
-}
-
-Model MakePagoda() {
-    const Outline eaves{{0, 0}, {2.5f, 0.2f}, {2.1f, 0.25f}, {1.5f, 0.45f}, {0, 0.9f}};
-    const Shape roof = Lathe(eaves, {.sides = 4, .steps = 1})
-                           .Turned(0, 45, 0)
-                           .Faceted()
-                           .Painted(Upward({0xFFD060, 0xFFB048, 0xE04830, 0xC03028, 0xA02828}));
-    const Shape storey = Slab({2.6f, 1.4f, 2.4f}, 0xFFF0D8) + roof.Moved(0, 1.35f, 0) +
-                         Post(0.14f, 1.4f, 0xE03828).Row(3, {1.3f, 0, 0}).Row(2, {0, 0, 2.4f});
-    return Shaded(storey + storey.Scaled({0.7f, 0.85f, 0.7f}).Moved(0, 1.9f, 0) +
-                  storey.Scaled({0.45f, 0.6f, 0.45f}).Moved(0, 3.5f, 0) +
-                  Cone(0.14f, 0.9f, 6).Painted(0xFFC830).Moved(0, 4.75f, 0));
-}
-
 // Bonbons
 
 Model MakeLollipop() {
@@ -302,12 +268,6 @@ constexpr Prop Tent = Solid({"plain/tent", MakeTent}, 1.5f);
 constexpr Prop WoodenBridge = Unshaded({"plain/wooden-bridge", [] { return Bridge(0xD0985C, 0x8C5830); }});
 constexpr Prop RedBridge = Unshaded({"plain/red-bridge", [] { return Bridge(0xE0B078, 0xE03828); }});
 constexpr Prop StoneBridge = Unshaded({"plain/stone-bridge", [] { return Bridge(0xB0A8B8, 0x686078); }});
-
-constexpr Prop Bamboo = Tree({"asie/bamboo", MakeBamboo});
-constexpr Prop StoneLantern = Solid({"asie/stone-lantern", MakeStoneLantern}, 0.4f);
-constexpr Prop Torii = Unshaded({"asie/torii", MakeTorii});
-constexpr Prop Pagoda = Building({"asie/pagoda", MakePagoda});
-constexpr Prop RedFence = Barrier({"asie/fence", [] { return Fence(0xE03828, 0x383048, 3); }});
 
 constexpr Prop Lollipop = Tree({"bonbons/lollipop", MakeLollipop});
 constexpr Prop CandyFloss = Tree({"bonbons/candy-floss", MakeCandyFloss});

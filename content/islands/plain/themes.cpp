@@ -19,30 +19,6 @@ ZoneContract& AddContract(SceneObject& object) {
 
 void LeaveTitleToAtmosphere(SceneObject&) {}
 
-Theme Asie() {
-    return {.palette = {0x60BC9C, 0x409C88, 0x90D4A4, 0x1C4848, 0xD0D4C0, 0x909484, 0xE87898},
-            .bridge = &RedBridge,
-            .hedge = {&RedFence},
-            .tall = {&Potager::CherryTree, &Bamboo},
-            .low = {&StoneLantern, &Potager::Boulder, &Potager::BerryBush},
-            .small = {&Potager::Poppies, &Potager::Tuft, &Potager::Pebbles},
-            .keys = {AsieElite, AsieMini, AsieBoss},
-            .keptClear = {{-18.8f, -13.57f},
-                          {12.76f, 19.01f},
-                          {-21.85f, 6.91f},
-                          {-8, -25},
-                          {-25, 8},
-                          {-25, -25},
-                          {18, 25},
-                          {25, -16}},
-            .building = &Pagoda,
-            .placeLandmarks =
-                [](Layout& layout) {
-                    layout.Place(Torii, {0.2f, 13.6f});
-                },
-            .addAtmosphere = AddPetals};
-}
-
 Theme Bonbons() {
     return {.palette = {0xE49CCC, 0xD080C0, 0xECB4D8, 0x883870, 0xF0D8A8, 0xFFF8F0, 0xF04878},
             .stream = {.shallow = Color::Hex(0xA86838), .deep = Color::Hex(0x603018)},
@@ -135,8 +111,10 @@ Theme Lave() {
 
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
-        {ZoneId::Asie, Asie()},   {ZoneId::Bonbons, Bonbons()}, {ZoneId::Cimetiere, Cimetiere()},
-        {ZoneId::Sable, Sable()}, {ZoneId::Lave, Lave()},
+        {ZoneId::Bonbons, Bonbons()},
+        {ZoneId::Cimetiere, Cimetiere()},
+        {ZoneId::Sable, Sable()},
+        {ZoneId::Lave, Lave()},
     };
     return Themes.at(zone);
 }

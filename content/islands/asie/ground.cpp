@@ -1,0 +1,125 @@
+#include "content/islands/asie/plan.h"
+#include "content/kit/painting.h"
+
+namespace pelmora::Asie {
+namespace {
+
+using namespace Curves;
+
+constexpr Color Joint = Color::Hex(0x5C6478), Slate = Color::Hex(0x8C98B0), PaleSlate = Color::Hex(0xC0C8D4);
+constexpr Color Gravel = Color::Hex(0xD4D4DC), Furrow = Color::Hex(0x9CA0BC), Moss = Color::Hex(0x6CB458);
+constexpr Color Lacquer = Color::Hex(0xC83C38), Gold = Color::Hex(0xF0C868), Pink = Color::Hex(0xF8A8C8);
+
+Outline Slab(Vec2 center, Vec2 size, float rounding) {
+    Outline outline = RoundCorners(Rectangle(size), rounding, 3);
+    for (Vec2& point : outline) point += center;
+    return outline;
+}
+
+void PaintGravel(Painting& ground, const GravelBed& bed) {
+    constexpr float Tine = 0.34f, Rings = 2.1f;
+    const Outline edge = Slab(bed.center, bed.size, 1.2f);
+    ground.Polygon(Slab(bed.center, bed.size + 0.4f, 1.4f), {Joint}).Polygon(edge, {Gravel});
+    const auto furrows = [&](Vec2 point) {
+        const float fromStones = Distance(point, bed.stones);
+        const float across = fromStones < Rings ? fromStones : point.y + 0.14f * std::sin(1.7f * point.x);
+        const float fromFurrow = std::abs(across - Tine * std::round(across / Tine)) - 0.055f;
+        return std::max(fromFurrow, SignedDistance(point, edge) + 0.12f);
+    };
+    ground.Mark({bed.center - bed.size / 2.0f, bed.center + bed.size / 2.0f}, furrows, {Furrow, 0.08f})
+        .Disc(bed.stones, 0.9f, {Color::Hex(0x3C8858), 0.05f, 0.2f, 0.7f})
+        .Disc(bed.stones, 0.72f, {Moss, 0.2f, 0.2f, 0.7f});
+}
+
+/// Rows of uneven flags across a path.
+void PaintFlags(Painting& ground, const Track& path, RandomStream& random) {
+    constexpr float Flag = 0.74f;
+    const Outline& line = path.Line();
+    float next = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const float length = Distance(line[i], line[i + 1]);
+        const Vec2 along = (line[i + 1] - line[i]) / length, across(along.y, -along.x);
+        for (; next < length; next += Flag) {
+            const int count = int(path.WidthAt(i) / Flag) - random.Below(2);
+            const float width = (path.WidthAt(i) - 0.15f) / count;
+            for (int n = 0; n < count; ++n) {
+                const Vec2 middle = line[i] + along * next + across * width * (n - (count - 1) / 2.0f);
+                Outline flag = Rectangle(Vec2(width, Flag) - 0.1f);
+                for (Vec2& corner : flag)
+                    corner = middle + across * corner.x + along * corner.y + random.InUnitDisc() * 0.05f;
+                ground.Polygon(RoundCorners(flag, 0.15f), {Lerp(Slate, PaleSlate, random.Value())});
+            }
+        }
+        next -= length;
+    }
+}
+
+void PaintTerrace(Painting& ground, Vec2 center, Int2 tiles, RandomStream& random) {
+    ground.Polygon(Slab(center, Vec2(tiles) + 0.2f, 0.2f), {Joint});
+    for (int i = 0; i < tiles.x * tiles.y; ++i) {
+        const Vec2 place = center + Vec2(i % tiles.x, i / tiles.x) - Vec2(tiles - 1) / 2.0f;
+        ground.Polygon(Slab(place, Vec2(0.92f), 0.1f), {Lerp(Slate, PaleSlate, random.Value())});
+    }
+}
+
+/// A round floor inlaid with a cherry flower.
+void PaintCrest(Painting& ground, Vec2 center, float radius, Color field) {
+    ground.Disc(center, radius + 0.15f, {Joint})
+        .Disc(center, radius, {Lacquer})
+        .Disc(center, radius * 0.9f, {Gold})
+        .Disc(center, radius * 0.87f, {field});
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 wave = center + XZ(Around(18.0f * i, radius * 0.74f));
+        for (const float share : {0.1f, 0.05f})
+            ground.Ring(wave, radius * share, 0.07f, {PaleSlate.WithAlpha(0.5f)});
+    }
+    for (int petal = 0; petal < 5; ++petal) {
+        const auto at = [&](float share) { return center + XZ(Around(72.0f * petal, radius * share)); };
+        ground.Stroke(Smooth(Outline{at(0.1f), at(0.38f)}, 4), {radius * 0.1f, radius * 0.36f}, {Pink})
+            .Disc(at(0.58f), radius * 0.06f, {field})
+            .Stroke({center, at(0.28f)}, radius * 0.02f, {Lacquer});
+    }
+    ground.Disc(center, radius * 0.09f, {Gold});
+}
+
+void PaintPetalDrifts(Painting& ground, RandomStream& random) {
+    for (int drift = 0; drift < 190; ++drift) {
+        const Vec2 center{random.Range(-31, 31), random.Range(-31, 31)};
+        for (int i = 0; i < 14; ++i) {
+            const Vec2 place = center + random.InUnitDisc() * 1.1f;
+            ground.Disc(place, 0.06f, {Lerp(Pink, Colors::White, random.Range(0, 0.5f))});
+        }
+    }
+}
+
+}  // namespace
+
+void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
+    ground.Clouds(Color::Hex(0x308C7C, 0.75f), 7, 0.42f, 3)
+        .Clouds(Color::Hex(0x8CCC84, 0.6f), 4, 0.33f, 4)
+        .Speckle(420, 0.55f, {Color::Hex(0x2C8470, 0.3f), 0.08f, 0.2f, 0.35f}, 1)
+        .Speckle(300, 0.45f, {Color::Hex(0xA4DC90, 0.3f), 0.08f, 0.18f, 0.3f}, 2);
+}
+
+void PaintGround(Painting& ground, const Terrain& terrain) {
+    RandomStream random(4);
+    PaintMoss(ground, terrain);
+    // Bare earth, against which the green mochis show.
+    ground.Disc({-11, 15.4f}, 3.2f, {Color::Hex(0x8C6C68), 0.3f, 0.4f, 1.4f});
+    PaintTerrace(ground, Pond, {12, 9}, random);
+    PaintShores(ground, terrain, Color::Hex(0xB0B8C0), Color::Hex(0x687C90));
+    for (const GravelBed& bed : GravelBeds) PaintGravel(ground, bed);
+    PaintPaths(ground, terrain, {Color::Hex(0x88C078, 0.6f), Color::Hex(0x40786C), Joint, Joint, 0.08f});
+    for (const Track& path : terrain.paths) PaintFlags(ground, path, random);
+    for (const Vec2 pathEnd : {Vec2(0, -28), Vec2(-28, 0), Vec2(13.6f, -22)})
+        PaintTerrace(ground, pathEnd, {3, 3}, random);
+    PaintTerrace(ground, PagodaPlace - Vec2(0, 1.5f), {9, 10}, random);
+    PaintTerrace(ground, BelfryPlace, {6, 6}, random);
+    PaintTerrace(ground, TeaHousePlace - Vec2(0, 1), {8, 7}, random);
+    PaintCrest(ground, IslandGrid::Camp, 2.7f, Color::Hex(0x586C98));
+    PaintCrest(ground, {0, 0}, 2, Color::Hex(0x4C8C88));
+    PaintCrest(ground, IslandGrid::Arena, ArenaRadius, Color::Hex(0x485884));
+    PaintPetalDrifts(ground, random);
+}
+
+}  // namespace pelmora::Asie

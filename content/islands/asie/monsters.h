@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/monsters/monster_look.h"
+
+namespace pelmora {
+
+std::span<const MonsterLook> AsieMonsters();
+
+}  // namespace pelmora
