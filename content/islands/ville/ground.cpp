@@ -143,7 +143,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintPizza(ground);
     PaintSquare(ground);
     PaintArena(ground);
-    for (const Vec2 terrace : {Vec2(-6, -22), Vec2(6, -21.6f), Vec2(14, 21.5f), Vec2(-23, -11)}) {
+    for (const Vec2 terrace :
+         {Vec2(-6, -22), Vec2(6, -21.6f), Vec2(5.6f, -14.4f), Vec2(14, 21.5f), Vec2(-23, -11)}) {
         PaintChecks(ground, terrace, 2.4f, Teal);
         ground.Ring(terrace, 2.45f, 0.16f, {Night});
     }

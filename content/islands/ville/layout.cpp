@@ -20,8 +20,7 @@ void LayBlocks(Layout& layout) {
     LayRow(layout, {8.4f, -3}, {&SodaShop, &BrickHouse, &PizzaShop});
     LayRow(layout, {-14.3f, 5}, {&FriesShop, &PizzaShop});
     LayRow(layout, {9.8f, 5}, {&BurgerShop, &DonutShop});
-    LayRow(layout, {5.4f, -10.8f}, {&FriesShop});
-    LayRow(layout, {5.4f, -16.8f}, {&DonutShop});
+    LayRow(layout, {6.2f, -8.4f}, {&FriesShop});
     LayRow(layout, {23.6f, -11}, {&BurgerShop, &TealHouse});
     LayRow(layout, {23.6f, -19}, {&BrickHouse, &SodaShop});
     LayRow(layout, {-27.6f, -8.9f}, {&PizzaShop});
@@ -42,7 +41,9 @@ void LayTerraces(Layout& layout) {
     for (const Vec2 at : {Vec2(6.9f, -22.6f), Vec2(-16.6f, -6), Vec2(15, 20.6f), Vec2(-22, -10.2f),
                           Vec2(4.9f, 13.4f), Vec2(-3.6f, -22.9f)})
         layout.Place(TealTable, at, {at.x * 40});
-    layout.Place(Bench, {4.9f, -6.8f}, {230});
+    layout.Place(TealTable, {4.7f, -13.6f});
+    layout.Place(RedTable, {6.8f, -15.6f});
+    layout.Place(Bench, {4.2f, -17}, {180});
     for (const float side : {-1.0f, 1.0f}) {
         layout.Place(Bench, {side * 5, 5.2f}, {180});
         layout.Place(Planter, {side * 3.4f, 5.2f});
@@ -93,7 +94,7 @@ void LayStreets(Layout& layout) {
     for (const float side : {-1.0f, 1.0f})
         layout.Line({{side * 16, -24.2f}, {side * 30, -24.2f}},
                     {.props = {&StreetLamp, &StreetTree, &Planter}, .spacing = 3.6f});
-    layout.Line({{8.8f, -20}, {8.8f, -6}}, {.props = {&StreetTree, &Planter}, .spacing = 2.8f});
+    layout.Line({{8.8f, -20}, {8.8f, -11.6f}}, {.props = {&StreetTree, &Planter}, .spacing = 2.8f});
     for (const float z : {-1.9f, 3.8f}) {
         for (const float x : {-30.0f, 20.5f})
             layout.Line({{x, z}, {x + 9.5f, z}}, {.props = {&Ketchup, &Mustard}, .spacing = 2.3f});
