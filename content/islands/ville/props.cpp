@@ -54,6 +54,7 @@ Shape Awning(int stripes, int color) {
                          return Vec3((uv.x - 0.5f) * Stripe, -0.4f * fall * fall - scallop, 0.7f * fall);
                      })
             .Painted(i % 2 ? Cream : color)
+            .TwoSided()
             .Moved(Stripe * (i - (stripes - 1) / 2.0f), 0, 0);
     });
 }
@@ -253,8 +254,8 @@ Model Table(int color) {
     const Shape parasol = Lathe({{1, 1.75f}, {0.6f, 2.05f}, {0, 2.2f}}, {16, 1})
                               .Painted(Cream)
                               .PaintedIn(Wedges(4), Plump(color));
-    return parasol + Post(0.04f, 2.3f, Steel, {}, 5) + Post(0.55f, 0.07f, Cream, {0, 0.65f, 0}, 10) +
-           Post(0.22f, 0.42f, color, {0, 0, 0.85f}).Ring(3) +
+    return parasol.TwoSided() + Post(0.04f, 2.3f, Steel, {}, 5) +
+           Post(0.55f, 0.07f, Cream, {0, 0.65f, 0}, 10) + Post(0.22f, 0.42f, color, {0, 0, 0.85f}).Ring(3) +
            GiantCup().Scaled(0.17f).Moved(0.2f, 0.72f, 0.25f);
 }
 
