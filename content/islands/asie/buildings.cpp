@@ -213,6 +213,7 @@ constexpr Prop RedGate{.model = {"asie/red-gate", MakeRedGate}, .shade = 0};
 constexpr Prop RedBridge{.model = {"asie/red-bridge", MakeRedBridge}, .shade = 0};
 constexpr Prop GardenWall{.model = {"asie/garden-wall", [] { return Model(PlasterWall(2.7f, 1.3f)); }},
                           .size = {2.7f, 0.6f},
+                          .shade = 0,
                           .tintSpread = 0};
 constexpr Prop PondWall =
     Solid({"asie/pond-wall", [] { return Model(PlasterWall(1.55f, 0.65f)); }}, {1.5f, 0.5f});

@@ -43,7 +43,7 @@ void LayPond(Layout& layout) {
     const Outline wall{{13, -20.4f}, {13, -17.5f}, {25, -17.5f}, {25, -26.5f}, {13, -26.5f}, {13, -23.6f}};
     layout.Line(wall, {.props = {&PondWall}, .spacing = 1.5f});
     PlaceAll(layout, StoneLantern, {{14.1f, -18.7f}, {23.9f, -18.7f}, {14.1f, -25.3f}, {23.9f, -25.3f}});
-    PlaceAll(layout, Maple, {{27.4f, -24}, {22, -4.8f}});
+    PlaceAll(layout, Maple, {{27.4f, -24}, {18, -5.8f}});
     layout.Place(CherryTree, {22, -15.8f});
     layout.Place(Bamboo, {27.6f, -18});
     const Outline carps{{17, -22.4f}, {18.6f, -21.2f}, {19.6f, -23}, {21.2f, -21.6f}, {-4.6f, 8.8f},
@@ -126,6 +126,8 @@ void LayPlantations(Layout& layout) {
     for (const float z : {-8.6f, -10.8f, -13.0f})
         layout.Line({{16, z}, {22, z + 0.4f}, {29, z}},
                     {.props = {&TeaBush}, .spacing = 1.4f, .jitter = 0.2f});
+    // Low enough to stay in the east corridor.
+    layout.Place(TeaTable, {23, -4.6f}, {-15});
     layout.Place(Parasol, {12.8f, -10.6f});
     layout.Place(TeaTable, {12.6f, -12.2f}, {30});
     PlaceAll(layout, Bamboo, {{10.6f, -17.6f}, {10.4f, -27}, {-9.6f, 5.4f}, {18.4f, 5}, {-21, -3.4f}});
