@@ -3,6 +3,7 @@
 #include "content/islands/asie/asie.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/glace.h"
+#include "content/islands/lave/lave.h"
 #include "content/islands/plain/plain_island.h"
 #include "content/islands/potager/potager.h"
 #include "content/islands/ville/ville.h"
@@ -19,7 +20,7 @@ std::span<const IslandEntry> AllIslands() {
         {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
         {ZoneId::Cimetiere, PlainIsland<ZoneId::Cimetiere>},
         {ZoneId::Sable, PlainIsland<ZoneId::Sable>},
-        {ZoneId::Lave, PlainIsland<ZoneId::Lave>},
+        {ZoneId::Lave, LaveIsland},
     };
     return Islands;
 }

@@ -8,6 +8,7 @@
 #include "content/islands/asie/monsters.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/monsters.h"
+#include "content/islands/lave/lave.h"
 #include "content/islands/plain/monsters.h"
 #include "content/islands/potager/monsters.h"
 #include "content/islands/ville/monsters.h"
@@ -37,7 +38,7 @@ constexpr Roster Rosters[] = {
     {ZoneId::Bonbons, Plain::BonbonsMonsters},
     {ZoneId::Cimetiere, Plain::CimetiereMonsters},
     {ZoneId::Sable, Plain::SableMonsters},
-    {ZoneId::Lave, Plain::LaveMonsters},
+    {ZoneId::Lave, LaveMonsters},
 };
 
 constexpr std::string_view RankNames[] = {"Normal", "Elite", "Boss"};

@@ -4,27 +4,15 @@
 #include "content/islands/plain/props.h"
 #include "engine/render/renderer.h"
 #include "game/atmosphere/zones/cimetiere_atmosphere.h"
-#include "game/atmosphere/zones/lave_ambience.h"
 #include "game/atmosphere/zones/map_sable_zone.h"
 #include "game/atmosphere/zones/weather.h"
 
 namespace pelmora::Plain {
 namespace {
 
-constexpr Vec2 GeyserPlaces[] = {{-4, -15.5f}, {4.6f, 3.8f}, {-17, 3}, {17, -14}};
-constexpr Vec2 ChimneyPlaces[] = {{-10, 4}, {12, 16}, {-19, -20}};
-constexpr Vec2 VolcanoPlace{22, -23};
-constexpr float VentHeight = 0.6f;
-
 template <class Atmosphere>
 Atmosphere& AddAtmosphere() {
     return SceneObject::Create("Atmosphère").Add<Atmosphere>();
-}
-
-std::vector<Vec3> Raised(std::span<const Vec2> places, float height) {
-    std::vector<Vec3> raised;
-    for (const Vec2 place : places) raised.push_back(AtHeight(place, height));
-    return raised;
 }
 
 Ref<Material> WispMaterial(Color glow) {
@@ -34,12 +22,6 @@ Ref<Material> WispMaterial(Color glow) {
 }
 
 }  // namespace
-
-void PlaceVents(Layout& layout) {
-    layout.Place(Volcano, VolcanoPlace);
-    for (const Vec2 place : GeyserPlaces) layout.Place(Vent, place);
-    for (const Vec2 place : ChimneyPlaces) layout.Place(Vent, place);
-}
 
 void AddSugar(const IslandScene&) {
     auto& sugar = AddAtmosphere<BonbonsSugar>();
@@ -70,18 +52,6 @@ void AddBlownSand(const IslandScene&) {
     auto& desert = AddAtmosphere<MapSableZone>();
     desert.dustMaterial = AirMaterial(Air::Dust);
     desert.grainMaterial = AirMaterial(Air::Speck);
-}
-
-void AddEruptions(const IslandScene& scene) {
-    auto& air = AddAtmosphere<LaveAmbience>();
-    air.emberMaterial = AirMaterial(Air::Glow);
-    air.ashMaterial = AirMaterial(Air::Speck);
-    air.smokeMaterial = AirMaterial(Air::Smoke);
-    air.pools = {{{-25, 0, 11}, 1.5f}, {{-5, 0, 8.8f}, 1.2f}, {{6, 0, 8.4f}, 1.2f}, {{25, 0, 9.6f}, 1.5f}};
-    air.geysers = Raised(GeyserPlaces, VentHeight);
-    air.volcanoes = {{AtHeight(VolcanoPlace, VolcanoHeight), 0.3f}};
-    air.chimneys = Raised(ChimneyPlaces, VentHeight);
-    air.Object().Add<LavaPulse>().renderers = {scene.ground.FindChild("Lave")->Find<Renderer>()};
 }
 
 }  // namespace pelmora::Plain

@@ -5,11 +5,8 @@
 /// What moves in each plain island's air, and the landmarks that it comes from.
 namespace pelmora::Plain {
 
-void PlaceVents(Layout& layout);
-
 void AddSugar(const IslandScene& scene);
 void AddHauntings(const IslandScene& scene);
 void AddBlownSand(const IslandScene& scene);  ///< It is the desert's title claimant too.
-void AddEruptions(const IslandScene& scene);
 
 }  // namespace pelmora::Plain

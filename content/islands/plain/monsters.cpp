@@ -193,61 +193,6 @@ Food AnanasPharaoh() {
             Tempers::Haughty, 0.68f};
 }
 
-// Lave
-
-Food RedChili() {
-    return {Spun({{0, 0}, {0.15f, 0.14f}, {0.33f, 0.58f}, {0.3f, 0.92f}, {0, 1}}, 0xF82818),
-            Plume(1.2f, 5, 0.26f, 10, 0x58B038) + Stem(1.2f, 0.26f, 0x58B038), Tempers::Furious, 0.8f};
-}
-
-Food GrilledSaucisse() {
-    return {Boxy({0.29f, 0.6f, 0.28f}, 0xE08850)
-                .PaintedIn(Spots({{0.2f, 0.35f, 0.2f}, {-0.15f, 1.3f, 0.15f}, {0, 0.8f, -0.3f}}, 0.14f),
-                           0x70341C),
-            Plume(1.38f, 4, 0.16f, 60, 0xC06838), Tempers::Grumpy, 0.76f};
-}
-
-Food BurningMango() {
-    return {Round({0.46f, 0.5f, 0.38f}, Upward({0x98C838, 0xFFC028, 0xF85828})),
-            Plume(1.15f, 5, 0.42f, 80, 0xFFA020).Glowing(0.8f), Tempers::Manic, 0.64f};
-}
-
-Food Popcorn() {
-    return {Round({0.42f, 0.42f, 0.4f}, 0xFFD048),
-            Several(5,
-                    [](int i) {
-                        return Blob(Vec3(0.22f), i, 8)
-                            .Painted(Plump(0xFFF8E0))
-                            .Moved(i ? Around(90.0f * i + 45, 0.25f, 1.04f) : Vec3(0, 1.2f, 0));
-                    }),
-            Tempers::Cheerful, 0.56f};
-}
-
-Food MeltedMarshmallow() {
-    return {Boxy({0.42f, 0.42f, 0.4f}, Upward({0xFFF8F0, 0xFFF0D8, 0xC87830})),
-            Hoop(0.28f, 0.42f, 0.09f, 0xFFF8F0) + Stem(1, 0.36f, 0xA87040), Tempers::Sleepy, 0.58f};
-}
-
-Food DragonChili() {
-    const Shape body = Spun({{0, 0}, {0.2f, 0.14f}, {0.42f, 0.6f}, {0.36f, 0.95f}, {0, 1.05f}}, 0xF84018);
-    return {body, Wings(0.9f, 0xFFB028) + Horns(1.2f, 0.3f, 0xFFF0D0) + Spikes(body, 10, 0.16f, 0x58B038),
-            Tempers::Furious, 0.8f};
-}
-
-Food BlazingBarbecue() {
-    return {Round({0.56f, 0.42f, 0.52f}, 0x687898),
-            Hoop(0.94f, 0.36f, 0.05f, 0xD0D4E0) + Plume(0.98f, 6, 0.5f, 75, 0xFF8820).Glowing(0.8f),
-            Tempers::Grumpy, 0.56f};
-}
-
-Food ChiliMarmite() {
-    return {Spun({{0, 0}, {0.46f, 0.04f}, {0.62f, 0.4f}, {0.52f, 0.8f}, {0, 0.8f}}, 0x70788C),
-            Hoop(1, 0.52f, 0.06f, 0xD89048) + Lump(1.02f, {0.48f, 0.1f, 0.48f}, 0xF04818).Glowing(0.5f) +
-                Horns(0.95f, 0.42f, 0xF82818).Scaled({1.7f, 1, 1}) +
-                Plume(1.08f, 5, 0.4f, 80, 0xFFB028).Glowing(0.8f),
-            Tempers::Furious, 0.58f};
-}
-
 }  // namespace
 
 std::span<const MonsterLook> BonbonsMonsters() {
@@ -288,20 +233,6 @@ std::span<const MonsterLook> SableMonsters() {
         Elite<PastequeScarab>("PastequeScarab", "sable/pasteque-scarab"),
         Elite<DjinnChili>("DjinnChili", "sable/djinn-chili"),
         Boss<AnanasPharaoh>("AnanasPharaoh", "sable/ananas-pharaoh"),
-    };
-    return Looks;
-}
-
-std::span<const MonsterLook> LaveMonsters() {
-    static constexpr MonsterLook Looks[] = {
-        Normal<RedChili>("RedChili", "lave/red-chili"),
-        Normal<GrilledSaucisse>("GrilledSaucisse", "lave/grilled-saucisse"),
-        Normal<BurningMango>("BurningMango", "lave/burning-mango"),
-        Normal<Popcorn>("Popcorn", "lave/popcorn"),
-        Normal<MeltedMarshmallow>("MeltedMarshmallow", "lave/melted-marshmallow"),
-        Elite<DragonChili>("DragonChili", "lave/dragon-chili"),
-        Elite<BlazingBarbecue>("BlazingBarbecue", "lave/blazing-barbecue"),
-        Boss<ChiliMarmite>("ChiliMarmite", "lave/chili-marmite"),
     };
     return Looks;
 }

@@ -8,6 +8,5 @@ namespace pelmora::Plain {
 std::span<const MonsterLook> BonbonsMonsters();
 std::span<const MonsterLook> CimetiereMonsters();
 std::span<const MonsterLook> SableMonsters();
-std::span<const MonsterLook> LaveMonsters();
 
 }  // namespace pelmora::Plain

@@ -94,13 +94,6 @@ Model BareTree(const Paint& bark) {
         .Painted(bark);
 }
 
-Shape Crystals(float height, const Paint& paint) {
-    const Outline profile{{0.16f, 0}, {0.22f, 0.7f}, {0, 1}};
-    const Shape one =
-        Lathe(profile, {.sides = 5, .steps = 1}).Scaled(height).Faceted().Painted(paint).Glossy(0.8f);
-    return Cluster(one, 4, 0.18f * height, 28);
-}
-
 Model Tussock(const Paint& paint) {
     const Shape blade = Leaf({.length = 0.45f, .width = 0.11f, .rise = 65, .rows = 2}).Painted(paint);
     return Model(blade.Ring(6)).WithoutShadow();
@@ -209,27 +202,6 @@ Model MakePyramid() {
         Cone(0.6f, 0.7f, 4).Turned(0, 45, 0).Faceted().Painted(0xFFC830).Glossy(0.8f).Moved(0, 2.88f, 0));
 }
 
-// Lave
-
-Model MakeBasaltColumns() {
-    const Shape column = Cylinder(0.42f, 1.4f, 0.04f, 6).Faceted().Painted(Topped(0x403844, 0x787080));
-    return Shaded(Cluster(column, 4, 0.55f, 0));
-}
-
-Model MakeVent() {
-    const Shape cone =
-        Lathe({{1, 0}, {0.6f, 0.35f}, {0.42f, 0.7f}, {0.3f, 0.5f}}, {.sides = 9, .steps = 1}).Faceted();
-    return cone.Painted(Plump(0x584048)) + Disc(0.38f, 9).Painted(0xFF7818).Glowing().Moved(0, 0.58f, 0);
-}
-
-Model MakeVolcano() {
-    const Outline slope{
-        {4.6f, -0.1f}, {3, 1.2f}, {1.9f, 2.8f}, {1.5f, VolcanoHeight}, {1.1f, VolcanoHeight - 0.5f}};
-    const Shape cone = Lathe(slope, {.sides = 18}).Ribbed(9, 0.12f).Roughened(0.15f, 1).Faceted();
-    return cone.Painted(Upward({0x383038, 0x605058, 0x985040})) +
-           Disc(1.35f).Painted(Outward({0xFFD040, 0xF85010})).Glowing().Moved(0, VolcanoHeight - 0.3f, 0);
-}
-
 constexpr Prop Solid(ModelRecipe model, float radius) {
     return {.model = model, .radius = radius, .solid = true};
 }
@@ -306,23 +278,5 @@ constexpr Prop Sandstone = Solid(
 constexpr Prop DryGrass = Small({"sable/grass", [] { return Tussock(Lengthwise({0x98883C, 0xD8D070})); }});
 constexpr Prop Pyramid{.model = {"sable/pyramid", MakePyramid}, .size = {4.6f, 4.6f}, .solid = true};
 constexpr Prop MudWall = Barrier({"sable/wall", [] { return Wall(0xD89058, 0xF8DCA8); }});
-
-constexpr Prop BurntTree = Tree({"lave/burnt-tree", [] {
-                                     return BareTree(Upward({0x181820, 0x404850, 0xC8C8C8}));
-                                 }});
-constexpr Prop BasaltColumns = Solid({"lave/basalt", MakeBasaltColumns}, 0.85f);
-constexpr Prop FireCrystals =
-    Solid({"lave/crystals",
-           [] {
-               return Model(Crystals(1.2f, Upward({0x801810, 0xF85018, 0xFFB030})).Glowing(0.5f));
-           }},
-          0.5f);
-constexpr Prop Cinders =
-    Small({"lave/cinders", [] {
-               return Strewn(Rock({0.17f, 0.15f, 0.14f}, 1, 14), {0x383038, 0x787078, 0xE85820});
-           }});
-constexpr Prop BasaltWall = Barrier({"lave/wall", [] { return Wall(0x383038, 0x686070); }});
-constexpr Prop Volcano = Solid({"lave/volcano", MakeVolcano}, 4.2f);
-constexpr Prop Vent = Solid({"lave/vent", MakeVent}, 0.8f);
 
 }  // namespace pelmora::Plain

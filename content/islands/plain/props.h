@@ -9,8 +9,5 @@ extern const Prop Campfire, Bench, Tent, WoodenBridge, RedBridge, StoneBridge;
 extern const Prop Lollipop, CandyFloss, Gumdrops, Sweets, WaferWall, GingerbreadHouse;
 extern const Prop DeadTree, Tombstone, JackOLantern, PaleGrass, Railings, Crypt;
 extern const Prop Palm, Cactus, Sandstone, DryGrass, MudWall, Pyramid;
-extern const Prop BurntTree, BasaltColumns, FireCrystals, Cinders, BasaltWall, Vent, Volcano;
-
-inline constexpr float VolcanoHeight = 3.6f;
 
 }  // namespace pelmora::Plain

@@ -91,22 +91,6 @@ Theme Sable() {
             .addTitle = LeaveTitleToAtmosphere};
 }
 
-Theme Lave() {
-    return {
-        .palette = {0x50505C, 0x383844, 0x706060, 0x100C14, 0x8C9498, 0x28242C, 0xE85820},
-        .stream = {Liquid::Lava, Color::Hex(0x481C18), {1.5f, 0.62f, 0.14f}},
-        .bridge = &StoneBridge,
-        .hedge = {&BasaltWall},
-        .tall = {&BurntTree},
-        .low = {&BasaltColumns, &FireCrystals},
-        .small = {&Cinders},
-        .keys = {LaveMiniDragon, LaveMiniGrill, LaveBoss},
-        .combatCenter = {3.2f, -7.5f},
-        .keptClear = {{-13.8f, 6.77f}, {-22.49f, 17.1f}, {24.39f, 14.44f}, {-18, -14}, {-13, 17}, {-12, -4}},
-        .placeLandmarks = PlaceVents,
-        .addAtmosphere = AddEruptions};
-}
-
 }  // namespace
 
 const Theme& ThemeOf(ZoneId zone) {
@@ -114,7 +98,7 @@ const Theme& ThemeOf(ZoneId zone) {
         {ZoneId::Bonbons, Bonbons()},
         {ZoneId::Cimetiere, Cimetiere()},
         {ZoneId::Sable, Sable()},
-        {ZoneId::Lave, Lave()},
+
     };
     return Themes.at(zone);
 }

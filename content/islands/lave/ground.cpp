@@ -1,0 +1,94 @@
+#include "content/islands/lave/fire.h"
+#include "content/islands/lave/plan.h"
+#include "content/kit/painting.h"
+
+namespace pelmora::Lave {
+namespace {
+
+using namespace Curves;
+
+constexpr Color Slate = Color::Hex(0x3C465C), PaleSlate = Color::Hex(0x546078), Ash = Color::Hex(0x8898A8);
+
+/// Six-sided slabs, between which whatever was painted before shows as cracks.
+void PaintSlabs(Painting& ground) {
+    constexpr float Radius = 0.95f, Across = Radius * 1.732f, Down = Radius * 1.5f;
+    const auto bent = [](Vec2 at) {
+        return at + 0.17f * Vec2(std::sin(at.y * 2.3f + at.x * 1.1f), std::sin(at.x * 2.1f - at.y * 0.9f));
+    };
+    RandomStream random(9);
+    for (int row = -23; row <= 23; ++row) {
+        for (int column = -20; column <= 20; ++column) {
+            const Vec2 center{(column + 0.5f * (row & 1)) * Across, row * Down};
+            Outline slab;
+            for (int i = 0; i < 6; ++i) slab.push_back(bent(center + XZ(Around(60.0f * i, Radius - 0.06f))));
+            ground.Polygon(slab, {Lerp(Slate, PaleSlate, random.Range(0.0f, 1.0f))});
+        }
+    }
+}
+
+void PaintTiles(Painting& ground, Clearing floor) {
+    constexpr float Course = 0.8f;
+    const Brush joint{Color::Hex(0x684040)};
+    const auto& [center, radius] = floor;
+    ground.Disc(center, radius + 0.25f, {Soot}).Disc(center, radius, {Color::Hex(0xB08470)});
+    for (float outer = radius; outer > Course; outer -= Course) {
+        ground.Ring(center, outer - Course, 0.07f, joint);
+        const int tiles = int(outer * 5);
+        for (int i = 0; i < tiles; ++i) {
+            const Vec2 outward = XZ(Around(360.0f * i / tiles + outer * 40, 1));
+            ground.Stroke({center + outward * (outer - Course), center + outward * outer}, 0.07f, joint);
+        }
+    }
+}
+
+/// The ring of a giant stove.
+void PaintArena(Painting& ground) {
+    using IslandGrid::Arena;
+    ground.Disc(Arena, ArenaRadius + 0.3f, {Soot})
+        .Disc(Arena, ArenaRadius, {Ash})
+        .Disc(Arena, ArenaRadius - 0.5f, {Soot});
+    for (const float radius : {1.0f, 2.1f, 3.2f})
+        ground.Ring(Arena, radius, 0.7f, {Chili.WithAlpha(0.6f), 0.4f})
+            .Ring(Arena, radius, 0.26f, {Color::Hex(0xFF9830)});
+    for (float yaw = 0; yaw < 360; yaw += 15) {
+        const auto at = [&](float radius) { return Arena + XZ(Around(yaw, radius)); };
+        ground.Stroke({at(4.3f), at(4.8f), at(5.7f)}, {0.4f, 0.6f, 0.04f}, {Ember})
+            .Stroke({at(4.3f), at(5.1f)}, {0.28f, 0.04f}, {Gold})
+            .Disc(at(ArenaRadius - 0.25f), 0.1f, {Iron});
+    }
+}
+
+}  // namespace
+
+void PaintAshfield(Painting& ground, const Terrain& /*terrain*/) {
+    ground.Clouds(Soot.WithAlpha(0.7f), 12, 0.4f, 1).Clouds(Ember.WithAlpha(0.5f), 7, 0.15f, 2);
+}
+
+void PaintGround(Painting& ground, const Terrain& terrain) {
+    ground.Clouds(Soot, 30, 1, 1).Clouds(Color::Hex(0xFF7820), 6, 0.35f, 2);
+    for (const Watercourse& lava : terrain.waters)
+        ground.Stroke(lava.track.Line(), lava.track.Widened(4), {Color::Hex(0xFF9028), 2});
+    PaintSlabs(ground);
+    ground.Clouds(Color::Hex(0x687488, 0.8f), 7, 0.22f, 5)
+        .Disc(Thicket.center, Thicket.radius, {Color::Hex(0x707C8C, 0.9f), 2, 1.2f, 3});
+    for (const Vec2 place : GeyserPlaces)
+        ground.Disc(place, 2, {Color::Hex(0xB87830, 0.8f), 0.4f, 0.4f})
+            .Disc(place, 1.45f, {Color::Hex(0xD0D850), 0.2f, 0.3f});
+    for (const Watercourse& lava : terrain.waters) {
+        ground.Stroke(lava.track.Line(), lava.track.Widened(1.5f), {Color::Hex(0x882818, 0.8f), 0.9f, 0.3f})
+            .Stroke(lava.track.Line(), lava.track.Widened(0.4f), {Ember, 0.4f, 0.2f});
+    }
+    PaintPaths(ground, terrain,
+               {Color::Hex(0x606878), Color::Hex(0x383848), Ash, Color::Hex(0xA0ACB8, 0.8f)});
+    ground.Speckle(3000, 0.06f, {Soot.WithAlpha(0.5f)}, 3).Speckle(700, 0.05f, {Ember}, 4);
+    for (const Clearing& floor :
+         {Clearing{IslandGrid::Camp, CampRadius}, Clearing{{0, 0}, 2}, ForgeYard, Kitchen})
+        PaintTiles(ground, floor);
+    PaintArena(ground);
+    // Painted, so that the fires still glow on the presets that put the lights out.
+    const Brush firelight{Color::Hex(0xFF9838, 0.55f), 1.2f};
+    for (const Vec2 place : BrazierPlaces) ground.Disc(place, 0.9f, firelight);
+    ground.Disc(Hearth, 1.5f, firelight);
+}
+
+}  // namespace pelmora::Lave
