@@ -169,7 +169,7 @@ Model BlazingBarbecue() {
 }
 
 Model ChiliMarmite() {
-    constexpr Color Enamel = Color::Hex(0x7890B0);
+    constexpr Color Enamel = Color::Hex(0x58C8A0);
     const Shape crown = Several(5, [](int i) {
         return (i % 2 ? Flames(0.8f) : Pepper(0.75f).Turned(180, 0, 0).Moved(0, 0.75f, 0))
             .Moved(Around(110 + 35.0f * i, 0.6f, 1.5f));

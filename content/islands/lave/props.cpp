@@ -104,7 +104,7 @@ Shape Mountain() {
         }
         return Tube(bed, {0.26f, 0.13f, 0.17f, 0.08f}, {.sides = 5, .steps = 2});
     });
-    return cone.Faceted().Painted(Upward({Stone, 0x585868, 0x784848})) +
+    return cone.Faceted().Painted(Upward({0x586078, Stone, Soot})) +
            flows.Painted(Upward({0xD82808, Ember, 0xFFA028})).Glowing(0.8f) +
            Disc(1.3f).Painted(Outward({Gold, Ember})).Glowing().Moved(0, CraterHeight - 0.2f, 0);
 }
