@@ -1,6 +1,7 @@
 #include "content/islands/islands.h"
 
 #include "content/islands/asie/asie.h"
+#include "content/islands/cimetiere/cimetiere.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/glace.h"
 #include "content/islands/lave/lave.h"
@@ -18,7 +19,7 @@ std::span<const IslandEntry> AllIslands() {
         {ZoneId::Foret, ForetIsland},
         {ZoneId::Glace, GlaceIsland},
         {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
-        {ZoneId::Cimetiere, PlainIsland<ZoneId::Cimetiere>},
+        {ZoneId::Cimetiere, CimetiereIsland},
         {ZoneId::Sable, PlainIsland<ZoneId::Sable>},
         {ZoneId::Lave, LaveIsland},
     };

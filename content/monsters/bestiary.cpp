@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "content/islands/asie/monsters.h"
+#include "content/islands/cimetiere/cimetiere.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/monsters.h"
 #include "content/islands/lave/lave.h"
@@ -36,7 +37,7 @@ constexpr Roster Rosters[] = {
     {ZoneId::Foret, ForetMonsters},
     {ZoneId::Glace, GlaceMonsters},
     {ZoneId::Bonbons, Plain::BonbonsMonsters},
-    {ZoneId::Cimetiere, Plain::CimetiereMonsters},
+    {ZoneId::Cimetiere, CimetiereMonsters},
     {ZoneId::Sable, Plain::SableMonsters},
     {ZoneId::Lave, LaveMonsters},
 };

@@ -6,7 +6,6 @@
 namespace pelmora::Plain {
 
 void AddSugar(const IslandScene& scene);
-void AddHauntings(const IslandScene& scene);
 void AddBlownSand(const IslandScene& scene);  ///< It is the desert's title claimant too.
 
 }  // namespace pelmora::Plain

@@ -75,66 +75,6 @@ Food WeddingCake() {
             Tempers::Haughty, 0.55f};
 }
 
-// Cimetiere
-
-Food GhostMushroom() {
-    return {Round({0.34f, 0.46f, 0.32f}, 0xE0FFF8),
-            Spun({{0, 0}, {0.5f, 0.02f}, {0.3f, 0.22f}, {0, 0.5f}}, 0x48E0C0)
-                .Glowing(0.3f)
-                .Moved(0, 0.8f, -0.08f),
-            Tempers::Sleepy, 0.56f};
-}
-
-Food GhostPumpkin() {
-    return {Round({0.56f, 0.42f, 0.52f}, 0xD8F0E0, 7),
-            Stem(1, 0.26f, 0x7048A8) + Plume(0.36f, 7, 0.66f, 10, 0xA8C8F0), Tempers::Furious, 0.58f};
-}
-
-Food VampireGarlic() {
-    return {
-        Spun({{0, 0}, {0.4f, 0.08f}, {0.48f, 0.38f}, {0.18f, 0.76f}, {0, 1.1f}}, 0xFAF2E8).Ribbed(8, 0.1f),
-        Wings(0.7f, 0xA01838), Tempers::Sly, 0.54f};
-}
-
-Food MummyEggplant() {
-    return {Round({0.38f, 0.56f, 0.36f}, 0xA050D8).PaintedIn(Bands({0.3f, 1, 0}, 0.3f), 0xF0E4C8),
-            Plume(1.3f, 5, 0.3f, 15, 0x58A040) + Stem(1.3f, 0.18f, 0x58A040), Tempers::Grumpy, 0.64f};
-}
-
-Food SkeletonLeek() {
-    return {Round({0.3f, 0.52f, 0.28f}, 0xF4F4E0),
-            Plume(1.15f, 4, 0.62f, 75, 0x48A050) + Hoop(0.34f, 0.2f, 0.03f, 0x403850) +
-                Hoop(0.45f, 0.26f, 0.03f, 0x403850),
-            Tempers::Manic, 0.76f};
-}
-
-Food BrainCauliflower() {
-    return {Round({0.48f, 0.4f, 0.46f}, 0xE8E8C0),
-            Several(6,
-                    [](int i) {
-                        return Blob(Vec3(0.22f), i, 8)
-                            .Painted(Plump(0xF898B4))
-                            .Moved(i ? Around(72.0f * i, 0.25f, 1.02f) : Vec3(0, 1.14f, 0));
-                    }) +
-                Plume(0.26f, 7, 0.7f, 25, 0x48A050),
-            Tempers::Manic, 0.56f};
-}
-
-Food WitchSquash() {
-    return {Spun({{0, 0}, {0.42f, 0.08f}, {0.48f, 0.38f}, {0.3f, 0.72f}, {0, 0.95f}}, 0xF09830),
-            (Cylinder(0.46f, 0.04f) + Cone(0.26f, 0.6f)).Painted(Plump(0x40286C)).Moved(0, 1.02f, -0.06f) +
-                Hoop(1.1f, 0.24f, 0.04f, 0x90F050).Moved(0, 0, -0.06f),
-            Tempers::Sly, 0.54f};
-}
-
-Food GhostCoconut() {
-    const Shape body = Round({0.54f, 0.52f, 0.52f}, Mottled(0x8C6448, 0x5C4030, 0.15f));
-    return {body,
-            Plume(1.2f, 7, 0.5f, 70, 0x70F8C0).Glowing(0.6f) + Plume(0.38f, 9, 0.7f, 10, 0xC8F8F0) +
-                Spikes(body, 30, 0.12f, 0x4C3424),
-            Tempers::Furious, 0.68f};
-}
-
 // Sable
 
 Food PricklyPear() {
@@ -205,20 +145,6 @@ std::span<const MonsterLook> BonbonsMonsters() {
         Elite<ChocolateBar>("ChocolateBar", "bonbons/chocolate-bar"),
         Elite<GiantEclair>("GiantEclair", "bonbons/giant-eclair"),
         Boss<WeddingCake>("WeddingCake", "bonbons/wedding-cake"),
-    };
-    return Looks;
-}
-
-std::span<const MonsterLook> CimetiereMonsters() {
-    static constexpr MonsterLook Looks[] = {
-        Normal<GhostMushroom>("GhostMushroom", "cimetiere/ghost-mushroom"),
-        Normal<GhostPumpkin>("GhostPumpkin", "cimetiere/ghost-pumpkin"),
-        Normal<VampireGarlic>("VampireGarlic", "cimetiere/vampire-garlic"),
-        Normal<MummyEggplant>("MummyEggplant", "cimetiere/mummy-eggplant"),
-        Normal<SkeletonLeek>("SkeletonLeek", "cimetiere/skeleton-leek"),
-        Elite<BrainCauliflower>("BrainCauliflower", "cimetiere/brain-cauliflower"),
-        Elite<WitchSquash>("WitchSquash", "cimetiere/witch-squash"),
-        Boss<GhostCoconut>("GhostCoconut", "cimetiere/ghost-coconut"),
     };
     return Looks;
 }

@@ -6,7 +6,6 @@
 namespace pelmora::Plain {
 
 std::span<const MonsterLook> BonbonsMonsters();
-std::span<const MonsterLook> CimetiereMonsters();
 std::span<const MonsterLook> SableMonsters();
 
 }  // namespace pelmora::Plain

@@ -74,26 +74,6 @@ Model Wall(int stone, int coping) {
                   Slab({0.76f, 0.22f, 0.76f}, coping).Row(3, {0.8f, 0, 0}).Moved(0, 0.9f, 0));
 }
 
-Model Fence(int posts, int rails, int bars) {
-    const Shape bar = Post(0.07f, 1.2f, posts) + Cone(0.12f, 0.25f, 4).Painted(posts).Moved(0, 1.2f, 0);
-    return bar.Row(bars, {2.4f / bars, 0, 0}) +
-           Slab({2.4f, 0.1f, 0.12f}, rails).Row(2, {0, 0.5f, 0}).Moved(0, 0.65f, 0);
-}
-
-Model BareTree(const Paint& bark) {
-    const Shape bough =
-        Tube({{0, 0, 0}, {0, 0.3f, 0.7f}, {0.25f, 1, 1.15f}}, {0.15f, 0.1f, 0.03f}, {.sides = 5, .steps = 2});
-    const Shape trunk =
-        Tube({{0, -0.1f, 0}, {0.15f, 1.3f, 0}, {-0.1f, 2.9f, 0.1f}}, {0.42f, 0.22f, 0.17f, 0.05f});
-    return (trunk + Several(5,
-                            [&](int i) {
-                                return bough.Scaled(1.1f - 0.12f * i)
-                                    .Turned(0, 140.0f * i, 0)
-                                    .Moved(0.08f, 1 + 0.3f * i, 0);
-                            }))
-        .Painted(bark);
-}
-
 Model Tussock(const Paint& paint) {
     const Shape blade = Leaf({.length = 0.45f, .width = 0.11f, .rise = 65, .rows = 2}).Painted(paint);
     return Model(blade.Ring(6)).WithoutShadow();
@@ -154,24 +134,6 @@ Model MakeGumdrops() {
             .Glossy(0.75f)
             .Moved(Around(120.0f * i, 0.4f));
     }));
-}
-
-// Cimetiere
-
-Model MakeTombstone() {
-    const Shape stone = RoundedBox({0.8f, 1.3f, 0.26f}, 0.12f, 2).Painted(Plump(0xC0C0D8)).Moved(0, 0.5f, 0);
-    const Shape cross = Slab({0.1f, 0.55f, 0.3f}, 0x585078).Moved(0, 0.4f, 0) +
-                        Slab({0.38f, 0.1f, 0.3f}, 0x585078).Moved(0, 0.72f, 0);
-    return Shaded((stone + cross).Turned(-8, 0, 5).Moved(0, 0, -0.45f) +
-                  Dome({0.45f, 0.2f, 0.7f}, 8).Painted(Plump(0x584058)).Moved(0, 0, 0.2f));
-}
-
-Model MakeJackOLantern() {
-    const Shape gourd = Ellipsoid({0.45f, 0.34f, 0.45f}, 14)
-                            .Ribbed(7, 0.14f)
-                            .Painted(Stripes(0xFF9020, 0xC84810, 7))
-                            .Glowing(0.3f);
-    return gourd.Grounded() + Post(0.06f, 0.82f, 0x487038);
 }
 
 // Sable
@@ -252,19 +214,6 @@ constexpr Prop GingerbreadHouse = Building({"bonbons/house", [] {
                                                 return House({0xB87038, 0xFFF8F0, 0xF03858, 0x80E0F0});
                                             }});
 constexpr Prop WaferWall = Barrier({"bonbons/wall", [] { return Wall(0xE8B068, 0x70381C); }});
-
-constexpr Prop DeadTree = Tree({"cimetiere/dead-tree", [] {
-                                    return BareTree(Upward({0x584840, 0xC0B0A0}));
-                                }});
-constexpr Prop Tombstone = Solid({"cimetiere/tombstone", MakeTombstone}, 0.6f);
-constexpr Prop JackOLantern = Solid({"cimetiere/lantern", MakeJackOLantern}, 0.45f);
-constexpr Prop PaleGrass = Small({"cimetiere/grass", [] {
-                                      return Tussock(Lengthwise({0x406878, 0x90D8C0}));
-                                  }});
-constexpr Prop Crypt = Building({"cimetiere/crypt", [] {
-                                     return House({0xB0B0B8, 0x586878, 0xD8D8D8, 0x70FFA0});
-                                 }});
-constexpr Prop Railings = Barrier({"cimetiere/railings", [] { return Fence(0x302C48, 0x484068, 6); }});
 
 constexpr Prop Palm = Tree({"sable/palm", MakePalm});
 constexpr Prop Cactus = Solid({"sable/cactus", MakeCactus}, 0.45f);

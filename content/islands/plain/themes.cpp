@@ -4,7 +4,6 @@
 #include "content/islands/plain/plain_island.h"
 #include "content/islands/plain/props.h"
 #include "content/islands/potager/plants.h"
-#include "game/atmosphere/zones/cimetiere_atmosphere.h"
 #include "game/world/fitting/zone_contract.h"
 
 namespace pelmora::Plain {
@@ -42,29 +41,6 @@ Theme Bonbons() {
             .addAtmosphere = AddSugar};
 }
 
-Theme Cimetiere() {
-    return {.palette = {0x706078, 0x544860, 0x6C8478, 0x1C1428, 0xA8A098, 0x403848, 0x58C898},
-            .stream = {.shallow = Color::Hex(0x68E0A0), .deep = Color::Hex(0x188068)},
-            .bridge = &StoneBridge,
-            .hedge = {&Railings},
-            .tall = {&DeadTree},
-            .low = {&Tombstone, &Tombstone, &JackOLantern},
-            .small = {&PaleGrass, &PaleGrass, &Potager::Pebbles},
-            .keys = {CimetiereElite, CimetiereMini, CimetiereBoss},
-            .combatCenter = {2.5f, -8.5f},
-            .keptClear = {{24.56f, -1.1f},
-                          {-24.38f, 9.07f},
-                          {2.88f, 8.64f},
-                          {18, 22},
-                          {22, -10},
-                          {-20, 22},
-                          {18, -24},
-                          {-18, -14}},
-            .building = &Crypt,
-            .addAtmosphere = AddHauntings,
-            .addTitle = [](SceneObject& object) { object.Add<CimetiereZone>(); }};
-}
-
 Theme Sable() {
     return {.palette = {0xE0B46C, 0xD09C58, 0xECC884, 0x884828, 0xC08C60, 0x9C6440, 0x2898B0},
             .stream = {.shallow = Color::Hex(0x58E0D0), .deep = Color::Hex(0x1898C0)},
@@ -96,8 +72,7 @@ Theme Sable() {
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
         {ZoneId::Bonbons, Bonbons()},
-        {ZoneId::Cimetiere, Cimetiere()},
-        {ZoneId::Sable, Sable()},
+                {ZoneId::Sable, Sable()},
 
     };
     return Themes.at(zone);

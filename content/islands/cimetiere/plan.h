@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/world/layout.h"
+
+/// The places that the graveyard's ground, its props and its hauntings must agree on.
+namespace pelmora::Cimetiere {
+
+inline constexpr Vec2 Hearth{-3.9f, -23.4f};
+inline constexpr Vec2 BridgeCenter{0.3f, 9.6f};
+inline constexpr Vec2 FootbridgeCenter{-15, 10};
+inline constexpr Vec2 BridgeHalfSize{1.8f, 2.6f};
+inline constexpr Vec2 WitchCircle{-18, 18};
+inline constexpr Vec2 Enclosure{18, 15};
+inline constexpr Vec2 MoonDial{2.5f, -8.5f};
+inline constexpr float ArenaRadius = 6;
+inline constexpr Rect PumpkinPatches[] = {{{3.2f, -18.4f}, {8.4f, -14.4f}}, {{-21, -12}, {-15, -7}}, {{20, -29}, {28, -25}}};
+
+void PaintGround(Painting& ground, const Terrain& terrain);
+void PaintTurf(Painting& ground, const Terrain& terrain);
+void Lay(Layout& layout);
+
+}  // namespace pelmora::Cimetiere
