@@ -13,14 +13,10 @@ namespace pelmora {
 
 std::span<const IslandEntry> AllIslands() {
     static constexpr IslandEntry Islands[] = {
-        {ZoneId::Potager, PotagerIsland},
-        {ZoneId::Ville, VilleIsland},
-        {ZoneId::Asie, AsieIsland},
-        {ZoneId::Foret, ForetIsland},
-        {ZoneId::Glace, GlaceIsland},
-        {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
-        {ZoneId::Cimetiere, CimetiereIsland},
-        {ZoneId::Sable, PlainIsland<ZoneId::Sable>},
+        {ZoneId::Potager, PotagerIsland},     {ZoneId::Ville, VilleIsland},
+        {ZoneId::Asie, AsieIsland},           {ZoneId::Foret, ForetIsland},
+        {ZoneId::Glace, GlaceIsland},         {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
+        {ZoneId::Cimetiere, CimetiereIsland}, {ZoneId::Sable, PlainIsland<ZoneId::Sable>},
         {ZoneId::Lave, LaveIsland},
     };
     return Islands;

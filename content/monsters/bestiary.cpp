@@ -31,14 +31,10 @@ struct Roster {
 };
 
 constexpr Roster Rosters[] = {
-    {ZoneId::Potager, PotagerMonsters},
-    {ZoneId::Ville, VilleMonsters},
-    {ZoneId::Asie, AsieMonsters},
-    {ZoneId::Foret, ForetMonsters},
-    {ZoneId::Glace, GlaceMonsters},
-    {ZoneId::Bonbons, Plain::BonbonsMonsters},
-    {ZoneId::Cimetiere, CimetiereMonsters},
-    {ZoneId::Sable, Plain::SableMonsters},
+    {ZoneId::Potager, PotagerMonsters},     {ZoneId::Ville, VilleMonsters},
+    {ZoneId::Asie, AsieMonsters},           {ZoneId::Foret, ForetMonsters},
+    {ZoneId::Glace, GlaceMonsters},         {ZoneId::Bonbons, Plain::BonbonsMonsters},
+    {ZoneId::Cimetiere, CimetiereMonsters}, {ZoneId::Sable, Plain::SableMonsters},
     {ZoneId::Lave, LaveMonsters},
 };
 

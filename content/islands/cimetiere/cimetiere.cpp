@@ -12,17 +12,24 @@ namespace {
 using namespace Cimetiere;
 
 Terrain Land() {
-    const Outline northward{{0, -34}, {0.3f, -27}, {0, -20}, {-0.4f, -14}, {0.6f, -7}, {0, 0}, BridgeCenter, {0, 21}, {0.5f, 27}};
-    const Outline eastward{{-34, 0}, {-22, -0.3f}, {-14, 0.4f}, {-7, -0.3f}, {0, 0}, {8, 0.6f}, {16, -0.4f}, {27, 0}};
-    const Outline stream{{-26, 12.6f}, {-21, 11.6f}, FootbridgeCenter, {-7, 10.4f}, BridgeCenter, {5, 10.8f}, {12, 9.8f}, {19, 8.4f}, {26, 10}};
+    const Outline northward{{0, -34}, {0.3f, -27},  {0, -20}, {-0.4f, -14}, {0.6f, -7},
+                            {0, 0},   BridgeCenter, {0, 21},  {0.5f, 27}};
+    const Outline eastward{{-34, 0}, {-22, -0.3f}, {-14, 0.4f}, {-7, -0.3f},
+                           {0, 0},   {8, 0.6f},    {16, -0.4f}, {27, 0}};
+    const Outline stream{{-26, 12.6f}, {-21, 11.6f}, FootbridgeCenter, {-7, 10.4f}, BridgeCenter,
+                         {5, 10.8f},   {12, 9.8f},   {19, 8.4f},       {26, 10}};
     return {.paths = {{northward, 2.4f},
                       {eastward, 2.1f},
                       {{{-14.6f, 1}, {-15, 5}, FootbridgeCenter, {-15.2f, 13.4f}, WitchCircle}, 1.6f},
                       {{{5, 17.6f}, {9, 16.8f}, {12.6f, 14.4f}, Enclosure}, 1.5f},
                       {{{1, -20}, {8, -20}, {16, -19.4f}, {22, -17.6f}, {26.4f, -16.4f}}, 1.5f},
                       {{{-1, -20}, {-8, -20.6f}, {-16, -21}, {-22, -18}, {-27, -16.4f}}, 1.5f}},
-            .waters = {{.track = {stream, {3.8f, 2.4f, 2.6f, 2.6f, 2.3f, 2.6f, 4}}, .shallow = Color::Hex(0x78F0A0), .deep = Color::Hex(0x18A070), .flow = {0.25f, 0}}},
-            .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize}, {FootbridgeCenter - BridgeHalfSize, FootbridgeCenter + BridgeHalfSize}}};
+            .waters = {{.track = {stream, {3.8f, 2.4f, 2.6f, 2.6f, 2.3f, 2.6f, 4}},
+                        .shallow = Color::Hex(0x78F0A0),
+                        .deep = Color::Hex(0x18A070),
+                        .flow = {0.25f, 0}}},
+            .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize},
+                          {FootbridgeCenter - BridgeHalfSize, FootbridgeCenter + BridgeHalfSize}}};
 }
 
 Ref<Material> WispMaterial(Color glow) {
@@ -55,11 +62,28 @@ void AddHauntings(const IslandScene&) {
 Island CimetiereIsland() {
     return {.zone = ZoneId::Cimetiere,
             .terrain = Land(),
-            .ground = {.color = Color::Hex(0x4C6C6C), .shade = Color::Hex(0x1C1430), .cliff = Color::Hex(0x504058), .paint = PaintGround, .paintFar = PaintTurf},
-            .clearings = {// Where fights and portraits are photographed
-                          {MoonDial, 8.5f}, {{-18, -5}, 5}, {{-18, -11}, 5}, {{-18, -17}, 5}, {{-18, -23}, 5}, {{-3, -19}}, {{0, 14}}, {{18, 22}}, {{22, -10}, 2.5f}, {{-20, 22}}, {{18, -24}},
-                          // The hidden chests
-                          {{24.56f, -1.1f}}, {{-24.38f, 9.07f}}, {{2.88f, 8.64f}}},
+            .ground = {.color = Color::Hex(0x4C6C6C),
+                       .shade = Color::Hex(0x1C1430),
+                       .cliff = Color::Hex(0x504058),
+                       .paint = PaintGround,
+                       .paintFar = PaintTurf},
+            .clearings =
+                {// Where fights and portraits are photographed
+                 {MoonDial, 8.5f},
+                 {{-18, -5}, 5},
+                 {{-18, -11}, 5},
+                 {{-18, -17}, 5},
+                 {{-18, -23}, 5},
+                 {{-3, -19}},
+                 {{0, 14}},
+                 {{18, 22}},
+                 {{22, -10}, 2.5f},
+                 {{-20, 22}},
+                 {{18, -24}},
+                 // The hidden chests
+                 {{24.56f, -1.1f}},
+                 {{-24.38f, 9.07f}},
+                 {{2.88f, 8.64f}}},
             .lay = Lay,
             .transitionProps = {&PaleGrass, &Pumpkin, &Nightshade},
             .spawners = {{"GhostMushroom", {-3, -7}, 3, 2.5f},

@@ -11,8 +11,10 @@ constexpr Color Mortar = Color::Hex(0x50445C), Night = Color::Hex(0x40305C), Moo
 void PaintCobble(Painting& ground, Vec2 center, float radius, RandomStream& random) {
     const float turn = random.Range(0, 72);
     Outline corners;
-    for (int i = 0; i < 5; ++i) corners.push_back(center + XZ(Around(turn + 72.0f * i, radius * random.Range(1, 1.2f))));
-    ground.Polygon(RoundCorners(corners, radius * 0.3f), {Lerp(Color::Hex(0x8C8090), Color::Hex(0xBCACA8), random.Value())});
+    for (int i = 0; i < 5; ++i)
+        corners.push_back(center + XZ(Around(turn + 72.0f * i, radius * random.Range(1, 1.2f))));
+    ground.Polygon(RoundCorners(corners, radius * 0.3f),
+                   {Lerp(Color::Hex(0x8C8090), Color::Hex(0xBCACA8), random.Value())});
 }
 
 void PaintCobbles(Painting& ground, const Terrain& terrain, RandomStream& random) {
@@ -21,7 +23,8 @@ void PaintCobbles(Painting& ground, const Terrain& terrain, RandomStream& random
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Rows; ++column) {
             const Vec2 at = IslandGrid::Cell.min + Vec2(column + 0.5f * (row % 2), row) * Step;
-            if (terrain.DistanceToPath(at) < random.Range(-0.25f, 0.1f)) PaintCobble(ground, at + random.InUnitDisc() * 0.05f, 0.26f, random);
+            if (terrain.DistanceToPath(at) < random.Range(-0.25f, 0.1f))
+                PaintCobble(ground, at + random.InUnitDisc() * 0.05f, 0.26f, random);
         }
     }
 }
@@ -30,8 +33,10 @@ void PaintCobbles(Painting& ground, const Terrain& terrain, RandomStream& random
 void PaintRotunda(Painting& ground, Vec2 center, float radius, Color inlay, RandomStream& random) {
     ground.Disc(center, radius + 0.4f, {Mortar, 0.1f, 0.1f}).Disc(center, radius - 0.35f, {Night});
     const int kerbstones = int(TwoPi * radius / 0.66f), stars = int(3 * radius);
-    for (int i = 0; i < kerbstones; ++i) PaintCobble(ground, center + XZ(Around(360.0f * i / kerbstones, radius)), 0.3f, random);
-    ground.Disc(center, 0.42f * radius, {inlay}).Disc(center + Vec2(0.17f, 0.08f) * radius, 0.35f * radius, {Night});
+    for (int i = 0; i < kerbstones; ++i)
+        PaintCobble(ground, center + XZ(Around(360.0f * i / kerbstones, radius)), 0.3f, random);
+    ground.Disc(center, 0.42f * radius, {inlay})
+        .Disc(center + Vec2(0.17f, 0.08f) * radius, 0.35f * radius, {Night});
     ground.Ring(center, 0.56f * radius, 0.07f, {inlay});
     for (int i = 0; i < stars; ++i) {
         Outline star = Star(5, 0.08f * radius, 0.035f * radius);
@@ -43,22 +48,27 @@ void PaintRotunda(Painting& ground, Vec2 center, float radius, Color inlay, Rand
 void PaintWeb(Painting& ground, Vec2 center, float radius) {
     constexpr int Spokes = 8;
     const Brush silk{Color::Hex(0xE0E0F8, 0.6f)};
-    const auto at = [&](float spoke, float reach) { return center + XZ(Around(360 * spoke / Spokes + 12, reach * radius)); };
+    const auto at = [&](float spoke, float reach) {
+        return center + XZ(Around(360 * spoke / Spokes + 12, reach * radius));
+    };
     for (int i = 0; i < Spokes; ++i) {
         ground.Stroke({center, at(i, 1)}, 0.05f, silk);
-        for (const float reach : {0.3f, 0.58f, 0.86f}) ground.Stroke({at(i, reach), at(i + 0.5f, 0.84f * reach), at(i + 1, reach)}, 0.04f, silk);
+        for (const float reach : {0.3f, 0.58f, 0.86f})
+            ground.Stroke({at(i, reach), at(i + 0.5f, 0.84f * reach), at(i + 1, reach)}, 0.04f, silk);
     }
 }
 
 void PaintPatch(Painting& ground, Rect patch) {
     for (float z = patch.min.y + 0.5f; z < patch.max.y; z += 1) {
         const Outline furrow{{patch.min.x, z}, {patch.max.x, z}};
-        ground.Stroke(furrow, 1.15f, {Color::Hex(0x48303C), 0.1f, 0.12f}).Stroke(furrow, 0.55f, {Color::Hex(0x78544C), 0.25f, 0.1f});
+        ground.Stroke(furrow, 1.15f, {Color::Hex(0x48303C), 0.1f, 0.12f})
+            .Stroke(furrow, 0.55f, {Color::Hex(0x78544C), 0.25f, 0.1f});
     }
 }
 
 void PaintFallenLeaves(Painting& ground, RandomStream& random) {
-    constexpr Color Tints[] = {Color::Hex(0xD88040, 0.8f), Color::Hex(0x80B098, 0.6f), Color::Hex(0x30485C, 0.6f)};
+    constexpr Color Tints[] = {Color::Hex(0xD88040, 0.8f), Color::Hex(0x80B098, 0.6f),
+                               Color::Hex(0x30485C, 0.6f)};
     for (int drift = 0; drift < 480; ++drift) {
         const Vec2 middle{random.Range(-31, 31), random.Range(-31, 31)};
         for (int leaf = 0; leaf < 6; ++leaf) {
@@ -83,7 +93,9 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintPaths(ground, terrain, {Color::Hex(0x786878, 0.6f), Mortar, Mortar, Mortar});
     PaintCobbles(ground, terrain, random);
     PaintFallenLeaves(ground, random);
-    for (const Vec2 web : Outline{{-3.6f, -10.5f}, {5, -3.6f}, {3.8f, -26}, {-19, -18}, {-25, -3.6f}, {21, -10}, {-9, 16}}) PaintWeb(ground, web, 1.5f);
+    for (const Vec2 web :
+         Outline{{-3.6f, -10.5f}, {5, -3.6f}, {3.8f, -26}, {-19, -18}, {-25, -3.6f}, {21, -10}, {-9, 16}})
+        PaintWeb(ground, web, 1.5f);
     PaintRotunda(ground, IslandGrid::Camp, 2.3f, Moon, random);
     PaintRotunda(ground, MoonDial, 2.6f, Color::Hex(0xA8A0D0), random);
     PaintRotunda(ground, WitchCircle, 3.2f, Color::Hex(0xD890F8), random);

@@ -12,8 +12,10 @@ void PlaceEach(Layout& layout, const Prop& prop, const Outline& places, float sc
 }
 
 bool IsOnTheTurf(Vec2 point) {
-    constexpr Clearing Floors[] = {{Arena, ArenaRadius}, {IslandGrid::Camp, 2.3f}, {MoonDial, 2.6f}, {WitchCircle, 3.2f}, {Enclosure, 2.6f}, {Hearth, 1.5f}};
-    return std::ranges::none_of(Floors, [&](const Clearing& floor) { return Distance(point, floor.center) < floor.radius + 0.6f; });
+    constexpr Clearing Floors[] = {{Arena, ArenaRadius}, {IslandGrid::Camp, 2.3f}, {MoonDial, 2.6f},
+                                   {WitchCircle, 3.2f},  {Enclosure, 2.6f},        {Hearth, 1.5f}};
+    return std::ranges::none_of(
+        Floors, [&](const Clearing& floor) { return Distance(point, floor.center) < floor.radius + 0.6f; });
 }
 
 void LayCamp(Layout& layout) {
@@ -27,11 +29,48 @@ void LayCamp(Layout& layout) {
 void LayMonuments(Layout& layout) {
     layout.Place(Chapel, {0.5f, 29.3f}, {180});
     layout.Place(Belfry, {-19, 25.6f}, {172});
-    PlaceEach(layout, Crypt, {{-24, 26}, {18, 26.4f}, {26.5f, -14}, {12.5f, 5}, {-27, -14}, {12.5f, -26}, {25.5f, 19}});
-    PlaceEach(layout, Gargoyle, {{-2.9f, 5.9f}, {3.6f, 5.6f}, {-6.4f, 25.4f}, {6.6f, 25.4f}, {-7.2f, 19.5f}, {7.2f, 19.5f}, {-4.4f, 14.6f}, {8, -21.8f}, {-8.2f, -22.4f}, {14, 17.6f}, {22, 17.6f}, {-18, 6.6f}}, 1.15f);
-    PlaceEach(layout, Lamp, {{-2.2f, -17.6f}, {-2.2f, 2.2f}, {4.2f, 13.4f}, {-12, -2.2f}, {13, 2.2f}, {22, -2.6f}, {-12.4f, 14.6f}, {16, -17}});
+    PlaceEach(layout, Crypt,
+              {{-24, 26}, {18, 26.4f}, {26.5f, -14}, {12.5f, 5}, {-27, -14}, {12.5f, -26}, {25.5f, 19}});
+    PlaceEach(layout, Gargoyle,
+              {{-2.9f, 5.9f},
+               {3.6f, 5.6f},
+               {-6.4f, 25.4f},
+               {6.6f, 25.4f},
+               {-7.2f, 19.5f},
+               {7.2f, 19.5f},
+               {-4.4f, 14.6f},
+               {8, -21.8f},
+               {-8.2f, -22.4f},
+               {14, 17.6f},
+               {22, 17.6f},
+               {-18, 6.6f}},
+              1.15f);
+    PlaceEach(layout, Lamp,
+              {{-2.2f, -17.6f},
+               {-2.2f, 2.2f},
+               {4.2f, 13.4f},
+               {-12, -2.2f},
+               {13, 2.2f},
+               {22, -2.6f},
+               {-12.4f, 14.6f},
+               {16, -17}});
     PlaceEach(layout, GreatLantern, {{6.4f, -18.2f}, {-6.8f, -5}, {-23, 16}, {26, -26.6f}, {10, 23}}, 2);
-    PlaceEach(layout, DeadTree, {{-7.6f, -11.4f}, {9.4f, -16.4f}, {-6.6f, 5.6f}, {7.4f, 4.4f}, {-10, 22}, {11, 27}, {-13.5f, 27}, {-27, 20}, {26, 5}, {14, -7}, {-26, -24}, {-10.5f, -26}, {27, -21}, {27, 27}, {10, 14.6f}});
+    PlaceEach(layout, DeadTree,
+              {{-7.6f, -11.4f},
+               {9.4f, -16.4f},
+               {-6.6f, 5.6f},
+               {7.4f, 4.4f},
+               {-10, 22},
+               {11, 27},
+               {-13.5f, 27},
+               {-27, 20},
+               {26, 5},
+               {14, -7},
+               {-26, -24},
+               {-10.5f, -26},
+               {27, -21},
+               {27, 27},
+               {10, 14.6f}});
     PlaceEach(layout, Ghost, {{-4.6f, 3.4f}, {19, -14}, {-9.6f, -8}, {8.6f, 26}, {-25, -19}});
     layout.Place(Cauldron, WitchCircle + Vec2(3.6f, 3), {0, 1.3f});
     layout.Ring(WitchCircle, 3.8f, {.props = {&Candles, &Toadstools}, .spacing = 1.1f, .jitter = 0.3f});
@@ -44,32 +83,54 @@ void LayStream(Layout& layout) {
         for (const float side : {-1.0f, 1.0f})
             layout.AddWall(center + BridgeHalfSize * Vec2(side, -1), center + BridgeHalfSize * Vec2(side, 1));
     }
-    layout.Scatter({.props = {&PaleGrass, &PaleGrass, &Toadstools}, .count = 60, .where = layout.BesideWater(0.3f, 1), .scale = {1, 1.6f}, .clump = 3});
+    layout.Scatter({.props = {&PaleGrass, &PaleGrass, &Toadstools},
+                    .count = 60,
+                    .where = layout.BesideWater(0.3f, 1),
+                    .scale = {1, 1.6f},
+                    .clump = 3});
 }
 
 void LayRailings(Layout& layout) {
     const Lining railings{.props = {&Railings}, .spacing = 2, .jitter = 0.1f};
     layout.Hedge(railings);
-    for (const Outline& line : {Outline{{12.6f, 16}, {12.6f, 20}, {16.6f, 20}}, {{19.4f, 20}, {23.4f, 20}, {23.4f, 14}}, {{-12, -19}, {-8, -19}}, {{-12, 7.2f}, {-4, 7.2f}}, {{5, 7}, {11, 7}}, {{14, -3}, {20, -3}}})
+    for (const Outline& line : {Outline{{12.6f, 16}, {12.6f, 20}, {16.6f, 20}},
+                                {{19.4f, 20}, {23.4f, 20}, {23.4f, 14}},
+                                {{-12, -19}, {-8, -19}},
+                                {{-12, 7.2f}, {-4, 7.2f}},
+                                {{5, 7}, {11, 7}},
+                                {{14, -3}, {20, -3}}})
         layout.Line(line, railings);
 }
 
 bool IsFree(const Layout& layout, Vec2 at, float radius) {
-    return IsOnTheTurf(at) && layout.Land().DistanceToPath(at) > radius && layout.Land().DistanceToWater(at) > 2 * radius &&
-           std::ranges::none_of(layout.Props(), [&](const PlacedProp& other) { return other.Distance(at) < radius; });
+    return IsOnTheTurf(at) && layout.Land().DistanceToPath(at) > radius &&
+           layout.Land().DistanceToWater(at) > 2 * radius &&
+           std::ranges::none_of(layout.Props(),
+                                [&](const PlacedProp& other) { return other.Distance(at) < radius; });
 }
 
 /// Crooked rows. Where there is fighting, only flat stones.
 void LayGraves(Layout& layout) {
-    constexpr const Prop* Kinds[] = {&Headstone, &Headstone, &Headstone, &CrossGrave, &CrossGrave, &Tomb, &Obelisk, &JackOLantern};
-    PlaceEach(layout, Headstone, {{-20.6f, 2}, {-22.6f, 2.6f}, {-19.6f, 4.8f}, {-21.6f, 5.2f}, {-23.8f, 5}, {-26, 3.4f}, {-3.4f, -2.8f}, {-4.2f, -13}});
+    constexpr const Prop* Kinds[] = {&Headstone,  &Headstone, &Headstone, &CrossGrave,
+                                     &CrossGrave, &Tomb,      &Obelisk,   &JackOLantern};
+    PlaceEach(layout, Headstone,
+              {{-20.6f, 2},
+               {-22.6f, 2.6f},
+               {-19.6f, 4.8f},
+               {-21.6f, 5.2f},
+               {-23.8f, 5},
+               {-26, 3.4f},
+               {-3.4f, -2.8f},
+               {-4.2f, -13}});
     RandomStream& chance = layout.Chance();
     for (float z = -27.4f; z < 26; z += 3.1f) {
         for (float x = -26.2f; x < 27; x += 2.1f) {
             const Vec2 at = Vec2(x, z) + chance.InUnitDisc() * 0.25f;
             if (!IsFree(layout, at, 0.85f)) continue;
             if (layout.IsOutOfTheWay(at, 0.6f)) {
-                if (chance.Value() < 0.8f) PlaceEach(layout, *Kinds[chance.Below(int(std::size(Kinds)))], {at}, chance.Range(0.95f, 1.25f));
+                if (chance.Value() < 0.8f)
+                    PlaceEach(layout, *Kinds[chance.Below(int(std::size(Kinds)))], {at},
+                              chance.Range(0.95f, 1.25f));
             } else if (chance.Value() < 0.4f) {
                 PlaceEach(layout, chance.Value() < 0.75f ? Ledger : JackOLantern, {at});
             }
@@ -78,14 +139,27 @@ void LayGraves(Layout& layout) {
 }
 
 void LayPumpkins(Layout& layout) {
-    PlaceEach(layout, JackOLantern, {{2.8f, -22.2f}, {-3.2f, -19}, {4, -15.6f}, {-1.9f, -12}, {2.4f, 2.4f}, {-2.4f, 13.2f}, {-2.4f, 26.8f}, {3, 26.8f}, {-17, -9}, {-19.2f, 2.4f}});
-    for (const Rect patch : PumpkinPatches) layout.Scatter({.props = {&Pumpkin}, .count = 13, .area = patch, .scale = {0.8f, 1.5f}, .gap = 0.2f});
+    PlaceEach(layout, JackOLantern,
+              {{2.8f, -22.2f},
+               {-3.2f, -19},
+               {4, -15.6f},
+               {-1.9f, -12},
+               {2.4f, 2.4f},
+               {-2.4f, 13.2f},
+               {-2.4f, 26.8f},
+               {3, 26.8f},
+               {-17, -9},
+               {-19.2f, 2.4f}});
+    for (const Rect patch : PumpkinPatches)
+        layout.Scatter({.props = {&Pumpkin}, .count = 13, .area = patch, .scale = {0.8f, 1.5f}, .gap = 0.2f});
 }
 
 void LayWeeds(Layout& layout) {
     const Where atTheEdge = [](Vec2 point) { return std::max(std::abs(point.x), point.y) > 26; };
     layout.Scatter({.props = {&Cypress}, .count = 14, .where = atTheEdge});
-    layout.Scatter({.props = {&Candles}, .count = 40, .where = [&](Vec2 point) { return IsOnTheTurf(point) && layout.Land().DistanceToPath(point) < 0.7f; }});
+    layout.Scatter({.props = {&Candles}, .count = 40, .where = [&](Vec2 point) {
+                        return IsOnTheTurf(point) && layout.Land().DistanceToPath(point) < 0.7f;
+                    }});
     for (int i = 0; i < 60; ++i) {
         const Vec2 at{layout.Chance().Range(-29, 29), layout.Chance().Range(-29, 29)};
         if (IsFree(layout, at, 0.5f)) PlaceEach(layout, Bones, {at});
@@ -97,13 +171,20 @@ void LayWeeds(Layout& layout) {
 void LayMoor(Layout& layout) {
     // Further off on the south side, over which the play camera looks.
     const Where beyond = [](Vec2 point) { return std::abs(point.x) > 35 || point.y > 35 || point.y < -41; };
-    layout.Scatter({.props = {&Cypress, &Cypress, &DeadTree, &CrossGrave}, .count = 260, .area = {Vec2(-80), Vec2(80)}, .where = beyond, .scale = {1.4f, 2.4f}, .gap = 1});
+    layout.Scatter({.props = {&Cypress, &Cypress, &DeadTree, &CrossGrave},
+                    .count = 260,
+                    .area = {Vec2(-80), Vec2(80)},
+                    .where = beyond,
+                    .scale = {1.4f, 2.4f},
+                    .gap = 1});
 }
 
 }  // namespace
 
 void Lay(Layout& layout) {
-    for (const auto lay : {LayCamp, LayMonuments, LayRailings, LayPumpkins, LayGraves, LayStream, LayWeeds, LayMoor}) lay(layout);
+    for (const auto lay :
+         {LayCamp, LayMonuments, LayRailings, LayPumpkins, LayGraves, LayStream, LayWeeds, LayMoor})
+        lay(layout);
 }
 
 }  // namespace pelmora::Cimetiere

@@ -13,7 +13,8 @@ inline constexpr Vec2 WitchCircle{-18, 18};
 inline constexpr Vec2 Enclosure{18, 15};
 inline constexpr Vec2 MoonDial{2.5f, -8.5f};
 inline constexpr float ArenaRadius = 6;
-inline constexpr Rect PumpkinPatches[] = {{{3.2f, -18.4f}, {8.4f, -14.4f}}, {{-21, -12}, {-15, -7}}, {{20, -29}, {28, -25}}};
+inline constexpr Rect PumpkinPatches[] = {
+    {{3.2f, -18.4f}, {8.4f, -14.4f}}, {{-21, -12}, {-15, -7}}, {{20, -29}, {28, -25}}};
 
 void PaintGround(Painting& ground, const Terrain& terrain);
 void PaintTurf(Painting& ground, const Terrain& terrain);

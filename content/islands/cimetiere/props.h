@@ -5,10 +5,11 @@
 namespace pelmora::Cimetiere {
 
 // What was built.
-extern const Prop Chapel, Belfry, Crypt, Headstone, CrossGrave, Obelisk, Tomb, Ledger, Coffin, Gargoyle, Railings,
-    Lamp, Bridge, Cauldron, Candles;
+extern const Prop Chapel, Belfry, Crypt, Headstone, CrossGrave, Obelisk, Tomb, Ledger, Coffin, Gargoyle,
+    Railings, Lamp, Bridge, Cauldron, Candles;
 
 // What grows, lies about or haunts.
-extern const Prop DeadTree, Cypress, JackOLantern, GreatLantern, Pumpkin, Bones, PaleGrass, Nightshade, Toadstools, Ghost;
+extern const Prop DeadTree, Cypress, JackOLantern, GreatLantern, Pumpkin, Bones, PaleGrass, Nightshade,
+    Toadstools, Ghost;
 
 }  // namespace pelmora::Cimetiere

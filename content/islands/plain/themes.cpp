@@ -72,7 +72,7 @@ Theme Sable() {
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
         {ZoneId::Bonbons, Bonbons()},
-                {ZoneId::Sable, Sable()},
+        {ZoneId::Sable, Sable()},
 
     };
     return Themes.at(zone);
