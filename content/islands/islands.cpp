@@ -7,6 +7,7 @@
 #include "content/islands/lave/lave.h"
 #include "content/islands/plain/plain_island.h"
 #include "content/islands/potager/potager.h"
+#include "content/islands/sable/sable.h"
 #include "content/islands/ville/ville.h"
 
 namespace pelmora {
@@ -16,7 +17,7 @@ std::span<const IslandEntry> AllIslands() {
         {ZoneId::Potager, PotagerIsland},     {ZoneId::Ville, VilleIsland},
         {ZoneId::Asie, AsieIsland},           {ZoneId::Foret, ForetIsland},
         {ZoneId::Glace, GlaceIsland},         {ZoneId::Bonbons, PlainIsland<ZoneId::Bonbons>},
-        {ZoneId::Cimetiere, CimetiereIsland}, {ZoneId::Sable, PlainIsland<ZoneId::Sable>},
+        {ZoneId::Cimetiere, CimetiereIsland}, {ZoneId::Sable, SableIsland},
         {ZoneId::Lave, LaveIsland},
     };
     return Islands;

@@ -12,6 +12,7 @@
 #include "content/islands/lave/lave.h"
 #include "content/islands/plain/monsters.h"
 #include "content/islands/potager/monsters.h"
+#include "content/islands/sable/sable.h"
 #include "content/islands/ville/monsters.h"
 #include "content/records/stat_entries.h"
 #include "core/items/piece_catalog.h"
@@ -34,7 +35,7 @@ constexpr Roster Rosters[] = {
     {ZoneId::Potager, PotagerMonsters},     {ZoneId::Ville, VilleMonsters},
     {ZoneId::Asie, AsieMonsters},           {ZoneId::Foret, ForetMonsters},
     {ZoneId::Glace, GlaceMonsters},         {ZoneId::Bonbons, Plain::BonbonsMonsters},
-    {ZoneId::Cimetiere, CimetiereMonsters}, {ZoneId::Sable, Plain::SableMonsters},
+    {ZoneId::Cimetiere, CimetiereMonsters}, {ZoneId::Sable, SableMonsters},
     {ZoneId::Lave, LaveMonsters},
 };
 

@@ -3,7 +3,6 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/plain/props.h"
 #include "engine/render/renderer.h"
-#include "game/atmosphere/zones/map_sable_zone.h"
 #include "game/atmosphere/zones/weather.h"
 
 namespace pelmora::Plain {
@@ -20,12 +19,6 @@ void AddSugar(const IslandScene&) {
     auto& sugar = AddAtmosphere<BonbonsSugar>();
     sugar.sparkMaterial = AirMaterial(Air::Glint);
     sugar.rate = 72;
-}
-
-void AddBlownSand(const IslandScene&) {
-    auto& desert = AddAtmosphere<MapSableZone>();
-    desert.dustMaterial = AirMaterial(Air::Dust);
-    desert.grainMaterial = AirMaterial(Air::Speck);
 }
 
 }  // namespace pelmora::Plain

@@ -6,6 +6,5 @@
 namespace pelmora::Plain {
 
 void AddSugar(const IslandScene& scene);
-void AddBlownSand(const IslandScene& scene);  ///< It is the desert's title claimant too.
 
 }  // namespace pelmora::Plain

@@ -75,64 +75,6 @@ Food WeddingCake() {
             Tempers::Haughty, 0.55f};
 }
 
-// Sable
-
-Food PricklyPear() {
-    const Shape body = Round({0.4f, 0.52f, 0.34f}, Upward({0x58A848, 0xD83878, 0xE84888}));
-    return {body, Spikes(body, 22, 0.14f, 0xFFF4C0) + Plume(1.22f, 6, 0.24f, 50, 0xFFD830), Tempers::Furious,
-            0.68f};
-}
-
-Food DesertDate() {
-    return {Round({0.34f, 0.54f, 0.32f}, 0x904424, 5),
-            Hoop(1.12f, 0.22f, 0.1f, 0xFFF8E8) + Lump(1.24f, {0.2f, 0.14f, 0.2f}, 0x3888D8), Tempers::Sleepy,
-            0.68f};
-}
-
-Food Lime() {
-    return {Round({0.52f, 0.42f, 0.44f}, 0x68C830),
-            (Cylinder(0.46f, 0.04f) + Cone(0.2f, 0.34f)).Painted(Plump(0xE85030)).Moved(0, 1, -0.1f),
-            Tempers::Sly, 0.6f};
-}
-
-Food Grenade() {
-    return {Round({0.5f, 0.46f, 0.48f}, 0xC82038, 6),
-            Plume(1.08f, 6, 0.26f, 75, 0x901828) + Stem(1.1f, 0.3f, 0x403030) +
-                Lump(1.42f, Vec3(0.07f), 0xFFC030).Moved(0.08f, 0, 0),
-            Tempers::Manic, 0.64f};
-}
-
-Food BanditCoconut() {
-    return {Round({0.5f, 0.5f, 0.48f}, 0x845434),
-            Hoop(0.38f, 0.38f, 0.08f, 0xD82830) + (Cylinder(0.54f, 0.04f) + Cylinder(0.26f, 0.26f, 0.06f))
-                                                      .Painted(Plump(0x382830))
-                                                      .Moved(0, 1.13f, -0.08f),
-            Tempers::Grumpy, 0.68f};
-}
-
-Food PastequeScarab() {
-    return {Round({0.58f, 0.44f, 0.56f}, Stripes(0x68C050, 0x1C6838, 7), 7),
-            Horns(1, 0.42f, 0x283048) + Wings(0.7f, 0xF04858), Tempers::Furious, 0.6f};
-}
-
-Food DjinnChili() {
-    return {Spun({{0, 0}, {0.16f, 0.14f}, {0.38f, 0.6f}, {0.34f, 0.95f}, {0, 1.05f}}, 0x4878F0),
-            Hoop(1.2f, 0.24f, 0.1f, 0xFFF4E0) + Plume(1.26f, 2, 0.4f, 80, 0xF03040) +
-                Hoop(0.42f, 0.22f, 0.05f, 0xFFC830),
-            Tempers::Haughty, 0.82f};
-}
-
-Food AnanasPharaoh() {
-    const Shape body = Round({0.48f, 0.56f, 0.46f}, 0xF8B828);
-    return {body,
-            Spikes(body, 40, 0.1f, 0xB87018) + Plume(1.28f, 7, 0.5f, 50, 0x2C9048) +
-                Plume(1.3f, 4, 0.6f, 80, 0x48B050) +
-                Lump(0.8f, {0.72f, 0.5f, 0.12f}, 0x2858C8)
-                    .PaintedIn(Bands(Axis::Up, 0.24f), 0xFFD848)
-                    .Moved(0, 0, -0.12f),
-            Tempers::Haughty, 0.68f};
-}
-
 }  // namespace
 
 std::span<const MonsterLook> BonbonsMonsters() {
@@ -145,20 +87,6 @@ std::span<const MonsterLook> BonbonsMonsters() {
         Elite<ChocolateBar>("ChocolateBar", "bonbons/chocolate-bar"),
         Elite<GiantEclair>("GiantEclair", "bonbons/giant-eclair"),
         Boss<WeddingCake>("WeddingCake", "bonbons/wedding-cake"),
-    };
-    return Looks;
-}
-
-std::span<const MonsterLook> SableMonsters() {
-    static constexpr MonsterLook Looks[] = {
-        Normal<PricklyPear>("PricklyPear", "sable/prickly-pear"),
-        Normal<DesertDate>("DesertDate", "sable/desert-date"),
-        Normal<Lime>("Lime", "sable/lime"),
-        Normal<Grenade>("Grenade", "sable/grenade"),
-        Elite<BanditCoconut>("BanditCoconut", "sable/bandit-coconut"),
-        Elite<PastequeScarab>("PastequeScarab", "sable/pasteque-scarab"),
-        Elite<DjinnChili>("DjinnChili", "sable/djinn-chili"),
-        Boss<AnanasPharaoh>("AnanasPharaoh", "sable/ananas-pharaoh"),
     };
     return Looks;
 }

@@ -6,6 +6,5 @@
 namespace pelmora::Plain {
 
 std::span<const MonsterLook> BonbonsMonsters();
-std::span<const MonsterLook> SableMonsters();
 
 }  // namespace pelmora::Plain

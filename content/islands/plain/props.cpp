@@ -74,11 +74,6 @@ Model Wall(int stone, int coping) {
                   Slab({0.76f, 0.22f, 0.76f}, coping).Row(3, {0.8f, 0, 0}).Moved(0, 0.9f, 0));
 }
 
-Model Tussock(const Paint& paint) {
-    const Shape blade = Leaf({.length = 0.45f, .width = 0.11f, .rise = 65, .rows = 2}).Painted(paint);
-    return Model(blade.Ring(6)).WithoutShadow();
-}
-
 Model Strewn(const Shape& piece, std::array<int, 3> colors) {
     return Model(Several(3,
                          [&](int i) {
@@ -136,34 +131,6 @@ Model MakeGumdrops() {
     }));
 }
 
-// Sable
-
-Model MakePalm() {
-    const Shape trunk =
-        Tube({{0, -0.1f, 0}, {0.1f, 1.5f, 0}, {0.5f, 3, 0}}, {0.28f, 0.15f}).Painted(Plump(0xA87848));
-    const Shape frond = Leaf({.length = 1.9f, .width = 0.6f, .rise = 35, .droop = 80, .cup = -0.5f})
-                            .Painted(Lengthwise({0x28783C, 0x48A840, 0x98D050}));
-    return trunk + (frond.Ring(7) + frond.Scaled(0.6f).Turned(-25, 25, 0).Ring(4)).Moved(0.5f, 3.05f, 0);
-}
-
-Model MakeCactus() {
-    const Shape arm = Tube({{0, 0.7f, 0}, {0.55f, 0.8f, 0}, {0.62f, 1.4f, 0}}, 0.17f, {.sides = 7});
-    const Shape stem =
-        Lathe({{0.26f, 0}, {0.32f, 1}, {0.26f, 1.7f}, {0, 1.9f}}, {.sides = 14}).Ribbed(7, 0.2f);
-    return Shaded((stem + arm + arm.Turned(0, 170, 0).Moved(0, -0.25f, 0)).Painted(Plump(0x48A858)) +
-                  Dome(Vec3(0.14f), 6).Painted(0xFF5890).Moved(0, 1.87f, 0));
-}
-
-Model MakePyramid() {
-    const Shape steps = Several(6, [](int i) {
-        const float side = 4.6f - 0.72f * i;
-        return Slab({side, 0.5f, side}, i % 2 ? 0xF0C888 : 0xE0A868).Moved(0, 0.48f * i, 0);
-    });
-    return Shaded(
-        steps +
-        Cone(0.6f, 0.7f, 4).Turned(0, 45, 0).Faceted().Painted(0xFFC830).Glossy(0.8f).Moved(0, 2.88f, 0));
-}
-
 constexpr Prop Solid(ModelRecipe model, float radius) {
     return {.model = model, .radius = radius, .solid = true};
 }
@@ -214,18 +181,5 @@ constexpr Prop GingerbreadHouse = Building({"bonbons/house", [] {
                                                 return House({0xB87038, 0xFFF8F0, 0xF03858, 0x80E0F0});
                                             }});
 constexpr Prop WaferWall = Barrier({"bonbons/wall", [] { return Wall(0xE8B068, 0x70381C); }});
-
-constexpr Prop Palm = Tree({"sable/palm", MakePalm});
-constexpr Prop Cactus = Solid({"sable/cactus", MakeCactus}, 0.45f);
-constexpr Prop Sandstone = Solid(
-    {"sable/sandstone",
-     [] {
-         return Shaded(Cluster(Rock({0.75f, 0.9f, 0.65f}, 7).Painted(Upward({0xB05838, 0xE08850, 0xF0B070})),
-                               3, 0.65f, 0));
-     }},
-    0.85f);
-constexpr Prop DryGrass = Small({"sable/grass", [] { return Tussock(Lengthwise({0x98883C, 0xD8D070})); }});
-constexpr Prop Pyramid{.model = {"sable/pyramid", MakePyramid}, .size = {4.6f, 4.6f}, .solid = true};
-constexpr Prop MudWall = Barrier({"sable/wall", [] { return Wall(0xD89058, 0xF8DCA8); }});
 
 }  // namespace pelmora::Plain

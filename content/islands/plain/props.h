@@ -7,6 +7,5 @@ namespace pelmora::Plain {
 extern const Prop Campfire, Bench, Tent, WoodenBridge, RedBridge, StoneBridge;
 
 extern const Prop Lollipop, CandyFloss, Gumdrops, Sweets, WaferWall, GingerbreadHouse;
-extern const Prop Palm, Cactus, Sandstone, DryGrass, MudWall, Pyramid;
 
 }  // namespace pelmora::Plain

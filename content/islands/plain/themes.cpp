@@ -16,8 +16,6 @@ ZoneContract& AddContract(SceneObject& object) {
     return object.Add<Contract>();
 }
 
-void LeaveTitleToAtmosphere(SceneObject&) {}
-
 Theme Bonbons() {
     return {.palette = {0xE49CCC, 0xD080C0, 0xECB4D8, 0x883870, 0xF0D8A8, 0xFFF8F0, 0xF04878},
             .stream = {.shallow = Color::Hex(0xA86838), .deep = Color::Hex(0x603018)},
@@ -41,38 +39,11 @@ Theme Bonbons() {
             .addAtmosphere = AddSugar};
 }
 
-Theme Sable() {
-    return {.palette = {0xE0B46C, 0xD09C58, 0xECC884, 0x884828, 0xC08C60, 0x9C6440, 0x2898B0},
-            .stream = {.shallow = Color::Hex(0x58E0D0), .deep = Color::Hex(0x1898C0)},
-            .bridge = &WoodenBridge,
-            .hedge = {&MudWall},
-            .tall = {&Palm},
-            .low = {&Cactus, &Sandstone},
-            .small = {&DryGrass, &Potager::Pebbles},
-            .keys = {SableElite, SableMiniA, SableMiniB, SableBoss},
-            .combatCenter = {-0.6f, -3.6f},
-            .keptClear = {{17.66f, -7.82f},
-                          {-18.32f, -1.25f},
-                          {-23.02f, -20.82f},
-                          {12, -14},
-                          {-12, -14},
-                          {-20, -26},
-                          {25, 12},
-                          {24, 24},
-                          {-24, 24},
-                          {24, -24},
-                          {-24, -24}},
-            .building = &Pyramid,
-            .addAtmosphere = AddBlownSand,
-            .addTitle = LeaveTitleToAtmosphere};
-}
-
 }  // namespace
 
 const Theme& ThemeOf(ZoneId zone) {
     static const std::map<ZoneId, Theme> Themes{
         {ZoneId::Bonbons, Bonbons()},
-        {ZoneId::Sable, Sable()},
 
     };
     return Themes.at(zone);

@@ -1,0 +1,405 @@
+#include "content/islands/sable/props.h"
+
+#include "content/islands/sable/palette.h"
+#include "content/kit/kit.h"
+#include "engine/render/light.h"
+#include "game/atmosphere/decor/decor_motion.h"
+#include "game/atmosphere/decor/flicker_light.h"
+
+namespace pelmora::Sable {
+namespace {
+
+using namespace Kit;
+
+constexpr int Timber = 0x94603C, Succulent = 0x3C9C58, Blossom = 0xFF5890;
+
+Shape Ashlar(Vec3 size, Color color, Vec3 at = {}) {
+    return Block(size).Painted(Plump(color, 0.7f)).Moved(at);
+}
+
+/// A four-sided point, `half` from its axis to each face.
+Shape Pyramidion(float half, float height) {
+    return Lathe({{half * 1.414f, 0}, {0, height}}, {.sides = 4, .steps = 1}).Turned(0, 45, 0).Faceted();
+}
+
+Shape Doorway(float width, float height, Color color) {
+    return Extrusion({{-width, 0},
+                      {width, 0},
+                      {width, 0.65f * height},
+                      {0.6f * width, 0.88f * height},
+                      {0, height},
+                      {-0.6f * width, 0.88f * height},
+                      {-width, 0.65f * height}},
+                     0.12f, 0.02f)
+        .Painted(color);
+}
+
+/// Striped cloth, centred, that sags towards +z.
+Shape Awning(float width, float depth, Color dye) {
+    constexpr int Stripes = 7;
+    return Several(Stripes, [&](int i) {
+        return Sheet(1, 3,
+                     [&](Vec2 uv) {
+                         return Vec3(width * ((i + uv.x) / Stripes - 0.5f), 0.4f * uv.y * (2 - uv.y),
+                                     depth * (0.5f - uv.y));
+                     })
+            .TwoSided()
+            .Painted(i % 2 ? Linen : dye);
+    });
+}
+
+Shape Jar(Color glaze) {
+    return Lathe({{0.14f, 0}, {0.3f, 0.25f}, {0.28f, 0.48f}, {0.13f, 0.66f}, {0.2f, 0.78f}, {0, 0.62f}},
+                 {.sides = 8, .steps = 1})
+        .Painted(Upward({Shade(glaze), glaze, glaze, Limestone}))
+        .Glossy(0.6f);
+}
+
+// Nature
+
+Model MakePalm() {
+    const Vec3 crown{0.6f, 3.3f, 0};
+    const Shape trunk =
+        Tube({{0, -0.2f, 0}, {0.12f, 1.7f, 0}, crown}, {0.3f, 0.18f, 0.16f}, {.steps = 5})
+            .Painted(Lengthwise({Timber, 0xC89860, Timber, 0xC89860, Timber, 0xC89860, Timber}));
+    const Shape frond = Leaf({.length = 2, .width = 0.58f, .rise = 32, .droop = 85, .cup = -0.5f, .rows = 4})
+                            .Painted(Lengthwise({0x1C6C3C, 0x3CA044, 0x98D050}));
+    const Shape dates = Sphere(0.18f, 5).Painted(0xE87820).Moved(0, -0.2f, 0.27f).Ring(3);
+    return trunk + (frond.Ring(8) + frond.Scaled(0.62f).Turned(-25, 22, 0).Ring(5) + dates).Moved(crown);
+}
+
+Model MakeSaguaro() {
+    const Shape bloom = Cone(0.13f, 0.1f, 5).Painted(Blossom);
+    const Shape arm = Tube({{0, 0.8f, 0}, {0.58f, 0.9f, 0}, {0.68f, 1.5f, 0}}, 0.18f, {.steps = 2})
+                          .Painted(Plump(Succulent)) +
+                      bloom.Moved(0.69f, 1.66f, 0);
+    const Shape stem =
+        Lathe({{0.26f, -0.1f}, {0.34f, 1.2f}, {0.27f, 1.9f}, {0, 2.1f}}, {.sides = 14, .steps = 1})
+            .Ribbed(7, 0.22f)
+            .Painted(Plump(Stripes(0x58B860, 0x206C44, 7)));
+    return stem + arm + arm.Turned(0, 170, 0).Moved(0, -0.3f, 0) + bloom.Moved(0, 2.08f, 0);
+}
+
+Model MakeBarrelCactus() {
+    const Shape barrel =
+        Lathe({{0.26f, 0}, {0.36f, 0.25f}, {0.25f, 0.48f}, {0, 0.54f}}, {.sides = 12, .steps = 1})
+            .Ribbed(6, 0.25f)
+            .Painted(Plump(Stripes(0x70C060, 0x287848, 6))) +
+        Cone(0.14f, 0.1f, 5).Painted(Outward({Gold, Blossom})).Moved(0, 0.54f, 0);
+    return barrel + barrel.Scaled(0.6f).Moved(0.45f, 0, 0.2f);
+}
+
+Shape Rosette(int blades, float length, float width, float rise, const Paint& paint) {
+    return Several(blades, [&](int i) {
+        return Leaf({.length = length,
+                     .width = width,
+                     .roundness = 0,
+                     .rise = rise + 14.0f * (i % 3),
+                     .droop = 30,
+                     .rows = 2})
+            .Painted(paint)
+            .Turned(0, 137.5f * i, 0);
+    });
+}
+
+Model MakeStones() {
+    return Model(Several(3,
+                         [](int i) {
+                             return Rock(Vec3(0.2f, 0.13f, 0.16f) * (1 - 0.22f * i), i, 14)
+                                 .Painted(Plump(i == 1 ? Limestone : Clay))
+                                 .Moved(Around(130.0f * i, 0.24f));
+                         }))
+        .WithoutShadow();
+}
+
+Model MakeBoulder() {
+    const Shape rock = Rock({0.8f, 0.8f, 0.65f}, 7).Painted(Upward({0xA04C34, 0xD87C48, 0xF0B070}));
+    return rock + rock.Scaled(0.5f).Turned(0, 100, 0).Moved(0.7f, 0, -0.35f);
+}
+
+/// Strata that the wind has worn unevenly.
+Model MakeMesa() {
+    static constexpr struct {
+        float radius, top;
+        int color;
+    } Strata[] = {{1.7f, 0.6f, 0xA84C34},
+                  {1.4f, 1.1f, 0xE8A468},
+                  {1.5f, 1.7f, 0xC4603C},
+                  {1.1f, 2.2f, 0xF0C08C},
+                  {1.25f, 2.7f, 0xD87844}};
+    return Several(std::size(Strata), [](int i) {
+        const auto& [radius, top, color] = Strata[i];
+        return Lathe({{radius * 0.92f, top - 0.8f},
+                      {radius, top - 0.15f},
+                      {radius * 0.85f, top},
+                      {0, top + 0.05f}},
+                     {.sides = 8, .steps = 1})
+            .Roughened(0.16f, 1, i)
+            .Turned(0, 20.0f * i, 0)
+            .Faceted()
+            .Painted(Plump(color, 0.6f));
+    });
+}
+
+Model MakeRibcage() {
+    const Shape ribs = Several(4, [](int i) {
+        return Tube({{0, 0.1f, 0}, {0.6f, 0.3f, 0}, {0.45f, 0.85f, 0}}, {0.08f, 0.04f},
+                    {.sides = 4, .steps = 2})
+            .Scaled(1 - 0.13f * i)
+            .Moved(0, 0, -0.36f * i)
+            .Paired();
+    });
+    const Shape horns = Tube({{0.15f, 0.25f, 0.5f}, {0.55f, 0.3f, 0.45f}, {0.65f, 0.55f, 0.8f}},
+                             {0.08f, 0.02f}, {.sides = 4, .steps = 2})
+                            .Paired();
+    return (ribs + horns + Capsule({0, 0.08f, 0.4f}, {0, 0.05f, -1.6f}, 0.08f, 5) +
+            Ellipsoid({0.25f, 0.2f, 0.42f}, 8).Moved(0, 0.15f, 0.75f))
+               .Painted(Plump(Linen)) +
+           Sphere(0.07f, 5).Painted(Umber).Moved(0.12f, 0.29f, 0.78f).Paired();
+}
+
+Model MakeCamel() {
+    const Shape legs = Capsule({0.24f, 0.08f, 0}, {0.22f, 1, 0}, 0.1f, 5).Paired().Row(2, {0, 0, 0.95f});
+    const Shape neck = Tube({{0, 1.15f, 0.6f}, {0, 1.2f, 1.1f}, {0, 1.9f, 1.25f}}, {0.24f, 0.15f});
+    const Shape hide = legs + neck + Ellipsoid({0.45f, 0.42f, 0.82f}, 10).Moved(0, 1.15f, 0) +
+                       Ellipsoid({0.21f, 0.19f, 0.38f}, 8).Moved(0, 2, 1.42f) +
+                       Cone(0.07f, 0.18f, 4).Moved(0.15f, 2.1f, 1.2f).Paired();
+    const Shape saddle = Dome({0.52f, 0.75f, 0.52f})
+                             .Painted(Madder)
+                             .PaintedIn(Bands(Axis::Up, 0.4f), Turquoise)
+                             .Moved(0, 1.15f, 0);
+    return hide.Painted(Plump(0xB87C44)) + saddle +
+           Sphere(0.05f, 5).Painted(Umber).Moved(0.16f, 2.1f, 1.5f).Paired();
+}
+
+// The village and the camp
+
+Shape Adobe(Color wall, Color dye) {
+    const Shape parapet = Ashlar({3.4f, 0.3f, 0.24f}, Linen, {0, 2.1f, 1.58f}).Ring(4) +
+                          Cone(0.24f, 0.4f, 4).Painted(Linen).Moved(1.55f, 2.38f, 1.55f).Ring(4);
+    const Shape rafters =
+        Beam({0, 1.9f, -1.95f}, {0, 1.9f, 1.95f}, {0.12f, 0.12f}).Painted(Timber).Row(4, {0.8f, 0, 0});
+    const Shape windows = Doorway(0.22f, 0.65f, Umber).Moved(1.05f, 0.8f, 1.65f).Paired().Ring(4);
+    return Ashlar({3.3f, 2.2f, 3.3f}, wall) + parapet + rafters + windows +
+           Doorway(0.45f, 1.4f, Lapis).Moved(0, 0, 1.66f) + Awning(1.7f, 0.7f, dye).Moved(0, 1.4f, 2);
+}
+
+Model MakeHouse() {
+    return Adobe(Ochre, Madder) + Ashlar({1.4f, 1.1f, 1.4f}, Limestone, {-0.7f, 2.15f, -0.7f}) +
+           Doorway(0.28f, 0.8f, Umber).Moved(-0.7f, 2.2f, 0) + Jar(Turquoise).Moved(0.9f, 2.2f, -0.8f) +
+           Ashlar({1.6f, 0.05f, 0.9f}, Madder, {0.3f, 2.2f, 0.7f}) +
+           Ashlar({1.1f, 0.07f, 0.4f}, Gold, {0.3f, 2.2f, 0.7f});
+}
+
+Model MakeDomedHouse() {
+    const Shape dome = Lathe({{1, 0}, {1.2f, 0.5f}, {0.7f, 1.2f}, {0, 1.7f}}, {.sides = 16})
+                           .Ribbed(8, 0.08f)
+                           .Painted(Plump(Stripes(Turquoise, Lapis, 8)))
+                           .Glossy(0.8f);
+    return Adobe(Limestone, Turquoise) + dome.Moved(0, 2.2f, 0) +
+           Sphere(0.16f, 6).Painted(Gold).Moved(0, 3.95f, 0);
+}
+
+Model MakeTent() {
+    const Shape canvas =
+        Lathe({{1.45f, 0}, {1.35f, 1}, {1.55f, 1}, {0.6f, 1.55f}, {0, 2.3f}}, {.sides = 24, .steps = 1})
+            .Painted(Plump(Linen))
+            .PaintedIn(Wedges(6), Plump(Lapis));
+    return canvas + Doorway(0.45f, 1, Umber).Moved(0, 0, 1.42f) +
+           Sphere(0.14f, 6).Painted(Gold).Moved(0, 2.35f, 0);
+}
+
+Model MakeSpiceStall() {
+    static constexpr int Spices[] = {0xE03820, 0xFFC020, 0x70A838, 0xF07818};
+    const Shape heaps = Several(4, [](int i) {
+        return (Cylinder(0.26f, 0.12f, 0.02f, 7).Painted(Umber) +
+                Cone(0.23f, 0.38f, 7).Painted(Spices[i]).Moved(0, 0.1f, 0))
+            .Moved(0.55f * i - 0.82f, 0.6f, 0.45f);
+    });
+    return Ashlar({2.3f, 0.6f, 1.3f}, Color::Hex(Timber), {0, 0, 0.1f}) + heaps +
+           Awning(2.5f, 1.2f, Madder).Moved(0, 1.7f, -0.4f) +
+           Cylinder(0.06f, 2, 0.01f, 5).Painted(Timber).Moved(1.1f, 0, -0.5f).Paired();
+}
+
+Model MakeWell() {
+    return Ashlar({0.56f, 0.6f, 0.28f}, Limestone, {0, 0, 0.68f}).Ring(8) +
+           Disc(0.62f).Painted(Turquoise).Glossy(0.9f).Moved(0, 0.35f, 0) +
+           (Beam({0.8f, 0, 0}, {0.75f, 1.7f, 0}, {0.12f, 0.12f}).Paired() +
+            Capsule({-0.9f, 1.6f, 0}, {0.9f, 1.6f, 0}, 0.07f, 5))
+               .Painted(Timber) +
+           Jar(Clay).Scaled(0.7f).Moved(0, 1, 0);
+}
+
+Model MakeRug() {
+    const Shape lozenge = Disc(0.3f, 4).Painted(Gold) + Disc(0.15f, 4).Painted(Turquoise).Moved(0, 0.01f, 0);
+    const Shape cushion = Superellipsoid({0.28f, 0.12f, 0.28f}, 0.5f, 8);
+    return Ashlar({2.1f, 0.05f, 1.4f}, Lapis) + Ashlar({1.8f, 0.07f, 1.1f}, Madder) +
+           lozenge.Row(3, {0.56f, 0, 0}).Moved(0, 0.08f, 0) +
+           cushion.Painted(Plump(Turquoise)).Moved(0.8f, 0.17f, -0.5f) +
+           cushion.Painted(Plump(Linen)).Turned(0, 30, 0).Moved(-0.75f, 0.17f, -0.5f);
+}
+
+/// Under a metre, so that it stays in the corridors.
+Model MakeBrazier() {
+    const Shape bowl = Lathe({{0.3f, 0}, {0.13f, 0.16f}, {0.42f, 0.38f}, {0.44f, 0.46f}, {0, 0.38f}},
+                             {.sides = 8, .steps = 1})
+                           .Painted(Upward({Lapis, Lapis, Gold, Umber}));
+    const Shape tongue = Lathe({{0.06f, 0}, {0.17f, 0.15f}, {0, 0.52f}}, {.sides = 5, .steps = 1})
+                             .Painted(Upward({0xFF4810, 0xFF9020, 0xFFE060}))
+                             .Glowing();
+    return bowl + (tongue + tongue.Scaled(0.65f).Moved(0, 0, 0.17f).Ring(3)).Moved(0, 0.4f, 0);
+}
+
+Model MakeBridge() {
+    const Shape deck = Several(24, [](int i) {
+        return Ashlar({1.17f, 0.2f, 0.68f}, Lerp(Limestone, Ochre, 0.15f * (i * 7 % 4)),
+                      {1.2f * (i % 3 - 1), -0.15f, 0.7f * (i / 3) - 2.45f});
+    });
+    const Shape pier =
+        Ashlar({0.5f, 1.2f, 0.5f}, Limestone) + Pyramidion(0.26f, 0.36f).Painted(Gold).Moved(0, 1.2f, 0);
+    const Shape side = pier.Row(3, {0, 0, 2.3f}) + Ashlar({0.3f, 0.8f, 4.6f}, Ochre) +
+                       Ashlar({0.36f, 0.1f, 4.6f}, Turquoise, {0, 0.8f, 0});
+    return deck + Ashlar({3.6f, 0.1f, 5.5f}, Clay, {0, -0.1f, 0}) + side.Moved(1.85f, -0.3f, 0).Paired();
+}
+
+Model MakeMudWall() {
+    return Ashlar({2.4f, 0.9f, 0.6f}, Ochre) +
+           Pyramidion(0.3f, 0.4f).Painted(Limestone).Row(3, {0.8f, 0, 0}).Moved(0, 0.89f, 0);
+}
+
+// The pharaoh's works
+
+Shape Shaft(float height) {
+    return Cylinder(0.38f, height, 0.05f, 12).Ribbed(6, 0.12f).Painted(Plump(Limestone));
+}
+
+Model MakeColumn() {
+    const Shape lotus =
+        Lathe({{0.38f, 0}, {0.45f, 0.3f}, {0.66f, 0.5f}, {0, 0.5f}}, {.sides = 10, .steps = 1})
+            .Painted(Upward({Lapis, Turquoise}));
+    return Ashlar({1, 0.25f, 1}, Ochre) + Shaft(2.2f) +
+           Torus(0.38f, 0.07f, 8, 4).Painted(Madder).Row(2, {0, 1.4f, 0}).Moved(0, 1.3f, 0) +
+           lotus.Moved(0, 2.1f, 0) + Ashlar({0.7f, 0.22f, 0.7f}, Limestone, {0, 2.6f, 0});
+}
+
+Model MakeBrokenColumn() {
+    return Ashlar({1, 0.25f, 1}, Ochre) + Shaft(0.8f) +
+           Rock({0.3f, 0.2f, 0.25f}, 3, 16).Painted(Limestone).Moved(0.05f, 0.72f, 0) +
+           Shaft(0.9f).Turned(88, 60, 0).Moved(0.6f, 0.28f, -0.5f);
+}
+
+Model MakeObelisk() {
+    const Shape glyphs = Several(5, [](int i) {
+        return Polygon(i % 2 ? Star(3, 0.17f, 0.08f) : Ellipse({0.17f, 0.1f}, 6))
+            .Painted(i % 2 ? Madder : Lapis)
+            .Moved(0, 0.9f + 0.48f * i, 0.43f - 0.02f * i);
+    });
+    const Shape needle = Lathe({{0.62f, 0}, {0.43f, 3.3f}}, {.sides = 4, .steps = 1})
+                             .Turned(0, 45, 0)
+                             .Faceted()
+                             .Painted(Plump(Limestone));
+    return Ashlar({1.4f, 0.25f, 1.4f}, Clay) + Ashlar({1.1f, 0.55f, 1.1f}, Ochre) + needle + glyphs.Ring(4) +
+           Pyramidion(0.31f, 0.55f).Painted(Gold).Glossy(0.8f).Moved(0, 3.3f, 0);
+}
+
+Model MakeSphinx() {
+    const Shape lion = Ellipsoid({0.55f, 0.5f, 1}, 10).Moved(0, 0.7f, -0.35f) +
+                       Capsule({0.36f, 0.48f, 0.2f}, {0.38f, 0.48f, 1.25f}, 0.19f, 6).Paired() +
+                       Sphere(0.36f, 6).Moved(0.42f, 0.6f, -0.8f).Paired() +
+                       Sphere(0.42f, 10).Moved(0, 1.5f, 0.6f) + Sphere(0.09f, 5).Moved(0, 1.52f, 1.02f);
+    const Shape nemes = Lathe({{0.5f, 0}, {0.8f, 0.35f}, {0.55f, 1}, {0, 1.2f}}, {.sides = 10})
+                            .Scaled({1, 1, 0.5f})
+                            .Subdivided(0.2f)
+                            .Painted(Gold)
+                            .PaintedIn(Bands(Axis::Right, 0.4f), Lapis);
+    return Ashlar({1.6f, 0.32f, 3}, Clay) + lion.Painted(Plump(Limestone)) + nemes.Moved(0, 0.85f, 0.36f) +
+           Ellipsoid({0.1f, 0.05f, 0.05f}, 6).Painted(Umber).Moved(0.17f, 1.66f, 0.94f).Paired() +
+           Capsule({0, 1.2f, 0.88f}, {0, 0.98f, 0.95f}, 0.07f, 5).Painted(Lapis);
+}
+
+Model MakePyramid() {
+    const Shape courses = Several(8, [](int i) {
+        const float side = 6.4f - 0.72f * i;
+        return Ashlar({side, 0.52f, side}, i == 5 ? Turquoise : Lerp(Limestone, Ochre, i % 2 ? 0.2f : 0.7f),
+                      {0, 0.5f * i, 0});
+    });
+    return courses + Pyramidion(0.6f, 0.9f).Painted(Gold).Glossy(0.8f).Moved(0, 4, 0) +
+           Ashlar({1.7f, 1.6f, 1.4f}, Limestone, {0, 0, 2.7f}) +
+           Ashlar({2, 0.2f, 1.6f}, Lapis, {0, 1.6f, 2.7f}) + Doorway(0.5f, 1.35f, Umber).Moved(0, 0, 3.4f);
+}
+
+void Kindle(SceneObject& brazier) {
+    SceneObject& flame = brazier.CreateChild("Lueur", {0, 1.1f, 0});
+    flame.Add<Light>(LightType::Point, Color::Hex(0xFF8830), 0.5f).range = 3.5f;
+    flame.Add<FlickerLight>();
+}
+
+void SwayInTheWind(SceneObject& plant) {
+    auto& motion = plant.Add<DecorMotion>();
+    motion.kind = decltype(motion.kind)::Sway;
+    motion.amplitude = 0.02f;
+}
+
+}  // namespace
+
+constexpr Prop Palm{.model = {"sable/palm", MakePalm},
+                    .radius = 0.35f,
+                    .solid = true,
+                    .shade = 0.2f,
+                    .shadeSpread = 1.2f,
+                    .equip = SwayInTheWind};
+constexpr Prop Saguaro{.model = {"sable/saguaro", MakeSaguaro}, .radius = 0.45f, .solid = true};
+constexpr Prop BarrelCactus{.model = {"sable/barrel-cactus", MakeBarrelCactus}, .radius = 0.45f};
+constexpr Prop Agave{
+    .model = {"sable/agave",
+              [] {
+                  return Model(Rosette(10, 0.75f, 0.24f, 25, Lengthwise({0x28786C, 0x58B498, 0xC0E0A0})));
+              }},
+    .radius = 0.45f,
+    .shade = 0.2f};
+constexpr Prop DryGrass{
+    .model =
+        {"sable/grass",
+         [] {
+             return Model(Rosette(6, 0.48f, 0.09f, 40, Lengthwise({0x80682C, 0xC8B850}))).WithoutShadow();
+         }},
+    .radius = 0.15f,
+    .shade = 0.12f};
+constexpr Prop Papyrus{
+    .model = {"sable/papyrus",
+              [] {
+                  return Model(Rosette(7, 0.9f, 0.15f, 55, Lengthwise({0x207040, 0x90D848}))).WithoutShadow();
+              }},
+    .radius = 0.2f,
+    .shade = 0.15f};
+constexpr Prop Stones{.model = {"sable/stones", MakeStones}, .shade = 0.12f};
+constexpr Prop Boulder{.model = {"sable/boulder", MakeBoulder}, .radius = 0.8f, .solid = true};
+constexpr Prop Mesa{.model = {"sable/mesa", MakeMesa}, .radius = 1.55f, .solid = true};
+constexpr Prop Ribcage{.model = {"sable/ribcage", MakeRibcage}, .size = {1.2f, 2.6f}, .shade = 0.2f};
+constexpr Prop Camel{
+    .model = {"sable/camel", MakeCamel}, .size = {0.9f, 1.8f}, .solid = true, .equip = SwayInTheWind};
+constexpr Prop House{.model = {"sable/house", MakeHouse}, .size = {3.4f, 3.4f}, .solid = true};
+constexpr Prop DomedHouse{
+    .model = {"sable/domed-house", MakeDomedHouse}, .size = {3.4f, 3.4f}, .solid = true};
+constexpr Prop Tent{.model = {"sable/tent", MakeTent}, .radius = 1.45f, .solid = true};
+constexpr Prop SpiceStall{
+    .model = {"sable/spice-stall", MakeSpiceStall}, .size = {2.3f, 1.4f}, .solid = true};
+constexpr Prop Well{.model = {"sable/well", MakeWell}, .radius = 0.85f, .solid = true};
+constexpr Prop Jars{.model = {"sable/jars",
+                              [] {
+                                  return Model(Jar(Clay) +
+                                               Jar(Turquoise).Scaled(0.75f).Moved(0.5f, 0, 0.15f) +
+                                               Jar(Lapis).Scaled(0.6f).Moved(0.1f, 0, -0.48f));
+                              }},
+                    .radius = 0.55f};
+constexpr Prop Rug{.model = {"sable/rug", MakeRug}, .size = {2.1f, 1.4f}, .shade = 0.1f};
+constexpr Prop Brazier{.model = {"sable/brazier", MakeBrazier}, .radius = 0.4f, .equip = Kindle};
+constexpr Prop Bridge{.model = {"sable/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};
+constexpr Prop MudWall{.model = {"sable/wall", MakeMudWall}, .size = {2.4f, 0.6f}};
+constexpr Prop Column{.model = {"sable/column", MakeColumn}, .radius = 0.5f, .solid = true};
+constexpr Prop BrokenColumn{.model = {"sable/broken-column", MakeBrokenColumn}, .radius = 0.6f};
+constexpr Prop Obelisk{.model = {"sable/obelisk", MakeObelisk}, .radius = 0.7f, .solid = true};
+constexpr Prop Sphinx{.model = {"sable/sphinx", MakeSphinx}, .size = {1.6f, 3}, .solid = true};
+constexpr Prop Pyramid{.model = {"sable/pyramid", MakePyramid}, .size = {6.4f, 6.4f}, .solid = true};
+
+}  // namespace pelmora::Sable

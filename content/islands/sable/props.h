@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/world/prop.h"
+
+namespace pelmora::Sable {
+
+extern const Prop Palm, Saguaro, BarrelCactus, Agave, DryGrass, Papyrus, Stones, Boulder, Mesa, Ribcage,
+    Camel;
+extern const Prop House, DomedHouse, Tent, SpiceStall, Well, Jars, Rug, Brazier, Bridge, MudWall;
+extern const Prop Column, BrokenColumn, Obelisk, Sphinx, Pyramid;
+
+}  // namespace pelmora::Sable

@@ -1,0 +1,105 @@
+#include "content/islands/sable/sable.h"
+
+#include "content/effects/air_materials.h"
+#include "content/islands/sable/plan.h"
+#include "content/islands/sable/props.h"
+#include "engine/scene/scene_object.h"
+#include "game/atmosphere/zones/map_sable_zone.h"
+
+namespace pelmora {
+namespace {
+
+using namespace Sable;
+
+float DuneHeight(Vec2 point) {
+    static constexpr Clearing Dunes[] = {{{25.5f, -8.5f}, 4.4f}, {{-12, 26}, 3.4f}, {{12.5f, -27}, 3.4f}};
+    float height = 0;
+    for (const auto& [center, radius] : Dunes) {
+        const float near = std::max(1 - SquaredLength(point - center) / (radius * radius), 0.0f);
+        height += 0.25f * radius * near * near;
+    }
+    return height;
+}
+
+Terrain Desert() {
+    constexpr Color Shallow = Color::Hex(0x58E0D0), Deep = Color::Hex(0x1898C0);
+    constexpr Vec2 BridgeReach{1.9f, 2.9f};
+    const Outline wadi{{-25, 10}, {-18, 8.4f}, {-11, 9.6f}, Ford,
+                       {7, 8.4f}, {13, 9.2f},  {19, 8.2f},  {25, 8.2f}};
+    return {
+        .paths = {{{{0, -34}, {0, -20}, {0.7f, -13}, {-0.6f, -6}, {0, 0}, Ford, {0, 21}, {0, 34}}, 2.4f},
+                  {{{-34, 0}, {-25, 0}, {-16, 0.7f}, {-8, -0.6f}, {0, 0}, {9, 0.4f}, {18, -0.8f}, {27, 0}},
+                   2.2f},
+                  {{Souk.center, {-12, -21.6f}, {-6, -20.2f}, {0, -20}, {7, -20.8f}, {13.4f, -20.6f}}, 1.7f},
+                  {{Temple.center,
+                    {-12, 17.6f},
+                    {-6, 18.8f},
+                    {0, 21},
+                    {6, 18.8f},
+                    {12, 17.4f},
+                    {17, 18},
+                    {17.6f, 20.6f}},
+                   1.5f}},
+        .waters = {{.track = {wadi, {2.6f, 1.8f, 2.2f, 2.5f, 1.8f, 2.2f, 2.6f}},
+                    .shallow = Shallow,
+                    .deep = Deep,
+                    .flow = {0.25f, 0}},
+                   {.track = {{Oasis.center - Vec2(1.4f, 0.2f), Oasis.center + Vec2(1.4f, 0.3f)}, 5},
+                    .shallow = Shallow,
+                    .deep = Deep,
+                    .flow = {0.05f, 0}}},
+        .crossings = {{Ford - BridgeReach, Ford + BridgeReach}},
+        .relief = DuneHeight,
+        .hills = 9};
+}
+
+void AddBlownSand(const IslandScene& /*scene*/) {
+    auto& desert = SceneObject::Create("Atmosphère").Add<MapSableZone>();
+    desert.dustMaterial = AirMaterial(Air::Dust);
+    desert.grainMaterial = AirMaterial(Air::Speck);
+}
+
+}  // namespace
+
+Island SableIsland() {
+    return {
+        .zone = ZoneId::Sable,
+        .terrain = Desert(),
+        .ground = {.color = Color::Hex(0xE4B86C),
+                   .shade = Color::Hex(0x884828),
+                   .cliff = Color::Hex(0xC0703C),
+                   .paint = PaintGround,
+                   .paintFar = PaintErg},
+        .clearings =
+            {// Where fights and portraits are photographed
+             {{-0.6f, -3.6f}, 8.5f},
+             {{0, -14}, 4.5f},
+             {{12, -14}},
+             {{-12, -14}},
+             {{-20, -26}},
+             {{24, -2}},
+             {{25, 12}},
+             {{24, 24}},
+             {{-24, 24}},
+             {{24, -24}},
+             {{-24, -24}},
+             // The hidden chests
+             {{17.66f, -7.82f}},
+             {{-18.32f, -1.25f}},
+             {{-23.02f, -20.82f}}},
+        .lay = Lay,
+        .transitionProps = {&DryGrass, &Stones, &BarrelCactus},
+        .spawners = {{"PricklyPear", {-6, -7}, 3, 2.5f},
+                     {"DesertDate", {7, -9}, 3, 2.5f},
+                     {"Lime", {-14, -5}, 3, 2.5f},
+                     {"Grenade", {14, -3}, 3, 2.5f},
+                     {"BanditCoconut", {18, 15}, 1, 1.5f, RespawnKey::SableElite},
+                     {"PastequeScarab", {-18, 18}, 1, 1.5f, RespawnKey::SableMiniA},
+                     {"DjinnChili", {-21, -8}, 1, 1.5f, RespawnKey::SableMiniB},
+                     {"AnanasPharaoh", {0, 21}, 1, 1, RespawnKey::SableBoss}},
+        .finish = AddBlownSand,
+        .addTitle = [](SceneObject&) {},  // `MapSableZone` claims the title.
+    };
+}
+
+}  // namespace pelmora
