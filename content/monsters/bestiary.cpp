@@ -7,10 +7,10 @@
 #include "base/text.h"
 #include "content/islands/asie/monsters.h"
 #include "content/islands/cimetiere/cimetiere.h"
+#include "content/islands/bonbons/bonbons.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/monsters.h"
 #include "content/islands/lave/lave.h"
-#include "content/islands/plain/monsters.h"
 #include "content/islands/potager/monsters.h"
 #include "content/islands/sable/sable.h"
 #include "content/islands/ville/monsters.h"
@@ -34,7 +34,7 @@ struct Roster {
 constexpr Roster Rosters[] = {
     {ZoneId::Potager, PotagerMonsters},     {ZoneId::Ville, VilleMonsters},
     {ZoneId::Asie, AsieMonsters},           {ZoneId::Foret, ForetMonsters},
-    {ZoneId::Glace, GlaceMonsters},         {ZoneId::Bonbons, Plain::BonbonsMonsters},
+    {ZoneId::Glace, GlaceMonsters},         {ZoneId::Bonbons, BonbonsMonsters},
     {ZoneId::Cimetiere, CimetiereMonsters}, {ZoneId::Sable, SableMonsters},
     {ZoneId::Lave, LaveMonsters},
 };

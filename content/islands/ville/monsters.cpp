@@ -1,6 +1,6 @@
 #include "content/islands/ville/monsters.h"
 
-#include "content/islands/plain/food.h"
+#include "content/islands/ville/food.h"
 #include "content/kit/kit.h"
 #include "content/monsters/accessories.h"
 
@@ -8,7 +8,7 @@ namespace pelmora {
 namespace {
 
 using namespace Kit;
-using namespace Plain;
+using namespace Ville;
 
 constexpr int Red = 0xE8362C, Cheese = 0xFFCC38, Bun = 0xECA850, Lettuce = 0x6CC23C, Steel = 0xD4D8E4;
 constexpr float DonutHeight = 1.1f;  ///< It lies flat, and would be a giant if as tall as the others.

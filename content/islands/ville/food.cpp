@@ -1,9 +1,9 @@
-#include "content/islands/plain/food.h"
+#include "content/islands/ville/food.h"
 
 #include "content/kit/kit.h"
 #include "content/monsters/monster.h"
 
-namespace pelmora::Plain {
+namespace pelmora::Ville {
 namespace {
 
 using namespace Kit;
@@ -54,11 +54,6 @@ Model BringToLife(const Food& food, float height) {
     });
 }
 
-Shape Round(Vec3 radii, const Paint& paint, int lobes) {
-    const Shape ball = lobes ? Ellipsoid(radii, 4 * lobes).Ribbed(lobes, 0.12f) : Ellipsoid(radii, 16);
-    return ball.Moved(0, Hips + radii.y, 0).Painted(Plump(paint)).Glossy(0.55f);
-}
-
 Shape Boxy(Vec3 radii, const Paint& paint) {
     return Superellipsoid(radii, 0.6f).Moved(0, Hips + radii.y, 0).Painted(Plump(paint)).Glossy(0.4f);
 }
@@ -75,42 +70,9 @@ Shape Hoop(float y, float radius, float thickness, const Paint& paint) {
     return Torus(radius, thickness, 14, 5).Moved(0, y, 0).Painted(Plump(paint));
 }
 
-Shape Plume(float y, int leaves, float length, float rise, const Paint& paint) {
-    return Leaf({.length = length, .width = 0.42f * length, .rise = rise, .droop = 40, .rows = 3})
-        .Painted(Plump(paint))
-        .Ring(leaves)
-        .Moved(0, y, 0);
-}
-
-Shape Stem(float y, float length, const Paint& paint) {
-    return Tube({{0, y - 0.05f, 0}, {0, y + 0.6f * length, 0}, {0.25f * length, y + length, 0}}, 0.045f,
-                {.steps = 2})
-        .Painted(paint);
-}
-
-Shape Horns(float y, float length, const Paint& paint) {
-    const Polyline curve{{0.15f, y - 0.1f, 0},
-                         {0.2f + 0.5f * length, y + 0.4f * length, 0},
-                         {0.2f + 0.5f * length, y + length, 0}};
-    return Tube(curve, {0.07f, 0.05f, 0.015f}, {.steps = 2}).Painted(Plump(paint)).Paired();
-}
-
-Shape Wings(float y, const Paint& paint) {
-    return Extrusion(
-               {{0.2f, 0}, {0.6f, 0.45f}, {0.95f, 0.1f}, {0.72f, 0.08f}, {0.62f, -0.15f}, {0.45f, -0.05f}},
-               0.05f, 0.015f)
-        .Moved(0, y, -0.18f)
-        .Painted(Plump(paint))
-        .Paired();
-}
-
 Shape Dots(const Shape& body, int count, float radius, const Paint& paint) {
     return Sprinkled(Dome({radius, 0.7f * radius, radius}, 6).Painted(paint).Glossy(0.5f),
                      DetailPlaces(body, count));
 }
 
-Shape Spikes(const Shape& body, int count, float length, const Paint& paint) {
-    return Sprinkled(Cone(0.35f * length, length, 4).Painted(paint), DetailPlaces(body, count));
-}
-
-}  // namespace pelmora::Plain
+}  // namespace pelmora::Ville

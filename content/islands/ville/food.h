@@ -4,7 +4,7 @@
 #include "content/monsters/monster_look.h"
 
 /// The short way to a monster: a body and its trimming, to which face and limbs fit themselves.
-namespace pelmora::Plain {
+namespace pelmora::Ville {
 
 /// Drawn about a metre across, upright round the y axis, from `Hips` up.
 struct Food {
@@ -34,20 +34,14 @@ constexpr MonsterLook Boss(std::string_view record, std::string_view model) {
 }
 
 // Bodies, which stand on the hips.
-Shape Round(Vec3 radii, const Paint& paint, int lobes = 0);
 Shape Boxy(Vec3 radii, const Paint& paint);
 Shape Spun(const Outline& profile, const Paint& paint);  ///< The profile starts at y 0.
 
 // Trimmings, at a height on the y axis.
 Shape Lump(float y, Vec3 radii, const Paint& paint);
 Shape Hoop(float y, float radius, float thickness, const Paint& paint);
-Shape Plume(float y, int leaves, float length, float rise, const Paint& paint);
-Shape Stem(float y, float length, const Paint& paint);
-Shape Horns(float y, float length, const Paint& paint);
-Shape Wings(float y, const Paint& paint);
 
 // Details on a body, clear of its face and its underside.
 Shape Dots(const Shape& body, int count, float radius, const Paint& paint);
-Shape Spikes(const Shape& body, int count, float length, const Paint& paint);
 
-}  // namespace pelmora::Plain
+}  // namespace pelmora::Ville

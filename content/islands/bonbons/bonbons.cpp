@@ -1,0 +1,83 @@
+#include "content/islands/bonbons/bonbons.h"
+
+#include "content/effects/air_materials.h"
+#include "content/islands/bonbons/plan.h"
+#include "content/islands/bonbons/props.h"
+#include "engine/scene/scene_object.h"
+#include "game/atmosphere/zones/weather.h"
+
+namespace pelmora {
+namespace {
+
+using namespace Bonbons;
+
+std::vector<Track> Paths() {
+    return {
+        {{{0, -34}, {0, -27}, {0, -20}, {-0.6f, -13}, {0.6f, -6}, {0, 0}, {0.3f, 6}, {0.3f, 12}, {0, 21}},
+         2.3f},
+        {{{-34, 0}, {-26, 0}, {-17, -0.8f}, {-8, 0.7f}, {0, 0}, {8, -0.6f}, {17, 0}, {26, 0}, {34, 0}}, 2.1f},
+        {{{-2, -20.4f}, {-8, -20.8f}, {-13, -21.4f}, Village.center}, 1.6f},
+        {{{2, -20.4f}, {8, -21.4f}, {13, -20.4f}, TeaParty.center}, 1.6f},
+        {{{5, 20}, {10, 17.6f}, {15, 14.4f}, {20, 13.8f}, {21.8f, 16.4f}}, 1.5f},
+        {{{-5, 20}, {-10, 17.6f}, {-15, 17.8f}, Meadow.center}, 1.5f},
+    };
+}
+
+Watercourse CaramelStream() {
+    const Outline bed{Source, {-13, 10.2f}, {-6, 9}, BridgeCenter, {6, 8.8f}, {11.5f, 8.4f}, Basin};
+    return {.track = {bed, {4, 2.3f, 2.4f, 2.5f, 2.4f, 2.8f, 5.6f}},
+            .shallow = Color::Hex(0xD0A050),
+            .deep = Color::Hex(0x985C20),
+            .flow = {0.2f, 0}};
+}
+
+void AddSugar(const IslandScene& /*scene*/) {
+    auto& sugar = SceneObject::Create("Atmosphère").Add<BonbonsSugar>();
+    sugar.sparkMaterial = AirMaterial(Air::Glint);
+    sugar.rate = 72;
+}
+
+}  // namespace
+
+Island BonbonsIsland() {
+    return {
+        .zone = ZoneId::Bonbons,
+        .terrain = {.paths = Paths(),
+                    .waters = {CaramelStream()},
+                    .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize}}},
+        .ground = {.color = Color::Hex(0xE8B0D8),
+                   .shade = Color::Hex(0x883870),
+                   .cliff = Color::Hex(0xC88848),
+                   .paint = PaintGround,
+                   .paintFar = PaintIcing},
+        .clearings =
+            {// Where fights and portraits are photographed
+             {{0.6f, -5.5f}, 8.5f},
+             {{0, -22}, 5},
+             {{-21, 9}},
+             {{11, 4}},
+             {{20, 24}},
+             {{-20, 24}},
+             {{25, 16}},
+             {{-25, 16}},
+             {{16, -25}},
+             {{-16, -25}},
+             // The hidden chests
+             {{-24.31f, 13.18f}},
+             {{22.79f, -24.65f}},
+             {{22.89f, 21.48f}}},
+        .lay = Lay,
+        .transitionProps = {&Dragees, &Meringues, &SugarFlowers},
+        .spawners = {{"GummyBear", {-6, -7}, 3, 2.5f},
+                     {"Marshmallow", {7, -9}, 3, 2.5f},
+                     {"CandyCane", {-14, -5}, 3, 2.5f},
+                     {"Macaron", {14, -4}, 3, 2.5f},
+                     {"Cupcake", {12, 14}, 3, 2.5f},
+                     {"ChocolateBar", {21, -10}, 1, 1.5f, RespawnKey::BonbonsElite},
+                     {"GiantEclair", {-18, 18}, 1, 1.5f, RespawnKey::BonbonsMini},
+                     {"WeddingCake", {0, 21}, 1, 1, RespawnKey::BonbonsBoss}},
+        .finish = AddSugar,
+    };
+}
+
+}  // namespace pelmora

@@ -1,0 +1,309 @@
+#include "content/islands/bonbons/props.h"
+
+#include "content/islands/bonbons/sweets.h"
+#include "content/kit/kit.h"
+#include "engine/render/light.h"
+#include "engine/scene/scene_object.h"
+#include "game/atmosphere/decor/decor_motion.h"
+#include "game/atmosphere/decor/flicker_light.h"
+#include "game/play/spin.h"
+
+namespace pelmora::Bonbons {
+namespace {
+
+using namespace Kit;
+
+constexpr Color Flame = Color::Hex(0xFFB040);
+
+Model Small(const Shape& shape) {
+    return Model(shape).WithoutShadow();
+}
+
+Shape Post(float radius, float height, Color stripe) {
+    return StripedStick(Helix(0.0f, height, 1, int(height / radius / 2) + 1), radius, stripe);
+}
+
+Shape Gumdrop(float radius, Color color) {
+    return Lathe({{1, 0}, {0.85f, 0.8f}, {0.5f, 1.3f}, {0, 1.42f}}, {.sides = 8, .steps = 1})
+        .Scaled(radius)
+        .Painted(Plump(color))
+        .Glossy(0.7f);
+}
+
+/// A flat sweet of radius 1 that faces up, with arms of colour winding out from its middle.
+Shape Swirl(Color first, Color second) {
+    constexpr int Arms = 8;
+    return Several(Arms, [&](int arm) {
+        return Sheet(2, 10,
+                     [&](Vec2 uv) {
+                         const float down = Radians(125 * (1 - uv.y));
+                         return Around(360 * (arm + uv.x) / Arms + 130 * std::sin(down), std::sin(down),
+                                       0.24f * std::cos(down));
+                     })
+            .Painted(arm % 2   ? Cream
+                     : arm % 4 ? first
+                               : second)
+            .Glossy(0.75f);
+    });
+}
+
+Shape Lollipop(Color first, Color second) {
+    const Shape sweet =
+        Swirl(first, second) + Ellipsoid({0.85f, 0.15f, 0.85f}, 8).Moved(0, -0.12f, 0).Painted(first);
+    const Shape bow = Cone(0.16f, 0.34f, 5).Turned(0, 0, 90).Moved(0.36f, 1.1f, 0).Paired().Painted(second);
+    return Cylinder(0.08f, 2.1f, 0.02f, 6).Painted(Cream) + bow + sweet.Turned(22, 0, 0).Moved(0, 2.25f, 0);
+}
+
+Shape Floss(int seed, Vec3 radii, int sides) {
+    return Blob(radii, seed, sides).Painted(Upward({0x8878F0, 0x88CCFC, 0xD8F8FF})).Glossy(0.05f);
+}
+
+Model MakeFlossTree() {
+    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.85f, 0.75f, 0.85f}, 10).Moved(0, 2.45f, 0) +
+            Several(4,
+                    [](int i) { return Floss(i, Vec3(0.58f), 10).Moved(Around(90.0f * i, 0.65f, 1.95f)); }))
+        .Occluded({.strength = 0.4f});
+}
+
+Model MakeCane() {
+    Polyline path = Helix(0.0f, 1.5f, 1, 6);
+    for (const Vec3 point : Arc(0.36f, 160, -20, 6)) path.push_back(point + Vec3(0.36f, 1.6f, 0));
+    return StripedStick(path, 0.12f, Berry);
+}
+
+Model MakeGumdrops() {
+    return Several(4,
+                   [](int i) {
+                       return Gumdrop(0.42f - 0.07f * i, Flavour(i + 3))
+                           .Moved(Around(100.0f * i, 0.3f + 0.08f * i));
+                   })
+        .Occluded({.strength = 0.5f});
+}
+
+Model MakeMeringues() {
+    return Small(Whip(0.32f, 0.5f, Cream) +
+                 Whip(0.2f, 0.32f, Lerp(Lemon, Cream, 0.4f)).Moved(0.45f, 0, 0.2f));
+}
+
+Model MakeDragees() {
+    return Small(Several(3, [](int i) {
+        return Dome({0.15f, 0.1f, 0.12f}, 6)
+            .Painted(Flavour(i))
+            .Glossy(0.8f)
+            .Moved(Around(130.0f * i, 0.16f + 0.08f * i));
+    }));
+}
+
+Model MakeToffee() {
+    const Shape twist = Cone(0.17f, 0.28f, 5).Turned(0, 0, 90).Moved(0.46f, 0, 0).Paired().Painted(Lemon);
+    const Shape sweet =
+        Ellipsoid({0.28f, 0.17f, 0.2f}, 8).Painted(Sky).PaintedIn(Bands(Axis::Right, 0.24f), Cream);
+    return Small((sweet + twist).Moved(0, 0.15f, 0).Glossy(0.8f));
+}
+
+Model MakeSugarFlowers() {
+    const Shape bloom = Polygon(RoundCorners(Star(5, 0.3f, 0.1f), 0.1f, 1)).Turned(-90, 0, 0).Painted(Cream) +
+                        Dome(Vec3(0.07f), 5).Painted(Lemon);
+    return Small(bloom.Moved(0, 0.22f, 0) +
+                 Leaf({.length = 0.42f, .width = 0.22f, .rows = 2}).Painted(Mint).Ring(3));
+}
+
+Model MakeDoughnut() {
+    const Shape ring = Torus(0.68f, 0.36f, 16, 8).Moved(0, 0.32f, 0);
+    return ring.Painted(Plump(Biscuit)).PaintedIn(Dripping(0.45f, 0.06f, 5), Cocoa).Glossy(0.6f) +
+           Sprinkles(ring, 0.56f, 22, 0.18f);
+}
+
+Model MakeGiantCupcake() {
+    const Shape cream = Whip(1, 1.15f, Lerp(Mint, Cream, 0.3f)).Moved(0, 0.8f, 0);
+    return PaperCase(1, 0.85f, Lemon) + cream + Sprinkles(cream, 1, 20, 0.2f) +
+           Cherry(0.22f).Moved(0, 1.85f, 0);
+}
+
+Model MakeMacarons() {
+    return Several(3, [](int i) {
+        const Shape shells =
+            Lathe({{0.42f, 0}, {0.5f, 0.1f}, {0.42f, 0.18f}, {0.5f, 0.26f}, {0.36f, 0.38f}, {0, 0.42f}},
+                  {.sides = 12, .steps = 1});
+        return (shells.Painted(Plump(Flavour(i + 2))) +
+                Cylinder(0.48f, 0.08f).Moved(0, 0.14f, 0).Painted(Cream))
+            .Moved(i < 2 ? Vec3(i - 0.5f, 0, 0) : Vec3(0, 0.36f, 0.1f));
+    });
+}
+
+Shape Marshmallow(Color color) {
+    return Cylinder(0.38f, 0.45f, 0.11f, 10).Painted(Plump(color, 0.6f)).Glossy(0.1f);
+}
+
+Model MakePudding() {
+    return Lathe({{12, -4}, {10, 6}, {8, 13}, {5, 14}, {0, 14}}, {.sides = 28})
+               .Ribbed(7, 0.1f)
+               .Painted(Plump(Biscuit))
+               .PaintedIn(Dripping(10, 1.8f, 7), Cocoa) +
+           Whip(4.5f, 5, Cream).Moved(0, 14, 0) + Cherry(1.5f).Moved(0, 18, 0);
+}
+
+/// One side of a roof whose ridge runs along x: icing, with rows of sweets.
+Shape RoofSlope() {
+    const Shape tiles = Several(12, [](int i) {
+        return Dome({0.25f, 0.14f, 0.25f}, 7)
+            .Painted(Flavour(i))
+            .Glossy(0.7f)
+            .Moved(0.6f * (i % 6) - 1.5f, 0.17f, 0.55f + 0.7f * (i / 6));
+    });
+    const Shape scallops =
+        Dome({0.27f, 0.2f, 0.25f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 0, 1.9f).Painted(Cream);
+    const Shape piping = Block({0.22f, 0.26f, 1.9f}).Moved(1.95f, 0, 0.95f).Paired().Painted(Cream);
+    return (Block({3.9f, 0.18f, 1.9f}).Moved(0, 0, 0.95f).Painted(Cocoa) + tiles + scallops + piping)
+        .Turned(38, 0, 0);
+}
+
+Shape Doorway() {
+    return Dome({0.42f, 1.15f, 0.08f}, 8).Painted(Berry) +
+           Tube(Arc(0.48f, 0, 180, 6), 0.07f, {.sides = 4, .steps = 1}).Scaled({1, 2.5f, 1}).Painted(Cream);
+}
+
+Model MakeHouse() {
+    const Outline gable{{-1.25f, 0}, {1.25f, 0}, {1.25f, 2.05f}, {0, 3}, {-1.25f, 2.05f}};
+    const Shape window =
+        Torus(0.3f, 0.07f, 8, 4).Painted(Cream) + Disc(0.3f, 8).Moved(0, 0.03f, 0).Painted(Lemon);
+    return Extrusion(gable, 3.4f, 0.06f).Turned(0, 90, 0).Painted(Plump(Ginger)) +
+           RoofSlope().Moved(0, 3, 0).Ring(2) + Doorway().Moved(0, 0, 1.27f) +
+           window.Turned(90, 0, 0).Moved(1.05f, 0.85f, 1.26f).Paired() +
+           Post(0.13f, 1.9f, Berry).Moved(1.7f, 0, 1.25f).Paired() +
+           Dome({0.26f, 0.3f, 0.24f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 3.05f, 0).Painted(Cream) +
+           (Block({0.55f, 1.1f, 0.55f}).Painted(Biscuit) + Whip(0.36f, 0.5f, Rose).Moved(0, 1.1f, 0))
+               .Moved(1, 2.5f, -0.6f);
+}
+
+Model MakeWindmill() {
+    Model mill(Lathe({{1.3f, 0}, {0.9f, 2.8f}}, {.sides = 12, .steps = 1}).Painted(Plump(Ginger)) +
+               Whip(1.15f, 1.3f, Sky).Moved(0, 2.7f, 0) + Cherry(0.26f).Moved(0, 3.85f, 0) +
+               Doorway().Moved(0, 0, 1.24f));
+    mill.Add({.name = "sails", .pivot = {0, 2.8f, 1.45f}}, Swirl(Berry, Mint).Scaled(1.4f).Turned(90, 0, 0));
+    return mill;
+}
+
+Model MakeBridge() {
+    const Shape squares =
+        Block({0.82f, 0.12f, 0.8f}).Row(4, {0.9f, 0, 0}).Row(6, {0, 0, 0.88f}).Moved(0, -0.06f, 0);
+    const Shape deck = squares.Painted(Plump(0x804424)).Glossy(0.5f) +
+                       Block({3.8f, 0.2f, 5.4f}).Moved(0, -0.19f, 0).Painted(Cocoa);
+    const Polyline rail = Smooth(Polyline{{0, 0.45f, -2.4f}, {0, 0.95f, 0}, {0, 0.45f, 2.4f}}, 12);
+    const Shape side = StripedStick(rail, 0.11f, Berry) + Gumdrop(0.36f, Mint).Row(2, {0, 0, 4.9f}) +
+                       Cylinder(0.07f, 0.8f, 0.02f, 5).Row(3, {0, 0, 1.1f}).Painted(Cream);
+    return deck + side.Moved(1.85f, 0, 0).Paired();
+}
+
+Model MakeWaferWall() {
+    return Small(Block({2.4f, 0.9f, 0.55f}).Painted(Plump(Biscuit)) +
+                 Block({2.42f, 0.16f, 0.62f}).Moved(0, 0.38f, 0).Painted(Cocoa) + Several(3, [](int i) {
+                     return Gumdrop(0.22f, Flavour(i + 1)).Moved(0.8f * (i - 1), 0.88f, 0);
+                 }));
+}
+
+/// Three bowls, each with a curtain of caramel falling from its rim.
+Model MakeFountain() {
+    return Several(3,
+                   [](int i) {
+                       const float radius = 1.35f - 0.42f * i;
+                       const Shape fall =
+                           Lathe({{radius, -0.3f}, {radius, 0.6f}, {radius * 0.8f, 0.85f}, {0, 0.9f}},
+                                 {.sides = 24})
+                               .Ribbed(12, 0.1f)
+                               .Painted(Plump(Stripes(Caramel, Ginger, 12)))
+                               .Glossy(0.85f);
+                       return (fall + Torus(radius * 0.93f, 0.11f, 16, 4).Moved(0, 0.72f, 0).Painted(Cream))
+                           .Moved(0, 0.85f * i, 0);
+                   }) +
+           Cherry(0.3f).Moved(0, 2.6f, 0);
+}
+
+Model MakeFondue() {
+    const Shape pot = Lathe({{0.3f, 0.2f}, {0.62f, 0.4f}, {0.62f, 0.7f}}, {.sides = 14}).Painted(Plump(Sky)) +
+                      Torus(0.62f, 0.07f, 14, 4).Moved(0, 0.7f, 0).Painted(Cream) +
+                      Disc(0.6f, 14).Moved(0, 0.68f, 0).Painted(Cocoa).Glossy(0.8f);
+    const Shape logs = Capsule({0, 0.1f, 0.3f}, {0, 0.1f, 0.9f}, 0.1f, 5).Painted(Ginger).Ring(6);
+    return pot + logs + Cone(0.16f, 0.5f, 5).Moved(0.66f, 0, 0).Ring(6).Painted(Flame).Glowing(0.7f) +
+           Marshmallow(Cream).Scaled(0.32f).Moved(0.26f, 0.64f, 0).Ring(3);
+}
+
+Model MakeCandle() {
+    return Small(Whip(0.26f, 0.2f, Cream) + Post(0.1f, 0.62f, Sky) +
+                 Lathe({{0, 0}, {0.1f, 0.1f}, {0, 0.32f}}, {.sides = 6})
+                     .Moved(0, 0.62f, 0)
+                     .Painted(Flame)
+                     .Glowing(0.8f));
+}
+
+Model MakeGingerbreadMan() {
+    const Shape limbs = Capsule({0.1f, 0.55f, 0}, {0.27f, 0.13f, 0}, 0.16f, 6) +
+                        Capsule({0.1f, 0.8f, 0}, {0.52f, 0.95f, 0}, 0.13f, 6);
+    const Shape dough =
+        limbs.Paired() + Sphere(0.3f, 8).Moved(0, 0.68f, 0) + Sphere(0.3f, 10).Moved(0, 1.2f, 0);
+    const Shape icing =
+        Sphere(0.05f, 5).Moved(0.1f, 1.28f, 0.13f).Paired() +
+        Tube(Arc(0.14f, 210, 330, 3), 0.025f, {.sides = 4, .steps = 1}).Moved(0, 1.22f, 0.14f);
+    return (dough.Scaled({1, 1, 0.48f}).Painted(Plump(Ginger)) + icing.Painted(Cream) +
+            Sphere(0.06f, 5).Row(2, {0, 0.18f, 0}).Moved(0, 0.7f, 0.14f).Painted(Mint))
+        .Turned(-20, 0, 0);
+}
+
+void AddGlow(SceneObject& prop) {
+    SceneObject& glow = prop.CreateChild("Lueur", {0, 1.3f, 0});
+    glow.Add<Light>(LightType::Point, Flame, 0.6f).range = 4;
+    glow.Add<FlickerLight>();
+}
+
+void Bob(SceneObject& prop) {
+    prop.Add<DecorMotion>();
+}
+
+void TurnSails(SceneObject& mill) {
+    mill.FindChild("sails")->Add<Spin>();
+}
+
+constexpr Prop Tree(ModelRecipe model) {
+    return {.model = model, .radius = 0.35f, .solid = true, .shade = 0.25f, .shadeSpread = 0.9f};
+}
+
+}  // namespace
+
+constexpr Prop RedLollipop = Tree({"bonbons/red-lollipop", []() -> Model { return Lollipop(Berry, Lemon); }});
+constexpr Prop BlueLollipop =
+    Tree({"bonbons/blue-lollipop", []() -> Model { return Lollipop(Sky, Violet); }});
+constexpr Prop FlossTree = Tree({"bonbons/floss-tree", MakeFlossTree});
+constexpr Prop FarFloss{
+    .model = {"bonbons/far-floss",
+              [] { return Small(Cone(0.3f, 1.5f, 4) + Floss(2, Vec3(1.1f), 7).Moved(0, 2, 0)); }},
+    .radius = 1,
+    .tintSpread = 0.15f};
+constexpr Prop Cane{.model = {"bonbons/cane", MakeCane}, .radius = 0.2f, .solid = true};
+constexpr Prop Gumdrops{.model = {"bonbons/gumdrops", MakeGumdrops}, .radius = 0.7f};
+constexpr Prop Meringues{.model = {"bonbons/meringues", MakeMeringues}, .radius = 0.4f};
+constexpr Prop Dragees{.model = {"bonbons/dragees", MakeDragees}, .shade = 0.1f};
+constexpr Prop Toffee{.model = {"bonbons/toffee", MakeToffee}, .radius = 0.35f};
+constexpr Prop SugarFlowers{.model = {"bonbons/sugar-flowers", MakeSugarFlowers}, .shade = 0.15f};
+constexpr Prop Doughnut{.model = {"bonbons/doughnut", MakeDoughnut}, .radius = 1, .solid = true};
+constexpr Prop GiantCupcake{
+    .model = {"bonbons/giant-cupcake", MakeGiantCupcake}, .radius = 0.9f, .solid = true};
+constexpr Prop Macarons{.model = {"bonbons/macarons", MakeMacarons}, .size = {2, 1}};
+constexpr Prop Raft{.model = {"bonbons/raft", [] { return Small(Marshmallow(Cream).Turned(20, 0, 0)); }},
+                    .shade = 0,
+                    .equip = Bob};
+constexpr Prop Pudding{.model = {"bonbons/pudding", MakePudding}, .radius = 12, .shade = 0};
+constexpr Prop House{.model = {"bonbons/house", MakeHouse}, .size = {3.6f, 2.7f}, .solid = true};
+constexpr Prop Windmill{
+    .model = {"bonbons/windmill", MakeWindmill}, .radius = 1.3f, .solid = true, .equip = TurnSails};
+constexpr Prop Bridge{.model = {"bonbons/bridge", MakeBridge}, .size = {3.8f, 5.4f}, .shade = 0};
+constexpr Prop WaferWall{.model = {"bonbons/wafer-wall", MakeWaferWall}, .size = {2.4f, 0.6f}, .shade = 0};
+constexpr Prop Fountain{
+    .model = {"bonbons/fountain", MakeFountain}, .radius = 1.35f, .solid = true, .shade = 0};
+constexpr Prop Fondue{.model = {"bonbons/fondue", MakeFondue}, .radius = 0.9f, .equip = AddGlow};
+constexpr Prop Pouffe{.model = {"bonbons/pouffe", []() -> Model { return Marshmallow(Cream); }},
+                      .radius = 0.4f};
+constexpr Prop Candle{.model = {"bonbons/candle", MakeCandle}, .radius = 0.25f, .shade = 0.15f};
+constexpr Prop GingerbreadMan{
+    .model = {"bonbons/gingerbread-man", MakeGingerbreadMan}, .radius = 0.4f, .equip = Bob};
+
+}  // namespace pelmora::Bonbons

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/world/prop.h"
+
+namespace pelmora::Bonbons {
+
+// What grows, or lies about
+extern const Prop RedLollipop, BlueLollipop, FlossTree, FarFloss, Cane, Gumdrops, Meringues, Dragees, Toffee;
+extern const Prop SugarFlowers, Doughnut, GiantCupcake, Macarons, Raft, Pudding;
+
+// What the confectioners built
+extern const Prop House, Windmill, Bridge, WaferWall, Fountain, Fondue, Pouffe, Candle, GingerbreadMan;
+
+}  // namespace pelmora::Bonbons
