@@ -6,8 +6,8 @@
 
 #include "base/text.h"
 #include "content/islands/asie/monsters.h"
-#include "content/islands/cimetiere/cimetiere.h"
 #include "content/islands/bonbons/bonbons.h"
+#include "content/islands/cimetiere/cimetiere.h"
 #include "content/islands/foret/foret.h"
 #include "content/islands/glace/monsters.h"
 #include "content/islands/lave/lave.h"
