@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/world/layout.h"
+#include "content/world/sky.h"
 #include "game/play/session/respawn_key.h"
 
 namespace pelmora {
@@ -58,6 +59,8 @@ struct Island {
     PropChoice transitionProps;
 
     std::vector<SpawnerPlan> spawners;
+
+    IslandSkies skies;  ///< For the photographs, and behind the island when it runs alone.
 
     /// Adds atmosphere and whatever else only this island has: `SceneObject::Create` makes top-level objects.
     void (*finish)(const IslandScene&) = nullptr;

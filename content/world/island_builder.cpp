@@ -181,7 +181,7 @@ Routine BuildIsland(Island (*describe)()) {
     co_await Models::Prepare(ChefModels());
     SceneObject& start = SceneObject::Create("PointDeDépart");
     start.SetPosition(AtHeight(Camp, 0));
-    const Skies skies = AddLongLivedObjects(island->zone, start);
+    const Skies skies = AddLongLivedObjects(island->zone, island->skies, start);
     if (island->finish) island->finish({ground, decor, skies.day, skies.dusk, skies.probe});
     co_await NextFrame();
     co_await SceneObject::Create("Navigation").Add<NavigationSurface>().Bake();

@@ -6,6 +6,7 @@
 #include "content/sound/game_sounds.h"
 #include "content/theme/theme.h"
 #include "content/world/ambiences.h"
+#include "content/world/sky.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -21,7 +22,6 @@ namespace pelmora {
 namespace {
 
 constexpr float PlayFieldOfView = 50;
-constexpr Color DuskZenith = Color::Hex(0x4A4690), DuskHorizon = Color::Hex(0xFFA070);
 
 Camera& AddCamera(SceneObject& chef) {
     SceneObject& object = SceneObject::Create("Caméra");
@@ -58,16 +58,19 @@ void AddVolumes(const ZoneAmbience& ambience) {
     depth.SetEnabled(false);
 }
 
-Skies AddSkies(const ZoneAmbience& ambience) {
-    return {Material::GradientSky("CielJour", ambience.skyTint.Scaled(ambience.skyExposure),
-                                  ambience.fogColor, ambience.fogColor),
-            Material::GradientSky("CielCrépuscule", DuskZenith, DuskHorizon, DuskHorizon),
+/// A zone that streams in beside others loses these objects at once, so its skies are only sketched.
+Skies AddSkies(ZoneId zone, const IslandSkies& looks) {
+    const auto sky = [&](std::string name, const SkyLook& look) {
+        if (!WorldMode::Active() || zone == ZoneId::Potager) return PaintedSky(std::move(name), look);
+        return Material::GradientSky(std::move(name), look.zenith, look.horizon, look.below);
+    };
+    return {sky("CielJour", looks.day), sky("CielCrépuscule", looks.dusk),
             SceneObject::Create("Reflets").Add<ReflectionProbe>()};
 }
 
 }  // namespace
 
-Skies AddLongLivedObjects(ZoneId zone, SceneObject& startPoint) {
+Skies AddLongLivedObjects(ZoneId zone, const IslandSkies& looks, SceneObject& startPoint) {
     AddSession(SceneObject::Create("GameSession"));
     SceneObject::Create("GameUi").Add<GameUi>().theme = GameTheme();
     SceneObject::Create("GameAudio").Add<GameAudio>(GameSounds());
@@ -77,7 +80,7 @@ Skies AddLongLivedObjects(ZoneId zone, SceneObject& startPoint) {
     const ZoneAmbience& ambience = *AmbienceOf(zone);
     Light& sun = AddLights(ambience);
     AddVolumes(ambience);
-    const Skies skies = AddSkies(ambience);
+    const Skies skies = AddSkies(zone, looks);
 
     // The surroundings belong to no scene, so a zone that streams in beside others must leave them alone.
     if (!WorldMode::Active() || zone == ZoneId::Potager) {

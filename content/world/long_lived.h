@@ -8,6 +8,7 @@ namespace pelmora {
 class Material;
 class ReflectionProbe;
 class SceneObject;
+struct IslandSkies;
 
 struct Skies {
     Ref<Material> day;
@@ -16,8 +17,8 @@ struct Skies {
 };
 
 /// Adds to the scene being built what lets a zone run alone: session, interface, sound, effects, chef,
-/// camera, lights and volumes, each a top-level object. The single world keeps the Potager's and destroys the
-/// others.
-Skies AddLongLivedObjects(ZoneId zone, SceneObject& startPoint);
+/// camera, lights, volumes and skies, each a top-level object. The single world keeps the Potager's and
+/// destroys the others.
+Skies AddLongLivedObjects(ZoneId zone, const IslandSkies& looks, SceneObject& startPoint);
 
 }  // namespace pelmora

@@ -34,6 +34,7 @@ Views of a scene
   -screen              the game's own camera, with the interface
   -fov DEGREES         for each -look that follows; 50 at first
   -fog METRES          where the fog ends in the views that follow, as 500 for an overview; 0 is the scene's own
+  -sky day|dusk|none   the island's painted sky behind the views that follow, as its photographs show it
   -sheet               puts the views side by side in one file
   -- SWITCH...         the rest goes to the game
 )";
@@ -88,6 +89,7 @@ private:
         if (word == "-floor") return void(_options.floor = TakeColor());
         if (word == "-fov") return void(_fov = TakeNumber(1, 170));
         if (word == "-fog") return void(_fogEnd = TakeNumber(0, 10000));
+        if (word == "-sky") return void(_sky = TakeSky());
         if (word == "-sheet") return void(_options.onOneSheet = true);
         if (word == "-play") return AddView(PlayViewpoint(AtHeight(TakePoint<2>(), 0)));
         if (word == "-look") return AddView(Viewpoint{TakePoint<3>(), TakePoint<3>(), _fov});
@@ -97,7 +99,7 @@ private:
     }
 
     void AddView(std::optional<Viewpoint> viewpoint) {
-        _options.views.push_back({viewpoint, _fogEnd > 0 ? std::optional(_fogEnd) : std::nullopt});
+        _options.views.push_back({viewpoint, _fogEnd > 0 ? std::optional(_fogEnd) : std::nullopt, _sky});
     }
 
     std::string_view Take() {
@@ -131,6 +133,15 @@ private:
         return Int2(size);
     }
 
+    SkyChoice TakeSky() {
+        const std::string_view word = Take();
+        constexpr std::pair<std::string_view, SkyChoice> Skies[] = {
+            {"none", SkyChoice::None}, {"day", SkyChoice::Day}, {"dusk", SkyChoice::Dusk}};
+        const auto found = std::ranges::find(Skies, word, &std::pair<std::string_view, SkyChoice>::first);
+        Require(found != std::end(Skies), "day, dusk or none");
+        return found->second;
+    }
+
     Color TakeColor() {
         const std::string_view digits = Take();
         std::uint32_t rgb = 0;
@@ -148,6 +159,7 @@ private:
     ViewerOptions _options;
     float _fov = Viewpoint().fov;
     float _fogEnd = 0;
+    SkyChoice _sky = SkyChoice::None;
 };
 
 }  // namespace

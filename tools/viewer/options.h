@@ -13,9 +13,13 @@ namespace pelmora {
 enum class ViewerCommand { Help, List, Model, Models, Icon, Chef, BakeIcons, Scene };
 
 /// One picture of a scene.
+/// Which of the island's painted skies shows behind a view, as in its photographs.
+enum class SkyChoice { None, Day, Dusk };
+
 struct SceneView {
     std::optional<Viewpoint> viewpoint;  ///< None for the screen as the player sees it, interface included.
     std::optional<float> fogEnd;         ///< Metres; by default the scene's own.
+    SkyChoice sky = SkyChoice::None;
 };
 
 struct ViewerOptions {

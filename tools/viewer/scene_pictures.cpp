@@ -2,16 +2,20 @@
 
 #include <fmt/core.h>
 
+#include "content/islands/islands.h"
 #include "content/program.h"
+#include "content/world/island.h"
 #include "engine/image/png.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scene.h"
 #include "game/play/session/game_session.h"
+#include "game/world/launch/map_launcher.h"
 #include "tools/studio/scratch_engine.h"
 #include "tools/studio/studio.h"
 #include "tools/viewer/sheet.h"
@@ -48,6 +52,28 @@ Camera& MainOrNewCamera() {
     return camera;
 }
 
+/// The island's own panoramas, painted once each.
+class SkyPainter {
+public:
+    explicit SkyPainter(std::string_view scene) {
+        const MapEntry* entry = MapLauncher::FindByScene(scene);
+        if (!entry) return;
+        for (const IslandEntry& island : AllIslands())
+            if (island.zone == entry->Zone) _looks = island.describe().skies;
+    }
+
+    Ref<Material> Sky(SkyChoice choice) {
+        if (choice == SkyChoice::None || !_looks) return nullptr;
+        Ref<Material>& sky = choice == SkyChoice::Day ? _day : _dusk;
+        if (!sky) sky = PaintedSky("Ciel", choice == SkyChoice::Day ? _looks->day : _looks->dusk);
+        return sky;
+    }
+
+private:
+    std::optional<IslandSkies> _looks;
+    Ref<Material> _day, _dusk;
+};
+
 /// Fog and shadows reach as far as the view needs.
 Bitmap Draw(Camera& camera, const SceneView& view) {
     if (view.fogEnd) {
@@ -62,13 +88,19 @@ Bitmap Draw(Camera& camera, const SceneView& view) {
 }
 
 /// Leaves all as it was, for the next view.
-Bitmap Take(Camera& camera, const SceneView& view) {
+Bitmap Take(Camera& camera, const SceneView& view, SkyPainter& skies) {
     const Fog fog = Environment().fog;
+    const auto sky = std::tuple(Environment().sky, camera.clearMode);
+    if (Ref<Material> painted = skies.Sky(view.sky)) {
+        Environment().sky = std::move(painted);
+        camera.clearMode = ClearMode::Sky;
+    }
     const RenderQuality quality = Quality();
     const auto lens = std::tuple(camera.fieldOfView, camera.farPlane);
     const auto [position, rotation] = std::tuple(camera.Position(), camera.Rotation());
     Bitmap picture = Draw(camera, view);
     Environment().fog = fog;
+    std::tie(Environment().sky, camera.clearMode) = sky;
     Quality() = quality;
     std::tie(camera.fieldOfView, camera.farPlane) = lens;
     camera.Object().SetPose(position, rotation);
@@ -88,10 +120,11 @@ void WriteSceneViews(const ViewerOptions& options) {
     engine.Start(ProgramStartingIn(options.names.front()));
     engine.Play(options.afterSeconds);
 
+    SkyPainter skies(options.names.front());
     std::vector<SheetCell> cells;
     for (const SceneView& view : options.views) {
         Graphics::Get().Stats() = {};
-        Bitmap picture = Take(MainOrNewCamera(), view);
+        Bitmap picture = Take(MainOrNewCamera(), view, skies);
         const auto [draws, triangles] = Graphics::Get().Stats();
         cells.push_back({std::move(picture),
                          fmt::format("{}: {} triangles, {} draws", cells.size() + 1, triangles, draws)});

@@ -1,0 +1,92 @@
+#include "content/world/sky.h"
+
+#include <cmath>
+
+#include "engine/maths/random.h"
+#include "engine/maths/scalar.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace pelmora {
+
+namespace {
+
+// Wide enough for a disc and the edges of clouds; the sky is smooth between.
+constexpr Int2 PanoramaSize{1024, 384};
+constexpr float HorizonBlend = 60;  // degrees over which the horizon's colour climbs to the zenith's
+constexpr float GroundBlend = 20;
+constexpr float CloudLow = 2, CloudHigh = 42;
+constexpr float StarsFrom = 12;
+constexpr float StarCells = 360;  // across the whole panorama
+
+float AngleBetween(float yawA, float elevationA, float yawB, float elevationB) {
+    const auto direction = [](float yaw, float elevation) {
+        const float y = Radians(yaw), e = Radians(elevation);
+        return Vec3{std::sin(y) * std::cos(e), std::sin(e), std::cos(y) * std::cos(e)};
+    };
+    const float cosine = glm::dot(direction(yawA, elevationA), direction(yawB, elevationB));
+    return Degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+}
+
+Color Gradient(const SkyLook& look, float elevation) {
+    if (elevation < 0) return Lerp(look.horizon, look.below, SmoothRamp(0, -GroundBlend, elevation));
+    return Lerp(look.zenith, look.horizon, Square(1 - InverseLerp(0, HorizonBlend, elevation)));
+}
+
+Color WithGlow(const SkyLook& look, Color sky, float yaw, float elevation) {
+    if (look.glow.a <= 0) return sky;
+    const float away = AngleBetween(yaw, elevation, look.glowYaw, look.glowElevation);
+    const float halo = look.glow.a * std::exp(-away / (look.glowWidth * 0.9f));
+    sky = Lerp(sky, look.glow.WithAlpha(1), Clamp01(halo));
+    if (look.discSize > 0) {
+        const float disc = SmoothRamp(look.discSize, look.discSize * 0.7f, away);
+        sky = Lerp(sky, Lerp(look.glow, Colors::White, 0.7f).WithAlpha(1), disc);
+    }
+    return sky;
+}
+
+Color WithClouds(const SkyLook& look, Color sky, Vec2 uv, float elevation) {
+    if (look.cloudCover <= 0 || elevation < CloudLow || elevation > CloudHigh) return sky;
+    const float height = InverseLerp(CloudLow, CloudHigh, elevation);
+    const float offset = static_cast<float>(look.seed) * 7.3f;
+    // Stretched along the horizon and drawn together near it, as banks seen from far off.
+    const float u = uv.x * 9, v = elevation / (2.5f + 6 * height);
+    const float noise = 0.65f * Noise(u + offset, v) + 0.35f * Noise(u * 2.7f + offset, v * 2.3f + 5);
+    const float threshold = 1 - look.cloudCover * 0.55f - 0.2f;
+    const float density = SmoothRamp(threshold, threshold + 0.12f, noise) * SmoothRamp(1, 0.55f, height) *
+                          SmoothRamp(CloudLow, CloudLow + 4, elevation);
+    const float lit = SmoothRamp(threshold, threshold + 0.3f, 0.5f * noise + 0.5f * Noise(u + 3, v * 1.7f));
+    return Lerp(sky, Lerp(look.cloudShade, look.clouds, lit).WithAlpha(1), density * 0.9f);
+}
+
+Color WithStars(const SkyLook& look, Color sky, Vec2 uv, float elevation) {
+    if (look.stars <= 0 || elevation < StarsFrom) return sky;
+    const Vec2 cell = uv * Vec2(StarCells, StarCells * 0.375f);
+    const Vec2 whole = glm::floor(cell);
+    const auto hash = [&](float salt) {
+        const float h = std::sin(whole.x * 127.1f + whole.y * 311.7f + salt + look.seed) * 43758.5453f;
+        return h - std::floor(h);
+    };
+    if (hash(0) > look.stars * 0.35f) return sky;
+    const Vec2 centre = whole + Vec2(0.2f + 0.6f * hash(1), 0.2f + 0.6f * hash(2));
+    const float light = SmoothRamp(0.3f, 0.05f, Length(cell - centre)) * (0.5f + 0.5f * hash(3)) *
+                        SmoothRamp(StarsFrom, StarsFrom + 15, elevation);
+    return Lerp(sky, Colors::White, light);
+}
+
+}  // namespace
+
+Ref<Material> PaintedSky(std::string name, const SkyLook& look) {
+    const auto paint = [&](Vec2 uv) {
+        // The panorama's middle is north, its left edge south by way of the west.
+        const float yaw = (uv.x - 0.5f) * 360, elevation = (uv.y - 0.5f) * 180;
+        Color sky = Gradient(look, elevation);
+        sky = WithStars(look, sky, uv, elevation);
+        sky = WithGlow(look, sky, yaw, elevation);
+        return WithClouds(look, sky, uv, elevation).WithAlpha(1);
+    };
+    Ref<Texture> panorama = Texture::Paint(name, PanoramaSize, paint, {.mipmaps = false});
+    return Material::Sky(std::move(name), std::move(panorama));
+}
+
+}  // namespace pelmora
