@@ -29,6 +29,7 @@ Models
   -floor RRGGBB        the colour of the ground
 Views of a scene
   -after SECONDS       lets the game run that long first
+  -chef X,Z            puts the chef there first, in the world's metres, so that the islands round him load
   -play X,Z            the play camera, were the chef there; the default view is -play 0,-20
   -look X,Y,Z X,Y,Z    a camera at the first point that looks at the second
   -screen              the game's own camera, with the interface
@@ -83,6 +84,7 @@ private:
         if (!word.starts_with('-')) return void(_options.names.emplace_back(word));
         if (word == "-out") return void(_options.output = Take());
         if (word == "-size") return void(_options.size = TakeSize());
+        if (word == "-chef") return void(_options.chefAt = TakePoint<2>());
         if (word == "-after") return void(_options.afterSeconds = TakeNumber(0, 3600));
         if (word == "-turn") return void(_options.turn = TakeNumber(-360, 360));
         if (word == "-pitch") return void(_options.pitch = TakeNumber(-90, 90));

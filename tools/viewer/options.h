@@ -28,6 +28,7 @@ struct ViewerOptions {
     std::string output = "view.png";
     std::optional<Int2> size;  ///< Of one picture, or of one cell of a sheet.
     float afterSeconds = 0;
+    std::optional<Vec2> chefAt;  ///< Where the chef is put before the game runs on, in the world's metres.
 
     std::optional<float> turn;
     std::optional<float> pitch;

@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/play/session/game_session.h"
 #include "game/world/launch/map_launcher.h"
+#include "game/world/world_manager.h"
 #include "tools/studio/scratch_engine.h"
 #include "tools/studio/studio.h"
 #include "tools/viewer/sheet.h"
@@ -28,6 +29,8 @@ constexpr Int2 DefaultSize{540, 960};
 constexpr int SheetColumns = 4;
 constexpr float FogStartShare = 0.35f;
 constexpr float LongestShadowDistance = 280;
+constexpr float ChefSettlingSeconds = 0.5f;
+constexpr float ChefDropHeight = 0.1f;
 
 /// The title would pause the game before any monster has come out. In the world, the session comes only with
 /// a later scene.
@@ -118,6 +121,10 @@ std::string Numbered(std::string_view path, std::size_t number) {
 void WriteSceneViews(const ViewerOptions& options) {
     ScratchEngine engine(options.size.value_or(DefaultSize), options.gameArguments);
     engine.Start(ProgramStartingIn(options.names.front()));
+    if (options.chefAt) {
+        engine.Play(ChefSettlingSeconds);
+        WorldManager::Teleport(AtHeight(*options.chefAt, ChefDropHeight));
+    }
     engine.Play(options.afterSeconds);
 
     SkyPainter skies(options.names.front());
