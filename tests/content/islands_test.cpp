@@ -57,6 +57,162 @@ TEST_P(Islands, KeepToTheRulesOfEveryZone) {
     }
 }
 
+/// Where the tours put the chef. A drop falls from high above onto whatever is solid, a stand is placed on
+/// the ground as it is, and a fight is staged round a combat centre.
+struct TourPoints {
+    ZoneId zone;
+    std::vector<Vec2> drops;
+    std::vector<Vec2> stands;
+    std::vector<Vec2> combatCentres;
+};
+
+const std::vector<TourPoints>& EveryZonesTourPoints() {
+    static const std::vector<TourPoints> points = {
+        {ZoneId::Potager,
+         {{6, -19}, {0.5f, 0.5f}, {0.5f, 11.5f}},
+         {{-17, 25}, {25, -16}, {16, -25}, {-25, 16}, {27.5f, 0.5f}, {0, 20}, {0, 11}},
+         {{0.3f, -4}, {3.2f, -5.5f}}},
+        {ZoneId::Ville,
+         {{0.5f, 11.6f}},
+         {{0, -27}, {26, -27}, {-26, -27}, {0, -19}, {0, 21}},
+         {{-6.5f, -13}}},
+        {ZoneId::Asie,
+         {{-4.4f, -19}},
+         {{-8, -25}, {-25, 8}, {-25, -25}, {18, 25}, {25, -16}},
+         {{0.6f, -5.5f}}},
+        {ZoneId::Foret, {}, {{-25, 0}, {-25, 8}, {25, -14}, {-22, -25}, {20, -25}, {24, 0}}, {{0.6f, -5.5f}}},
+        {ZoneId::Glace,
+         {},
+         {{0, 27.5f},
+          {-27.5f, 0},
+          {26.5f, 26.5f},
+          {-26.5f, 26.5f},
+          {-26.5f, -26.5f},
+          {-17, -27.5f},
+          {27.5f, 17},
+          {0, -15},
+          {20, 0}},
+         {{0.6f, -5.5f}}},
+        {ZoneId::Bonbons,
+         {},
+         {{-21, 9},
+          {0.3f, 6.5f},
+          {11, 4},
+          {0, 25},
+          {20, 24},
+          {-20, 24},
+          {25, 16},
+          {-25, 16},
+          {16, -25},
+          {-16, -25},
+          {0, 14},
+          {0, -20}},
+         {{0.6f, -5.5f}}},
+        {ZoneId::Cimetiere,
+         {{-3, -19}},
+         {{0, 20}, {0, 14}, {18, 22}, {22, -10}, {-20, 22}, {18, -24}, {0, -20}},
+         {{2.5f, -8.5f}}},
+        // The chef falls onto these stands from 4 m up, save the last.
+        {ZoneId::Sable,
+         {{12, -14},
+          {-12, -14},
+          {0.5f, 2},
+          {0.5f, 6.6f},
+          {0.5f, 0.5f},
+          {-4.4f, -19.4f},
+          {-6, 0},
+          {-20, -26},
+          {24, -2},
+          {25, 12},
+          {24, 24},
+          {24, -24},
+          {-24, 24},
+          {-24, -24}},
+         {{0, 10}},
+         {{-0.6f, -3.6f}}},
+        {ZoneId::Lave,
+         {{-18, -14}, {-13, 17}, {0, 2}, {0, 6}, {0, 14.5f}, {9, 14.5f}, {-1.5f, -19}, {0, -4}, {-12, -4}},
+         {{0, 0}, {0, -26}, {26, 0}},
+         {{3.2f, -7.5f}}},
+    };
+    return points;
+}
+
+constexpr float StandHeightTolerance = 0.3f;
+constexpr float MonsterNotice = 5;
+constexpr float CombatRadius = 8.5f;
+constexpr float BossSpawnerRadius = 1.5f;
+
+bool IsGroundName(std::string_view name) {
+    return name.starts_with("Sol") || name.starts_with("Passerelle") || name.starts_with("Pont");
+}
+
+/// The first solid thing under the point, and how high it is. The chef does not count: he is moved away.
+std::pair<std::string, float> Underfoot(Vec2 point) {
+    std::array<RayHit, 24> buffer;
+    std::optional<RayHit> nearest;
+    for (const RayHit& hit : Physics::RaycastAll(AtHeight(point, 60), Axis::Down, 70, buffer)) {
+        const bool isChef = hit.collider->Object().Name() == "Chef";
+        if (!isChef && !hit.collider->isTrigger && (!nearest || hit.distance < nearest->distance))
+            nearest = hit;
+    }
+    if (!nearest) return {"nothing", 0};
+    return {nearest->collider->Object().Name(), nearest->point.y};
+}
+
+TEST_P(Islands, LetTheToursPutTheChefOnOpenGround) {
+    ASSERT_TRUE(_engine.PlayUntil([] { return Spawner::All().back()->AliveCount() > 0; }));
+    const TourPoints& tour = *std::ranges::find(EveryZonesTourPoints(), _island.zone, &TourPoints::zone);
+
+    const auto expectGround = [](Vec2 point, std::string_view what) {
+        const auto [name, height] = Underfoot(point);
+        EXPECT_TRUE(IsGroundName(name) && std::abs(height) < StandHeightTolerance)
+            << what << " " << point.x << ", " << point.y << " lands on " << name << " at " << height;
+        EXPECT_TRUE(Navigation::NearestPoint(AtHeight(point, height), 0.6f))
+            << what << " " << point.x << ", " << point.y << " is off the navigation mesh";
+    };
+
+    std::vector<Vec2> drops = {{0, -26}, {0, -20}, {0.5f, 8.6f}};
+    drops.insert(drops.end(), tour.drops.begin(), tour.drops.end());
+    drops.insert(drops.end(), tour.combatCentres.begin(), tour.combatCentres.end());
+    for (const Vec2 drop : drops) expectGround(drop, "drop");
+
+    std::vector<Vec2> stands = tour.stands;
+    for (const Side side : AllSides) {
+        if (!WorldLayout::Neighbor(_island.zone, side)) continue;
+        for (const float outward : {22.0f, 26.0f, 29.5f}) stands.push_back(OnSide(side, outward));
+    }
+    for (const Handle<Spawner>& spawner : Spawner::All()) {
+        if (spawner->definition->rank == EnemyRank::Boss) {
+            EXPECT_LE(spawner->radius, BossSpawnerRadius);
+        }
+    }
+    for (const Vec2 stand : stands) {
+        expectGround(stand, "stand");
+        for (const Handle<Spawner>& spawner : Spawner::All()) {
+            const Ref<const EnemyDefinition>& kind = spawner->definition;
+            const float distance = Distance(XZ(spawner->Position()), stand);
+            // The boss keeps to its arena, and the north axis passes through it.
+            if (kind->contactDamage <= 0 || kind->rank == EnemyRank::Boss) continue;
+            EXPECT_GE(distance, MonsterNotice + spawner->radius)
+                << "stand " << stand.x << ", " << stand.y << " is within reach of " << kind->displayName;
+        }
+    }
+
+    for (const Vec2 centre : tour.combatCentres) {
+        for (float radius = 1; radius <= CombatRadius; radius += 1.5f) {
+            for (float degrees = 0; degrees < 360; degrees += 30) {
+                const Vec2 point =
+                    centre + radius * Vec2(std::sin(Radians(degrees)), std::cos(Radians(degrees)));
+                const auto [name, height] = Underfoot(point);
+                EXPECT_TRUE(IsGroundName(name) && std::abs(height) < StandHeightTolerance)
+                    << "the fight round " << centre.x << ", " << centre.y << " meets " << name << " at "
+                    << point.x << ", " << point.y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Islands, testing::ValuesIn(AllIslands().begin(), AllIslands().end()));
 
 Island LavaRiver() {
@@ -87,6 +243,49 @@ TEST(Spawners, ShareNoKeyAndGiveEachIslandTheBossThatTheMapNames) {
             if (kind->rank == EnemyRank::Boss) bosses.push_back(kind->displayName);
         }
         EXPECT_EQ(bosses, std::vector{std::string(ZoneSpace::BossName(entry.zone))});
+    }
+}
+
+struct Roster {
+    ZoneId zone;
+    std::vector<std::string_view> names;  ///< Every one that the zone must have, by its display name.
+};
+
+TEST(Rosters, HoldEveryMonsterUnderItsExactName) {
+    const Roster rosters[] = {
+        {ZoneId::Potager, {"Tomate", "Carotte", "Aubergine", "Chou", "Citrouille géante"}},
+        {ZoneId::Ville,
+         {"Cornet de frites", "Hot-dog", "Canette de soda", "Tranche de pizza", "Donut glacé", "Kebab géant",
+          "Club sandwich", "Maxi Burger Roi"}},
+        {ZoneId::Asie,
+         {"Maki endormi", "Nigiri", "Ravioli vapeur", "Brochette yakitori", "Mochi matcha",
+          "Crevette tempura", "Panier vapeur géant", "Dragon de ramen"}},
+        {ZoneId::Foret,
+         {"Cèpe somnolent", "Cerise espiègle", "Framboise", "Châtaigne", "Gland costaud",
+          "Amanite tue-mouches", "Pomme de pin guerrière", "Cerf-vorlane"}},
+        {ZoneId::Glace,
+         {"Myrtille givrée", "Cornet de glace", "Citron congelé", "Radis blanc", "Poire de glace",
+          "Chou de Bruxelles frigorifié", "Esquimau géant", "Bonhomme de glace pilée"}},
+        {ZoneId::Bonbons,
+         {"Ours en gélatine", "Guimauve", "Sucre d'orge", "Macaron", "Cupcake", "Tablette de chocolat",
+          "Éclair géant", "Gâteau de mariage"}},
+        {ZoneId::Cimetiere,
+         {"Champignon spectre", "Citrouille-fantôme", "Ail vampire", "Aubergine momie", "Poireau squelette",
+          "Chou-fleur cerveau", "Grande courge sorcière", "Noix de coco spectrale"}},
+        {ZoneId::Sable,
+         {"Figue de Barbarie", "Datte", "Citron Vert", "Grenade", "Noix de Coco Bandit", "Scarabée Pastèque",
+          "Piment Djinn", "Ananas Pharaon"}},
+        {ZoneId::Lave,
+         {"Piment rouge", "Saucisse grillée", "Mangue en feu", "Maïs soufflé", "Marshmallow fondu",
+          "Piment dragon", "Barbecue ardent", "Marmite de chili géante"}},
+    };
+    TestEngine engine;
+    for (const Roster& roster : rosters) {
+        std::vector<std::string> names;
+        for (const MonsterLook& look : RosterOf(roster.zone))
+            names.push_back(MonsterNamed(look.record)->displayName);
+        for (const std::string_view name : roster.names)
+            EXPECT_EQ(std::ranges::count(names, name), 1) << NameOf(roster.zone) << ": " << name;
     }
 }
 

@@ -74,7 +74,7 @@ Island BonbonsIsland() {
                      {"Macaron", {14, -4}, 3, 2.5f},
                      {"Cupcake", {12, 14}, 3, 2.5f},
                      {"ChocolateBar", {21, -10}, 1, 1.5f, RespawnKey::BonbonsElite},
-                     {"GiantEclair", {-18, 18}, 1, 1.5f, RespawnKey::BonbonsMini},
+                     {"GiantEclair", {-17, 17}, 1, 1.5f, RespawnKey::BonbonsMini},
                      {"WeddingCake", {0, 21}, 1, 1, RespawnKey::BonbonsBoss}},
         .finish = AddSugar,
     };

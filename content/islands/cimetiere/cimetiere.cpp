@@ -89,7 +89,7 @@ Island CimetiereIsland() {
             .spawners = {{"GhostMushroom", {-3, -7}, 3, 2.5f},
                          {"GhostMushroom", {-18, -15}, 2, 2},
                          {"GhostPumpkin", {7, -7}, 3, 2.5f},
-                         {"VampireGarlic", {-17, -5}, 3, 2.5f},
+                         {"VampireGarlic", {-15, -6}, 3, 2.5f},
                          {"MummyEggplant", {19, 4}, 3, 2},
                          {"SkeletonLeek", {14, -13}, 3, 2},
                          {"BrainCauliflower", Int2(Enclosure), 1, 1.5f, RespawnKey::CimetiereElite},

@@ -9,7 +9,7 @@ inline constexpr Vec2 Hearth{-3.9f, -23.4f};
 inline constexpr Vec2 BridgeCenter{0.3f, 9.6f};
 inline constexpr Vec2 FootbridgeCenter{-15, 10};
 inline constexpr Vec2 BridgeHalfSize{1.8f, 2.6f};
-inline constexpr Vec2 WitchCircle{-18, 18};
+inline constexpr Vec2 WitchCircle{-16.5f, 16.5f};
 inline constexpr Vec2 Enclosure{18, 15};
 inline constexpr Vec2 MoonDial{2.5f, -8.5f};
 inline constexpr float ArenaRadius = 6;

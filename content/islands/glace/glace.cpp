@@ -80,7 +80,7 @@ Island GlaceIsland() {
         .spawners = {{"FrostedBlueberry", {-6, -7}, 3, 2.5f},
                      {"IceCreamCone", {7, -9}, 3, 2.5f},
                      {"FrozenLemon", {-14, -5}, 3, 2.5f},
-                     {"WhiteRadish", {14, -3}, 3, 2.5f},
+                     {"WhiteRadish", {13, -5}, 3, 2.5f},
                      {"FrostPear", {-11, 15}, 3, 2.5f},
                      {"FrozenSprout", {18, 15}, 1, 1.5f, RespawnKey::GlaceElite},
                      {"GiantLolly", {-18, 18}, 1, 1.5f, RespawnKey::GlaceMini},

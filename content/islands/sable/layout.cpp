@@ -34,7 +34,7 @@ constexpr Site Sites[] = {
     {&BrokenColumn, {3.2f, -2.6f}, 300},
     {&Jars, {-2.9f, 2.6f}},
     {&Agave, {3, -10.4f}},
-    {&Mesa, {4.4f, 4.2f}, 0, 0.85f},
+    {&Mesa, {5.2f, 4.8f}, 0, 0.8f},
     {&Obelisk, {-5.4f, 4.4f}},
     {&Sphinx, {-11.6f, 3.9f}},
     {&Column, {10.6f, 2.8f}},
