@@ -4,6 +4,7 @@
 #include "content/islands/islands.h"
 #include "content/world/blob_shadow.h"
 #include "content/world/island_builder.h"
+#include "content/world/world_map_photo.h"
 #include "content/world/world_scene.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/launch/world_mode.h"
@@ -12,7 +13,8 @@ namespace pelmora {
 
 Program GameProgram() {
     Program program{
-        .beforeFirstScene = {RegisterBlobShadow, WorldMode::Boot, MapLauncher::Boot, ShowChefOnWindow},
+        .beforeFirstScene = {RegisterBlobShadow, RegisterWorldMapPhoto, WorldMode::Boot, MapLauncher::Boot,
+                             ShowChefOnWindow},
         .switches = {
             {"-map", "ZONE", "plays one zone alone"},
             {"-quality-preset", "0..3", "starts the world on that preset, from the fullest to the lightest"},

@@ -5,6 +5,7 @@
 #include "engine/runtime/log.h"
 #include "tools/viewer/chef_pictures.h"
 #include "tools/viewer/icon_baking.h"
+#include "tools/viewer/map_baking.h"
 #include "tools/viewer/model_pictures.h"
 #include "tools/viewer/scene_pictures.h"
 
@@ -20,6 +21,7 @@ void Run(const ViewerOptions& options) {
         case ViewerCommand::Icon: return WriteIcon(options);
         case ViewerCommand::Chef: return WriteChefSheet(options);
         case ViewerCommand::BakeIcons: return BakeIcons();
+        case ViewerCommand::BakeMap: return BakeWorldMap();
         case ViewerCommand::Scene: return WriteSceneViews(options);
     }
 }

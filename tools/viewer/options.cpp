@@ -19,6 +19,7 @@ const std::string_view ViewerHelp = R"(Writes a PNG of a model or a scene, and p
   viewer icon NAME             one model on a transparent background
   viewer chef                  the chef in all his gear and motions, on one sheet
   viewer bake-icons            renders the icons of the items and the window again, into assets/icons/
+  viewer bake-map              photographs the nine islands from above for the world map, into assets/pictures/
   viewer scene NAME [VIEW...]  a scene of the game, on a new save; several views give FILE-1.png, FILE-2.png...
 
   -out FILE            by default view.png
@@ -59,6 +60,7 @@ constexpr CommandWord Commands[] = {
     {"icon", ViewerCommand::Icon, true},
     {"chef", ViewerCommand::Chef, false},
     {"bake-icons", ViewerCommand::BakeIcons, false},
+    {"bake-map", ViewerCommand::BakeMap, false},
     {"scene", ViewerCommand::Scene, true},
 };
 

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "content/islands/islands.h"
-#include "content/program.h"
 #include "content/world/island.h"
 #include "engine/image/png.h"
 #include "engine/platform/screen.h"
@@ -13,12 +12,11 @@
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
-#include "engine/scene/scene.h"
-#include "game/play/session/game_session.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/world_manager.h"
 #include "tools/studio/scratch_engine.h"
 #include "tools/studio/studio.h"
+#include "tools/viewer/game_start.h"
 #include "tools/viewer/sheet.h"
 
 namespace pelmora {
@@ -31,22 +29,6 @@ constexpr float FogStartShare = 0.35f;
 constexpr float LongestShadowDistance = 280;
 constexpr float ChefSettlingSeconds = 0.5f;
 constexpr float ChefDropHeight = 0.1f;
-
-/// The title would pause the game before any monster has come out. In the world, the session comes only with
-/// a later scene.
-void SkipTitle() {
-    SceneObject& listener = SceneObject::Create("SkipTitle");
-    listener.Add<Component>().Listen(Scenes::Loaded(), [](Scene& /*scene*/, LoadMode /*mode*/) {
-        if (const Handle<GameSession> session = GameSession::Instance()) session->MarkTitleSeen();
-    });
-}
-
-Program ProgramStartingIn(const std::string& scene) {
-    Program program = GameProgram();
-    program.beforeFirstScene.push_back([scene] { Scenes::ReplaceFirst(scene); });
-    program.beforeFirstScene.push_back(SkipTitle);
-    return program;
-}
 
 Camera& MainOrNewCamera() {
     if (const Handle<Camera> main = Camera::Main()) return *main;

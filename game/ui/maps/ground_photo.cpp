@@ -47,13 +47,13 @@ private:
     std::vector<Handle<Renderer>> _hidden;
 };
 
-Camera& CreateCamera(Vec2 center) {
+Camera& CreateCamera(Vec2 center, float size) {
     SceneObject& object = SceneObject::Create("MinimapCamera");
     object.SetPose(AtHeight(center, CameraHeight), Euler(90, 0, 0));
     auto& camera = object.Add<Camera>();
     camera.SetEnabled(false);
     camera.orthographic = true;
-    camera.halfHeight = WorldSize / 2;
+    camera.halfHeight = size / 2;
     camera.nearPlane = 0.1f;
     camera.farPlane = 25;
     camera.clearMode = ClearMode::Color;
@@ -64,8 +64,8 @@ Camera& CreateCamera(Vec2 center) {
 
 }  // namespace
 
-void Take(const Texture& target, Vec2 center, bool shadows) {
-    Camera& camera = CreateCamera(center);
+void Take(const Texture& target, Vec2 center, bool shadows, float size) {
+    Camera& camera = CreateCamera(center, size);
     camera.drawsShadows = shadows;
     const HiddenActors hidden;
     camera.RenderTo(target);

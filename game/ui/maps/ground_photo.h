@@ -11,9 +11,9 @@ namespace GroundPhoto {
 
 inline constexpr float WorldSize = 60;  ///< Metres across.
 
-/// Draws the ground round `center` (x and z) into a target, without the monsters, the chef, the frontiers'
-/// veils or the sea. With no graphics device the target stays as it is.
-void Take(const Texture& target, Vec2 center, bool shadows);
+/// Draws the ground round `center` (x and z), `size` metres across, into a target, without the monsters, the
+/// chef, the frontiers' veils or the sea. With no graphics device the target stays as it is.
+void Take(const Texture& target, Vec2 center, bool shadows, float size = WorldSize);
 
 }  // namespace GroundPhoto
 
