@@ -6,6 +6,8 @@
 #include "content/world/island_builder.h"
 #include "content/world/world_map_photo.h"
 #include "content/world/world_scene.h"
+#include "game/capture/frontier_tours.h"
+#include "game/capture/scripted_tours.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/launch/world_mode.h"
 
@@ -14,7 +16,8 @@ namespace pelmora {
 Program GameProgram() {
     Program program{
         .beforeFirstScene = {RegisterBlobShadow, RegisterWorldMapPhoto, WorldMode::Boot, MapLauncher::Boot,
-                             ShowChefOnWindow},
+                             ShowChefOnWindow, BootFrontierTours, BootGlaceWorldCapture},
+        .afterFirstScene = {BootVilleWorldCapture, BootLaveWorldShots},
         .switches = {
             {"-map", "ZONE", "plays one zone alone"},
             {"-quality-preset", "0..3", "starts the world on that preset, from the fullest to the lightest"},

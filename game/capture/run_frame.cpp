@@ -1,0 +1,176 @@
+#include "game/capture/run_frame.h"
+
+#include <filesystem>
+
+#include "base/file_system.h"
+#include "base/files.h"
+#include "engine/maths/rotation.h"
+#include "engine/platform/application.h"
+#include "engine/render/capture.h"
+#include "engine/runtime/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/play/chef/player_vitals.h"
+#include "game/play/health.h"
+#include "game/play/session/game_session.h"
+#include "game/ui/overlays/title_screen.h"
+#include "game/world/launch/world_mode.h"
+#include "game/world/world_manager.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr std::string_view SaveName = "save.json";
+constexpr std::string_view BackupSuffix = ".bak";
+constexpr float TitleFadeSeconds = 0.5f;
+constexpr int ShotScale = 2;
+constexpr float FullHeal = 1000000;
+
+bool IsSameFolder(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(a, ignored) == std::filesystem::weakly_canonical(b, ignored);
+}
+
+/// Stops the program before it has read or written any save.
+[[noreturn]] void Refuse(const RunFrame& frame, std::string_view why) {
+    throw std::runtime_error(fmt::format("{}{}", frame.logPrefix, why));
+}
+
+Routine HealEveryFrame() {
+    while (true) {
+        const Handle<PlayerVitals> chef = PlayerVitals::Instance();
+        if (chef && !chef->Health().IsDead()) chef->Health().Heal(FullHeal);
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
+
+std::optional<CaptureRun::Prepared> CaptureRun::Prepare(const RunFrame& frame) {
+    const std::optional<std::string> folder = WorldMode::ArgValue(frame.folderSwitch);
+    if (!folder) return std::nullopt;
+    Prepared prepared{.folder = *folder, .tag = std::string(frame.defaultTag)};
+    if (!frame.tagSwitch.empty()) prepared.tag = WorldMode::ArgValue(frame.tagSwitch).value_or(prepared.tag);
+
+    // The run deletes the save that it finds there, so it must never be the player's own.
+    if (IsSameFolder(prepared.folder, Application::Folders().data))
+        Refuse(frame, fmt::format("{} est le dossier des sauvegardes du joueur : refusé", prepared.folder));
+    if (prepared.tag.find_first_of("/\\") != std::string::npos)
+        Refuse(frame, fmt::format("« {} » contient un séparateur de dossiers : refusé", prepared.tag));
+    if (!WorldMode::Requested()) Refuse(frame, "cette visite a besoin du monde unique, sans -map");
+    try {
+        FileSystem& files = Application::Files();
+        files.CreateFolder(prepared.folder);
+        const std::string save = JoinPath(prepared.folder, SaveName);
+        GameSession::SavePathOverride() = save;
+        for (const std::string& old : {save, save + std::string(BackupSuffix)}) {
+            if (files.Exists(old)) files.Delete(old);
+        }
+    } catch (const FileError& error) {
+        Refuse(frame, fmt::format("dossier {} inutilisable : {}", prepared.folder, error.what()));
+    }
+    return prepared;
+}
+
+SceneObject& CaptureRun::MakeHolder(const RunFrame& frame) {
+    SceneObject& holder = SceneObject::Create(std::string(frame.name));
+    holder.KeepAcrossLoads();
+    return holder;
+}
+
+void CaptureRun::Configure(const RunFrame& frame, const Prepared& prepared) {
+    _frame = &frame;
+    _folder = prepared.folder;
+    _tag = prepared.tag;
+}
+
+std::string CaptureRun::PathOf(std::string_view file) const {
+    return JoinPath(_folder, file);
+}
+
+void CaptureRun::Begin() {
+    if (_begun) return;
+    _begun = true;
+    Run(Guarded());
+}
+
+void CaptureRun::Start() {
+    Begin();
+}
+
+// A run is unattended: whatever goes wrong, it must still end.
+Routine CaptureRun::Guarded() {
+    try {
+        co_await Tour();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+    Application::Quit();
+}
+
+Routine CaptureRun::WaitForWorld(std::vector<ZoneId> firstZones, float settleSeconds) {
+    while (true) {
+        const Handle<WorldManager> world = WorldManager::Instance();
+        if (world && world->Ready()) break;
+        co_await NextFrame();
+    }
+    for (const ZoneId zone : firstZones) co_await WorldManager::Instance()->EnsureLoaded(zone);
+    co_await RealSeconds(settleSeconds);
+}
+
+Routine CaptureRun::DismissTitle() {
+    const Handle<TitleScreen> title = Scenes::FindFirst<TitleScreen>();
+    if (!title) co_return;
+    title->Dismiss();
+    co_await RealSeconds(TitleFadeSeconds);
+}
+
+void CaptureRun::OpenEveryFrontier() {
+    const Handle<GameSession> session = GameSession::Instance();
+    if (!session) throw std::runtime_error("aucune session pour ouvrir les frontières");
+    session->Zones().SetForceOpenAll(true);
+}
+
+void CaptureRun::ProtectChef() {
+    PlayerVitals::Invulnerable() = true;
+    Run(HealEveryFrame());
+}
+
+void CaptureRun::PlaceChef(Vec3 position) {
+    WorldManager::Teleport(position);
+}
+
+void CaptureRun::TurnChef(float yaw) {
+    if (const Handle<PlayerVitals> chef = PlayerVitals::Instance())
+        chef->Object().SetRotation(Euler(0, yaw, 0));
+}
+
+std::string CaptureRun::FileName(std::string_view name) const {
+    switch (_frame->naming) {
+        case ShotNaming::TagDashName: return fmt::format("{}-{}.png", _tag, name);
+        case ShotNaming::PrefixName: return fmt::format("{}{}.png", _tag, name);
+        case ShotNaming::Exact: return std::string(name);
+    }
+    return std::string(name);
+}
+
+Routine CaptureRun::Shot(std::string_view name, float wait) {
+    const std::string view(name);  // the caller's text may not outlive the waits
+    co_await RealSeconds(wait);
+    co_await EndOfFrame();
+    Capture::SaveScreen(PathOf(FileName(view)), ShotScale);
+    co_await RealSeconds(_frame->pauseAfterShot);
+    Say(view);
+}
+
+void CaptureRun::Fail(std::string_view why) {
+    Log::Error("{}{}", _frame->logPrefix, why);
+    Application::Quit(1);
+}
+
+void CaptureRun::Say(std::string_view line) const {
+    Log::Info("{}{}", _frame->logPrefix, line);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,188 @@
+#include <filesystem>
+#include <set>
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "base/files.h"
+#include "engine/image/png.h"
+#include "tests/base/support/temporary_folder.h"
+
+namespace pelmora {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view Screen = "180x320";
+constexpr Int2 PictureSize{360, 640};  // the screen at twice its size
+constexpr std::string_view PlayersSave = R"({"the player's": "own"})";
+
+/// A sanitized build reads its options from the environment, which the program's own is cleared of.
+std::string SanitizerOptions() {
+    std::string options;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) options += fmt::format("{}='{}' ", name, value);
+    }
+    return options;
+}
+
+/// The real program, headless, with its own home whose save must come out as it went in.
+class RealProgram {
+public:
+    RealProgram() {
+        std::filesystem::create_directories(SaveFolder());
+        WriteFile(FileSystem::Real(), SavePath(), PlayersSave);
+    }
+
+    int Run(std::string_view switches) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pelmora");
+        const std::string command = fmt::format(
+            "cd '{0}' && env -i HOME='{0}' LP_NUM_THREADS=2 {1} '{2}' -headless -fixed-step -screen {3} "
+            "{4} >out 2>errors",
+            _home.Path(), SanitizerOptions(), program.string(), Screen, switches);
+        const int result = std::system(command.c_str());
+        return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    }
+
+    std::string Out() const { return ReadFile(FileSystem::Real(), _home.PathOf("out")); }
+    std::string Errors() const { return ReadFile(FileSystem::Real(), _home.PathOf("errors")); }
+    std::string PlayersSaveNow() const { return ReadFile(FileSystem::Real(), SavePath()); }
+    std::string Folder(std::string_view name) const { return _home.PathOf(name); }
+
+private:
+    std::string SaveFolder() const { return _home.PathOf(".local/share/pelmora"); }
+    std::string SavePath() const { return JoinPath(SaveFolder(), "save.json"); }
+
+    TemporaryFolder _home;
+};
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.insert(entry.path().filename());
+    return files;
+}
+
+/// A blank picture is all one colour, give or take its noise.
+bool IsBlank(const Bitmap& picture) {
+    std::set<std::uint32_t> colours;
+    for (const Color32 pixel : picture.Pixels()) {
+        colours.insert((pixel.r >> 3) << 10 | (pixel.g >> 3) << 5 | pixel.b >> 3);
+        if (colours.size() > 64) return false;
+    }
+    return true;
+}
+
+struct CaptureRunCase {
+    std::string_view name;
+    std::string_view switches;  ///< "OUT" stands for the output folder.
+    std::vector<std::string> files;
+};
+
+std::vector<std::string> Named(std::string_view pattern, std::vector<std::string_view> names) {
+    std::vector<std::string> files;
+    for (const std::string_view name : names) files.push_back(fmt::format(fmt::runtime(pattern), name));
+    return files;
+}
+
+std::vector<std::string> WithSave(std::vector<std::string> files) {
+    files.insert(files.end(), {"save.json", "save.json.bak"});
+    return files;
+}
+
+void PrintTo(const CaptureRunCase& run, std::ostream* out) {
+    *out << run.name;
+}
+
+const CaptureRunCase Runs[] = {
+    {"AsieCapture", "-asie-capture OUT",
+     WithSave(Named("apres-{}.png", {"raccord-nord-foret", "raccord-est-ville", "bord-ferme-sud",
+                                     "bord-ferme-ouest", "bord-ferme-sud-ouest", "bord-ferme-nord-est",
+                                     "bord-ferme-est-sud", "couloir-nord", "couloir-est"}))},
+    {"BonbonsCapture", "-bonbons-capture OUT -bonbons-tag b",
+     WithSave(Named("b-{}.png",
+                    {"raccord-sud-potager", "raccord-sud-potager-int", "raccord-ouest-glace",
+                     "raccord-ouest-glace-int", "raccord-est-cimetiere", "raccord-est-cimetiere-int",
+                     "bord-exterieur-nord", "bord-exterieur-nord-ouest", "bord-exterieur-nord-est",
+                     "bord-ferme-ouest", "bord-ferme-est", "bord-ferme-sud-ouest", "bord-ferme-sud-est",
+                     "arene", "flumel-source", "flumel-pont", "flumel-bassin", "camp"}))},
+    {"CimetiereRaccordCapture", "-cim-capture OUT",
+     WithSave(Named("apres-{}.png",
+                    {"raccord-ouest-bonbons", "raccord-sud-sable", "bord-ferme-nord", "bord-ferme-nord-est",
+                     "bord-ferme-est", "bord-ferme-nord-ouest", "bord-ferme-sud-est", "camp-sud", "boss"}))},
+    {"ForetCapture", "-foret-capture OUT",
+     WithSave(Named("apres-{}.png", {"raccord-est-potager", "raccord-nord-glace", "raccord-sud-asie",
+                                     "bord-ferme-ouest", "bord-ferme-ouest-source", "bord-ferme-est",
+                                     "bord-ferme-sud-ouest", "bord-ferme-sud-est"}))},
+    {"SableShots", "-sable-shots OUT",
+     WithSave(
+         Named("{}.png", {"raccord-potager", "raccord-cimetiere", "raccord-lave", "raccord-potager-large",
+                          "raccord-cimetiere-large", "raccord-lave-large", "bord-est", "bord-est-milieu",
+                          "bord-est-nord", "bord-est-sud", "bord-nord-ouest", "bord-sud-ouest"}))},
+    {"GlaceWorldCapture", "-world-unlock -glace-capture OUT",
+     WithSave(
+         Named("{}.png", {"est-1-avant", "est-2-ouverture", "est-3-apres", "est-4-depuis-la-glace-avant",
+                          "est-5-depuis-la-glace-ouverture", "sud-1-avant", "sud-2-ouverture", "sud-3-apres",
+                          "sud-4-depuis-la-glace-avant", "sud-5-depuis-la-glace-ouverture", "bord-nord",
+                          "bord-ouest", "bord-angle-nord-ouest", "bord-angle-nord-est",
+                          "bord-angle-sud-ouest", "bord-sud-ferme", "bord-est-ferme", "camp"}))},
+    {"VilleWorldCapture", "-ville-capture OUT",
+     [] {
+         auto files = WithSave(Named(
+             "{}.png", {"v01-nord-ouverture", "v02-nord-9m", "v03-ouest-ouverture", "v04-ouest-9m",
+                        "v05-est-ouverture", "v06-est-9m", "v07-sud-centre", "v08-sud-est", "v09-sud-ouest",
+                        "v10-camp", "v11-arene", "v12-nord-porte", "v13-ouest-porte", "v14-est-porte"}));
+         files.push_back("ville-conform.txt");
+         return files;
+     }()},
+    {"LaveWorldShots", "-world-unlock -lave-shots OUT",
+     WithSave(Named("x-{}.png", {"zone-haut", "nord-jeu", "nord-haut", "ouest-jeu", "ouest-haut", "sud-jeu",
+                                 "sud-haut", "est-jeu", "est-haut"}))},
+};
+
+class CaptureRuns : public testing::TestWithParam<CaptureRunCase> {};
+
+TEST_P(CaptureRuns, WriteEveryPictureQuietlyAndLeaveThePlayersSaveAlone) {
+    const CaptureRunCase& run = GetParam();
+    RealProgram program;
+    const std::string out = program.Folder("pictures");
+    std::string switches(run.switches);
+    switches.replace(switches.find("OUT"), 3, out);
+
+    EXPECT_EQ(program.Run(switches), 0) << program.Errors();
+    EXPECT_EQ(program.Errors(), "");
+    EXPECT_EQ(program.PlayersSaveNow(), PlayersSave);
+    EXPECT_EQ(FilesIn(out), std::set<std::string>(run.files.begin(), run.files.end()));
+    for (const std::string& file : run.files) {
+        if (!file.ends_with(".png")) continue;
+        const Bitmap picture = Png::Decode(ReadFile(FileSystem::Real(), JoinPath(out, file)));
+        EXPECT_EQ(picture.Size(), PictureSize) << file;
+        EXPECT_FALSE(IsBlank(picture)) << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, CaptureRuns, testing::ValuesIn(Runs),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+TEST(CaptureRuns, RefuseWhatWouldHarmThePlayerOrWriteElsewhere) {
+    const std::pair<std::string, std::string_view> refusals[] = {
+        {"-asie-capture HOME/.local/share/pelmora", "dossier des sauvegardes"},
+        {"-asie-capture HOME/pictures -asie-tag ../x", "séparateur"},
+        {"-foret-capture HOME/pictures -map foret", "monde unique"},
+        {"-sable-shots /proc/self/tour", "inutilisable"},
+        {"-ville-capture HOME/.local/share/pelmora/", "dossier des sauvegardes"},
+    };
+    for (auto [switches, why] : refusals) {
+        RealProgram program;
+        if (const auto home = switches.find("HOME"); home != std::string::npos)
+            switches.replace(home, 4, program.Folder(""));
+        EXPECT_EQ(program.Run(switches), 1) << switches;
+        EXPECT_THAT(program.Errors(), HasSubstr(why)) << switches;
+        EXPECT_EQ(program.PlayersSaveNow(), PlayersSave) << switches;
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
