@@ -1,45 +1,11 @@
 #include "game/capture/frontier_tours.h"
 
-#include <span>
-
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_object.h"
-#include "game/capture/run_frame.h"
-#include "game/play/chef/player_vitals.h"
-#include "game/play/health.h"
-#include "game/play/monsters/enemy_brain.h"
-#include "game/play/monsters/spawner.h"
-#include "game/world/world_manager.h"
-#include "game/world/zone_space.h"
+#include "game/capture/frontier_run.h"
+#include "game/capture/potager_tour.h"
 
 namespace pelmora {
 
 namespace {
-
-/// Where the chef stands for one picture. A view with a neighbour looks across the seam into it.
-struct FrontierView {
-    std::string_view name;
-    std::optional<ZoneId> neighbour;
-    Vec3 position;
-    std::optional<float> yaw;  ///< Degrees; none leaves the chef as he lands.
-};
-
-enum class Guard {
-    None,
-    CleanBeforeShots,  ///< No monster in any picture, and the chef whole.
-    HealEveryFrame,
-};
-
-struct FrontierTour {
-    RunFrame frame;
-    std::vector<ZoneId> firstZones;          ///< Loaded before the tour settles.
-    std::optional<ZoneId> origin;            ///< Of the views' positions; none for world positions.
-    std::optional<ZoneId> loadAfterOpening;  ///< Waited for once the frontiers are open.
-    float waitWithNeighbour, waitAlone;      ///< Real seconds before each picture.
-    Guard guard = Guard::None;
-    float dropHeight = 0;  ///< Above the view's point, from which the chef falls on his own.
-    std::vector<FrontierView> views;
-};
 
 const std::vector<FrontierTour>& Tours() {
     using enum ZoneId;
@@ -112,6 +78,20 @@ const std::vector<FrontierTour>& Tours() {
                    {"bord-ferme-est", {}, {-39, 0.1f, -14}, 90},
                    {"bord-ferme-sud-ouest", {}, {-86, 0.1f, -25}, 180},
                    {"bord-ferme-sud-est", {}, {-44, 0.1f, -25}, 180}}},
+        {.frame = {"PotagerCapture", "-potager-capture", "-potager-tag", "apres", ShotNaming::TagDashName,
+                   "[PotagerCapture] "},
+         .firstZones = {Potager},
+         .waitWithNeighbour = 3,
+         .waitAlone = 1.2f,
+         .views = {{"raccord-nord-bonbons", Bonbons, {0, 0.1f, 32}, 0},
+                   {"raccord-est-desert", Sable, {32, 0.1f, 0}, 90},
+                   {"raccord-sud-ville", Ville, {0, 0.1f, -32}, 180},
+                   {"raccord-ouest-foret", Foret, {-32, 0.1f, 0}, 270},
+                   {"bord-ferme-nord-ouest", {}, {-17, 0.1f, 25}, 0},
+                   {"bord-ferme-est", {}, {25, 0.1f, -16}, 90},
+                   {"bord-ferme-sud", {}, {16, 0.1f, -25}, 180},
+                   {"bord-ferme-ouest", {}, {-25, 0.1f, 16}, 270}},
+         .withInterface = true},
         {.frame = {"SableShots", "-sable-shots", "-sable-prefix", "", ShotNaming::PrefixName, "[SableShots] ",
                    0.6f},
          .firstZones = {Potager},
@@ -137,45 +117,13 @@ const std::vector<FrontierTour>& Tours() {
     return tours;
 }
 
-/// Leaves the chef alone in the zones, whole: no spawner comes back to life.
-void Clean() {
-    for (const Handle<Spawner>& spawner : Scenes::FindAll<Spawner>(Inactive::Include))
-        spawner->SetEnabled(false);
-    for (const Handle<EnemyBrain>& monster : Scenes::FindAll<EnemyBrain>(Inactive::Include))
-        monster->Object().Destroy();
-    if (const Handle<PlayerVitals> chef = PlayerVitals::Instance()) chef->Health().ResetFull();
-}
-
-class FrontierRun final : public CaptureRun {
-public:
-    const FrontierTour* tour = nullptr;
-
-private:
-    Routine Tour() override {
-        co_await WaitForWorld(tour->firstZones);
-        co_await DismissTitle();
-        if (tour->guard == Guard::HealEveryFrame) ProtectChef();
-        OpenEveryFrontier();
-        if (tour->loadAfterOpening) co_await WorldManager::Instance()->EnsureLoaded(*tour->loadAfterOpening);
-
-        const Vec3 origin = tour->origin ? ZoneSpace::GridOrigin(*tour->origin) : Vec3(0);
-        for (const FrontierView& view : tour->views) {
-            PlaceChef(origin + view.position + Vec3(0, tour->dropHeight, 0));
-            // A chef that falls in lands in the zone that he is over, which must be there to catch him.
-            if (tour->dropHeight > 0) co_await WorldManager::Instance()->EnsureLoaded(*tour->origin);
-            if (view.neighbour) co_await WorldManager::Instance()->EnsureLoaded(*view.neighbour);
-            if (tour->guard == Guard::CleanBeforeShots) Clean();
-            if (view.yaw) TurnChef(*view.yaw);
-            co_await Shot(view.name, view.neighbour ? tour->waitWithNeighbour : tour->waitAlone);
-        }
-    }
-};
-
 }  // namespace
 
 void BootFrontierTours() {
     for (const FrontierTour& tour : Tours()) {
-        if (FrontierRun* run = CaptureRun::Boot<FrontierRun>(tour.frame)) run->tour = &tour;
+        FrontierRun* run = tour.withInterface ? CaptureRun::Boot<PotagerCapture>(tour.frame)
+                                              : CaptureRun::Boot<FrontierRun>(tour.frame);
+        if (run) run->tour = &tour;
     }
 }
 
