@@ -8,6 +8,7 @@
 #include "content/world/world_scene.h"
 #include "game/capture/frontier_tours.h"
 #include "game/capture/scripted_tours.h"
+#include "game/capture/world_runs.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/launch/world_mode.h"
 
@@ -16,7 +17,7 @@ namespace pelmora {
 Program GameProgram() {
     Program program{
         .beforeFirstScene = {RegisterBlobShadow, RegisterWorldMapPhoto, WorldMode::Boot, MapLauncher::Boot,
-                             ShowChefOnWindow, BootFrontierTours, BootGlaceWorldCapture},
+                             ShowChefOnWindow, PrepareWorldRuns, BootFrontierTours, BootGlaceWorldCapture},
         .afterFirstScene = {BootVilleWorldCapture, BootLaveWorldShots},
         .switches = {
             {"-map", "ZONE", "plays one zone alone"},

@@ -4,10 +4,13 @@
 
 #include "base/file_system.h"
 #include "base/files.h"
+#include "engine/animation/animator.h"
 #include "engine/maths/rotation.h"
+#include "engine/physics/character_controller.h"
 #include "engine/platform/application.h"
 #include "engine/render/capture.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/play/chef/player_vitals.h"
@@ -26,6 +29,10 @@ constexpr std::string_view BackupSuffix = ".bak";
 constexpr float TitleFadeSeconds = 0.5f;
 constexpr int ShotScale = 2;
 constexpr float FullHeal = 1000000;
+constexpr float WalkLimit = 25;         // game seconds
+constexpr float Arrived = 0.6f;         // metres
+constexpr float StickToGround = 0.05f;  // metres a step, whatever the frame's length
+constexpr float TurnDegreesPerSecond = 720;
 
 bool IsSameFolder(const std::string& a, const std::string& b) {
     std::error_code ignored;
@@ -47,28 +54,39 @@ Routine HealEveryFrame() {
 
 }  // namespace
 
-std::optional<CaptureRun::Prepared> CaptureRun::Prepare(const RunFrame& frame) {
+std::optional<CaptureRun::RunFolder> CaptureRun::PrepareFolder(const RunFrame& frame) {
     const std::optional<std::string> folder = WorldMode::ArgValue(frame.folderSwitch);
     if (!folder) return std::nullopt;
-    Prepared prepared{.folder = *folder, .tag = std::string(frame.defaultTag)};
+    RunFolder prepared{.folder = *folder, .tag = std::string(frame.defaultTag)};
     if (!frame.tagSwitch.empty()) prepared.tag = WorldMode::ArgValue(frame.tagSwitch).value_or(prepared.tag);
 
-    // The run deletes the save that it finds there, so it must never be the player's own.
+    // A run writes a save of its own there, so it must never be the player's folder.
     if (IsSameFolder(prepared.folder, Application::Folders().data))
         Refuse(frame, fmt::format("{} est le dossier des sauvegardes du joueur : refusé", prepared.folder));
     if (prepared.tag.find_first_of("/\\") != std::string::npos)
         Refuse(frame, fmt::format("« {} » contient un séparateur de dossiers : refusé", prepared.tag));
     if (!WorldMode::Requested()) Refuse(frame, "cette visite a besoin du monde unique, sans -map");
     try {
+        Application::Files().CreateFolder(prepared.folder);
+    } catch (const FileError& error) {
+        Refuse(frame, fmt::format("dossier {} inutilisable : {}", prepared.folder, error.what()));
+    }
+    return prepared;
+}
+
+std::optional<CaptureRun::RunFolder> CaptureRun::Prepare(const RunFrame& frame) {
+    std::optional<RunFolder> prepared = PrepareFolder(frame);
+    if (!prepared) return std::nullopt;
+    const std::string save = JoinPath(prepared->folder, SaveName);
+    GameSession::SavePathOverride() = save;
+    try {
         FileSystem& files = Application::Files();
-        files.CreateFolder(prepared.folder);
-        const std::string save = JoinPath(prepared.folder, SaveName);
-        GameSession::SavePathOverride() = save;
         for (const std::string& old : {save, save + std::string(BackupSuffix)}) {
             if (files.Exists(old)) files.Delete(old);
         }
     } catch (const FileError& error) {
-        Refuse(frame, fmt::format("dossier {} inutilisable : {}", prepared.folder, error.what()));
+        Refuse(frame, fmt::format("ancienne sauvegarde de {} impossible à effacer : {}", prepared->folder,
+                                  error.what()));
     }
     return prepared;
 }
@@ -79,10 +97,10 @@ SceneObject& CaptureRun::MakeHolder(const RunFrame& frame) {
     return holder;
 }
 
-void CaptureRun::Configure(const RunFrame& frame, const Prepared& prepared) {
+void CaptureRun::Configure(const RunFrame& frame, const RunFolder& folder) {
     _frame = &frame;
-    _folder = prepared.folder;
-    _tag = prepared.tag;
+    _folder = folder.folder;
+    _tag = folder.tag;
 }
 
 std::string CaptureRun::PathOf(std::string_view file) const {
@@ -144,6 +162,28 @@ void CaptureRun::PlaceChef(Vec3 position) {
 void CaptureRun::TurnChef(float yaw) {
     if (const Handle<PlayerVitals> chef = PlayerVitals::Instance())
         chef->Object().SetRotation(Euler(0, yaw, 0));
+}
+
+Routine CaptureRun::Walk(Vec3 to, float speed, bool turns, std::function<void()> afterEachStep) {
+    const Handle<PlayerVitals> chef = PlayerVitals::Instance();
+    if (!chef) throw std::runtime_error("pas de chef à faire marcher");
+    const Handle<Animator> animator = chef->Object().GetInChildren<Animator>();
+    const float started = Time::Now();
+    while (chef && Time::Now() - started < WalkLimit) {
+        const Vec3 offset = WithY(to - chef->Position(), 0);
+        const float distance = Length(offset);
+        if (distance < Arrived) break;
+        const Vec3 direction = distance > 1e-5f ? offset / distance : Vec3(0);
+        chef->Controller().Move(direction * speed * Time::Delta() + Vec3(0, -StickToGround, 0));
+        if (turns) {
+            chef->Object().SetRotation(RotateTowards(chef->Rotation(), LookRotation(direction),
+                                                     TurnDegreesPerSecond * Time::Delta()));
+            if (animator) animator->SetFloat("Speed", 1);
+        }
+        if (afterEachStep) afterEachStep();
+        co_await NextFrame();
+    }
+    if (turns && animator) animator->SetFloat("Speed", 0);
 }
 
 std::string CaptureRun::FileName(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,11 +41,26 @@ public:
     /// made, or that would write outside its folder or into the player's, throws: the program stops at once.
     template <class Run>
     static Run* Boot(const RunFrame& frame) {
-        const std::optional<Prepared> prepared = Prepare(frame);
-        if (!prepared) return nullptr;
-        Run& run = MakeHolder(frame).template Add<Run>();
-        run.Configure(frame, *prepared);
-        return &run;
+        const std::optional<RunFolder> folder = Prepare(frame);
+        return folder ? &Add<Run>(MakeHolder(frame), frame, *folder) : nullptr;
+    }
+
+    struct RunFolder {
+        std::string folder;
+        std::string tag;
+    };
+
+    /// The first half of `Boot`, for a run that its host adds later. None when the switch is absent.
+    static std::optional<RunFolder> Prepare(const RunFrame& frame);
+
+    /// The same, but without the fresh save: the folder is only checked and created.
+    static std::optional<RunFolder> PrepareFolder(const RunFrame& frame);
+
+    template <class Run>
+    static Run& Add(SceneObject& holder, const RunFrame& frame, const RunFolder& folder) {
+        Run& run = holder.template Add<Run>();
+        run.Configure(frame, folder);
+        return run;
     }
 
     const std::string& Folder() const { return _folder; }
@@ -82,15 +98,13 @@ protected:
     const RunFrame& Frame() const { return *_frame; }
     const std::string& Tag() const { return _tag; }
 
-private:
-    struct Prepared {
-        std::string folder;
-        std::string tag;
-    };
+    /// Walks the chef to a point with his own controller, so that he collides, climbs and crosses zones as in
+    /// play, for at most 25 s of game time. `turns` also faces him the way he goes, running.
+    Routine Walk(Vec3 to, float speed, bool turns = true, std::function<void()> afterEachStep = nullptr);
 
-    static std::optional<Prepared> Prepare(const RunFrame& frame);
+private:
     static SceneObject& MakeHolder(const RunFrame& frame);
-    void Configure(const RunFrame& frame, const Prepared& prepared);
+    void Configure(const RunFrame& frame, const RunFolder& folder);
 
     Routine Guarded();
     std::string FileName(std::string_view name) const;

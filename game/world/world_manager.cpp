@@ -11,6 +11,7 @@
 #include "game/atmosphere/ambience/zone_ambience.h"
 #include "game/atmosphere/quality/adaptive_quality.h"
 #include "game/atmosphere/quality/quality_tier_driver.h"
+#include "game/capture/world_runs.h"
 #include "game/play/assistant/assistant_pet.h"
 #include "game/play/audio/music_player.h"
 #include "game/play/chef/player_vitals.h"
@@ -101,6 +102,7 @@ Routine WorldManager::Boot() {
     _ready = true;
     Log::Info("[Monde] prêt, départ : {}", NameOf(_currentZone));
     Run(ZoneStreamer::Stream(*this));
+    BeginWorldRuns(Object());
 }
 
 void WorldManager::Assemble() {

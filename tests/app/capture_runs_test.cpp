@@ -145,6 +145,25 @@ const CaptureRunCase Runs[] = {
          files.push_back("ville-conform.txt");
          return files;
      }()},
+    {"WorldCapture", "-world-capture OUT",
+     WithSave(Named("{}.png", {"00-ecran-titre", "01-chef-camp-potager", "02-carte-du-monde",
+                               "02b-carte-bulle-fermee", "04-porte-verrouillee", "04b-porte-en-ouverture",
+                               "05-porte-ouverte", "06-ambiance-potager-bord", "03-raccord-potager-desert",
+                               "07-ambiance-desert", "08-frontiere-desert-lave", "09-ambiance-lave",
+                               "10-frontiere-potager-bonbons", "11-ambiance-bonbons", "12-ambiance-foret",
+                               "13-carte-progression"}))},
+    {"WorldCaptureFinal", "-world-capture OUT -WORLD-FINAL", [] {
+         auto files = WithSave(Named(
+             "raccord-{}.png", {"01-Potager-Sable", "02-Potager-Bonbons", "03-Glace-Bonbons", "04-Sable-Cimetiere",
+                                "05-Ville-Lave", "06-Ville-Potager", "07-Lave-Sable", "08-Bonbons-Cimetiere",
+                                "09-Asie-Ville", "10-Asie-Foret", "11-Foret-Potager", "12-Foret-Glace"}));
+         files.insert(files.end(), {"01-chef-centre-potager.png", "carte-du-monde.png"});
+         for (const char route : {'a', 'b', 'c'}) {
+             for (int stop = 1; stop <= 6; ++stop) files.push_back(fmt::format("promenade-{}-{:02}.png", route, stop));
+         }
+         return files;
+     }()},
+    {"WorldProfile", "-world-profile OUT -world-profile-count 3", WithSave({"frames.txt"})},
     {"LaveWorldShots", "-world-unlock -lave-shots OUT",
      WithSave(Named("x-{}.png", {"zone-haut", "nord-jeu", "nord-haut", "ouest-jeu", "ouest-haut", "sud-jeu",
                                  "sud-haut", "est-jeu", "est-haut"}))},
@@ -163,6 +182,13 @@ TEST_P(CaptureRuns, WriteEveryPictureQuietlyAndLeaveThePlayersSaveAlone) {
     EXPECT_EQ(program.Errors(), "");
     EXPECT_EQ(program.PlayersSaveNow(), PlayersSave);
     EXPECT_EQ(FilesIn(out), std::set<std::string>(run.files.begin(), run.files.end()));
+    if (run.name == "WorldProfile") {
+        const std::string report = ReadFile(FileSystem::Real(), JoinPath(out, "frames.txt"));
+        EXPECT_THAT(report, testing::StartsWith("Potager -> Sable\n   marche complète : "));
+        EXPECT_THAT(report, HasSubstr("\nPotager -> Bonbons\n"));
+        EXPECT_THAT(report, HasSubstr("\nGlace -> Bonbons\n"));
+        EXPECT_THAT(report, testing::EndsWith(" ms  -\n\n"));
+    }
     for (const std::string& file : run.files) {
         if (!file.ends_with(".png")) continue;
         const Bitmap picture = Png::Decode(ReadFile(FileSystem::Real(), JoinPath(out, file)));
