@@ -119,8 +119,8 @@ void LayArena(Layout& layout) {
 }
 
 void LayPlantations(Layout& layout) {
-    const Rect grove{{-30, -9.8f}, {-23.6f, -3}};
-    layout.Line({{-29.5f, -10.4f}, {-25, -10.4f}}, {.props = {&BambooFence}, .spacing = 1.8f});
+    const Rect grove{{-30, -8.6f}, {-23.6f, -3}};
+    layout.Line({{-29.5f, -9}, {-25, -9}}, {.props = {&BambooFence}, .spacing = 1.8f});
     layout.Scatter({.props = {&Bamboo}, .count = 11, .area = grove, .gap = 0.5f});
     layout.Scatter({.props = {&BambooShoots}, .count = 16, .area = grove});
     for (const float z : {-8.6f, -10.8f, -13.0f})
@@ -131,6 +131,10 @@ void LayPlantations(Layout& layout) {
     layout.Place(Parasol, {12.8f, -10.6f});
     layout.Place(TeaTable, {12.6f, -12.2f}, {30});
     PlaceAll(layout, Bamboo, {{10.6f, -17.6f}, {10.4f, -27}, {-9.6f, 5.4f}, {18.4f, 5}, {-21, -3.4f}});
+    // The east way out, seen from the town across the frontier, once the wall there has gone.
+    PlaceAll(layout, StoneLantern, {{27, 2.4f}, {27, -2.4f}});
+    PlaceAll(layout, CherryTree, {{26.2f, -5.8f}, {25.6f, 13.6f}});
+    PlaceAll(layout, Azalea, {{26.4f, 7.4f}, {25.2f, -7.2f}});
 }
 
 void LayBorders(Layout& layout) {
@@ -159,7 +163,7 @@ void LayBackdrop(Layout& layout) {
     layout.Place(Mountain, {-30, 125}, {.height = 0});
     layout.Place(Mountain, {60, 120}, {70, 0.7f, 0});
     layout.Place(Pagoda, {34, 62}, {200, 1.6f});
-    layout.Scatter({.props = {&CherryTree, &CherryTree, &Pine, &Maple, &Bamboo},
+    layout.Scatter({.props = {&DistantCherry, &DistantCherry, &DistantPine, &DistantMaple, &Bamboo},
                     .count = 130,
                     .area = Around({}, Vec2(62)),
                     .where = beyond,
