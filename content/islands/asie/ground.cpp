@@ -104,8 +104,12 @@ void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
 void PaintGround(Painting& ground, const Terrain& terrain) {
     RandomStream random(4);
     PaintMoss(ground, terrain);
-    // Bare earth, against which the green mochis show.
-    ground.Disc({-11, 15.4f}, 3.2f, {Color::Hex(0x8C6C68), 0.3f, 0.4f, 1.4f});
+    // Sand raked in rings, against which the green mochis show.
+    constexpr Vec2 SandBed{-11, 15.4f};
+    constexpr Color Sand = Color::Hex(0xE4D0B4), SandFurrow = Color::Hex(0xB8A088);
+    ground.Disc(SandBed, 3.35f, {Joint}).Disc(SandBed, 3.2f, {Sand, 0.1f});
+    for (float radius = 0.5f; radius < 3; radius += 0.36f)
+        ground.Ring(SandBed, radius, 0.07f, {SandFurrow.WithAlpha(0.8f)});
     PaintTerrace(ground, Pond, {12, 9}, random);
     PaintShores(ground, terrain, Color::Hex(0xB0B8C0), Color::Hex(0x687C90));
     for (const GravelBed& bed : GravelBeds) PaintGravel(ground, bed);

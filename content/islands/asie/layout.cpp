@@ -33,7 +33,8 @@ void LayCamp(Layout& layout) {
     layout.Place(Parasol, {5.3f, -16.9f});
     layout.Place(Basin, {3.9f, -22.2f}, {200});
     layout.Place(PaperLantern, {-2.6f, -16.6f});
-    layout.Place(PaperLantern, {2.3f, -16.2f}, {180});
+    // Hung outwards, and back from the path, out of the way of the cameras on the camp and the gathering.
+    layout.Place(PaperLantern, {2.9f, -17.4f});
     PlaceAll(layout, CherryTree, {{-5.2f, -15.4f}, {8.4f, -14.6f}, {-10.4f, -22}});
     layout.Reserve(Around(IslandGrid::Camp, Vec2(2.9f)));
     layout.Reserve({{-3.4f, -27}, {0, -21}});  // The view up the main path.
@@ -131,10 +132,9 @@ void LayPlantations(Layout& layout) {
     layout.Place(Parasol, {12.8f, -10.6f});
     layout.Place(TeaTable, {12.6f, -12.2f}, {30});
     PlaceAll(layout, Bamboo, {{10.6f, -17.6f}, {10.4f, -27}, {-9.6f, 5.4f}, {18.4f, 5}, {-21, -3.4f}});
-    // The east way out, seen from the town across the frontier, once the wall there has gone.
-    PlaceAll(layout, StoneLantern, {{27, 2.4f}, {27, -2.4f}});
-    PlaceAll(layout, CherryTree, {{26.2f, -5.8f}, {25.6f, 13.6f}});
-    PlaceAll(layout, Azalea, {{26.4f, 7.4f}, {25.2f, -7.2f}});
+    // North of the east way out, clear of its corridor.
+    layout.Place(CherryTree, {25.6f, 13.6f});
+    layout.Place(Azalea, {26.4f, 8});
 }
 
 void LayBorders(Layout& layout) {
