@@ -20,13 +20,19 @@ void PaintGravel(Painting& ground, const GravelBed& bed) {
     constexpr float Tine = 0.34f, Rings = 2.1f;
     const Outline edge = Slab(bed.center, bed.size, 1.2f);
     ground.Polygon(Slab(bed.center, bed.size + 0.4f, 1.4f), {Joint}).Polygon(edge, {Gravel});
-    const auto furrows = [&](Vec2 point) {
-        const float fromStones = Distance(point, bed.stones);
-        const float across = fromStones < Rings ? fromStones : point.y + 0.14f * std::sin(1.7f * point.x);
-        const float fromFurrow = std::abs(across - Tine * std::round(across / Tine)) - 0.055f;
-        return std::max(fromFurrow, SignedDistance(point, edge) + 0.12f);
+    // Each furrow has a lit ridge on one side, so that the bed shows its relief under a low sun.
+    const auto lines = [&](float shift, float halfWidth) {
+        return [&, shift, halfWidth](Vec2 point) {
+            const float fromStones = Distance(point, bed.stones);
+            const float across =
+                shift + (fromStones < Rings ? fromStones : point.y + 0.14f * std::sin(1.7f * point.x));
+            const float fromLine = std::abs(across - Tine * std::round(across / Tine)) - halfWidth;
+            return std::max(fromLine, SignedDistance(point, edge) + 0.12f);
+        };
     };
-    ground.Mark({bed.center - bed.size / 2.0f, bed.center + bed.size / 2.0f}, furrows, {Furrow, 0.08f})
+    const Rect area{bed.center - bed.size / 2.0f, bed.center + bed.size / 2.0f};
+    ground.Mark(area, lines(0, 0.055f), {Furrow, 0.08f})
+        .Mark(area, lines(-0.1f, 0.03f), {Color::Hex(0xF8F4FC, 0.85f), 0.05f})
         .Disc(bed.stones, 0.9f, {Color::Hex(0x3C8858), 0.05f, 0.2f, 0.7f})
         .Disc(bed.stones, 0.72f, {Moss, 0.2f, 0.2f, 0.7f});
 }
