@@ -47,6 +47,9 @@ void LayPond(Layout& layout) {
     PlaceAll(layout, Maple, {{27.4f, -24}, {18, -5.8f}});
     layout.Place(CherryTree, {22, -15.8f});
     layout.Place(Bamboo, {27.6f, -18});
+    // Flowering shrubs at the way in, where the path meets the west wall.
+    PlaceAll(layout, Azalea, {{12, -18.7f}, {12, -25.3f}});
+    PlaceAll(layout, Irises, {{12.3f, -19.8f}, {12.3f, -24.2f}, {11.6f, -26.2f}});
     const Outline carps{{17, -22.4f}, {18.6f, -21.2f}, {19.6f, -23}, {21.2f, -21.6f}, {-4.6f, 8.8f},
                         {4.6f, 8.4f}, {13, 10},        {-25, 12.2f}, {25, 10.4f}};
     for (std::size_t i = 0; i < carps.size(); ++i)
