@@ -125,8 +125,8 @@ void LayArena(Layout& layout) {
 void LayPlantations(Layout& layout) {
     const Rect grove{{-30, -8.6f}, {-23.6f, -3}};
     layout.Line({{-29.5f, -9}, {-25, -9}}, {.props = {&BambooFence}, .spacing = 1.8f});
-    layout.Scatter({.props = {&Bamboo}, .count = 11, .area = grove, .gap = 0.5f});
-    layout.Scatter({.props = {&BambooShoots}, .count = 16, .area = grove});
+    layout.Scatter({.props = {&Bamboo}, .count = 9, .area = grove, .gap = 0.5f});
+    layout.Scatter({.props = {&BambooShoots}, .count = 22, .area = grove});
     for (const float z : {-8.6f, -10.8f, -13.0f})
         layout.Line({{16, z}, {22, z + 0.4f}, {29, z}},
                     {.props = {&TeaBush}, .spacing = 1.4f, .jitter = 0.2f});
@@ -141,6 +141,11 @@ void LayPlantations(Layout& layout) {
 }
 
 void LayBorders(Layout& layout) {
+    // The south-west corner, behind the tea house: a lantern among autumn and spring colours.
+    layout.Place(StoneLantern, {-28.6f, -28.6f}, {45});
+    layout.Place(Maple, {-27.8f, -25.6f});
+    layout.Place(CherryTree, {-22.8f, -28.6f});
+    PlaceAll(layout, Azalea, {{-29, -23.2f}, {-25.6f, -28.9f}});
     const Where nearWall = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > 27; };
     layout.Hedge({.props = {&GardenWall}, .spacing = 2.6f});
     layout.Scatter({.props = {&Bamboo, &Bamboo, &Pine, &CherryTree},

@@ -68,15 +68,15 @@ Model MakePine() {
 }
 
 Model MakeBamboo() {
-    const Shape spray = Blade(0.7f, 0.17f, 25, Lengthwise({0x388C40, 0xA8DC60})).Ring(3);
+    const Shape spray = Blade(0.7f, 0.17f, 25, Lengthwise({0x388C40, 0xA8DC60})).Ring(4);
     return Several(5, [&](int i) {
         const float height = 4.2f - 0.4f * i;
-        const Shape cane = Lathe({{0.1f, 0}, {0.075f, height / 5}}, {.sides = 5, .steps = 1})
+        const Shape cane = Lathe({{0.1f, 0}, {0.075f, height / 4}}, {.sides = 5, .steps = 1})
                                .Painted(Upward({0x4C9C38, 0xC8E478}))
-                               .Row(5, {0, height / 5, 0})
+                               .Row(4, {0, height / 4, 0})
                                .Grounded();
         const Shape leaves =
-            Several(3, [&](int n) { return spray.Turned(0, 45.0f * n, 0).Moved(0, height - 0.55f * n, 0); });
+            Several(2, [&](int n) { return spray.Turned(0, 45.0f * n, 0).Moved(0, height - 0.7f * n, 0); });
         return (cane + leaves).Turned(3 + 2.0f * i, 0, 0).Moved(0, 0, 0.32f).Turned(0, 144.0f * i, 0);
     });
 }
