@@ -37,7 +37,7 @@ std::vector<Watercourse> Waters() {
 void AddPetals(const IslandScene& /*scene*/) {
     auto& petals = SceneObject::Create("Atmosphère").Add<AsiePetals>();
     petals.petalMaterial = AirMaterial(Air::Petal);
-    petals.rate = 60;
+    petals.rate = 26;
 }
 
 }  // namespace
@@ -77,6 +77,31 @@ Island AsieIsland() {
                      {"TempuraShrimp", {18, 15}, 1, 1.5f, RespawnKey::AsieElite},
                      {"GiantSteamer", {-18, 18}, 1, 1.5f, RespawnKey::AsieMini},
                      {"RamenDragon", {0, 21}, 1, 1, RespawnKey::AsieBoss}},
+        // A hazy spring morning, and the dawn itself, the sun just up in the north-east over pink banks.
+        .skies = {.day = {.zenith = Color::Hex(0x7CA4E4),
+                          .horizon = Color::Hex(0xFAD8C8),
+                          .below = Color::Hex(0x9CBCA8),
+                          .glow = Color::Hex(0xFFE8C8, 0.55f),
+                          .glowYaw = 142,
+                          .glowElevation = 38,
+                          .glowWidth = 34,
+                          .clouds = Color::Hex(0xFFF4F4),
+                          .cloudCover = 0.4f,
+                          .cloudShade = Color::Hex(0xD8C0D8),
+                          .seed = 3},
+                  .dusk = {.zenith = Color::Hex(0x5C5CA8),
+                           .horizon = Color::Hex(0xFFC0A4),
+                           .below = Color::Hex(0xB88C98),
+                           .glow = Color::Hex(0xFFE0B0, 0.9f),
+                           .glowYaw = 20,
+                           .glowElevation = 8,
+                           .glowWidth = 40,
+                           .discSize = 3,
+                           .clouds = Color::Hex(0xFFB8C8),
+                           .cloudCover = 0.45f,
+                           .cloudShade = Color::Hex(0x9A78B0),
+                           .stars = 0.06f,
+                           .seed = 3}},
         .finish = AddPetals,
     };
 }

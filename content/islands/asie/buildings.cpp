@@ -148,8 +148,12 @@ Model MakeRedGate() {
     };
     return (Pole(0.26f, 4.6f, Red) + Pole(0.34f, 0.55f, Ink)).Moved(GateHalfSpan, 0, 0).Paired() +
            Box({6.8f, 0.32f, 0.26f}, Red, 3.4f) + lintel(7.4f, 0.6f, Red, 4.25f) +
-           lintel(8, 0.42f, Ink, 4.53f) + Box({0.6f, 0.8f, 0.36f}, Gold, 3.55f) +
-           Lampion(0.28f).Moved(1.6f, 3.02f, 0).Paired();
+           lintel(8, 0.42f, Ink, 4.53f) +
+           // Gold where the posts meet the tie beam, and on the beam's ends; nothing hangs in the middle,
+           // over the arena seen through the gate.
+           Cylinder(0.31f, 0.22f, 0.04f, 10).Painted(Plump(Gold)).Moved(GateHalfSpan, 3.16f, 0).Paired() +
+           Box({0.26f, 0.4f, 0.32f}, Gold, 3.36f).Moved(3.42f, 0, 0).Paired() +
+           Lampion(0.28f).Moved(2.1f, 3.02f, 0).Paired();
 }
 
 Model MakeRedBridge() {

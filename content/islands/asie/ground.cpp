@@ -20,13 +20,19 @@ void PaintGravel(Painting& ground, const GravelBed& bed) {
     constexpr float Tine = 0.34f, Rings = 2.1f;
     const Outline edge = Slab(bed.center, bed.size, 1.2f);
     ground.Polygon(Slab(bed.center, bed.size + 0.4f, 1.4f), {Joint}).Polygon(edge, {Gravel});
-    const auto furrows = [&](Vec2 point) {
-        const float fromStones = Distance(point, bed.stones);
-        const float across = fromStones < Rings ? fromStones : point.y + 0.14f * std::sin(1.7f * point.x);
-        const float fromFurrow = std::abs(across - Tine * std::round(across / Tine)) - 0.055f;
-        return std::max(fromFurrow, SignedDistance(point, edge) + 0.12f);
+    // Each furrow has a lit ridge on one side, so that the bed shows its relief under a low sun.
+    const auto lines = [&](float shift, float halfWidth) {
+        return [&, shift, halfWidth](Vec2 point) {
+            const float fromStones = Distance(point, bed.stones);
+            const float across =
+                shift + (fromStones < Rings ? fromStones : point.y + 0.14f * std::sin(1.7f * point.x));
+            const float fromLine = std::abs(across - Tine * std::round(across / Tine)) - halfWidth;
+            return std::max(fromLine, SignedDistance(point, edge) + 0.12f);
+        };
     };
-    ground.Mark({bed.center - bed.size / 2.0f, bed.center + bed.size / 2.0f}, furrows, {Furrow, 0.08f})
+    const Rect area{bed.center - bed.size / 2.0f, bed.center + bed.size / 2.0f};
+    ground.Mark(area, lines(0, 0.055f), {Furrow, 0.08f})
+        .Mark(area, lines(-0.1f, 0.03f), {Color::Hex(0xF8F4FC, 0.85f), 0.05f})
         .Disc(bed.stones, 0.9f, {Color::Hex(0x3C8858), 0.05f, 0.2f, 0.7f})
         .Disc(bed.stones, 0.72f, {Moss, 0.2f, 0.2f, 0.7f});
 }
@@ -104,8 +110,12 @@ void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
 void PaintGround(Painting& ground, const Terrain& terrain) {
     RandomStream random(4);
     PaintMoss(ground, terrain);
-    // Bare earth, against which the green mochis show.
-    ground.Disc({-11, 15.4f}, 3.2f, {Color::Hex(0x8C6C68), 0.3f, 0.4f, 1.4f});
+    // Sand raked in rings, against which the green mochis show.
+    constexpr Vec2 SandBed{-11, 15.4f};
+    constexpr Color Sand = Color::Hex(0xE4D0B4), SandFurrow = Color::Hex(0xB8A088);
+    ground.Disc(SandBed, 3.35f, {Joint}).Disc(SandBed, 3.2f, {Sand, 0.1f});
+    for (float radius = 0.5f; radius < 3; radius += 0.36f)
+        ground.Ring(SandBed, radius, 0.07f, {SandFurrow.WithAlpha(0.8f)});
     PaintTerrace(ground, Pond, {12, 9}, random);
     PaintShores(ground, terrain, Color::Hex(0xB0B8C0), Color::Hex(0x687C90));
     for (const GravelBed& bed : GravelBeds) PaintGravel(ground, bed);

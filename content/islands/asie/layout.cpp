@@ -33,7 +33,8 @@ void LayCamp(Layout& layout) {
     layout.Place(Parasol, {5.3f, -16.9f});
     layout.Place(Basin, {3.9f, -22.2f}, {200});
     layout.Place(PaperLantern, {-2.6f, -16.6f});
-    layout.Place(PaperLantern, {2.3f, -16.2f}, {180});
+    // Hung outwards, and back from the path, out of the way of the cameras on the camp and the gathering.
+    layout.Place(PaperLantern, {2.9f, -17.4f});
     PlaceAll(layout, CherryTree, {{-5.2f, -15.4f}, {8.4f, -14.6f}, {-10.4f, -22}});
     layout.Reserve(Around(IslandGrid::Camp, Vec2(2.9f)));
     layout.Reserve({{-3.4f, -27}, {0, -21}});  // The view up the main path.
@@ -46,6 +47,9 @@ void LayPond(Layout& layout) {
     PlaceAll(layout, Maple, {{27.4f, -24}, {18, -5.8f}});
     layout.Place(CherryTree, {22, -15.8f});
     layout.Place(Bamboo, {27.6f, -18});
+    // Flowering shrubs at the way in, where the path meets the west wall.
+    PlaceAll(layout, Azalea, {{12, -18.7f}, {12, -25.3f}});
+    PlaceAll(layout, Irises, {{12.3f, -19.8f}, {12.3f, -24.2f}, {11.6f, -26.2f}});
     const Outline carps{{17, -22.4f}, {18.6f, -21.2f}, {19.6f, -23}, {21.2f, -21.6f}, {-4.6f, 8.8f},
                         {4.6f, 8.4f}, {13, 10},        {-25, 12.2f}, {25, 10.4f}};
     for (std::size_t i = 0; i < carps.size(); ++i)
@@ -119,10 +123,10 @@ void LayArena(Layout& layout) {
 }
 
 void LayPlantations(Layout& layout) {
-    const Rect grove{{-30, -9.8f}, {-23.6f, -3}};
-    layout.Line({{-29.5f, -10.4f}, {-25, -10.4f}}, {.props = {&BambooFence}, .spacing = 1.8f});
-    layout.Scatter({.props = {&Bamboo}, .count = 11, .area = grove, .gap = 0.5f});
-    layout.Scatter({.props = {&BambooShoots}, .count = 16, .area = grove});
+    const Rect grove{{-30, -8.6f}, {-23.6f, -3}};
+    layout.Line({{-29.5f, -9}, {-25, -9}}, {.props = {&BambooFence}, .spacing = 1.8f});
+    layout.Scatter({.props = {&Bamboo}, .count = 9, .area = grove, .gap = 0.5f});
+    layout.Scatter({.props = {&BambooShoots}, .count = 22, .area = grove});
     for (const float z : {-8.6f, -10.8f, -13.0f})
         layout.Line({{16, z}, {22, z + 0.4f}, {29, z}},
                     {.props = {&TeaBush}, .spacing = 1.4f, .jitter = 0.2f});
@@ -131,9 +135,17 @@ void LayPlantations(Layout& layout) {
     layout.Place(Parasol, {12.8f, -10.6f});
     layout.Place(TeaTable, {12.6f, -12.2f}, {30});
     PlaceAll(layout, Bamboo, {{10.6f, -17.6f}, {10.4f, -27}, {-9.6f, 5.4f}, {18.4f, 5}, {-21, -3.4f}});
+    // North of the east way out, clear of its corridor.
+    layout.Place(CherryTree, {25.6f, 13.6f});
+    layout.Place(Azalea, {26.4f, 8});
 }
 
 void LayBorders(Layout& layout) {
+    // The south-west corner, behind the tea house: a lantern among autumn and spring colours.
+    layout.Place(StoneLantern, {-28.6f, -28.6f}, {45});
+    layout.Place(Maple, {-27.8f, -25.6f});
+    layout.Place(CherryTree, {-22.8f, -28.6f});
+    PlaceAll(layout, Azalea, {{-29, -23.2f}, {-25.6f, -28.9f}});
     const Where nearWall = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > 27; };
     layout.Hedge({.props = {&GardenWall}, .spacing = 2.6f});
     layout.Scatter({.props = {&Bamboo, &Bamboo, &Pine, &CherryTree},
@@ -159,7 +171,7 @@ void LayBackdrop(Layout& layout) {
     layout.Place(Mountain, {-30, 125}, {.height = 0});
     layout.Place(Mountain, {60, 120}, {70, 0.7f, 0});
     layout.Place(Pagoda, {34, 62}, {200, 1.6f});
-    layout.Scatter({.props = {&CherryTree, &CherryTree, &Pine, &Maple, &Bamboo},
+    layout.Scatter({.props = {&DistantCherry, &DistantCherry, &DistantPine, &DistantMaple, &Bamboo},
                     .count = 130,
                     .area = Around({}, Vec2(62)),
                     .where = beyond,

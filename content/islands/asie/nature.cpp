@@ -14,10 +14,11 @@ Shape Floret(float radius, float notch, const Paint& paint) {
     return Polygon(Star(5, radius, radius * notch)).Turned(-90, 0, 0).Moved(0, 0.04f, 0).Painted(paint);
 }
 
-/// The same with round petals, paler at their tips.
-Shape Flower(float radius, int heart, int petal) {
-    const Shape round = Sheet(15, 1, [=](Vec2 uv) {
-        const bool notch = int(std::round(uv.x * 15)) % 3 == 0;
+/// The same with round petals, paler at their tips; `steps` points to each petal, 2 or 3.
+Shape Flower(float radius, int heart, int petal, int steps = 3) {
+    const int columns = 5 * steps;
+    const Shape round = Sheet(columns, 1, [=](Vec2 uv) {
+        const bool notch = int(std::round(uv.x * columns)) % steps == 0;
         return Around(360 * uv.x, radius * (1 - uv.y) * (notch ? 0.55f : 1), 0.06f);
     });
     return round.Painted(Lengthwise({petal, heart}));
@@ -38,35 +39,44 @@ Shape CloudTree(Vec3 cloud, const Paint& foliage, const Shape& floret, int bough
         crown += Blob(cloud * (1 - 0.1f * (i % 3)), i, 8).Painted(foliage).Moved(tip);
     }
     const Region upperSide = [](const Vertex& vertex) { return -vertex.normal.y; };
-    return (wood.Painted(Plump(0x64403C)) + crown + Sprinkled(floret, crown.Scatter(64, 1, upperSide)))
+    return (wood.Painted(Plump(0x64403C)) + crown + Sprinkled(floret, crown.Scatter(40, 1, upperSide)))
         .Glossy(0.05f);
 }
 
+/// The same seen from across the garden wall: a crown of a few lumps on a bare trunk.
+Shape DistantTree(Vec3 cloud, const Paint& foliage, int boughs) {
+    Shape crown = Blob(cloud * 1.2f, 9, 7).Moved(0, 3.2f, 0);
+    for (int i = 0; i < boughs; ++i)
+        crown += Blob(cloud, i, 6).Moved(Around(360.0f * i / boughs, 1.2f, 2.7f - 0.4f * (i % 2)));
+    return Cone(0.3f, 3, 5).Painted(Plump(0x64403C)) + crown.Painted(foliage);
+}
+
+constexpr Vec3 CherryCrown{0.8f, 0.55f, 0.8f}, MapleCrown{0.8f, 0.4f, 0.8f}, PineCrown{0.72f, 0.3f, 0.72f};
+const Paint Blossom = Upward({0xD04C8C, 0xF888BC, 0xFFC0E0}), Autumn = Upward({0x901C34, 0xD0342C, 0xF05C34}),
+            Needles = Upward({0x144C48, 0x207058, 0x409C68});
+
 Model MakeCherryTree() {
-    return CloudTree({0.8f, 0.55f, 0.8f}, Upward({0xD04C8C, 0xF888BC, 0xFFC0E0}),
-                     Flower(0.21f, 0xFF80B8, 0xFFF0FA), 7);
+    return CloudTree(CherryCrown, Blossom, Flower(0.25f, 0xFF80B8, 0xFFF0FA, 2), 7);
 }
 
 Model MakeMaple() {
-    return CloudTree({0.8f, 0.4f, 0.8f}, Upward({0x901C34, 0xD0342C, 0xF05C34}),
-                     Floret(0.26f, 0.45f, 0xFF8C40), 6);
+    return CloudTree(MapleCrown, Autumn, Floret(0.3f, 0.45f, 0xFF8C40), 6);
 }
 
 Model MakePine() {
-    return CloudTree({0.72f, 0.3f, 0.72f}, Upward({0x144C48, 0x207058, 0x409C68}),
-                     Floret(0.2f, 0.3f, 0x68BC78), 4);
+    return CloudTree(PineCrown, Needles, Floret(0.24f, 0.3f, 0x68BC78), 4);
 }
 
 Model MakeBamboo() {
-    const Shape spray = Blade(0.7f, 0.17f, 25, Lengthwise({0x388C40, 0xA8DC60})).Ring(3);
+    const Shape spray = Blade(0.7f, 0.17f, 25, Lengthwise({0x388C40, 0xA8DC60})).Ring(4);
     return Several(5, [&](int i) {
         const float height = 4.2f - 0.4f * i;
-        const Shape cane = Lathe({{0.1f, 0}, {0.075f, height / 5}}, {.sides = 5, .steps = 1})
+        const Shape cane = Lathe({{0.1f, 0}, {0.075f, height / 4}}, {.sides = 5, .steps = 1})
                                .Painted(Upward({0x4C9C38, 0xC8E478}))
-                               .Row(5, {0, height / 5, 0})
+                               .Row(4, {0, height / 4, 0})
                                .Grounded();
         const Shape leaves =
-            Several(3, [&](int n) { return spray.Turned(0, 45.0f * n, 0).Moved(0, height - 0.55f * n, 0); });
+            Several(2, [&](int n) { return spray.Turned(0, 45.0f * n, 0).Moved(0, height - 0.7f * n, 0); });
         return (cane + leaves).Turned(3 + 2.0f * i, 0, 0).Moved(0, 0, 0.32f).Turned(0, 144.0f * i, 0);
     });
 }
@@ -81,7 +91,7 @@ Model MakeAzalea() {
     const Paint green = Upward({0x185848, 0x2C8458, 0x58AC60});
     const Shape bush = Blob({0.62f, 0.5f, 0.62f}, 2, 9).Painted(green).Moved(0, 0.3f, 0) +
                        Blob({0.4f, 0.32f, 0.4f}, 3, 7).Painted(green).Moved(0.55f, 0.18f, -0.2f);
-    return (bush + Sprinkled(Flower(0.15f, 0xFFE0F0, 0xFF58A8), bush.Scatter(22, 1, Above(0.3f))))
+    return (bush + Sprinkled(Flower(0.17f, 0xFFE0F0, 0xFF58A8, 2), bush.Scatter(18, 1, Above(0.3f))))
         .Glossy(0.1f);
 }
 
@@ -110,8 +120,12 @@ Model MakeFallenBlossom() {
 
 Model MakeStandingStones() {
     const Paint stone = Topped(Plump(0x8890A8), 0x78B468, 0.06f);
-    return (Rock({0.55f, 1.1f, 0.5f}, 2).Painted(stone) +
-            Rock({0.45f, 0.4f, 0.4f}, 7, 24).Painted(stone).Moved(0.55f, 0, -0.3f))
+    const Paint pale = Topped(Plump(0xA0A4B8), 0x88C070, 0.15f);
+    const Shape tuft = Blade(0.3f, 0.08f, 62, Lengthwise({0x3C8C50, 0x98D070})).Ring(4);
+    return (Rock({0.55f, 1.1f, 0.5f}, 2, 110).Painted(stone) +
+            Rock({0.45f, 0.4f, 0.4f}, 7, 40).Painted(stone).Moved(0.55f, 0, -0.3f) +
+            Rock({0.26f, 0.2f, 0.24f}, 11, 20).Painted(pale).Moved(-0.5f, 0, 0.35f) +
+            tuft.Moved(0.3f, 0, 0.3f) + tuft.Scaled(0.8f).Moved(-0.35f, 0, -0.25f))
         .Occluded({.strength = 0.5f});
 }
 
@@ -173,6 +187,12 @@ constexpr Prop Small(ModelRecipe model) {
 constexpr Prop CherryTree = Tree({"asie/cherry-tree", MakeCherryTree});
 constexpr Prop Maple = Tree({"asie/maple", MakeMaple});
 constexpr Prop Pine = Tree({"asie/pine", MakePine});
+constexpr Prop DistantCherry =
+    Tree({"asie/distant-cherry", [] { return Model(DistantTree(CherryCrown, Blossom, 6)).WithoutShadow(); }});
+constexpr Prop DistantMaple =
+    Tree({"asie/distant-maple", [] { return Model(DistantTree(MapleCrown, Autumn, 5)).WithoutShadow(); }});
+constexpr Prop DistantPine =
+    Tree({"asie/distant-pine", [] { return Model(DistantTree(PineCrown, Needles, 4)).WithoutShadow(); }});
 constexpr Prop Bamboo{
     .model = {"asie/bamboo", MakeBamboo}, .radius = 0.45f, .solid = true, .name = "A_Bambous0"};
 constexpr Prop Azalea{.model = {"asie/azalea", MakeAzalea}, .radius = 0.65f, .solid = true};

@@ -13,7 +13,7 @@ struct GravelBed {
     float stoneScale;  ///< With 0 there is only moss, so that the bed stays open ground.
 };
 
-inline constexpr GravelBed GravelBeds[] = {{{-24.5f, -14.6f}, {9, 7}, {-25.6f, -13.4f}, 1.2f},
+inline constexpr GravelBed GravelBeds[] = {{{-24.4f, -13.6f}, {9, 8.6f}, {-25.6f, -13.4f}, 1.2f},
                                            {{-5.4f, -6.6f}, {6.4f, 7.6f}, {-4.6f, -5.4f}, 0},
                                            {{5.6f, -7}, {6.4f, 8}, {4.8f, -8.4f}, 0},
                                            {{5.4f, -25.6f}, {6, 4.6f}, {4.8f, -25.2f}, 0.8f},

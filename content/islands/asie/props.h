@@ -7,6 +7,7 @@ namespace pelmora::Asie {
 // What grows, swims or lies in the garden.
 extern const Prop CherryTree, Maple, Pine, Bamboo, BambooShoots, Azalea, TeaBush, Irises, Sedge,
     FallenBlossom;
+extern const Prop DistantCherry, DistantMaple, DistantPine;  ///< Beyond the walls, for the backdrop.
 extern const Prop StandingStones, Cobbles, Lotus, Mountain;
 extern const Prop RedCarp, GoldCarp;  ///< They swim round the place where they are put.
 
