@@ -60,6 +60,15 @@ void PaintArena(Painting& ground) {
 
 }  // namespace
 
+/// Basalt seen close: pitted by the gas that bubbled out of it as it cooled, and strewn with grit.
+void PaintBasaltGrain(Painting& tile) {
+    tile.Speckle(220, 0.26f, {Color::Grey(0.42f, 0.35f), 0.2f, 0.4f, 0.3f}, 1)
+        .Speckle(220, 0.2f, {Color::Grey(0.58f, 0.3f), 0.15f}, 2)
+        .Speckle(1100, 0.028f, {Color::Grey(0.26f, 0.75f), 0.01f}, 3)
+        .Speckle(500, 0.04f, {Color::Grey(0.36f, 0.5f), 0.02f}, 4)
+        .Speckle(900, 0.018f, {Color::Grey(0.74f, 0.6f)}, 5);
+}
+
 void PaintAshfield(Painting& ground, const Terrain& /*terrain*/) {
     ground.Clouds(Soot.WithAlpha(0.7f), 12, 0.4f, 1).Clouds(Ember.WithAlpha(0.5f), 7, 0.15f, 2);
 }

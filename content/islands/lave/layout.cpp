@@ -36,10 +36,11 @@ void LayCrossroads(Layout& layout) {
 }
 
 void LayForge(Layout& layout) {
-    layout.Place(Forge, ForgePlace, {150});
+    // Its fire faces the yard and the path that comes from the camp.
+    layout.Place(Forge, ForgePlace, {55});
     layout.Place(Anvil, ForgeYard.center + Vec2(0.6f, -1), {10, 1.4f});
     layout.Place(Cauldron, ForgeYard.center + Vec2(2.4f, 2));
-    layout.Place(GiantFork, {-20.4f, -19.4f}, {170});
+    layout.Place(GiantFork, {-17.4f, -26}, {200});
     layout.Place(Bench, {-19, -27.4f}, {-35});
     layout.Reserve(Around(ForgeYard.center, ForgeYard.radius));
 }
@@ -83,6 +84,7 @@ void LayArena(Layout& layout) {
         // Low enough to stay in the north corridor.
         for (const float yaw : {22.0f, 55.0f}) layout.Place(Brazier, at(yaw, 0.8f));
     }
+    layout.Place(StoveTop, Arena);
     layout.Reserve(Around(Arena, ArenaRadius));
 }
 
@@ -92,8 +94,14 @@ void LayWilds(Layout& layout) {
     // These stay when the world thins the thicket out.
     PlaceEach(layout, Basalt, {{-26.5f, 26}, {-17, 27}}, 1.4f);
     PlaceEach(layout, FireCrystals, {{-21.5f, 24.5f}, {-25, 22}}, 1.5f);
+    // A thicket that closes the corner, and gives way when the world opens the corner up.
     layout.Scatter({.props = {&BurntTree},
-                    .count = 44,
+                    .count = 70,
+                    .area = {{-29.6f, 20.1f}, {-14.1f, 29.8f}},
+                    .where = dry,
+                    .gap = 0.55f});
+    layout.Scatter({.props = {&BurntTree},
+                    .count = 12,
                     .area = Around(Thicket.center, Thicket.radius),
                     .where = dry,
                     .gap = 0.9f});

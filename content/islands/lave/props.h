@@ -9,7 +9,7 @@ extern const Prop BurntTree, Basalt, BasaltWall, FireCrystals, Cinders, Sulphur,
 extern const Prop Crater, Volcano, Crag;
 
 // What cooks on it
-extern const Prop Forge, Oven, Anvil, Cauldron, Grill, Brazier, Bench, ChiliRack, GiantFork, Bridge;
+extern const Prop Forge, Oven, Anvil, Cauldron, Grill, Brazier, Bench, ChiliRack, GiantFork, Bridge, StoveTop;
 
 // Metres up to where the smoke comes out.
 inline constexpr float VentHeight = 0.6f, CraterHeight = 3.8f, ForgeHeight = 4.6f;
