@@ -39,14 +39,15 @@ Model RedChili() {
 }
 
 Model GrilledSaucisse() {
-    constexpr Color Meat = Color::Hex(0xE8885C);
+    constexpr Color Meat = Color::Hex(0xDC7850);
     const Region sears = [bands = Bands(Normalized(Vec3(0.5f, 1, 0)), 0.17f)](const Vertex& at) {
-        return std::max(bands(at), std::min(at.position.y - 0.66f, 1.26f - at.position.y));
+        // Thin marks of the grill's bars, across the middle where it lay on them.
+        return std::max(0.55f - bands(at), std::max(0.6f - at.position.y, at.position.y - 1.3f));
     };
     const Shape body =
         Tube({{0.08f, 0.46f, 0}, {-0.03f, 0.8f, 0}, {0.08f, 1.15f, 0}}, 0.28f, {.sides = 12, .steps = 6})
             .Painted(Plump(Meat))
-            .PaintedIn(sears, 0x984020)
+            .PaintedIn(sears, 0x7C3418)
             .Glossy(0.6f);
     const Shape fork = Cylinder(0.025f, 0.6f, 0.01f, 5) + Block({0.2f, 0.04f, 0.04f}).Moved(0, 0.58f, 0) +
                        Cone(0.03f, 0.28f, 4).Moved(0.08f, 0.6f, 0).Paired();
