@@ -95,7 +95,7 @@ void LayWilds(Layout& layout) {
     PlaceEach(layout, Basalt, {{-26.5f, 26}, {-17, 27}}, 1.4f);
     PlaceEach(layout, FireCrystals, {{-21.5f, 24.5f}, {-25, 22}}, 1.5f);
     // A thicket that closes the corner, and gives way when the world opens the corner up.
-    layout.Scatter({.props = {&BurntTree},
+    layout.Scatter({.props = {&BurntTree, &BurntTree, &BurntSnag},
                     .count = 70,
                     .area = {{-29.6f, 20.1f}, {-14.1f, 29.8f}},
                     .where = dry,

@@ -27,6 +27,23 @@ Model MakeBurntTree() {
            });
 }
 
+/// What the fire left of a tree: a split trunk, still red-hot where it broke.
+Model MakeBurntSnag() {
+    const Shape trunk = Tube({{0, -0.1f, 0}, {0.1f, 0.7f, 0.04f}, {0.02f, 1.45f, 0}}, {0.34f, 0.22f, 0.17f},
+                             {.sides = 5, .steps = 2, .ends = TubeEnds::Flat});
+    const Shape splinter = Tube({{0, 0, 0}, {0.1f, 0.4f, 0}, {0.26f, 0.75f, 0}}, {0.1f, 0.02f}, Twig)
+                               .Painted(Upward({Soot, 0x8890A0}));
+    const Shape stub = Tube({{0, 0, 0}, {0, 0.12f, 0.4f}}, {0.07f, 0.03f}, Twig).Painted(Soot) +
+                       Sphere(0.07f, 4).Moved(0, 0.12f, 0.4f).Painted(Ember).Glowing();
+    return trunk.Painted(Upward({0x902810, Soot, Soot, 0x5C6070})) +
+           Disc(0.15f, 5).Moved(0.02f, 1.46f, 0).Painted(Outward({Gold, Ember})).Glowing() +
+           (splinter.Turned(0, 0, 8).Moved(0.05f, 1.35f, 0) +
+            splinter.Scaled(0.7f).Turned(0, 160, 0).Moved(0, 1.3f, 0)) +
+           Several(3, [&](int i) {
+               return stub.Scaled(1 - 0.2f * i).Turned(0, 130.0f * i, 0).Moved(0, 0.6f + 0.3f * i, 0);
+           });
+}
+
 Shape Column(float radius, float height) {
     return Lathe({{radius, 0}, {radius, height - 0.07f}, {radius - 0.07f, height}, {0, height}},
                  {.sides = 6, .steps = 1})
@@ -291,6 +308,11 @@ constexpr Prop BurntTree{.model = {"lave/burnt-tree", MakeBurntTree},
                          .solid = true,
                          .shadeSpread = 1,
                          .name = "Lv_ArbreCalcine"};
+constexpr Prop BurntSnag{.model = {"lave/burnt-snag", MakeBurntSnag},
+                         .radius = 0.4f,
+                         .solid = true,
+                         .shadeSpread = 0.5f,
+                         .name = "Lv_ArbreCalcineSouche"};
 constexpr Prop Basalt = Solid({"lave/basalt", MakeBasalt}, 0.95f);
 constexpr Prop BasaltWall{.model = {"lave/wall", MakeBasaltWall}, .size = {2.4f, 0.8f}, .shade = 0};
 constexpr Prop FireCrystals = Solid({"lave/crystals", MakeFireCrystals}, 0.5f);

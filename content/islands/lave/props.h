@@ -5,7 +5,8 @@
 namespace pelmora::Lave {
 
 // What the volcano has made
-extern const Prop BurntTree, Basalt, BasaltWall, FireCrystals, Cinders, Sulphur, ChiliPlant, Crack, Vent;
+extern const Prop BurntTree, BurntSnag, Basalt, BasaltWall, FireCrystals, Cinders, Sulphur, ChiliPlant, Crack,
+    Vent;
 extern const Prop Crater, Volcano, Crag;
 
 // What cooks on it
