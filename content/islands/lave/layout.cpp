@@ -20,6 +20,10 @@ void LayCamp(Layout& layout) {
     layout.Place(ChiliRack, {4.6f, -17.2f}, {195});
     layout.Place(Grill, {3.9f, -22.8f}, {20});
     layout.Place(Anvil, {-4.6f, -19.6f}, {30});
+    layout.Place(Spit, {-7, -21.6f}, {15});
+    layout.Place(PepperCrate, {-6.6f, -25.2f}, {20});
+    layout.Place(PepperCrate, {-5.5f, -26.3f}, {-15, 0.85f});
+    layout.Place(PepperCrate, {5.8f, -24}, {40});
     PlaceEach(layout, ChiliPlant, {{4.6f, -19.4f}, {5.2f, -20.5f}, {4.2f, -25}, {5, -25.8f}, {-4.4f, -27.6f}},
               1.2f);
     layout.Reserve(Around(IslandGrid::Camp, CampRadius));

@@ -227,6 +227,36 @@ Model MakeBench() {
            Block({1.5f, 0.12f, 0.22f}).Row(2, {0, 0, 0.25f}).Moved(0, 0.3f, 0).Painted(Plump(Wood));
 }
 
+/// Sausages and peppers turning on a skewer, between two forked posts, over a fire of embers.
+Model MakeSpit() {
+    const Shape post = Tube({{0, 0, 0}, {0.02f, 0.9f, 0}}, {0.06f, 0.05f}, {.sides = 5, .steps = 1}) +
+                       Tube({{0, 0.85f, 0}, {0, 1.1f, 0.12f}}, 0.035f, Twig) +
+                       Tube({{0, 0.85f, 0}, {0, 1.1f, -0.12f}}, 0.035f, Twig);
+    const Shape sausage = Capsule({0, 0, -0.16f}, {0, 0, 0.16f}, 0.09f, 6).Painted(Plump(0xB85C34));
+    const Shape food = sausage.Turned(0, 90, 0).Moved(-0.35f, 0, 0) +
+                       Pepper(0.42f).Turned(0, 0, 90).Moved(0.2f, 0, 0) +
+                       sausage.Turned(0, 90, 0).Moved(0.42f, 0, 0);
+    const Shape embers = Rock({0.16f, 0.1f, 0.14f}, 5, 14).Painted(Topped(Soot, Ember)).Ring(5).Scaled(1.3f);
+    return post.Painted(Plump(Wood)).Moved(0.75f, 0, 0).Paired() +
+           Cylinder(0.025f, 1.7f, 0.01f, 5).Turned(0, 0, 90).Moved(0.85f, 0.98f, 0).Painted(Steel) +
+           food.Moved(0, 0.98f, 0) + embers + Flames(0.45f) +
+           Cylinder(0.05f, 0.25f, 0.01f, 5).Turned(0, 0, 90).Moved(0.95f, 0.98f, 0).Painted(Iron);
+}
+
+/// A crate of the camp's supplies, heaped with peppers.
+Model MakePepperCrate() {
+    const Shape slats = RoundedBox({0.9f, 0.14f, 0.04f}, 0.015f).Row(3, {0, 0.17f, 0}).Moved(0, 0.1f, 0.3f);
+    const Shape crate = slats.Ring(2) + slats.Scaled({0.66f, 1, 1}).Turned(0, 90, 0).Moved(0, 0, 0).Ring(2) +
+                        Column(0.06f, 0.5f).Moved(0.42f, 0, 0.28f).Ring(4) +
+                        Block({0.84f, 0.04f, 0.56f}).Moved(0, 0.04f, 0);
+    const Shape heap = Several(9, [](int i) {
+        return Pepper(0.36f)
+            .Turned(90, 40.0f * i, 0)
+            .Moved(Around(40.0f * i, 0.12f + 0.05f * (i % 3), 0.48f + 0.05f * (i % 2)));
+    });
+    return crate.Painted(Plump(Wood)) + heap;
+}
+
 Model MakeChiliRack() {
     const Shape frame = Beam({1.2f, 0, 0}, {1.15f, 1.7f, 0}, {0.14f, 0.14f}).Paired() +
                         Beam({-1.35f, 1.6f, 0}, {1.35f, 1.6f, 0}, {0.1f, 0.1f});
@@ -333,6 +363,8 @@ constexpr Prop Grill = Solid({"lave/grill", MakeGrill}, 0.7f);
 constexpr Prop Brazier{.model = {"lave/brazier", MakeBrazier}, .shade = 0, .equip = AddGlow};
 constexpr Prop Bench{.model = {"lave/bench", MakeBench}, .size = {1.5f, 0.55f}};
 constexpr Prop ChiliRack{.model = {"lave/chili-rack", MakeChiliRack}, .size = {2.6f, 0.4f}, .equip = Sway};
+constexpr Prop Spit{.model = {"lave/spit", MakeSpit}, .size = {1.8f, 0.5f}, .solid = true};
+constexpr Prop PepperCrate = Solid({"lave/pepper-crate", MakePepperCrate}, 0.5f);
 constexpr Prop GiantFork = Solid({"lave/giant-fork", MakeGiantFork}, 0.5f);
 constexpr Prop StoveTop{.model = {"lave/stove-top", MakeStoveTop}, .radius = 6.6f, .shade = 0};
 constexpr Prop Bridge{.model = {"lave/bridge", MakeBridge}, .size = {3.8f, 6}, .shade = 0};
