@@ -144,11 +144,13 @@ Model BlazingBarbecue() {
     constexpr Color Enamel = Color::Hex(0x38A8C8);
     const Shape kettle = Lathe({{0, 0.32f}, {0.38f, 0.4f}, {0.55f, 0.7f}, {0.55f, 1.02f}}, {.sides = 18})
                              .Painted(Plump(Enamel));
-    const Shape lid =
-        (Dome({0.55f, 0.24f, 0.55f}, 14).Painted(Plump(Enamel)) + Disc(0.55f, 14).InsideOut().Painted(Iron))
-            .Moved(0, 0, 0.55f)
-            .Turned(-80, 0, 0)
-            .Moved(0, 1.02f, -0.52f);
+    const Shape lid = (Dome({0.55f, 0.24f, 0.55f}, 14).Painted(Plump(Enamel)) +
+                       Disc(0.55f, 14).InsideOut().Painted(Outward({0x98A8B8, 0x5C6878, Soot})) +
+                       (Capsule({-0.13f, 0.31f, 0}, {0.13f, 0.31f, 0}, 0.04f, 6).Painted(Wood) +
+                        Cylinder(0.02f, 0.1f, 0.005f, 4).Moved(0.1f, 0.22f, 0).Paired().Painted(Steel)))
+                          .Moved(0, 0, 0.55f)
+                          .Turned(-80, 0, 0)
+                          .Moved(0, 1.02f, -0.52f);
     const Shape sausages =
         Capsule({-0.2f, 1.11f, 0.2f}, {0.2f, 1.11f, 0.2f}, 0.06f, 6).Row(2, {0, 0, 0.16f}).Painted(0xC86838);
     return Assemble(
