@@ -82,7 +82,6 @@ IslandSkies Skies() {
                      .clouds = Color::Hex(0x4C3848),
                      .cloudCover = 0.7f,
                      .cloudShade = Color::Hex(0xFF7838),
-                     .stars = 0.08f,
                      .seed = 4}};
 }
 
