@@ -36,6 +36,7 @@ void LayCrossroads(Layout& layout) {
     PlaceEach(layout, Crack, {{3.4f, -11.6f}, {4, -5}, {-3.6f, -8}, {7.4f, -8}, {-3.2f, -13}}, 1.3f);
     PlaceEach(layout, Basalt, {{-6.4f, -4}, {8, 3.6f}, {10, -15.4f}, {-9.4f, -13.4f}});
     PlaceEach(layout, FireCrystals, {{-5.4f, -2.8f}, {6.6f, 2.6f}, {8.4f, -16.2f}});
+    layout.Place(Drain, {0, 0}, {20});
     layout.Reserve(Around({0, 0}, 2.1f));
 }
 

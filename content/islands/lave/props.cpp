@@ -366,6 +366,14 @@ constexpr Prop ChiliRack{.model = {"lave/chili-rack", MakeChiliRack}, .size = {2
 constexpr Prop Spit{.model = {"lave/spit", MakeSpit}, .size = {1.8f, 0.5f}, .solid = true};
 constexpr Prop PepperCrate = Solid({"lave/pepper-crate", MakePepperCrate}, 0.5f);
 constexpr Prop GiantFork = Solid({"lave/giant-fork", MakeGiantFork}, 0.5f);
+// Low enough to be walked over: the crossroads' grate over the lava below.
+constexpr Prop Drain{
+    .model = {"lave/drain",
+              [] {
+                  return Model(Grate(1.3f).Scaled({1, 0.45f, 1}).Moved(0, 0.03f, 0)).WithoutShadow();
+              }},
+    .radius = 1.3f,
+    .shade = 0};
 constexpr Prop StoveTop{.model = {"lave/stove-top", MakeStoveTop}, .radius = 6.6f, .shade = 0};
 constexpr Prop Bridge{.model = {"lave/bridge", MakeBridge}, .size = {3.8f, 6}, .shade = 0};
 

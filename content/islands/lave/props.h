@@ -11,7 +11,7 @@ extern const Prop Crater, Volcano, Crag;
 
 // What cooks on it
 extern const Prop Forge, Oven, Anvil, Cauldron, Grill, Brazier, Bench, ChiliRack, GiantFork, Bridge, StoveTop,
-    Spit, PepperCrate;
+    Drain, Spit, PepperCrate;
 
 // Metres up to where the smoke comes out.
 inline constexpr float VentHeight = 0.6f, CraterHeight = 3.8f, ForgeHeight = 4.6f;
