@@ -58,7 +58,47 @@ void PaintArena(Painting& ground) {
     }
 }
 
+/// Flat slabs of basalt set in the ash of each path, to left and right by turns, as stepping stones.
+void PaintSteppingStones(Painting& ground, const Terrain& terrain) {
+    constexpr float Spacing = 1.25f, Offset = 0.36f, Radius = 0.56f;
+    const Brush rim{Color::Hex(0x383848, 0.7f), 0.06f};
+    constexpr Color Worn = Color::Hex(0x6A7484), Fresh = Color::Hex(0x7E8898);
+    RandomStream random(17);
+    for (const Track& path : terrain.paths) {
+        const Outline& line = path.Line();
+        float walked = 0;
+        int step = 0;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const Vec2 from = line[i - 1], way = line[i] - from;
+            const float length = Length(way);
+            if (length <= 0) continue;
+            const Vec2 along = way / length, across{-along.y, along.x};
+            for (; walked < length; walked += Spacing) {
+                const float side = (step++ % 2 ? Offset : -Offset) + random.Range(-0.08f, 0.08f);
+                const Vec2 at = from + along * walked + across * side;
+                const float turn = random.Range(0.0f, 60.0f), size = Radius * random.Range(0.85f, 1.1f);
+                Outline slab;
+                for (int corner = 0; corner < 6; ++corner)
+                    slab.push_back(at + XZ(Around(turn + 60.0f * corner, size * random.Range(0.9f, 1.05f))));
+                Outline edge;
+                for (const Vec2 corner : slab) edge.push_back(at + (corner - at) * 1.12f);
+                ground.Polygon(edge, rim).Polygon(slab, {Lerp(Worn, Fresh, random.Value()), 0.04f});
+            }
+            walked -= length;
+        }
+    }
+}
+
 }  // namespace
+
+/// Basalt seen close: pitted by the gas that bubbled out of it as it cooled, and strewn with grit.
+void PaintBasaltGrain(Painting& tile) {
+    tile.Speckle(220, 0.26f, {Color::Grey(0.42f, 0.35f), 0.2f, 0.4f, 0.3f}, 1)
+        .Speckle(220, 0.2f, {Color::Grey(0.58f, 0.3f), 0.15f}, 2)
+        .Speckle(1100, 0.028f, {Color::Grey(0.26f, 0.75f), 0.01f}, 3)
+        .Speckle(500, 0.04f, {Color::Grey(0.36f, 0.5f), 0.02f}, 4)
+        .Speckle(900, 0.018f, {Color::Grey(0.74f, 0.6f)}, 5);
+}
 
 void PaintAshfield(Painting& ground, const Terrain& /*terrain*/) {
     ground.Clouds(Soot.WithAlpha(0.7f), 12, 0.4f, 1).Clouds(Ember.WithAlpha(0.5f), 7, 0.15f, 2);
@@ -80,6 +120,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     }
     PaintPaths(ground, terrain,
                {Color::Hex(0x606878), Color::Hex(0x383848), Ash, Color::Hex(0xA0ACB8, 0.8f)});
+    PaintSteppingStones(ground, terrain);
     ground.Speckle(3000, 0.06f, {Soot.WithAlpha(0.5f)}, 3).Speckle(700, 0.05f, {Ember}, 4);
     for (const Clearing& floor :
          {Clearing{IslandGrid::Camp, CampRadius}, Clearing{{0, 0}, 2}, ForgeYard, Kitchen})

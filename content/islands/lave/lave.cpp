@@ -56,6 +56,35 @@ void AddEruptions(const IslandScene& scene) {
     }
 }
 
+/// Smoke hangs over the whole sky, and the lava below lights its underside. The day's sun is a pale disc
+/// through it; the evening's sinks low in the south-east, where the smoke thins.
+IslandSkies Skies() {
+    return {.day = {.zenith = Color::Hex(0x3A2834),
+                    .horizon = Color::Hex(0xD86038),
+                    .below = Color::Hex(0x5C2418),
+                    .glow = Color::Hex(0xFFC484, 0.55f),
+                    .glowYaw = 142,
+                    .glowElevation = 42,
+                    .glowWidth = 24,
+                    .discSize = 2.2f,
+                    .clouds = Color::Hex(0x6C5A60),
+                    .cloudCover = 0.8f,
+                    .cloudShade = Color::Hex(0xE86A30),
+                    .seed = 9},
+            .dusk = {.zenith = Color::Hex(0x24182C),
+                     .horizon = Color::Hex(0xF07A3C),
+                     .below = Color::Hex(0x4A1A14),
+                     .glow = Color::Hex(0xFFA860, 0.85f),
+                     .glowYaw = 118,
+                     .glowElevation = 9,
+                     .glowWidth = 30,
+                     .discSize = 3,
+                     .clouds = Color::Hex(0x4C3848),
+                     .cloudCover = 0.7f,
+                     .cloudShade = Color::Hex(0xFF7838),
+                     .seed = 4}};
+}
+
 }  // namespace
 
 Island LaveIsland() {
@@ -68,7 +97,8 @@ Island LaveIsland() {
                    .shade = Color::Hex(0x100C14),
                    .cliff = Color::Hex(0x302C38),
                    .paint = PaintGround,
-                   .paintFar = PaintAshfield},
+                   .paintFar = PaintAshfield,
+                   .paintDetail = PaintBasaltGrain},
         .clearings =
             {// Where the chef fights, stands or is dropped for photographs
              {{3.2f, -7.5f}, 8.5f},
@@ -92,6 +122,7 @@ Island LaveIsland() {
                      {"DragonChili", {18, 15}, 1, 1.5f, RespawnKey::LaveMiniDragon},
                      {"BlazingBarbecue", {-18, 18}, 1, 1.5f, RespawnKey::LaveMiniGrill},
                      {"ChiliMarmite", {0, 21}, 1, 1, RespawnKey::LaveBoss}},
+        .skies = Skies(),
         .finish = AddEruptions,
     };
 }

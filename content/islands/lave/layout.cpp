@@ -20,6 +20,10 @@ void LayCamp(Layout& layout) {
     layout.Place(ChiliRack, {4.6f, -17.2f}, {195});
     layout.Place(Grill, {3.9f, -22.8f}, {20});
     layout.Place(Anvil, {-4.6f, -19.6f}, {30});
+    layout.Place(Spit, {-7, -21.6f}, {15});
+    layout.Place(PepperCrate, {-6.6f, -25.2f}, {20});
+    layout.Place(PepperCrate, {-5.5f, -26.3f}, {-15, 0.85f});
+    layout.Place(PepperCrate, {5.8f, -24}, {40});
     PlaceEach(layout, ChiliPlant, {{4.6f, -19.4f}, {5.2f, -20.5f}, {4.2f, -25}, {5, -25.8f}, {-4.4f, -27.6f}},
               1.2f);
     layout.Reserve(Around(IslandGrid::Camp, CampRadius));
@@ -32,14 +36,16 @@ void LayCrossroads(Layout& layout) {
     PlaceEach(layout, Crack, {{3.4f, -11.6f}, {4, -5}, {-3.6f, -8}, {7.4f, -8}, {-3.2f, -13}}, 1.3f);
     PlaceEach(layout, Basalt, {{-6.4f, -4}, {8, 3.6f}, {10, -15.4f}, {-9.4f, -13.4f}});
     PlaceEach(layout, FireCrystals, {{-5.4f, -2.8f}, {6.6f, 2.6f}, {8.4f, -16.2f}});
+    layout.Place(Drain, {0, 0}, {20});
     layout.Reserve(Around({0, 0}, 2.1f));
 }
 
 void LayForge(Layout& layout) {
-    layout.Place(Forge, ForgePlace, {150});
+    // Its fire faces the yard and the path that comes from the camp.
+    layout.Place(Forge, ForgePlace, {55});
     layout.Place(Anvil, ForgeYard.center + Vec2(0.6f, -1), {10, 1.4f});
     layout.Place(Cauldron, ForgeYard.center + Vec2(2.4f, 2));
-    layout.Place(GiantFork, {-20.4f, -19.4f}, {170});
+    layout.Place(GiantFork, {-17.4f, -26}, {200});
     layout.Place(Bench, {-19, -27.4f}, {-35});
     layout.Reserve(Around(ForgeYard.center, ForgeYard.radius));
 }
@@ -83,6 +89,7 @@ void LayArena(Layout& layout) {
         // Low enough to stay in the north corridor.
         for (const float yaw : {22.0f, 55.0f}) layout.Place(Brazier, at(yaw, 0.8f));
     }
+    layout.Place(StoveTop, Arena);
     layout.Reserve(Around(Arena, ArenaRadius));
 }
 
@@ -92,8 +99,14 @@ void LayWilds(Layout& layout) {
     // These stay when the world thins the thicket out.
     PlaceEach(layout, Basalt, {{-26.5f, 26}, {-17, 27}}, 1.4f);
     PlaceEach(layout, FireCrystals, {{-21.5f, 24.5f}, {-25, 22}}, 1.5f);
+    // A thicket that closes the corner, and gives way when the world opens the corner up.
+    layout.Scatter({.props = {&BurntTree, &BurntTree, &BurntSnag},
+                    .count = 70,
+                    .area = {{-29.6f, 20.1f}, {-14.1f, 29.8f}},
+                    .where = dry,
+                    .gap = 0.55f});
     layout.Scatter({.props = {&BurntTree},
-                    .count = 44,
+                    .count = 12,
                     .area = Around(Thicket.center, Thicket.radius),
                     .where = dry,
                     .gap = 0.9f});

@@ -39,14 +39,15 @@ Model RedChili() {
 }
 
 Model GrilledSaucisse() {
-    constexpr Color Meat = Color::Hex(0xE8885C);
+    constexpr Color Meat = Color::Hex(0xDC7850);
     const Region sears = [bands = Bands(Normalized(Vec3(0.5f, 1, 0)), 0.17f)](const Vertex& at) {
-        return std::max(bands(at), std::min(at.position.y - 0.66f, 1.26f - at.position.y));
+        // Thin marks of the grill's bars, across the middle where it lay on them.
+        return std::max(0.55f - bands(at), std::max(0.6f - at.position.y, at.position.y - 1.3f));
     };
     const Shape body =
         Tube({{0.08f, 0.46f, 0}, {-0.03f, 0.8f, 0}, {0.08f, 1.15f, 0}}, 0.28f, {.sides = 12, .steps = 6})
             .Painted(Plump(Meat))
-            .PaintedIn(sears, 0x984020)
+            .PaintedIn(sears, 0x7C3418)
             .Glossy(0.6f);
     const Shape fork = Cylinder(0.025f, 0.6f, 0.01f, 5) + Block({0.2f, 0.04f, 0.04f}).Moved(0, 0.58f, 0) +
                        Cone(0.03f, 0.28f, 4).Moved(0.08f, 0.6f, 0).Paired();
@@ -143,11 +144,13 @@ Model BlazingBarbecue() {
     constexpr Color Enamel = Color::Hex(0x38A8C8);
     const Shape kettle = Lathe({{0, 0.32f}, {0.38f, 0.4f}, {0.55f, 0.7f}, {0.55f, 1.02f}}, {.sides = 18})
                              .Painted(Plump(Enamel));
-    const Shape lid =
-        (Dome({0.55f, 0.24f, 0.55f}, 14).Painted(Plump(Enamel)) + Disc(0.55f, 14).InsideOut().Painted(Iron))
-            .Moved(0, 0, 0.55f)
-            .Turned(-80, 0, 0)
-            .Moved(0, 1.02f, -0.52f);
+    const Shape lid = (Dome({0.55f, 0.24f, 0.55f}, 14).Painted(Plump(Enamel)) +
+                       Disc(0.55f, 14).InsideOut().Painted(Outward({0x98A8B8, 0x5C6878, Soot})) +
+                       (Capsule({-0.13f, 0.31f, 0}, {0.13f, 0.31f, 0}, 0.04f, 6).Painted(Wood) +
+                        Cylinder(0.02f, 0.1f, 0.005f, 4).Moved(0.1f, 0.22f, 0).Paired().Painted(Steel)))
+                          .Moved(0, 0, 0.55f)
+                          .Turned(-80, 0, 0)
+                          .Moved(0, 1.02f, -0.52f);
     const Shape sausages =
         Capsule({-0.2f, 1.11f, 0.2f}, {0.2f, 1.11f, 0.2f}, 0.06f, 6).Row(2, {0, 0, 0.16f}).Painted(0xC86838);
     return Assemble(

@@ -25,6 +25,7 @@ inline constexpr Vec2 BrazierPlaces[] = {{-2.6f, -26.6f}, {2.6f, -26.6f}, {2.6f,
 
 void PaintGround(Painting& ground, const Terrain& terrain);
 void PaintAshfield(Painting& ground, const Terrain& terrain);
+void PaintBasaltGrain(Painting& tile);
 void Lay(Layout& layout);
 
 }  // namespace pelmora::Lave

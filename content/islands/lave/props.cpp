@@ -1,6 +1,7 @@
 #include "content/islands/lave/props.h"
 
 #include "content/islands/lave/fire.h"
+#include "content/islands/lave/plan.h"
 #include "content/kit/kit.h"
 #include "engine/render/light.h"
 #include "game/atmosphere/decor/decor_motion.h"
@@ -23,6 +24,23 @@ Model MakeBurntTree() {
                         Sphere(0.08f, 4).Moved(0.1f, 0.95f, 1.05f).Painted(Ember).Glowing();
     return trunk.Painted(Upward({0x902810, Soot, Soot, 0x8890A0})) + Several(4, [&](int i) {
                return bough.Scaled(1.1f - 0.12f * i).Turned(0, 105.0f * i, 0).Moved(0, 0.9f + 0.33f * i, 0);
+           });
+}
+
+/// What the fire left of a tree: a split trunk, still red-hot where it broke.
+Model MakeBurntSnag() {
+    const Shape trunk = Tube({{0, -0.1f, 0}, {0.1f, 0.7f, 0.04f}, {0.02f, 1.45f, 0}}, {0.34f, 0.22f, 0.17f},
+                             {.sides = 5, .steps = 2, .ends = TubeEnds::Flat});
+    const Shape splinter = Tube({{0, 0, 0}, {0.1f, 0.4f, 0}, {0.26f, 0.75f, 0}}, {0.1f, 0.02f}, Twig)
+                               .Painted(Upward({Soot, 0x8890A0}));
+    const Shape stub = Tube({{0, 0, 0}, {0, 0.12f, 0.4f}}, {0.07f, 0.03f}, Twig).Painted(Soot) +
+                       Sphere(0.07f, 4).Moved(0, 0.12f, 0.4f).Painted(Ember).Glowing();
+    return trunk.Painted(Upward({0x902810, Soot, Soot, 0x5C6070})) +
+           Disc(0.15f, 5).Moved(0.02f, 1.46f, 0).Painted(Outward({Gold, Ember})).Glowing() +
+           (splinter.Turned(0, 0, 8).Moved(0.05f, 1.35f, 0) +
+            splinter.Scaled(0.7f).Turned(0, 160, 0).Moved(0, 1.3f, 0)) +
+           Several(3, [&](int i) {
+               return stub.Scaled(1 - 0.2f * i).Turned(0, 130.0f * i, 0).Moved(0, 0.6f + 0.3f * i, 0);
            });
 }
 
@@ -110,11 +128,15 @@ Shape Mountain() {
 }
 
 Model MakeVolcano() {
-    const Shape smoke = Several(6, [](int i) {
-        return Blob(Vec3(0.5f + 0.16f * i), i, 8)
-            .Moved(0.12f * i * i, CraterHeight + 0.5f + 0.6f * i, 0.2f * i);
+    // Puffs that swell as they rise and lean away on the wind, lit from below by the crater.
+    constexpr int Puffs = 16;
+    const Shape smoke = Several(Puffs, [](int i) {
+        const float rise = float(i) / (Puffs - 1), size = 0.42f + 0.95f * rise + 0.12f * std::sin(i * 2.3f);
+        const Vec3 at{1.9f * std::pow(rise, 1.7f) + 0.3f * std::sin(i * 2.1f),
+                      CraterHeight + 0.2f + 5.4f * rise, 0.3f * rise + 0.3f * std::cos(i * 1.7f)};
+        return Blob({size, size * 0.8f, size}, i, 10).Moved(at);
     });
-    return Model((Mountain() + smoke.Painted(Upward({Ember, 0x685860, 0x585868, 0x787888})))
+    return Model((Mountain() + smoke.Painted(Upward({0xE86030, 0x804850, 0x6C5C68, 0x8C8494, 0xA49CAC})))
                      .Scaled({4, 4.6f, 4}))
         .WithoutShadow();
 }
@@ -149,7 +171,17 @@ Model MakeForge() {
             .Moved(0, 3.3f - 0.27f * row, 0.3f + 0.5f * row)
             .Painted(Lerp(Brick, Copper, row % 2 * 0.5f));
     });
-    return Block({4.4f, 2.5f, 3.4f}).Painted(Mottled(Stone, PaleStone, 0.7f)) +
+    const Region mortar = [courses = Bands({0, 1, 0.08f}, 0.42f)](const Vertex& at) {
+        return courses(at) - 0.82f;
+    };
+    const Shape ingots =
+        RoundedBox({0.36f, 0.1f, 0.16f}, 0.03f).Row(3, {0, 0, 0.2f}).Moved(0, 0.55f, 0) +
+        RoundedBox({0.36f, 0.1f, 0.16f}, 0.03f).Turned(0, 90, 0).Row(2, {0.19f, 0, 0}).Moved(-0.1f, 0.65f, 0);
+    const Shape stock =
+        RoundedBox({0.9f, 0.5f, 0.7f}, 0.06f).Painted(Plump(Mottled(Stone, PaleStone, 0.3f))) +
+        ingots.Painted(Upward({Ember, Gold})).Glowing(0.8f);
+    return Block({4.4f, 2.5f, 3.4f}).Painted(Mottled(Stone, PaleStone, 0.7f)).PaintedIn(mortar, Soot) +
+           stock.Turned(0, 15, 0).Moved(-1.55f, 0, 2.05f) +
            Extrusion({{-1.7f, 2.4f}, {1.7f, 2.4f}, {0, 3.35f}}, 4.3f, 0.05f).Turned(0, 90, 0).Painted(Stone) +
            tiles.Ring(2) + Chimney(0.6f, ForgeHeight) + FireMouth(1.3f).Moved(0, 0, 1.85f) +
            Column(0.4f, 2.3f).Moved(2.2f, 0, 1.7f).Paired();
@@ -195,6 +227,36 @@ Model MakeBench() {
            Block({1.5f, 0.12f, 0.22f}).Row(2, {0, 0, 0.25f}).Moved(0, 0.3f, 0).Painted(Plump(Wood));
 }
 
+/// Sausages and peppers turning on a skewer, between two forked posts, over a fire of embers.
+Model MakeSpit() {
+    const Shape post = Tube({{0, 0, 0}, {0.02f, 0.9f, 0}}, {0.06f, 0.05f}, {.sides = 5, .steps = 1}) +
+                       Tube({{0, 0.85f, 0}, {0, 1.1f, 0.12f}}, 0.035f, Twig) +
+                       Tube({{0, 0.85f, 0}, {0, 1.1f, -0.12f}}, 0.035f, Twig);
+    const Shape sausage = Capsule({0, 0, -0.16f}, {0, 0, 0.16f}, 0.09f, 6).Painted(Plump(0xB85C34));
+    const Shape food = sausage.Turned(0, 90, 0).Moved(-0.35f, 0, 0) +
+                       Pepper(0.42f).Turned(0, 0, 90).Moved(0.2f, 0, 0) +
+                       sausage.Turned(0, 90, 0).Moved(0.42f, 0, 0);
+    const Shape embers = Rock({0.16f, 0.1f, 0.14f}, 5, 14).Painted(Topped(Soot, Ember)).Ring(5).Scaled(1.3f);
+    return post.Painted(Plump(Wood)).Moved(0.75f, 0, 0).Paired() +
+           Cylinder(0.025f, 1.7f, 0.01f, 5).Turned(0, 0, 90).Moved(0.85f, 0.98f, 0).Painted(Steel) +
+           food.Moved(0, 0.98f, 0) + embers + Flames(0.45f) +
+           Cylinder(0.05f, 0.25f, 0.01f, 5).Turned(0, 0, 90).Moved(0.95f, 0.98f, 0).Painted(Iron);
+}
+
+/// A crate of the camp's supplies, heaped with peppers.
+Model MakePepperCrate() {
+    const Shape slats = RoundedBox({0.9f, 0.14f, 0.04f}, 0.015f).Row(3, {0, 0.17f, 0}).Moved(0, 0.1f, 0.3f);
+    const Shape crate = slats.Ring(2) + slats.Scaled({0.66f, 1, 1}).Turned(0, 90, 0).Moved(0, 0, 0).Ring(2) +
+                        Column(0.06f, 0.5f).Moved(0.42f, 0, 0.28f).Ring(4) +
+                        Block({0.84f, 0.04f, 0.56f}).Moved(0, 0.04f, 0);
+    const Shape heap = Several(9, [](int i) {
+        return Pepper(0.36f)
+            .Turned(90, 40.0f * i, 0)
+            .Moved(Around(40.0f * i, 0.12f + 0.05f * (i % 3), 0.48f + 0.05f * (i % 2)));
+    });
+    return crate.Painted(Plump(Wood)) + heap;
+}
+
 Model MakeChiliRack() {
     const Shape frame = Beam({1.2f, 0, 0}, {1.15f, 1.7f, 0}, {0.14f, 0.14f}).Paired() +
                         Beam({-1.35f, 1.6f, 0}, {1.35f, 1.6f, 0}, {0.1f, 0.1f});
@@ -222,6 +284,35 @@ Model MakeBridge() {
            (posts.Row(2, {0, 0, 5.2f}) + rail).Moved(1.8f, 0, 0).Paired();
 }
 
+/// The hot plate of the arena, in low relief over its painted floor: red-hot coils on iron spokes, tongues
+/// of flame inlaid in a ring, and a bolted steel rim.
+Model MakeStoveTop() {
+    const float coilRadii[] = {1.0f, 2.1f, 3.2f};
+    const Shape coils = Several(3, [&](int i) {
+        return Torus(coilRadii[i], 0.075f, 24 + 12 * i, 5).Scaled({1, 0.8f, 1}).Moved(0, 0.03f, 0);
+    });
+    const Shape spokes = Block({0.18f, 0.05f, 7}).Moved(0, 0.01f, 0).Turned(0, 45, 0).Ring(2);
+    const Outline tongue{{-0.21f, 0},    {-0.1f, -0.07f}, {0.1f, -0.07f}, {0.21f, 0},
+                         {0.16f, 0.55f}, {0.02f, 1.35f},  {-0.09f, 0.7f}};
+    const Shape flames = Extrusion(tongue, 0.05f, 0.015f).Turned(90, 0, 0).Moved(0, 0.02f, 4.35f).Ring(24);
+    const Shape rim = Lathe({{ArenaRadius - 0.52f, 0},
+                             {ArenaRadius - 0.48f, 0.06f},
+                             {ArenaRadius - 0.04f, 0.06f},
+                             {ArenaRadius + 0.02f, 0}},
+                            {.sides = 48, .steps = 1})
+                          .Faceted();
+    const Shape bolts = Dome({0.09f, 0.06f, 0.09f}, 5).Moved(0, 0.05f, ArenaRadius - 0.25f).Ring(24);
+    // The gas jets of the burner, between the coils and the flames.
+    const Shape jets = Torus(0.1f, 0.035f, 6, 3).Moved(0, 0.02f, 3.78f).Ring(30);
+    const Shape jetFlames = Cone(0.065f, 0.16f, 4).Moved(0, 0.02f, 3.78f).Ring(30);
+    return Model(spokes.Painted(Topped(Soot, Iron)) +
+                 coils.Painted(Upward({0xC02008, 0xFF8A28, 0xFFC860})).Glowing(0.85f) +
+                 flames.Painted(Outward({Gold, Ember, 0xC82010})).Glowing(0.75f) +
+                 rim.Painted(Topped(Iron, 0x98A8B8)) + bolts.Painted(Plump(Steel)) + jets.Painted(Iron) +
+                 jetFlames.Painted(Upward({0x1848E8, 0x60A8FF, 0xC0E8FF})).Glowing(0.9f))
+        .WithoutShadow();
+}
+
 void AddGlow(SceneObject& prop) {
     SceneObject& glow = prop.CreateChild("Lueur", {0, 1.5f, 0});
     glow.Add<Light>(LightType::Point, Color::Hex(0xFF9838), 1.0f).range = 4.5f;
@@ -247,6 +338,11 @@ constexpr Prop BurntTree{.model = {"lave/burnt-tree", MakeBurntTree},
                          .solid = true,
                          .shadeSpread = 1,
                          .name = "Lv_ArbreCalcine"};
+constexpr Prop BurntSnag{.model = {"lave/burnt-snag", MakeBurntSnag},
+                         .radius = 0.4f,
+                         .solid = true,
+                         .shadeSpread = 0.5f,
+                         .name = "Lv_ArbreCalcineSouche"};
 constexpr Prop Basalt = Solid({"lave/basalt", MakeBasalt}, 0.95f);
 constexpr Prop BasaltWall{.model = {"lave/wall", MakeBasaltWall}, .size = {2.4f, 0.8f}, .shade = 0};
 constexpr Prop FireCrystals = Solid({"lave/crystals", MakeFireCrystals}, 0.5f);
@@ -267,7 +363,18 @@ constexpr Prop Grill = Solid({"lave/grill", MakeGrill}, 0.7f);
 constexpr Prop Brazier{.model = {"lave/brazier", MakeBrazier}, .shade = 0, .equip = AddGlow};
 constexpr Prop Bench{.model = {"lave/bench", MakeBench}, .size = {1.5f, 0.55f}};
 constexpr Prop ChiliRack{.model = {"lave/chili-rack", MakeChiliRack}, .size = {2.6f, 0.4f}, .equip = Sway};
+constexpr Prop Spit{.model = {"lave/spit", MakeSpit}, .size = {1.8f, 0.5f}, .solid = true};
+constexpr Prop PepperCrate = Solid({"lave/pepper-crate", MakePepperCrate}, 0.5f);
 constexpr Prop GiantFork = Solid({"lave/giant-fork", MakeGiantFork}, 0.5f);
+// Low enough to be walked over: the crossroads' grate over the lava below.
+constexpr Prop Drain{
+    .model = {"lave/drain",
+              [] {
+                  return Model(Grate(1.3f).Scaled({1, 0.45f, 1}).Moved(0, 0.03f, 0)).WithoutShadow();
+              }},
+    .radius = 1.3f,
+    .shade = 0};
+constexpr Prop StoveTop{.model = {"lave/stove-top", MakeStoveTop}, .radius = 6.6f, .shade = 0};
 constexpr Prop Bridge{.model = {"lave/bridge", MakeBridge}, .size = {3.8f, 6}, .shade = 0};
 
 }  // namespace pelmora::Lave
