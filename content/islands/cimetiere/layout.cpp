@@ -33,7 +33,7 @@ void LayMonuments(Layout& layout) {
               {{-24, 26}, {18, 26.4f}, {26.5f, -14}, {12.5f, 5}, {-27, -14}, {12.5f, -26}, {25.5f, 19}});
     PlaceEach(layout, Gargoyle,
               {{-2.9f, 5.9f},
-               {3.6f, 5.6f},
+               {6.8f, 6.2f},
                {-6.4f, 25.4f},
                {6.6f, 25.4f},
                {-7.2f, 19.5f},
@@ -42,8 +42,7 @@ void LayMonuments(Layout& layout) {
                {8, -21.8f},
                {-8.2f, -22.4f},
                {14, 17.6f},
-               {22, 17.6f},
-               {-18, 6.6f}},
+               {22, 17.6f}},
               1.15f);
     PlaceEach(layout, Lamp,
               {{-2.2f, -17.6f},
@@ -59,8 +58,8 @@ void LayMonuments(Layout& layout) {
               {{-7.6f, -11.4f},
                {9.4f, -16.4f},
                {-6.6f, 5.6f},
-               {7.4f, 4.4f},
-               {-10, 22},
+               {9.6f, 3.4f},
+               {-10.4f, 26.4f},
                {11, 27},
                {-13.5f, 27},
                {-27, 20},
@@ -75,6 +74,15 @@ void LayMonuments(Layout& layout) {
     layout.Place(Cauldron, WitchCircle + Vec2(3.6f, 3), {0, 1.3f});
     layout.Ring(WitchCircle, 3.8f, {.props = {&Candles, &Toadstools}, .spacing = 1.1f, .jitter = 0.3f});
     layout.Ring(Arena, ArenaRadius + 0.7f, {.props = {&Candles}, .spacing = 1.4f, .jitter = 0.3f});
+}
+
+/// In the world these gates open: the footbridge to the witch's circle and the way to the brain's pen. Alone
+/// they stay shut, and the main bridge leads round.
+void LayGates(Layout& layout) {
+    const Vec2 south = FootbridgeCenter - Vec2(0, BridgeHalfSize.y);
+    layout.Place(Railings, south + Vec2(-0.55f, 1), {180, 1, 0});
+    layout.Place(Gargoyle, south + Vec2(1.15f, 1.05f), {180, 1.05f, 0});
+    layout.Place(Gargoyle, {5.4f, 14.2f}, {200, 1.15f});
 }
 
 void LayStream(Layout& layout) {
@@ -148,7 +156,7 @@ void LayPumpkins(Layout& layout) {
                {-2.4f, 13.2f},
                {-2.4f, 26.8f},
                {3, 26.8f},
-               {-17, -9},
+               {-24, -6.4f},
                {-19.2f, 2.4f}});
     for (const Rect patch : PumpkinPatches)
         layout.Scatter({.props = {&Pumpkin}, .count = 13, .area = patch, .scale = {0.8f, 1.5f}, .gap = 0.2f});
@@ -157,6 +165,13 @@ void LayPumpkins(Layout& layout) {
 void LayWeeds(Layout& layout) {
     const Where atTheEdge = [](Vec2 point) { return std::max(std::abs(point.x), point.y) > 26; };
     layout.Scatter({.props = {&Cypress}, .count = 14, .where = atTheEdge});
+    // A tall dark row behind the railings closes the north, out of reach and so without trunks to bump.
+    for (float x = -28.5f; x < 29; x += 2.6f) {
+        if (std::abs(x - 0.5f) < 5 || std::abs(x + 19) < 2) continue;
+        layout.Place(FenceCypress,
+                     {x + layout.Chance().Range(-0.5f, 0.5f), layout.Chance().Range(31.5f, 31.8f)},
+                     {layout.Chance().Range(0, 360), layout.Chance().Range(1.5f, 2.1f)});
+    }
     layout.Scatter({.props = {&Candles}, .count = 40, .where = [&](Vec2 point) {
                         return IsOnTheTurf(point) && layout.Land().DistanceToPath(point) < 0.7f;
                     }});
@@ -183,7 +198,7 @@ void LayMoor(Layout& layout) {
 
 void Lay(Layout& layout) {
     for (const auto lay :
-         {LayCamp, LayMonuments, LayRailings, LayPumpkins, LayGraves, LayStream, LayWeeds, LayMoor})
+         {LayCamp, LayGates, LayMonuments, LayRailings, LayPumpkins, LayGraves, LayStream, LayWeeds, LayMoor})
         lay(layout);
 }
 

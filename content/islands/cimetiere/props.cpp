@@ -73,7 +73,7 @@ Shape Tower(float height) {
 Model MakeChapel() {
     const Shape aisle = Nave({3.2f, 2.8f, 3.6f}, 1.9f).Turned(0, 90, 0).Moved(2.8f, 0, -0.2f) +
                         Opening(0.7f, 1.6f, Flame).Row(2, {1.5f, 0, 0}).Moved(2.8f, 0.7f, 1.42f);
-    return aisle.Paired() + Tower(5.8f).Moved(0, 0, 0.8f);
+    return aisle.Paired() + Tower(7.6f).Moved(0, 0, 0.8f);
 }
 
 Model MakeCrypt() {
@@ -372,7 +372,9 @@ constexpr Prop Cauldron = Standing({"cimetiere/cauldron", MakeCauldron}, 0.9f, S
 constexpr Prop Candles{.model = {"cimetiere/candles", MakeCandles}, .shade = 0};
 
 constexpr Prop DeadTree = Standing({"cimetiere/dead-tree", MakeDeadTree}, 0.7f);
-constexpr Prop Cypress = Standing({"cimetiere/cypress", MakeCypress}, 0.7f);
+constexpr ModelRecipe CypressModel{"cimetiere/cypress", MakeCypress};
+constexpr Prop Cypress = Standing(CypressModel, 0.7f);
+constexpr Prop FenceCypress{.model = CypressModel, .radius = 0.7f, .shadeSpread = 1.2f};
 constexpr Prop JackOLantern{.model = LanternModel, .radius = 0.45f};
 constexpr Prop GreatLantern = Standing(LanternModel, 0.45f, Shine<0xFF9030>);
 constexpr Prop Pumpkin{.model = {"cimetiere/pumpkin", MakePumpkin}, .tintSpread = 0.12f};

@@ -9,7 +9,7 @@ extern const Prop Chapel, Belfry, Crypt, Headstone, CrossGrave, Obelisk, Tomb, L
     Railings, Lamp, Bridge, Cauldron, Candles;
 
 // What grows, lies about or haunts.
-extern const Prop DeadTree, Cypress, JackOLantern, GreatLantern, Pumpkin, Bones, PaleGrass, Nightshade,
-    Toadstools, Ghost;
+extern const Prop DeadTree, Cypress, FenceCypress, JackOLantern, GreatLantern, Pumpkin, Bones, PaleGrass,
+    Nightshade, Toadstools, Ghost;
 
 }  // namespace pelmora::Cimetiere
