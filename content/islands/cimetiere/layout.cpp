@@ -23,6 +23,7 @@ void LayCamp(Layout& layout) {
     layout.Place(Coffin, Hearth + Vec2(-1.8f, 0.4f), {195});
     layout.Place(Coffin, Hearth + Vec2(0.2f, -1.9f), {100});
     layout.Place(Crypt, {-5.2f, -16}, {165, 0.9f});
+    layout.Place(Spade, Hearth + Vec2(-2.3f, -1.7f), {150});
     PlaceEach(layout, Headstone, {{4.2f, -22.6f}, {5.8f, -22.2f}, {-4.6f, -28}, {5.6f, -28.4f}});
 }
 

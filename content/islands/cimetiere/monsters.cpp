@@ -72,15 +72,24 @@ Model VampireGarlic() {
               {.sides = 28})
             .Ribbed(7, 0.12f)
             .Painted(Plump(Stripes(0xFFF8F0, 0xC8A0D0, 7)));
-    const Shape cape =
-        Extrusion(
-            {{0, 0.3f}, {0, 1}, {0.55f, 1.3f}, {0.95f, 0.8f}, {0.72f, 0.78f}, {0.66f, 0.48f}, {0.45f, 0.52f}},
-            0.04f, 0.01f)
-            .Paired();
-    Monster garlic = Creature(
-        bulb,
-        cape.Painted(0xE02040).Moved(0, 0, -0.26f) + cape.Scaled(1.06f).Painted(Ink).Moved(0, -0.03f, -0.31f),
-        Tempers::Furious, 0.56f, 0.14f, 0xF0E0E8);
+    // A bat's wing on each side, swept back.
+    const Outline wing = Curves::RoundCorners({{0, 0.25f},
+                                               {0, 1.05f},
+                                               {0.32f, 1.24f},
+                                               {0.64f, 1.3f},
+                                               {1, 1},
+                                               {0.86f, 0.84f},
+                                               {0.8f, 0.6f},
+                                               {0.64f, 0.7f},
+                                               {0.52f, 0.44f},
+                                               {0.32f, 0.52f}},
+                                              0.05f);
+    const Shape cape = (Extrusion(wing, 0.04f, 0.01f).Painted(0xE02040) +
+                        Extrusion(wing, 0.04f, 0.01f).Scaled(1.06f).Painted(Ink).Moved(0, -0.03f, -0.05f))
+                           .Turned(0, 24, 0)
+                           .Moved(0.05f, 0, -0.24f)
+                           .Paired();
+    Monster garlic = Creature(bulb, cape, Tempers::Furious, 0.56f, 0.14f, 0xF0E0E8);
     garlic.face.temper.smile = 0.4f;
     garlic.face.iris = Color::Hex(0xD02030);
     return Assemble(garlic);
