@@ -131,6 +131,12 @@ void LayGraves(Layout& layout) {
                {-26, 3.4f},
                {-3.4f, -2.8f},
                {-4.2f, -13}});
+    // Tended: the grave nearest the west path has candles, a posy and weeds at the edge of the stones.
+    layout.Place(Candles, {-19.6f, 1.15f}, {200});
+    layout.Place(Nightshade, {-20.1f, 1.25f}, {170});
+    layout.Place(Toadstools, {-21.3f, 1.1f}, {30});
+    layout.Place(PaleGrass, {-19.2f, 0.75f}, {0, 1.5f});
+    layout.Place(Toadstools, {-18.5f, 1.2f}, {250, 0.8f});
     RandomStream& chance = layout.Chance();
     for (float z = -27.4f; z < 26; z += 3.1f) {
         for (float x = -26.2f; x < 27; x += 2.1f) {
@@ -141,7 +147,7 @@ void LayGraves(Layout& layout) {
                     PlaceEach(layout, *Kinds[chance.Below(int(std::size(Kinds)))], {at},
                               chance.Range(0.95f, 1.25f));
             } else if (chance.Value() < 0.4f) {
-                PlaceEach(layout, chance.Value() < 0.75f ? Ledger : JackOLantern, {at});
+                PlaceEach(layout, chance.Value() < 0.75f || Stage.Contains(at) ? Ledger : JackOLantern, {at});
             }
         }
     }
