@@ -289,6 +289,37 @@ TEST(Rosters, HoldEveryMonsterUnderItsExactName) {
     }
 }
 
+/// Props that the world's tidy rules switch off to open a way, each to be found in its area (bounds
+/// included).
+struct TidiedProp {
+    ZoneId zone;
+    std::string_view name;
+    Rect area;
+};
+
+constexpr TidiedProp TidiedProps[] = {
+    // The gate and its gargoyle at the south end of the footbridge to the witch's circle.
+    {ZoneId::Cimetiere, "CimGrille", {{-20, 9.2f}, {-17.6f, 11.2f}}},
+    {ZoneId::Cimetiere, "CimGargouille", {{-18.6f, 9.2f}, {-17.2f, 10.4f}}},
+    // The sentinel on the way to the brain's pen.
+    {ZoneId::Cimetiere, "CimGargouille", {{4.6f, 13.4f}, {6.2f, 15}}},
+};
+
+TEST(IslandLayouts, PutThePropsThatTheWorldTidiesAway) {
+    for (const TidiedProp& tidied : TidiedProps) {
+        const IslandEntry& entry = *std::ranges::find(AllIslands(), tidied.zone, &IslandEntry::zone);
+        const Layout layout = LayOut(entry.describe());
+        const auto inArea = [&](const PlacedProp& placed) {
+            const Vec2 at = XZ(placed.position);
+            return placed.prop->name == tidied.name && at.x >= tidied.area.min.x &&
+                   at.x <= tidied.area.max.x && at.y >= tidied.area.min.y && at.y <= tidied.area.max.y;
+        };
+        EXPECT_TRUE(std::ranges::any_of(layout.Props(), inArea))
+            << NameOf(tidied.zone) << ": no " << tidied.name << " in " << tidied.area.min.x << ", "
+            << tidied.area.min.y << " to " << tidied.area.max.x << ", " << tidied.area.max.y;
+    }
+}
+
 constexpr Prop Stone{.model = {"stone"}, .radius = 0.5f, .solid = true};
 
 TEST(Layout, ScattersSolidPropsApartAndOutOfTheWay) {

@@ -23,6 +23,7 @@ void LayCamp(Layout& layout) {
     layout.Place(Coffin, Hearth + Vec2(-1.8f, 0.4f), {195});
     layout.Place(Coffin, Hearth + Vec2(0.2f, -1.9f), {100});
     layout.Place(Crypt, {-5.2f, -16}, {165, 0.9f});
+    layout.Place(Spade, Hearth + Vec2(-2.3f, -1.7f), {150});
     PlaceEach(layout, Headstone, {{4.2f, -22.6f}, {5.8f, -22.2f}, {-4.6f, -28}, {5.6f, -28.4f}});
 }
 
@@ -33,7 +34,7 @@ void LayMonuments(Layout& layout) {
               {{-24, 26}, {18, 26.4f}, {26.5f, -14}, {12.5f, 5}, {-27, -14}, {12.5f, -26}, {25.5f, 19}});
     PlaceEach(layout, Gargoyle,
               {{-2.9f, 5.9f},
-               {3.6f, 5.6f},
+               {6.8f, 6.2f},
                {-6.4f, 25.4f},
                {6.6f, 25.4f},
                {-7.2f, 19.5f},
@@ -42,8 +43,7 @@ void LayMonuments(Layout& layout) {
                {8, -21.8f},
                {-8.2f, -22.4f},
                {14, 17.6f},
-               {22, 17.6f},
-               {-18, 6.6f}},
+               {22, 17.6f}},
               1.15f);
     PlaceEach(layout, Lamp,
               {{-2.2f, -17.6f},
@@ -59,8 +59,8 @@ void LayMonuments(Layout& layout) {
               {{-7.6f, -11.4f},
                {9.4f, -16.4f},
                {-6.6f, 5.6f},
-               {7.4f, 4.4f},
-               {-10, 22},
+               {9.6f, 3.4f},
+               {-10.4f, 26.4f},
                {11, 27},
                {-13.5f, 27},
                {-27, 20},
@@ -75,6 +75,15 @@ void LayMonuments(Layout& layout) {
     layout.Place(Cauldron, WitchCircle + Vec2(3.6f, 3), {0, 1.3f});
     layout.Ring(WitchCircle, 3.8f, {.props = {&Candles, &Toadstools}, .spacing = 1.1f, .jitter = 0.3f});
     layout.Ring(Arena, ArenaRadius + 0.7f, {.props = {&Candles}, .spacing = 1.4f, .jitter = 0.3f});
+}
+
+/// In the world these gates open: the footbridge to the witch's circle and the way to the brain's pen. Alone
+/// they stay shut, and the main bridge leads round.
+void LayGates(Layout& layout) {
+    const Vec2 south = FootbridgeCenter - Vec2(0, BridgeHalfSize.y);
+    layout.Place(Railings, south + Vec2(-0.55f, 1), {180, 1, 0});
+    layout.Place(Gargoyle, south + Vec2(1.15f, 1.05f), {180, 1.05f, 0});
+    layout.Place(Gargoyle, {5.4f, 14.2f}, {200, 1.15f});
 }
 
 void LayStream(Layout& layout) {
@@ -122,6 +131,12 @@ void LayGraves(Layout& layout) {
                {-26, 3.4f},
                {-3.4f, -2.8f},
                {-4.2f, -13}});
+    // Tended: the grave nearest the west path has candles, a posy and weeds at the edge of the stones.
+    layout.Place(Candles, {-19.6f, 1.15f}, {200});
+    layout.Place(Nightshade, {-20.1f, 1.25f}, {170});
+    layout.Place(Toadstools, {-21.3f, 1.1f}, {30});
+    layout.Place(PaleGrass, {-19.2f, 0.75f}, {0, 1.5f});
+    layout.Place(Toadstools, {-18.5f, 1.2f}, {250, 0.8f});
     RandomStream& chance = layout.Chance();
     for (float z = -27.4f; z < 26; z += 3.1f) {
         for (float x = -26.2f; x < 27; x += 2.1f) {
@@ -132,7 +147,7 @@ void LayGraves(Layout& layout) {
                     PlaceEach(layout, *Kinds[chance.Below(int(std::size(Kinds)))], {at},
                               chance.Range(0.95f, 1.25f));
             } else if (chance.Value() < 0.4f) {
-                PlaceEach(layout, chance.Value() < 0.75f ? Ledger : JackOLantern, {at});
+                PlaceEach(layout, chance.Value() < 0.75f || Stage.Contains(at) ? Ledger : JackOLantern, {at});
             }
         }
     }
@@ -148,7 +163,7 @@ void LayPumpkins(Layout& layout) {
                {-2.4f, 13.2f},
                {-2.4f, 26.8f},
                {3, 26.8f},
-               {-17, -9},
+               {-24, -6.4f},
                {-19.2f, 2.4f}});
     for (const Rect patch : PumpkinPatches)
         layout.Scatter({.props = {&Pumpkin}, .count = 13, .area = patch, .scale = {0.8f, 1.5f}, .gap = 0.2f});
@@ -157,6 +172,13 @@ void LayPumpkins(Layout& layout) {
 void LayWeeds(Layout& layout) {
     const Where atTheEdge = [](Vec2 point) { return std::max(std::abs(point.x), point.y) > 26; };
     layout.Scatter({.props = {&Cypress}, .count = 14, .where = atTheEdge});
+    // A tall dark row behind the railings closes the north, out of reach and so without trunks to bump.
+    for (float x = -28.5f; x < 29; x += 2.6f) {
+        if (std::abs(x - 0.5f) < 5 || std::abs(x + 19) < 2) continue;
+        layout.Place(FenceCypress,
+                     {x + layout.Chance().Range(-0.5f, 0.5f), layout.Chance().Range(31.5f, 31.8f)},
+                     {layout.Chance().Range(0, 360), layout.Chance().Range(1.5f, 2.1f)});
+    }
     layout.Scatter({.props = {&Candles}, .count = 40, .where = [&](Vec2 point) {
                         return IsOnTheTurf(point) && layout.Land().DistanceToPath(point) < 0.7f;
                     }});
@@ -183,7 +205,7 @@ void LayMoor(Layout& layout) {
 
 void Lay(Layout& layout) {
     for (const auto lay :
-         {LayCamp, LayMonuments, LayRailings, LayPumpkins, LayGraves, LayStream, LayWeeds, LayMoor})
+         {LayCamp, LayGates, LayMonuments, LayRailings, LayPumpkins, LayGraves, LayStream, LayWeeds, LayMoor})
         lay(layout);
 }
 

@@ -72,15 +72,24 @@ Model VampireGarlic() {
               {.sides = 28})
             .Ribbed(7, 0.12f)
             .Painted(Plump(Stripes(0xFFF8F0, 0xC8A0D0, 7)));
-    const Shape cape =
-        Extrusion(
-            {{0, 0.3f}, {0, 1}, {0.55f, 1.3f}, {0.95f, 0.8f}, {0.72f, 0.78f}, {0.66f, 0.48f}, {0.45f, 0.52f}},
-            0.04f, 0.01f)
-            .Paired();
-    Monster garlic = Creature(
-        bulb,
-        cape.Painted(0xE02040).Moved(0, 0, -0.26f) + cape.Scaled(1.06f).Painted(Ink).Moved(0, -0.03f, -0.31f),
-        Tempers::Furious, 0.56f, 0.14f, 0xF0E0E8);
+    // A bat's wing on each side, swept back.
+    const Outline wing = Curves::RoundCorners({{0, 0.25f},
+                                               {0, 1.05f},
+                                               {0.32f, 1.24f},
+                                               {0.64f, 1.3f},
+                                               {1, 1},
+                                               {0.86f, 0.84f},
+                                               {0.8f, 0.6f},
+                                               {0.64f, 0.7f},
+                                               {0.52f, 0.44f},
+                                               {0.32f, 0.52f}},
+                                              0.05f);
+    const Shape cape = (Extrusion(wing, 0.04f, 0.01f).Painted(0xE02040) +
+                        Extrusion(wing, 0.04f, 0.01f).Scaled(1.06f).Painted(Ink).Moved(0, -0.03f, -0.05f))
+                           .Turned(0, 24, 0)
+                           .Moved(0.05f, 0, -0.24f)
+                           .Paired();
+    Monster garlic = Creature(bulb, cape, Tempers::Furious, 0.56f, 0.14f, 0xF0E0E8);
     garlic.face.temper.smile = 0.4f;
     garlic.face.iris = Color::Hex(0xD02030);
     return Assemble(garlic);
@@ -126,9 +135,13 @@ Model SkeletonLeek() {
 
 Model BrainCauliflower() {
     const Shape head = Ellipsoid({0.48f, 0.42f, 0.46f}, 16).Moved(0, 0.62f, 0).Painted(Plump(0xF4F0D0));
-    const Shape florets = Several(7, [](int i) {
-                              return Blob(Vec3(0.17f), i, 7).Moved(Around(66 + 38.0f * i, 0.43f, 0.86f));
-                          }).Painted(Plump(Bone));
+    // The curd in two rings of smooth knobs round the brain, the lower ring set between the upper.
+    const Shape florets =
+        Several(14, [](int i) {
+            const bool upper = i % 2 == 0;
+            return Blob(Vec3(upper ? 0.17f : 0.15f), i, 10)
+                .Moved(Around(50 + 19.0f * i, upper ? 0.42f : 0.47f, upper ? 0.88f : 0.66f));
+        }).Painted(Plump(Bone));
     const Shape folds = Several(4, [](int i) {
         const float z = 0.14f * i - 0.28f;
         return Tube(
@@ -137,11 +150,13 @@ Model BrainCauliflower() {
     });
     const Shape brain = folds.Paired().Painted(Plump(0xFF98B8)) +
                         Ellipsoid({0.33f, 0.24f, 0.32f}, 8).Painted(0xC84878).Moved(0, 1.02f, -0.07f);
-    const Shape leaves = Leaf({.length = 0.75f, .width = 0.42f, .rise = 30, .droop = 30, .rows = 3})
-                             .Painted(Plump(Green))
-                             .Ring(6)
-                             .Turned(0, 30, 0)
-                             .Moved(0, 0.26f, 0);
+    // Wrapper leaves, cupped under the curd and kept below the mouth.
+    const Shape leaves =
+        Leaf({.length = 0.78f, .width = 0.5f, .roundness = 0.7f, .rise = 40, .droop = 34, .cup = 0.45f})
+            .Painted(Lengthwise({0x2C7038, Green, 0x90D070}))
+            .Ring(6)
+            .Turned(0, 30, 0)
+            .Moved(0, 0.1f, 0);
     Monster cauliflower =
         Creature(head, florets + brain.Glossy(0.7f) + leaves, Tempers::Manic, 0.6f, 0.145f, 0xE8E0B8);
     cauliflower.scale = 2;

@@ -73,7 +73,7 @@ Shape Tower(float height) {
 Model MakeChapel() {
     const Shape aisle = Nave({3.2f, 2.8f, 3.6f}, 1.9f).Turned(0, 90, 0).Moved(2.8f, 0, -0.2f) +
                         Opening(0.7f, 1.6f, Flame).Row(2, {1.5f, 0, 0}).Moved(2.8f, 0.7f, 1.42f);
-    return aisle.Paired() + Tower(5.8f).Moved(0, 0, 0.8f);
+    return aisle.Paired() + Tower(7.6f).Moved(0, 0, 0.8f);
 }
 
 Model MakeCrypt() {
@@ -234,6 +234,21 @@ Model MakeCauldron() {
            Rock({0.2f, 0.12f, 0.2f}, 2, 16).Painted(DarkStone).Moved(0, 0, 0.95f).Ring(9);
 }
 
+/// The gravedigger's: a spade left standing in a fresh heap, a pick across it.
+Model MakeSpade() {
+    const Shape spade = Capsule({0, 0.2f, 0}, {0, 1.25f, 0}, 0.035f, 5).Painted(Wood) +
+                        Block({0.24f, 0.05f, 0.05f}).Painted(Wood).Moved(0, 1.28f, 0) +
+                        Block({0.3f, 0.38f, 0.04f}).Painted(Upward({Iron, 0x8884A8})).Moved(0, 0.05f, 0);
+    const Shape pick = Capsule({-0.55f, 0, 0}, {0.55f, 0, 0}, 0.03f, 5).Painted(Wood) +
+                       Tube({{-0.02f, 0, -0.3f}, {0, 0.06f, 0}, {-0.02f, 0, 0.3f}}, {0.02f, 0.045f, 0.02f},
+                            {.sides = 4, .steps = 2})
+                           .Painted(Iron)
+                           .Moved(0.55f, 0, 0);
+    return Dome({0.7f, 0.32f, 0.5f}, 10).Painted(Plump(Soil)) +
+           Rock({0.12f, 0.08f, 0.1f}, 2, 9).Painted(Soil).Moved(0.55f, 0, 0.35f).Ring(3) +
+           spade.Turned(-8, 0, 14).Moved(-0.1f, 0.12f, 0) + pick.Turned(0, 30, 8).Moved(0.1f, 0.3f, 0.25f);
+}
+
 Model MakeDeadTree() {
     constexpr TubeDetail Coarse{.sides = 5, .steps = 2, .ends = TubeEnds::Open};
     const Shape bough =
@@ -369,10 +384,13 @@ constexpr Prop Railings{
 constexpr Prop Lamp = Standing({"cimetiere/lamp", MakeLamp}, 0.2f, Shine<Flame>);
 constexpr Prop Bridge{.model = {"cimetiere/bridge", MakeBridge}, .size = {4, 5.2f}, .shade = 0};
 constexpr Prop Cauldron = Standing({"cimetiere/cauldron", MakeCauldron}, 0.9f, Shine<Spectral>);
+constexpr Prop Spade = Standing({"cimetiere/spade", MakeSpade}, 0.6f);
 constexpr Prop Candles{.model = {"cimetiere/candles", MakeCandles}, .shade = 0};
 
 constexpr Prop DeadTree = Standing({"cimetiere/dead-tree", MakeDeadTree}, 0.7f);
-constexpr Prop Cypress = Standing({"cimetiere/cypress", MakeCypress}, 0.7f);
+constexpr ModelRecipe CypressModel{"cimetiere/cypress", MakeCypress};
+constexpr Prop Cypress = Standing(CypressModel, 0.7f);
+constexpr Prop FenceCypress{.model = CypressModel, .radius = 0.7f, .shadeSpread = 1.2f};
 constexpr Prop JackOLantern{.model = LanternModel, .radius = 0.45f};
 constexpr Prop GreatLantern = Standing(LanternModel, 0.45f, Shine<0xFF9030>);
 constexpr Prop Pumpkin{.model = {"cimetiere/pumpkin", MakePumpkin}, .tintSpread = 0.12f};
