@@ -52,6 +52,7 @@ void LayTerraces(Layout& layout) {
     layout.Place(Hydrant, {2.9f, -14});
     layout.Place(Bin, {3.8f, -23.8f});
     for (const Vec2 at : FountainPlaces) layout.Place(Fountain, at, {180});
+    layout.Place(SplashPad, FountainSquare);
 }
 
 void LayCanal(Layout& layout) {
@@ -102,10 +103,13 @@ void LayStreets(Layout& layout) {
 }
 
 void LayMetro(Layout& layout) {
-    constexpr float Span = 4;
-    for (float x = -86; x <= 86; x += Span) layout.Place(Viaduct, {x, MetroLine}, {.height = 0});
-    for (const float x : {-22.0f, 18.0f}) layout.Place(Train, {x, MetroLine}, {.height = MetroHeight});
-    layout.Reserve({{-90, MetroLine - 1.5f}, {90, MetroLine + 1.5f}});
+    for (float x = -MetroEnd + ViaductSpan / 2; x < MetroEnd; x += ViaductSpan)
+        layout.Place(Viaduct, {x, MetroLine}, {.height = 0});
+    constexpr float Station = MetroEnd + PortalDepth / 2;
+    layout.Place(MetroPortal, {-Station, MetroLine}, {90});
+    layout.Place(MetroPortal, {Station, MetroLine}, {270});
+    for (const float x : TrainStarts) layout.Place(Train, {x, MetroLine}, {.height = MetroHeight});
+    layout.Reserve({{-MetroEnd - PortalDepth, MetroLine - 1.5f}, {MetroEnd + PortalDepth, MetroLine + 1.5f}});
 }
 
 void LayArena(Layout& layout) {
@@ -141,7 +145,7 @@ void LaySkyline(Layout& layout) {
     for (int i = -Lots; i < Lots; ++i) {
         for (int j = -Lots / 2 - 2; j < Lots; ++j) {
             const Vec2 at = (Vec2(i, j) + 0.5f) * Lot;
-            if (std::max(std::abs(at.x), std::abs(at.y)) < 36 || std::abs(at.y - MetroLine) < 5) continue;
+            if (std::max(std::abs(at.x), std::abs(at.y)) < 36) continue;
             // The south, over which the cameras look, stays low.
             if (at.y < -36)
                 layout.Place(StreetTree, at + random.InUnitDisc(), {0, 1.4f});
