@@ -141,13 +141,15 @@ void LayGreenery(Layout& layout) {
 void LaySkyline(Layout& layout) {
     constexpr float Lot = 9;
     constexpr int Lots = 9;
+    constexpr float BehindOverview = -57;  ///< The overview's camera stands at z -56.
     RandomStream& random = layout.Chance();
     for (int i = -Lots; i < Lots; ++i) {
-        for (int j = -Lots / 2 - 2; j < Lots; ++j) {
+        for (int j = -Lots + 1; j < Lots; ++j) {
             const Vec2 at = (Vec2(i, j) + 0.5f) * Lot;
             if (std::max(std::abs(at.x), std::abs(at.y)) < 36) continue;
-            // The south, over which the cameras look, stays low.
-            if (at.y < -36)
+            // The near south, over which the overview looks, stays low; behind it, towers close the portraits
+            // taken towards the south.
+            if (at.y < -36 && at.y > BehindOverview)
                 layout.Place(StreetTree, at + random.InUnitDisc(), {0, 1.4f});
             else
                 layout.Place(random.Below(3) ? Tower : BrickHouse, at, {180, random.Range(0.8f, 1.3f)});
