@@ -89,9 +89,7 @@ void LayStreets(Layout& layout) {
     for (const Vec2 at : {Vec2(8.4f, 2.1f), Vec2(-11, -26), Vec2(22.4f, -15)}) layout.Place(Taxi, at, {180});
     for (const Vec2 at : {Vec2(-17.4f, 2.1f), Vec2(7.6f, -28), Vec2(22.4f, -23), Vec2(-19, -28)})
         layout.Place(RedCar, at);
-    for (const Vec2 at :
-         {Vec2(2.8f, -24), Vec2(-2.8f, -24), Vec2(2.8f, -8.6f), Vec2(2.8f, 12.2f), Vec2(-2.8f, 12.2f)})
-        layout.Place(StreetLamp, at);
+    for (const Vec2 at : {Vec2(2.8f, -24), Vec2(-2.8f, -24), Vec2(2.8f, -8.6f)}) layout.Place(StreetLamp, at);
     for (const float side : {-1.0f, 1.0f})
         layout.Line({{side * 16, -24.2f}, {side * 30, -24.2f}},
                     {.props = {&StreetLamp, &StreetTree, &Planter}, .spacing = 3.6f});

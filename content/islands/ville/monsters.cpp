@@ -190,19 +190,32 @@ Snack GiantKebab() {
             Tempers::Grumpy, 0.8f};
 }
 
+/// A triangle cut from the club, point up, with its fillings in bands across the cut.
 Snack ClubSandwich() {
-    const auto storey = [](float y) {
-        return Layer(y, {1.06f, 0.07f, 0.8f}, 0xF89098) +
-               Layer(y + 0.05f, {0.9f, 0.03f, 0.8f}, Cheese).Turned(0, 30, 0) + Frill(y + 0.09f, 0.46f) +
-               Layer(y + 0.19f, {1, 0.14f, 0.78f}, 0xDC9C50);
+    constexpr float Base = 0.64f, Apex = 1.1f, Depth = 0.78f;
+    constexpr int Toast = 0xF4DCA4, Crust = 0xC8843C;
+    const auto halfWidthAt = [](float y) { return Base * (1 - (y - Hips) / Apex); };
+    // Bottom to top: the height where each filling starts, and its colour.
+    constexpr std::pair<float, int> Fillings[] = {{0.34f, Lettuce}, {0.4f, Red},      {0.48f, Cheese},
+                                                  {0.53f, Toast},   {0.9f, 0xF89098}, {0.97f, Lettuce},
+                                                  {1.02f, Toast}};
+    Shape body = Extrusion(RoundCorners({{-Base, 0}, {Base, 0}, {0, Apex}}, 0.12f), Depth, 0.07f)
+                     .Subdivided(0.3f)
+                     .Moved(0, Hips, 0)
+                     .Painted(Plump(Toast))
+                     .PaintedIn(Below(Hips + 0.14f), Plump(Crust));
+    for (const auto [y, color] : Fillings) body = body.PaintedIn(Above(y), Plump(color));
+    body = body.Glossy(0.35f);
+    // The lettuce and the ham spill out at the sides.
+    const auto spill = [&](float y, float thick, int color) {
+        return Layer(y, {2 * halfWidthAt(y) + 0.1f, thick, Depth + 0.06f}, color);
     };
-    const Shape pick = Cylinder(0.02f, 0.45f, 0.005f, 5).Painted(0xF0D8A0).Moved(0, 1.2f, 0) +
-                       Lump(1.4f, {0.09f, 0.11f, 0.09f}, 0x70902C) +
-                       Polygon({{0, 1.52f}, {0.26f, 1.59f}, {0, 1.66f}}).TwoSided().Painted(Red);
-    return {Boxy({0.5f, 0.36f, 0.4f}, 0xF8E0A8),
-            storey(0.96f) + Layer(0.9f, {0.9f, 0.08f, 0.66f}, Red) +
-                Layer(1.22f, {0.86f, 0.03f, 0.64f}, 0xF8E0A8) + Frill(0.26f, 0.42f) + pick,
-            Tempers::Haughty, 0.52f};
+    const Shape pick =
+        Cylinder(0.02f, 0.45f, 0.005f, 5).Painted(0xF0D8A0).Moved(0, Hips + Apex - 0.15f, 0) +
+        Lump(Hips + Apex + 0.12f, {0.09f, 0.11f, 0.09f}, 0x70902C) +
+        Polygon({{0, 1.52f}, {0.26f, 1.59f}, {0, 1.66f}}).TwoSided().Painted(Red).Moved(0, 0.07f, 0);
+    return {body, spill(0.37f, 0.05f, Lettuce) + spill(0.935f, 0.06f, 0xF89098) + pick, Tempers::Haughty,
+            0.6f};
 }
 
 Snack MaxiBurger() {
