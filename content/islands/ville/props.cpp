@@ -339,7 +339,7 @@ Model MakeSplashPad() {
     Polyline arc;
     for (const Vec3 point : Arc) arc.push_back(Around(point.x, point.y * Reach, point.z));
     const Shape jet =
-        Tube(arc, 0.04f, {5, 2}).Painted(Upward({0x58C4F0, 0xD8F6FF})).Glowing(0.1f).Glossy(0.9f);
+        Tube(arc, 0.04f, {5, 2}).Painted(Upward({0x3CB4EC, 0x9CE2FF})).Glowing(0.1f).Glossy(0.9f);
     const Shape nozzle = Cylinder(0.11f, 0.07f, 0.02f, 8).Painted(Plump(Steel)) +
                          Disc(0.05f, 6).Painted(Iron).Moved(0, 0.075f, 0);
     return Model((jet + nozzle.Moved(Around(0, Reach, 0))).Ring(Jets)).WithoutShadow();
@@ -543,7 +543,8 @@ constexpr Prop Manhole = Loose({"ville/manhole", [] {
 constexpr Prop Litter = Loose({"ville/litter", MakeLitter});
 constexpr Prop Flowers =
     Loose({"ville/flowers", [] {
-               return Model(Dome({0.36f, 0.18f, 0.36f}, 7).Painted(Plump(0x409848)) + Blooms(0.13f, 0.26f))
+               return Model((Dome({0.36f, 0.18f, 0.36f}, 7).Painted(Plump(0x409848)) + Blooms(0.13f, 0.26f))
+                                .Occluded(Furnished))
                    .WithoutShadow();
            }});
 
