@@ -123,8 +123,8 @@ Shape Window(Vec2 size, int glass, Vec3 at) {
            Panel({size.x, Bar}, Cream, at + Vec3(0, 0.1f * size.y, 0.025f));
 }
 
-Shape SideWindows(float y) {
-    const Shape row = Window({0.6f, 0.8f}, Pane, {0, y, 0}).Row(2, {1.2f, 0, 0});
+Shape SideWindows(float y, int glass = Pane) {
+    const Shape row = Window({0.6f, 0.8f}, glass, {0, y, 0}).Row(2, {1.2f, 0, 0});
     return row.Moved(0, 0, Frontage.x / 2 + 0.01f).Turned(0, 90, 0).Paired() +
            row.Moved(0, 0, Frontage.y / 2 + 0.01f).Turned(0, 180, 0);
 }
@@ -139,7 +139,7 @@ Model Shop(std::string_view name, int walls, int trim, const Shape& emblem) {
     };
     const Shape shop =
         Box(AtHeight(Frontage, Eaves), walls).PaintedIn(Below(0.35f), Plump(Shade(Color::Hex(walls)))) +
-        FlatRoof(Eaves, trim) + SideWindows(1.4f) +
+        FlatRoof(Eaves, trim) + SideWindows(1.4f, Lamplight) +
         Window({0.95f, 1}, Lamplight, {1.25f, 1, Front}).Paired() +
         Window({0.75f, 1.5f}, trim, {0, 0.8f, Front}) + Awning(9, trim).Moved(0, 2.25f, Front) +
         hung(RoundedBox({3.6f, 1, 0.14f}, 0.06f).Painted(0x2C2448)) +
