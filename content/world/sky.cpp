@@ -45,17 +45,27 @@ Color WithGlow(const SkyLook& look, Color sky, float yaw, float elevation) {
     return sky;
 }
 
+/// Noise along the horizon that meets itself again at the panorama's edges: `around` from 0 to 1 is one turn
+/// of `turn` units.
+float NoiseAround(float around, float turn, float v, float salt) {
+    const float radius = turn / TwoPi, angle = around * TwoPi;
+    return Noise(Vec3(radius * std::cos(angle) + salt, v, radius * std::sin(angle) + 0.37f));
+}
+
 Color WithClouds(const SkyLook& look, Color sky, Vec2 uv, float elevation) {
     if (look.cloudCover <= 0 || elevation < CloudLow || elevation > CloudHigh) return sky;
     const float height = InverseLerp(CloudLow, CloudHigh, elevation);
     const float offset = static_cast<float>(look.seed) * 7.3f;
     // Stretched along the horizon and drawn together near it, as banks seen from far off.
-    const float u = uv.x * 9, v = elevation / (2.5f + 6 * height);
-    const float noise = 0.65f * Noise(u + offset, v) + 0.35f * Noise(u * 2.7f + offset, v * 2.3f + 5);
+    constexpr float Turn = 9;
+    const float v = elevation / (2.5f + 6 * height);
+    const float noise = 0.65f * NoiseAround(uv.x, Turn, v, offset) +
+                        0.35f * NoiseAround(uv.x, Turn * 2.7f, v * 2.3f + 5, offset);
     const float threshold = 1 - look.cloudCover * 0.55f - 0.2f;
     const float density = SmoothRamp(threshold, threshold + 0.12f, noise) * SmoothRamp(1, 0.55f, height) *
                           SmoothRamp(CloudLow, CloudLow + 4, elevation);
-    const float lit = SmoothRamp(threshold, threshold + 0.3f, 0.5f * noise + 0.5f * Noise(u + 3, v * 1.7f));
+    const float lit =
+        SmoothRamp(threshold, threshold + 0.3f, 0.5f * noise + 0.5f * NoiseAround(uv.x, Turn, v * 1.7f, 3));
     return Lerp(sky, Lerp(look.cloudShade, look.clouds, lit).WithAlpha(1), density * 0.9f);
 }
 

@@ -131,6 +131,19 @@ void PaintArena(Painting& ground) {
     PaintWord(ground, "MAXI", 1.2f, Arena - Vec2(0, 4.2f), Yellow);
 }
 
+/// Where the town gives way to its neighbours: grass towards the gardens, dark setts towards the lava.
+void PaintEdges(Painting& ground) {
+    constexpr float Verge = 2.2f, Inner = Half - Verge;
+    constexpr Color Grass = Color::Hex(0x64B45C), Setts = Color::Hex(0x5C5674);
+    const std::pair<Rect, Color> bands[] = {{{{-Half, Inner}, {Half, Half}}, Grass},
+                                            {{{-Half, -Half}, {-Inner, Half}}, Grass},
+                                            {{{Inner, -Half}, {Half, Half}}, Setts}};
+    for (const auto& [band, color] : bands) {
+        ground.Polygon(Corners({band.min - 0.25f, band.max + 0.25f}), {Cream})
+            .Polygon(Corners(band), {color, 0.3f, 0.35f, 0.8f});
+    }
+}
+
 }  // namespace
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
@@ -138,6 +151,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Rect lawn : Lawns) PaintPatch(ground, lawn, Color::Hex(0x64B45C));
     PaintPatch(ground, {{-29.5f, 5.9f}, {29.5f, 12.4f}}, Color::Hex(0xD09484));
     ground.Stroke({{-CanalReach, CanalLine}, {CanalReach, CanalLine}}, CanalWidth + 0.6f, {Night});
+    PaintEdges(ground);
     PaintStreets(ground, terrain);
     PaintCarPark(ground);
     PaintPizza(ground);

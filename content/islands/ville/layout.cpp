@@ -52,6 +52,7 @@ void LayTerraces(Layout& layout) {
     layout.Place(Hydrant, {2.9f, -14});
     layout.Place(Bin, {3.8f, -23.8f});
     for (const Vec2 at : FountainPlaces) layout.Place(Fountain, at, {180});
+    layout.Place(SplashPad, FountainSquare);
 }
 
 void LayCanal(Layout& layout) {
@@ -88,9 +89,7 @@ void LayStreets(Layout& layout) {
     for (const Vec2 at : {Vec2(8.4f, 2.1f), Vec2(-11, -26), Vec2(22.4f, -15)}) layout.Place(Taxi, at, {180});
     for (const Vec2 at : {Vec2(-17.4f, 2.1f), Vec2(7.6f, -28), Vec2(22.4f, -23), Vec2(-19, -28)})
         layout.Place(RedCar, at);
-    for (const Vec2 at :
-         {Vec2(2.8f, -24), Vec2(-2.8f, -24), Vec2(2.8f, -8.6f), Vec2(2.8f, 12.2f), Vec2(-2.8f, 12.2f)})
-        layout.Place(StreetLamp, at);
+    for (const Vec2 at : {Vec2(2.8f, -24), Vec2(-2.8f, -24), Vec2(2.8f, -8.6f)}) layout.Place(StreetLamp, at);
     for (const float side : {-1.0f, 1.0f})
         layout.Line({{side * 16, -24.2f}, {side * 30, -24.2f}},
                     {.props = {&StreetLamp, &StreetTree, &Planter}, .spacing = 3.6f});
@@ -102,10 +101,13 @@ void LayStreets(Layout& layout) {
 }
 
 void LayMetro(Layout& layout) {
-    constexpr float Span = 4;
-    for (float x = -86; x <= 86; x += Span) layout.Place(Viaduct, {x, MetroLine}, {.height = 0});
-    for (const float x : {-22.0f, 18.0f}) layout.Place(Train, {x, MetroLine}, {.height = MetroHeight});
-    layout.Reserve({{-90, MetroLine - 1.5f}, {90, MetroLine + 1.5f}});
+    for (float x = -MetroEnd + ViaductSpan / 2; x < MetroEnd; x += ViaductSpan)
+        layout.Place(Viaduct, {x, MetroLine}, {.height = 0});
+    constexpr float Station = MetroEnd + PortalDepth / 2;
+    layout.Place(MetroPortal, {-Station, MetroLine}, {90});
+    layout.Place(MetroPortal, {Station, MetroLine}, {270});
+    for (const float x : TrainStarts) layout.Place(Train, {x, MetroLine}, {.height = MetroHeight});
+    layout.Reserve({{-MetroEnd - PortalDepth, MetroLine - 1.5f}, {MetroEnd + PortalDepth, MetroLine + 1.5f}});
 }
 
 void LayArena(Layout& layout) {
@@ -137,13 +139,15 @@ void LayGreenery(Layout& layout) {
 void LaySkyline(Layout& layout) {
     constexpr float Lot = 9;
     constexpr int Lots = 9;
+    constexpr float BehindOverview = -57;  ///< The overview's camera stands at z -56.
     RandomStream& random = layout.Chance();
     for (int i = -Lots; i < Lots; ++i) {
-        for (int j = -Lots / 2 - 2; j < Lots; ++j) {
+        for (int j = -Lots + 1; j < Lots; ++j) {
             const Vec2 at = (Vec2(i, j) + 0.5f) * Lot;
-            if (std::max(std::abs(at.x), std::abs(at.y)) < 36 || std::abs(at.y - MetroLine) < 5) continue;
-            // The south, over which the cameras look, stays low.
-            if (at.y < -36)
+            if (std::max(std::abs(at.x), std::abs(at.y)) < 36) continue;
+            // The near south, over which the overview looks, stays low; behind it, towers close the portraits
+            // taken towards the south.
+            if (at.y < -36 && at.y > BehindOverview)
                 layout.Place(StreetTree, at + random.InUnitDisc(), {0, 1.4f});
             else
                 layout.Place(random.Below(3) ? Tower : BrickHouse, at, {180, random.Range(0.8f, 1.3f)});

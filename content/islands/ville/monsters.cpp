@@ -1,18 +1,101 @@
 #include "content/islands/ville/monsters.h"
 
-#include "content/islands/ville/food.h"
 #include "content/kit/kit.h"
 #include "content/monsters/accessories.h"
+#include "content/monsters/face.h"
+#include "content/monsters/monster.h"
 
 namespace pelmora {
 namespace {
 
 using namespace Kit;
-using namespace Ville;
 
 constexpr int Red = 0xE8362C, Cheese = 0xFFCC38, Bun = 0xECA850, Lettuce = 0x6CC23C, Steel = 0xD4D8E4;
+constexpr float Hips = 0.2f;      ///< Where a snack's body starts.
+constexpr float Lean = 22;        ///< Back, about the waist, to meet the camera.
+constexpr float GiantHeight = 5;  ///< Above it a face is finer.
+constexpr float NormalHeight = 1.5f, EliteHeight = 2.7f, BossHeight = 7.5f;
 constexpr float DonutHeight = 1.1f;  ///< It lies flat, and would be a giant if as tall as the others.
 constexpr float DonutBrows = 0.04f;  ///< They rise above its icing.
+
+/// A snack drawn about a metre across, upright round the y axis from `Hips` up, to which face and limbs fit
+/// themselves.
+struct Snack {
+    Shape body;
+    Shape trimming;
+    Temper temper = Tempers::Cheerful;
+    float faceHeight = 0.62f;  ///< Of a point inside the body.
+};
+
+/// Once it leans back about its waist.
+float LeaningHeight(const Snack& snack) {
+    const float waist = 0.4f * snack.body.Extent().max.y;
+    return (snack.body + snack.trimming).Moved(0, -waist, 0).Turned(-Lean, 0, 0).Extent().max.y + waist;
+}
+
+Color ColorNear(const Shape& shape, Vec3 point) {
+    const auto distance = [&](const Vertex& vertex) { return SquaredLength(vertex.position - point); };
+    return std::ranges::min(shape.Vertices(), {}, distance).color;
+}
+
+Model BringToLife(const Snack& snack, float height) {
+    const Vec3 head{0, snack.faceHeight, 0};
+    const float halfWidth = snack.body.Skin(head, Axis::Right).position.x;
+    const Color skin = ColorNear(snack.body, snack.body.Skin(head, Axis::Forward).position);
+    const Color limbs = Shade(skin);
+    return Assemble({
+        .body = snack.body,
+        .trimming = snack.trimming,
+        .face = {.temper = snack.temper,
+                 .from = head,
+                 .tilt = 18,
+                 .eyeRadius = std::min(0.34f * halfWidth, 0.155f),
+                 .skin = skin,
+                 .sides = height > GiantHeight ? 24 : 14},
+        .legs = {.hip = {0.17f, 0.36f, 0}, .color = limbs, .shoes = Color::Hex(0x5A3428)},
+        .arms = {.height = snack.faceHeight - 0.06f,
+                 .length = 0.25f,
+                 .color = limbs,
+                 .hands = Color::Hex(0xFFF6E6)},
+        .lean = Lean,
+        .occlusion = 0.45f,
+        .scale = height / LeaningHeight(snack),
+    });
+}
+
+template <Snack (*Make)(), float Radius, float Height>
+constexpr MonsterLook Look(std::string_view record, std::string_view model) {
+    return {record, {model, [] { return BringToLife(Make(), Height); }}, Radius, Height};
+}
+
+// Bodies, which stand on the hips.
+
+Shape Boxy(Vec3 radii, const Paint& paint) {
+    return Superellipsoid(radii, 0.6f).Moved(0, Hips + radii.y, 0).Painted(Plump(paint)).Glossy(0.4f);
+}
+
+/// The profile starts at y 0.
+Shape Spun(const Outline& profile, const Paint& paint) {
+    return Lathe(profile).Moved(0, Hips, 0).Painted(Plump(paint)).Glossy(0.5f);
+}
+
+// Trimmings, at a height on the y axis.
+
+Shape Lump(float y, Vec3 radii, const Paint& paint) {
+    return Ellipsoid(radii).Moved(0, y, 0).Painted(Plump(paint)).Glossy(0.5f);
+}
+
+Shape Hoop(float y, float radius, float thickness, const Paint& paint) {
+    return Torus(radius, thickness, 14, 5).Moved(0, y, 0).Painted(Plump(paint));
+}
+
+/// Clear of its face and its underside.
+Shape Dots(const Shape& body, int count, float radius, const Paint& paint) {
+    const Region face = Ball(body.Skin(0, 10).position, 0.42f), underside = Below(Hips + 0.15f);
+    const auto places =
+        body.Scatter(count, 1, [&](const Vertex& at) { return -std::min(face(at), underside(at)); });
+    return Sprinkled(Dome({radius, 0.7f * radius, radius}, 6).Painted(paint).Glossy(0.5f), places);
+}
 
 Shape Layer(float y, Vec3 size, const Paint& paint) {
     return RoundedBox(size, 0.4f * size.y).Painted(Plump(paint)).Moved(0, y, 0);
@@ -25,7 +108,7 @@ Shape Frill(float y, float radius) {
         .Moved(0, y, 0);
 }
 
-Food Fries() {
+Snack Fries() {
     const Shape fries = Several(12, [](int i) {
         return Block({0.115f, 0.48f + 0.08f * (i * 2 % 3), 0.115f})
             .Painted(Upward({0xF0A828, 0xFFE060}))
@@ -36,7 +119,7 @@ Food Fries() {
             Tempers::Manic, 0.62f};
 }
 
-Food HotDog() {
+Snack HotDog() {
     const Shape sausage =
         Spun({{0, 0}, {0.22f, 0.1f}, {0.28f, 0.4f}, {0.28f, 0.8f}, {0.24f, 1.2f}, {0, 1.36f}}, 0xD05034);
     Polyline mustard;
@@ -48,7 +131,7 @@ Food HotDog() {
             Tempers::Sly, 0.82f};
 }
 
-Food SodaCan() {
+Snack SodaCan() {
     const Shape can =
         Lathe({{0, 0}, {0.31f, 0}, {0.38f, 0.08f}, {0.38f, 0.5f}, {0.38f, 0.9f}, {0.31f, 1}, {0, 1}}, {16, 1})
             .Moved(0, Hips, 0)
@@ -64,7 +147,7 @@ Food SodaCan() {
             Tempers::Cheerful, 0.72f};
 }
 
-Food PizzaSlice() {
+Snack PizzaSlice() {
     const Shape body = Boxy({0.58f, 0.56f, 0.16f}, Cheese).Tapered({0.15f, 0.72f, 1.2f});
     Shape toppings =
         Tube({{-0.58f, 1.24f, 0}, {0, 1.36f, 0}, {0.58f, 1.24f, 0}}, 0.14f, {8}).Painted(Plump(0xD88A3C));
@@ -75,7 +158,7 @@ Food PizzaSlice() {
     return {body, toppings, Tempers::Furious, 0.88f};
 }
 
-Food GlazedDonut() {
+Snack GlazedDonut() {
     const Shape body = Spun({{0.2f, 0.1f},
                              {0.42f, 0},
                              {0.62f, 0.2f},
@@ -96,7 +179,7 @@ Food GlazedDonut() {
     return {body, sprinkles, Tempers::Sleepy, 0.44f};
 }
 
-Food GiantKebab() {
+Snack GiantKebab() {
     const Shape meat = Spun({{0, 0}, {0.24f, 0.05f}, {0.4f, 0.5f}, {0.5f, 1}, {0, 1.08f}}, 0xC87438)
                            .PaintedIn(Bands(Axis::Up, 0.22f), Plump(0x9C5028));
     const Shape sword = Cylinder(0.035f, 0.6f, 0.01f, 6).Painted(Steel).Moved(0, 1.2f, 0) +
@@ -107,22 +190,35 @@ Food GiantKebab() {
             Tempers::Grumpy, 0.8f};
 }
 
-Food ClubSandwich() {
-    const auto storey = [](float y) {
-        return Layer(y, {1.06f, 0.07f, 0.8f}, 0xF89098) +
-               Layer(y + 0.05f, {0.9f, 0.03f, 0.8f}, Cheese).Turned(0, 30, 0) + Frill(y + 0.09f, 0.46f) +
-               Layer(y + 0.19f, {1, 0.14f, 0.78f}, 0xDC9C50);
+/// A triangle cut from the club, point up, with its fillings in bands across the cut.
+Snack ClubSandwich() {
+    constexpr float Base = 0.64f, Apex = 1.1f, Depth = 0.78f;
+    constexpr int Toast = 0xF4DCA4, Crust = 0xC8843C;
+    const auto halfWidthAt = [](float y) { return Base * (1 - (y - Hips) / Apex); };
+    // Bottom to top: the height where each filling starts, and its colour.
+    constexpr std::pair<float, int> Fillings[] = {{0.34f, Lettuce}, {0.4f, Red},      {0.48f, Cheese},
+                                                  {0.53f, Toast},   {0.9f, 0xF89098}, {0.97f, Lettuce},
+                                                  {1.02f, Toast}};
+    Shape body = Extrusion(RoundCorners({{-Base, 0}, {Base, 0}, {0, Apex}}, 0.12f), Depth, 0.07f)
+                     .Subdivided(0.3f)
+                     .Moved(0, Hips, 0)
+                     .Painted(Plump(Toast))
+                     .PaintedIn(Below(Hips + 0.14f), Plump(Crust));
+    for (const auto [y, color] : Fillings) body = body.PaintedIn(Above(y), Plump(color));
+    body = body.Glossy(0.35f);
+    // The lettuce and the ham spill out at the sides.
+    const auto spill = [&](float y, float thick, int color) {
+        return Layer(y, {2 * halfWidthAt(y) + 0.1f, thick, Depth + 0.06f}, color);
     };
-    const Shape pick = Cylinder(0.02f, 0.45f, 0.005f, 5).Painted(0xF0D8A0).Moved(0, 1.2f, 0) +
-                       Lump(1.4f, {0.09f, 0.11f, 0.09f}, 0x70902C) +
-                       Polygon({{0, 1.52f}, {0.26f, 1.59f}, {0, 1.66f}}).TwoSided().Painted(Red);
-    return {Boxy({0.5f, 0.36f, 0.4f}, 0xF8E0A8),
-            storey(0.96f) + Layer(0.9f, {0.9f, 0.08f, 0.66f}, Red) +
-                Layer(1.22f, {0.86f, 0.03f, 0.64f}, 0xF8E0A8) + Frill(0.26f, 0.42f) + pick,
-            Tempers::Haughty, 0.52f};
+    const Shape pick =
+        Cylinder(0.02f, 0.45f, 0.005f, 5).Painted(0xF0D8A0).Moved(0, Hips + Apex - 0.15f, 0) +
+        Lump(Hips + Apex + 0.12f, {0.09f, 0.11f, 0.09f}, 0x70902C) +
+        Polygon({{0, 1.52f}, {0.26f, 1.59f}, {0, 1.66f}}).TwoSided().Painted(Red).Moved(0, 0.07f, 0);
+    return {body, spill(0.37f, 0.05f, Lettuce) + spill(0.935f, 0.06f, 0xF89098) + pick, Tempers::Haughty,
+            0.6f};
 }
 
-Food MaxiBurger() {
+Snack MaxiBurger() {
     const Shape bun =
         Lathe({{0, 0.66f}, {0.56f, 0.67f}, {0.64f, 0.8f}, {0.54f, 1.12f}, {0.28f, 1.3f}, {0, 1.34f}}, {28, 3})
             .Painted(Plump(0xECA040))
@@ -147,17 +243,17 @@ Food MaxiBurger() {
 
 std::span<const MonsterLook> VilleMonsters() {
     static constexpr MonsterLook Looks[] = {
-        Normal<Fries>("Fries", "ville/fries"),
-        Normal<HotDog>("HotDog", "ville/hot-dog"),
-        Normal<SodaCan>("SodaCan", "ville/soda-can"),
-        Normal<PizzaSlice>("PizzaSlice", "ville/pizza-slice"),
+        Look<Fries, 0.5f, NormalHeight>("Fries", "ville/fries"),
+        Look<HotDog, 0.5f, NormalHeight>("HotDog", "ville/hot-dog"),
+        Look<SodaCan, 0.5f, NormalHeight>("SodaCan", "ville/soda-can"),
+        Look<PizzaSlice, 0.5f, NormalHeight>("PizzaSlice", "ville/pizza-slice"),
         {"GlazedDonut",
          {"ville/glazed-donut", [] { return BringToLife(GlazedDonut(), DonutHeight - DonutBrows); }},
          0.6f,
          DonutHeight},
-        Elite<GiantKebab>("GiantKebab", "ville/giant-kebab"),
-        Elite<ClubSandwich>("ClubSandwich", "ville/club-sandwich"),
-        Boss<MaxiBurger>("MaxiBurger", "ville/maxi-burger"),
+        Look<GiantKebab, 0.85f, EliteHeight>("GiantKebab", "ville/giant-kebab"),
+        Look<ClubSandwich, 0.85f, EliteHeight>("ClubSandwich", "ville/club-sandwich"),
+        Look<MaxiBurger, 2.0f, BossHeight>("MaxiBurger", "ville/maxi-burger"),
     };
     return Looks;
 }

@@ -13,7 +13,11 @@ inline constexpr float StationRoad = -27;
 inline constexpr float MetroLine = -30;
 inline constexpr float CanalLine = 8.6f;
 
-inline constexpr float CanalReach = 27;  ///< To either side of the avenue.
+inline constexpr float MetroEnd =
+    26;  ///< To either side of the avenue, where the track goes into its stations.
+inline constexpr float TrainStarts[] = {-20,
+                                        -2};  ///< Their x, far from the stations, where the world fits them.
+inline constexpr float CanalReach = 27;       ///< To either side of the avenue.
 inline constexpr float CanalWidth = 2.8f;
 inline constexpr float BridgePlaces[] = {-19, 0.3f, 19};  ///< Their x.
 inline constexpr Vec2 BridgeSize{4.2f, 4.4f};

@@ -5,7 +5,9 @@
 namespace pelmora::Ville {
 
 extern const Prop BurgerShop, PizzaShop, DonutShop, SodaShop, FriesShop, BrickHouse, TealHouse, Tower;
-extern const Prop FoodTruck, Taxi, RedCar, Viaduct, Train, Bridge, Quay, Boat, Fountain, BrickWall;
+extern const Prop FoodTruck, Taxi, RedCar, Viaduct, Train, MetroPortal, Bridge, Quay, Boat, Fountain,
+    SplashPad;
+extern const Prop BrickWall;
 extern const Prop StreetLamp, RedTable, TealTable, Bench, Planter, StreetTree, Hydrant, Bin, TrafficCone;
 extern const Prop Ketchup, Mustard, Manhole, Litter, Flowers;
 
@@ -13,6 +15,9 @@ extern const Prop Ketchup, Mustard, Manhole, Litter, Flowers;
 inline constexpr int NeonSlot = 1;
 
 inline constexpr float MetroHeight = 2.5f;
+inline constexpr float ViaductSpan = 4;
+inline constexpr float TrainLength = 5.3f;
+inline constexpr float PortalDepth = 5.5f;  ///< Along the track.
 inline constexpr float SpoutHeight = 1.7f;  ///< Of a fountain.
 
 }  // namespace pelmora::Ville

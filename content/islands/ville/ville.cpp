@@ -13,11 +13,9 @@ namespace {
 
 using namespace Ville;
 
-constexpr std::pair<const Prop*, Color> NeonGases[] = {{&BurgerShop, {2.1f, 1.5f, 0.3f}},
-                                                       {&PizzaShop, {0.6f, 2, 0.7f}},
-                                                       {&DonutShop, {2.2f, 0.55f, 1.4f}},
-                                                       {&SodaShop, {0.4f, 1.7f, 2.1f}},
-                                                       {&FriesShop, {2.2f, 0.9f, 0.35f}}};
+constexpr std::pair<const Prop*, Color> NeonGases[] = {
+    {&BurgerShop, {2.1f, 1.5f, 0.3f}}, {&PizzaShop, {0.6f, 2, 0.7f}},     {&DonutShop, {2.2f, 0.55f, 1.4f}},
+    {&SodaShop, {0.4f, 1.7f, 2.1f}},   {&FriesShop, {2.2f, 0.9f, 0.35f}}, {&MetroPortal, {0.5f, 1.2f, 2.3f}}};
 
 Terrain Land() {
     constexpr float Beyond = 34;
@@ -52,6 +50,8 @@ void AddTownLife(const IslandScene& scene) {
     for (const Vec2 place : ManholePlaces) town.steamPoints.push_back(AtHeight(place, 0.1f));
     town.waterParticleMaterial = AirMaterial(Air::Speck);
     town.fountainJets = {AtHeight(FountainSquare, 0.1f)};
+    // A train past the end of the track is in a station's tunnel, wholly.
+    town.trainTrack = MetroEnd + TrainLength / 2 + 0.15f;
     for (const Vec2 place : FountainPlaces) town.fountainJets.push_back(AtHeight(place, SpoutHeight));
     for (const Handle<SceneObject> prop : scene.decor.Children()) {
         if (prop->Name() == Train.model.name) town.trains.push_back(prop);
@@ -95,6 +95,28 @@ Island VilleIsland() {
                      {"GiantKebab", {18, 18}, 1, 1.5f, RespawnKey::VilleKebab},
                      {"ClubSandwich", {-21, -18}, 1, 1.5f, RespawnKey::VilleClub},
                      {"MaxiBurger", {0, 21}, 1, 1, RespawnKey::VilleBoss}},
+        // Golden hour by day, the sun low in the south-west over the rooftops; at dusk it is setting there.
+        .skies = {.day = {.zenith = Color::Hex(0x6C8CDC),
+                          .horizon = Color::Hex(0xF4C4CC),
+                          .below = Color::Hex(0xB4A4CC),
+                          .glow = Color::Hex(0xFFD49C, 0.65f),
+                          .glowYaw = 212,
+                          .glowElevation = 38,
+                          .glowWidth = 36,
+                          .clouds = Color::Hex(0xFFF0E4),
+                          .cloudCover = 0.4f,
+                          .cloudShade = Color::Hex(0xD0A8C4)},
+                  .dusk = {.zenith = Color::Hex(0x36307C),
+                           .horizon = Color::Hex(0xFF9466),
+                           .below = Color::Hex(0x8C5A78),
+                           .glow = Color::Hex(0xFF8050, 0.9f),
+                           .glowYaw = 218,
+                           .glowElevation = 6,
+                           .glowWidth = 48,
+                           .discSize = 3,
+                           .clouds = Color::Hex(0xFFA07C),
+                           .cloudCover = 0.45f,
+                           .cloudShade = Color::Hex(0x6C4C88)}},
         .finish = AddTownLife,
         .addTitle = [](SceneObject&) {},
         .addContract = [](SceneObject& object) -> ZoneContract& { return object.Add<VilleZoneContract>(); }};

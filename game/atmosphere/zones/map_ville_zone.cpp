@@ -11,6 +11,7 @@ namespace {
 
 constexpr float DropOutAboveNoise = 0.82f;
 constexpr float DropOutBrightness = 0.25f;
+constexpr float TunnelDepth = 40;  ///< Under its track, out of every view.
 
 ParticleDefinition Jet(Ref<Material> material) {
     return {.material = std::move(material),
@@ -54,15 +55,23 @@ void MapVilleZone::Start() {
     for (const Vec3 nozzle : fountainJets)
         Scenery::AddEmitter(Object(), "Jet", nozzle, Jet(waterParticleMaterial));
     for (const Vec3 vent : steamPoints) Scenery::AddEmitter(Object(), "Vapeur", vent, Steam(steamMaterial));
+    for (const Handle<SceneObject> train : trains) _trackHeights.push_back(train ? train->Position().y : 0);
 }
 
 void MapVilleZone::Update() {
     for (const Neon& neon : neons) Shine(neon);
-    for (const Handle<SceneObject> train : trains) {
-        if (!train) continue;
-        const Vec3 next = train->Position() + trainAxis * (trainSpeed * Time::Delta());
-        train->SetPosition(Dot(next, trainAxis) > trainRange ? next - trainAxis * (2 * trainRange) : next);
+    for (std::size_t i = 0; i < trains.size() && i < _trackHeights.size(); ++i) {
+        if (trains[i]) Drive(*trains[i], _trackHeights[i]);
     }
+}
+
+void MapVilleZone::Drive(SceneObject& train, float trackHeight) const {
+    Vec3 next = train.Position() + trainAxis * (trainSpeed * Time::Delta());
+    if (Dot(next, trainAxis) > trainRange) next -= trainAxis * (2 * trainRange);
+    const bool onTrack =
+        trainTrack <= 0 || std::abs(Dot(next - Object().Position(), trainAxis)) <= trainTrack;
+    next.y = onTrack ? trackHeight : trackHeight - TunnelDepth;
+    train.SetPosition(next);
 }
 
 }  // namespace pelmora

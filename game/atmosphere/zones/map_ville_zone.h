@@ -30,8 +30,11 @@ public:
     std::vector<Neon> neons;
     std::vector<Handle<SceneObject>> trains;
     float trainSpeed = 7;
-    float trainRange = 95;  ///< From the world's origin, where a train comes round again.
-    Vec3 trainAxis = Axis::Right;
+    float trainRange = 95;         ///< From the world's origin, where a train comes round again.
+    Vec3 trainAxis = Axis::Right;  ///< Level.
+    /// Half the track's length, about the zone along the axis. Past it a train runs in a tunnel, out of sight
+    /// underground; 0 lays track all the way.
+    float trainTrack = 0;
     std::vector<Vec3> steamPoints;
     Ref<Material> steamMaterial;
     std::vector<Vec3> fountainJets;
@@ -40,6 +43,9 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void Drive(SceneObject& train, float trackHeight) const;
+
+    std::vector<float> _trackHeights;  ///< Of each train, as it was laid.
 };
 
 }  // namespace pelmora

@@ -131,5 +131,20 @@ TEST_F(ZoneAtmospheres, TrainsComeRoundAgainAndANeonOnAMissingSlotIsSkipped) {
     EXPECT_EQ(sign.Override(0).emission, (Color{3, 0, 1}));
 }
 
+TEST_F(ZoneAtmospheres, ATrainPastItsTrackRunsUnderground) {
+    zone.SetPosition({0, 0, -64});
+    auto& town = zone.Add<MapVilleZone>();
+    town.trainTrack = 28;
+    // Where each starts, a second before the end of the track at 7 m/s, and whether it is still on it.
+    constexpr std::pair<float, bool> Starts[] = {
+        {20.5f, true}, {21.5f, false}, {-35.5f, false}, {-34.5f, true}};
+    for (const auto [x, shown] : Starts) town.trains.push_back(zone.CreateChild("Train", {x, 2.5f, -30}));
+    arena.Play(1);
+    for (std::size_t i = 0; i < std::size(Starts); ++i) {
+        EXPECT_NEAR(town.trains[i]->Position().x, Starts[i].first + 7, 0.05f) << i;
+        EXPECT_NEAR(town.trains[i]->Position().y, Starts[i].second ? 2.5f : 2.5f - 40, 0.01f) << i;
+    }
+}
+
 }  // namespace
 }  // namespace pelmora
