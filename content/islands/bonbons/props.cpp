@@ -143,6 +143,50 @@ Model MakePudding() {
            Whip(4.5f, 5, Cream).Moved(0, 14, 0) + Cherry(1.5f).Moved(0, 18, 0);
 }
 
+/// A slice of the land's northern rim: sponge, cream, jam and chocolate under a dripping icing, high enough
+/// to close the play camera's view over the edge.
+Model MakeCakeCliff() {
+    struct Layer {
+        float height;
+        Color color;
+    };
+    const Layer layers[] = {
+        {2.1f, Biscuit}, {0.4f, Cream}, {0.36f, Berry}, {1.9f, Lerp(Biscuit, Ginger, 0.3f)},
+        {0.4f, Cream},   {1.7f, Cocoa}, {0.4f, Cream},  {1.8f, Biscuit}};
+    constexpr Vec2 Slab{9.4f, 2.4f};
+    Shape cake;
+    float top = 0;
+    for (int i = 0; const auto [height, color] : layers) {
+        const float recess = -0.05f * float(i % 3);
+        const Shape layer =
+            RoundedBox({Slab.x + recess, height, Slab.y + recess}, 0.14f).Moved(0, top + height / 2, 0);
+        if (color == Cream) {
+            // Cream squeezed out between the sponges, in dollops along the front.
+            cake += layer.Painted(Cream) + Dome({0.34f, 0.26f, 0.26f}, 6)
+                                               .Row(13, {0.72f, 0, 0})
+                                               .Moved(0, top + 0.06f, Slab.y / 2)
+                                               .Painted(Plump(Cream, 0.5f));
+        } else if (color == Berry) {
+            cake += layer.Painted(Plump(color, 0.5f)).Glossy(0.7f) + Dome({0.24f, 0.3f, 0.16f}, 6)
+                                                                         .Row(9, {1, 0, 0})
+                                                                         .Moved(0, top, Slab.y / 2)
+                                                                         .Painted(Plump(0xE8203C))
+                                                                         .Glossy(0.8f);
+        } else {
+            cake += layer.Painted(Plump(Mottled(color, Shade(color, 0.25f), 0.5f, i), 0.5f));
+        }
+        top += height;
+        ++i;
+    }
+    cake = cake.PaintedIn(Dripping(top - 0.15f, 1.3f, 17), Rose).Glossy(0.25f);
+    const Shape icing = RoundedBox({Slab.x + 0.2f, 0.42f, Slab.y + 0.2f}, 0.2f).Moved(0, top + 0.1f, 0);
+    const Shape rosettes = Whip(0.55f, 0.75f, Cream).Row(7, {1.3f, 0, 0}).Moved(0, top + 0.25f, 0.55f);
+    const Shape cherries = Cherry(0.34f).Row(7, {1.3f, 0, 0}).Moved(0, top + 0.85f, 0.55f);
+    return (cake + icing.Painted(Plump(Rose)).Glossy(0.6f) + rosettes + cherries +
+            Sprinkles(icing, top + 0.2f, 40, 0.3f))
+        .Occluded({.strength = 0.35f});
+}
+
 /// One side of a roof whose ridge runs along x: icing, with rows of sweets.
 Shape RoofSlope() {
     const Shape tiles = Several(12, [](int i) {
@@ -291,6 +335,7 @@ constexpr Prop Macarons{.model = {"bonbons/macarons", MakeMacarons}, .size = {2,
 constexpr Prop Raft{.model = {"bonbons/raft", [] { return Small(Marshmallow(Cream).Turned(20, 0, 0)); }},
                     .shade = 0,
                     .equip = Bob};
+constexpr Prop CakeCliff{.model = {"bonbons/cake-cliff", MakeCakeCliff}, .size = {9.4f, 2.4f}, .shade = 0};
 constexpr Prop Pudding{.model = {"bonbons/pudding", MakePudding}, .radius = 12, .shade = 0};
 constexpr Prop House{.model = {"bonbons/house", MakeHouse}, .size = {3.6f, 2.7f}, .solid = true};
 constexpr Prop Windmill{
