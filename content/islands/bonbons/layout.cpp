@@ -16,7 +16,7 @@ void PlaceEach(Layout& layout, const Prop& prop, const Outline& places, float sc
 void LayCamp(Layout& layout) {
     layout.Place(Fondue, Hearth, {.scale = 1.3f});
     // Out of the south corridor, so that it still stands behind the fire when the world opens it.
-    layout.Place(Windmill, {-8.2f, -27.4f}, {150, 1.1f});
+    layout.Place(Windmill, {-8.2f, -27.4f}, {60, 1.1f});
     PlaceEach(layout, Pouffe,
               {Hearth + Vec2(-1.5f, 0.4f), Hearth + Vec2(-1, -1.3f), Hearth + Vec2(0.8f, -1.4f)});
     layout.Place(House, {-5, -16}, {165, 0.9f});
@@ -116,12 +116,14 @@ void LayWoods(Layout& layout) {
 /// The north side opens on nothing: a wall of cake closes it, with giant lollipops between the slices.
 void LayNorthRim(Layout& layout) {
     constexpr float Outward = 31.3f;
+    // Slices a little wider than their spacing, so that the sea never shows between two of them.
+    constexpr float Spacing = 9;
     for (int slice = -3; slice <= 3; ++slice) {
-        const float x = 9.2f * float(slice) + layout.Chance().Range(-0.4f, 0.4f);
+        const float x = Spacing * float(slice) + layout.Chance().Range(-0.1f, 0.1f);
         layout.Place(CakeCliff, {x, Outward + layout.Chance().Range(-0.3f, 0.3f)},
-                     {180 + layout.Chance().Range(-7, 7), layout.Chance().Range(0.9f, 1.12f)});
+                     {180 + layout.Chance().Range(-6, 6), layout.Chance().Range(0.98f, 1.12f)});
         if (slice < 3)
-            layout.Place(slice % 2 ? RedLollipop : BlueLollipop, {x + 4.6f, Outward - 0.9f},
+            layout.Place(slice % 2 ? RedLollipop : BlueLollipop, {x + Spacing / 2, Outward - 0.9f},
                          {layout.Chance().Range(160, 200), layout.Chance().Range(2.2f, 2.6f)});
     }
 }
