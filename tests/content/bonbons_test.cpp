@@ -68,6 +68,19 @@ TEST_F(BonbonsLand, ClosesItsOuterSideWithCakeHigherThanThePlayCameraSees) {
     }
 }
 
+TEST_F(BonbonsLand, LeavesTheRosterItsGround) {
+    // The monsters are posed two metres apart on this ground, and would stand in whatever lies there.
+    constexpr Rect Roster{{-4.5f, -7.5f}, {4.5f, -1.5f}};
+    for (const PlacedProp& placed : _layout.Props()) {
+        const Vec2 at = XZ(placed.position);
+        const Vec2 nearest = glm::clamp(at, Roster.min, Roster.max);
+        const float tall = Models::ExtentOf(placed.prop->model).max.y * placed.scale;
+        if (tall <= 0.3f) continue;
+        EXPECT_GT(Distance(at, nearest), placed.Reach())
+            << placed.prop->model.name << " at " << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(BonbonsLand, KeepsItsBossInTheArena) {
     const auto boss = std::ranges::find(_island.spawners, "WeddingCake", &SpawnerPlan::record);
     ASSERT_NE(boss, _island.spawners.end());

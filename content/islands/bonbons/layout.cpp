@@ -38,6 +38,8 @@ void LayCrossroads(Layout& layout) {
     PlaceEach(layout, Macarons, {{-6.4f, -2.8f}, {6.4f, -7.2f}}, 0.8f);
     PlaceEach(layout, House, {{-11.6f, 4.2f}, {11.4f, -13.6f}});
     layout.Reserve(Around({0, 0}, 2.2f));
+    // Where the monsters are lined up for their portrait.
+    layout.Reserve({{-5.5f, -8.5f}, {5.5f, -1}});
 }
 
 void LayVillage(Layout& layout) {

@@ -34,7 +34,7 @@ Shape Gumdrop(float radius, Color color) {
 Shape Swirl(Color first, Color second) {
     constexpr int Arms = 8;
     return Several(Arms, [&](int arm) {
-        return Sheet(2, 10,
+        return Sheet(2, 8,
                      [&](Vec2 uv) {
                          const float down = Radians(125 * (1 - uv.y));
                          return Around(360 * (arm + uv.x) / Arms + 130 * std::sin(down), std::sin(down),
@@ -59,9 +59,8 @@ Shape Floss(int seed, Vec3 radii, int sides) {
 }
 
 Model MakeFlossTree() {
-    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.85f, 0.75f, 0.85f}, 10).Moved(0, 2.45f, 0) +
-            Several(4,
-                    [](int i) { return Floss(i, Vec3(0.58f), 10).Moved(Around(90.0f * i, 0.65f, 1.95f)); }))
+    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.85f, 0.75f, 0.85f}, 9).Moved(0, 2.45f, 0) +
+            Several(4, [](int i) { return Floss(i, Vec3(0.58f), 7).Moved(Around(90.0f * i, 0.65f, 1.95f)); }))
         .Occluded({.strength = 0.4f});
 }
 
@@ -72,12 +71,10 @@ Model MakeCane() {
 }
 
 Model MakeGumdrops() {
-    return Several(4,
-                   [](int i) {
-                       return Gumdrop(0.42f - 0.07f * i, Flavour(i + 3))
-                           .Moved(Around(100.0f * i, 0.3f + 0.08f * i));
-                   })
-        .Occluded({.strength = 0.5f});
+    return Small(
+        Several(4, [](int i) {
+            return Gumdrop(0.42f - 0.07f * i, Flavour(i + 3)).Moved(Around(100.0f * i, 0.3f + 0.08f * i));
+        }).Occluded({.strength = 0.5f}));
 }
 
 Model MakeMeringues() {
@@ -120,15 +117,16 @@ Model MakeGiantCupcake() {
            Cherry(0.22f).Moved(0, 1.85f, 0);
 }
 
+/// Low enough that the ring painted under it grounds it, so it casts no shadow of its own.
 Model MakeMacarons() {
-    return Several(3, [](int i) {
+    return Small(Several(3, [](int i) {
         const Shape shells =
             Lathe({{0.42f, 0}, {0.5f, 0.1f}, {0.42f, 0.18f}, {0.5f, 0.26f}, {0.36f, 0.38f}, {0, 0.42f}},
-                  {.sides = 12, .steps = 1});
+                  {.sides = 10, .steps = 1});
         return (shells.Painted(Plump(Flavour(i + 2))) +
                 Cylinder(0.48f, 0.08f).Moved(0, 0.14f, 0).Painted(Cream))
             .Moved(i < 2 ? Vec3(i - 0.5f, 0, 0) : Vec3(0, 0.36f, 0.1f));
-    });
+    }));
 }
 
 Shape Marshmallow(Color color) {
@@ -180,17 +178,18 @@ Model MakeCakeCliff() {
     }
     cake = cake.PaintedIn(Dripping(top - 0.15f, 1.3f, 17), Rose).Glossy(0.25f);
     const Shape icing = RoundedBox({Slab.x + 0.2f, 0.42f, Slab.y + 0.2f}, 0.2f).Moved(0, top + 0.1f, 0);
-    const Shape rosettes = Whip(0.55f, 0.75f, Cream).Row(7, {1.3f, 0, 0}).Moved(0, top + 0.25f, 0.55f);
-    const Shape cherries = Cherry(0.34f).Row(7, {1.3f, 0, 0}).Moved(0, top + 0.85f, 0.55f);
-    return (cake + icing.Painted(Plump(Rose)).Glossy(0.6f) + rosettes + cherries +
-            Sprinkles(icing, top + 0.2f, 40, 0.3f))
-        .Occluded({.strength = 0.35f});
+    const Shape rosettes = Whip(0.6f, 0.8f, Cream).Row(5, {1.8f, 0, 0}).Moved(0, top + 0.25f, 0.55f);
+    const Shape cherries = Cherry(0.38f).Row(5, {1.8f, 0, 0}).Moved(0, top + 0.85f, 0.55f);
+    // The sun stands south of it, so its shadow would fall past the edge, where nobody sees it.
+    return Model((cake + icing.Painted(Plump(Rose)).Glossy(0.6f) + rosettes + cherries)
+                     .Occluded({.strength = 0.35f}))
+        .WithoutShadow();
 }
 
 /// One side of a roof whose ridge runs along x: icing, with rows of sweets.
 Shape RoofSlope() {
     const Shape tiles = Several(12, [](int i) {
-        return Dome({0.25f, 0.14f, 0.25f}, 7)
+        return Dome({0.25f, 0.14f, 0.25f}, 5)
             .Painted(Flavour(i))
             .Glossy(0.7f)
             .Moved(0.6f * (i % 6) - 1.5f, 0.17f, 0.55f + 0.7f * (i / 6));
@@ -253,8 +252,8 @@ Model MakeFountain() {
                        const float radius = 1.35f - 0.42f * i;
                        const Shape fall =
                            Lathe({{radius, -0.3f}, {radius, 0.6f}, {radius * 0.8f, 0.85f}, {0, 0.9f}},
-                                 {.sides = 24})
-                               .Ribbed(12, 0.1f)
+                                 {.sides = 16})
+                               .Ribbed(8, 0.1f)
                                .Painted(Plump(Stripes(Caramel, Ginger, 12)))
                                .Glossy(0.85f);
                        return (fall + Torus(radius * 0.93f, 0.11f, 16, 4).Moved(0, 0.72f, 0).Painted(Cream))
