@@ -115,7 +115,7 @@ void LayWoods(Layout& layout) {
         {.props = {&SugarFlowers, &SugarFlowers, &Dragees, &Toffee}, .count = 120, .where = dry, .clump = 3});
 }
 
-/// The north side opens on nothing: a wall of cake closes it, with giant lollipops between the slices.
+/// The north side opens on nothing: a wall of cake closes it, with a giant lollipop before each seam.
 void LayNorthRim(Layout& layout) {
     constexpr float Outward = 31.3f;
     // Slices a little wider than their spacing, so that the sea never shows between two of them.
