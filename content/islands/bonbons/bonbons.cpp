@@ -24,8 +24,8 @@ std::vector<Track> Paths() {
 }
 
 Watercourse CaramelStream() {
-    const Outline bed{Source, {-13, 10.2f}, {-6, 9}, BridgeCenter, {6, 8.8f}, {11.5f, 8.4f}, Basin};
-    return {.track = {bed, {4, 2.3f, 2.4f, 2.5f, 2.4f, 2.8f, 6.4f}},
+    const Outline bed{Source, {-13, 10.2f}, {-6, 9}, BridgeCenter, {6, 8.8f}, {10.2f, 8.7f}, Basin};
+    return {.track = {bed, {4, 2.3f, 2.4f, 2.5f, 2.4f, 2.6f, 6.2f}},
             .shallow = Color::Hex(0xD07C24),
             .deep = Color::Hex(0x803C0C),
             .flow = {0.2f, 0}};
@@ -54,8 +54,9 @@ Island BonbonsIsland() {
             {// Where fights and portraits are photographed
              {{0.6f, -5.5f}, 8.5f},
              {{0, -22}, 5},
-             {{-21, 9}},
-             {{11, 4}},
+             // The stream's source and basin, seen from the bank with room around
+             {{-21, 9}, 3},
+             {{11, 4}, 3},
              {{20, 24}},
              {{-20, 24}},
              {{25, 16}},

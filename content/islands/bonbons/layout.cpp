@@ -69,7 +69,7 @@ void LayStream(Layout& layout) {
     layout.Place(Fountain, Source, {.scale = 1.25f, .height = -0.1f});
     layout.Place(Doughnut, Basin, {.scale = 1.4f, .height = -0.4f});
     for (const Vec2 place :
-         Outline{{-13, 10.3f}, {-8, 9.4f}, {-3.8f, 8.5f}, {4, 8.9f}, {9, 8.7f}, {13.2f, 8.6f}, {16.6f, 9.2f}})
+         Outline{{-13, 10.3f}, {-8, 9.4f}, {-3.8f, 8.5f}, {4, 8.9f}, {9, 8.7f}, {12.4f, 9.4f}, {15.2f, 8.8f}})
         layout.Place(Raft, place, {place.x * 50, 0.85f, -0.36f});
     PlaceEach(layout, Cane, {{-3.2f, 11.8f}, {3.4f, 11.8f}, {-17, 13.2f}, {19.6f, 9.6f}});
     layout.Scatter({.props = {&Meringues, &SugarFlowers},
