@@ -24,17 +24,17 @@ std::vector<Track> Paths() {
 }
 
 Watercourse CaramelStream() {
-    const Outline bed{Source, {-13, 10.2f}, {-6, 9}, BridgeCenter, {6, 8.8f}, {11.5f, 8.4f}, Basin};
-    return {.track = {bed, {4, 2.3f, 2.4f, 2.5f, 2.4f, 2.8f, 5.6f}},
-            .shallow = Color::Hex(0xD0A050),
-            .deep = Color::Hex(0x985C20),
+    const Outline bed{Source, {-13, 10.2f}, {-6, 9}, BridgeCenter, {6, 8.8f}, {10.2f, 8.7f}, Basin};
+    return {.track = {bed, {4, 2.3f, 2.4f, 2.5f, 2.4f, 2.6f, 6.2f}},
+            .shallow = Color::Hex(0xD07C24),
+            .deep = Color::Hex(0x803C0C),
             .flow = {0.2f, 0}};
 }
 
 void AddSugar(const IslandScene& /*scene*/) {
     auto& sugar = SceneObject::Create("Atmosphère").Add<BonbonsSugar>();
     sugar.sparkMaterial = AirMaterial(Air::Glint);
-    sugar.rate = 72;
+    sugar.rate = 34;
 }
 
 }  // namespace
@@ -54,8 +54,9 @@ Island BonbonsIsland() {
             {// Where fights and portraits are photographed
              {{0.6f, -5.5f}, 8.5f},
              {{0, -22}, 5},
-             {{-21, 9}},
-             {{11, 4}},
+             // The stream's source and basin, seen from the bank with room around
+             {{-21, 9}, 3},
+             {{11, 4}, 3},
              {{20, 24}},
              {{-20, 24}},
              {{25, 16}},
@@ -76,6 +77,29 @@ Island BonbonsIsland() {
                      {"ChocolateBar", {21, -10}, 1, 1.5f, RespawnKey::BonbonsElite},
                      {"GiantEclair", {-17, 17}, 1, 1.5f, RespawnKey::BonbonsMini},
                      {"WeddingCake", {0, 21}, 1, 1, RespawnKey::BonbonsBoss}},
+        // A sky of spun sugar: lilac overhead, blushing towards the horizon, with banks of candyfloss.
+        .skies = {.day = {.zenith = Color::Hex(0x8AA8F4),
+                          .horizon = Color::Hex(0xFFD6E2),
+                          .below = Color::Hex(0xE8B0D8),
+                          .glow = Color::Hex(0xFFF2D8, 0.55f),
+                          .glowYaw = 134,
+                          .glowElevation = 47,
+                          .clouds = Color::Hex(0xFFEAF6),
+                          .cloudCover = 0.55f,
+                          .cloudShade = Color::Hex(0xD8A8DC),
+                          .seed = 6},
+                  .dusk = {.zenith = Color::Hex(0x4C3088),
+                           .horizon = Color::Hex(0xFF9C98),
+                           .below = Color::Hex(0xB06C8C),
+                           .glow = Color::Hex(0xFFC890, 0.85f),
+                           .glowYaw = 20,
+                           .glowElevation = 8,
+                           .discSize = 2.5f,
+                           .clouds = Color::Hex(0xFFB0C4),
+                           .cloudCover = 0.45f,
+                           .cloudShade = Color::Hex(0x8A4C90),
+                           .stars = 0.12f,
+                           .seed = 6}},
         .finish = AddSugar,
     };
 }

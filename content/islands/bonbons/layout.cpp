@@ -14,12 +14,14 @@ void PlaceEach(Layout& layout, const Prop& prop, const Outline& places, float sc
 }
 
 void LayCamp(Layout& layout) {
-    layout.Place(Fondue, Hearth);
+    layout.Place(Fondue, Hearth, {.scale = 1.3f});
+    // Out of the south corridor, so that it still stands behind the fire when the world opens it.
+    layout.Place(Windmill, {-8.2f, -27.4f}, {60, 1.1f});
     PlaceEach(layout, Pouffe,
               {Hearth + Vec2(-1.5f, 0.4f), Hearth + Vec2(-1, -1.3f), Hearth + Vec2(0.8f, -1.4f)});
     layout.Place(House, {-5, -16}, {165, 0.9f});
-    layout.Place(GiantCupcake, {4.4f, -16.8f});
-    layout.Place(GingerbreadMan, {4.2f, -18.7f}, {200});
+    layout.Place(GiantCupcake, {6.2f, -19.6f});
+    layout.Place(GingerbreadMan, {5.4f, -18.2f}, {200});
     layout.Place(Toffee, {-3.4f, -21.4f}, {30, 1.3f});
     layout.Place(Macarons, {3.8f, -24.2f}, {25});
     PlaceEach(layout, Gumdrops, {{-3.2f, -28}, {3.6f, -27.4f}});
@@ -32,10 +34,12 @@ void LayCrossroads(Layout& layout) {
     PlaceEach(layout, RedLollipop, {{-4.4f, 3.4f}, {4.8f, -13.6f}, {10, -2.8f}});
     PlaceEach(layout, BlueLollipop, {{-6.4f, 4.6f}, {-7, -11}, {6.6f, 3}}, 0.85f);
     PlaceEach(layout, Doughnut, {{4, 3.8f}, {-9.8f, -3}});
-    PlaceEach(layout, Gumdrops, {{-3.8f, -10.6f}, {4.2f, -3.4f}, {3.6f, -10.8f}});
-    PlaceEach(layout, Macarons, {{-4.4f, -3.2f}, {5.4f, -6}}, 0.8f);
+    PlaceEach(layout, Gumdrops, {{-3.8f, -10.6f}, {6.2f, -2.6f}, {3.6f, -10.8f}});
+    PlaceEach(layout, Macarons, {{-6.4f, -2.8f}, {6.4f, -7.2f}}, 0.8f);
     PlaceEach(layout, House, {{-11.6f, 4.2f}, {11.4f, -13.6f}});
     layout.Reserve(Around({0, 0}, 2.2f));
+    // Where the monsters are lined up for their portrait.
+    layout.Reserve({{-5.5f, -8.5f}, {5.5f, -1}});
 }
 
 void LayVillage(Layout& layout) {
@@ -62,10 +66,10 @@ void LayStream(Layout& layout) {
     layout.Place(Bridge, BridgeCenter, {.height = 0});
     for (const float side : {-1.85f, 1.85f})
         layout.AddWall(BridgeCenter + Vec2(side, -2.4f), BridgeCenter + Vec2(side, 2.4f));
-    layout.Place(Fountain, Source, {.height = -0.1f});
-    layout.Place(Doughnut, Basin, {.height = -0.35f});
+    layout.Place(Fountain, Source, {.scale = 1.25f, .height = -0.1f});
+    layout.Place(Doughnut, Basin, {.scale = 1.4f, .height = -0.4f});
     for (const Vec2 place :
-         Outline{{-13, 10.3f}, {-8, 9.4f}, {-3.8f, 8.5f}, {4, 8.9f}, {9, 8.7f}, {14, 7.8f}, {17.4f, 5.2f}})
+         Outline{{-13, 10.3f}, {-8, 9.4f}, {-3.8f, 8.5f}, {4, 8.9f}, {9, 8.7f}, {12.4f, 9.4f}, {15.2f, 8.8f}})
         layout.Place(Raft, place, {place.x * 50, 0.85f, -0.36f});
     PlaceEach(layout, Cane, {{-3.2f, 11.8f}, {3.4f, 11.8f}, {-17, 13.2f}, {19.6f, 9.6f}});
     layout.Scatter({.props = {&Meringues, &SugarFlowers},
@@ -88,7 +92,7 @@ void LayArena(Layout& layout) {
     layout.Ring(Arena, ArenaRadius + 0.6f,
                 {.props = {&Candle}, .spacing = 1.7f, .where = layout.BesidePaths(0.3f, 99)});
     PlaceEach(layout, RedLollipop, {{-5.8f, 15.4f}, {9.2f, 21}}, 1.1f);
-    PlaceEach(layout, BlueLollipop, {{5.8f, 15.4f}, {-9.2f, 21}}, 1.1f);
+    PlaceEach(layout, BlueLollipop, {{7.4f, 17.8f}, {-9.2f, 21}}, 1.1f);
     layout.Reserve(Around(Arena, ArenaRadius + 0.3f));
 }
 
@@ -109,6 +113,21 @@ void LayWoods(Layout& layout) {
         {.props = {&Dragees, &Meringues}, .count = 70, .where = layout.BesidePaths(0.4f, 0.9f), .clump = 2});
     layout.Scatter(
         {.props = {&SugarFlowers, &SugarFlowers, &Dragees, &Toffee}, .count = 120, .where = dry, .clump = 3});
+}
+
+/// The north side opens on nothing: a wall of cake closes it, with a giant lollipop before each seam.
+void LayNorthRim(Layout& layout) {
+    constexpr float Outward = 31.3f;
+    // Slices a little wider than their spacing, so that the sea never shows between two of them.
+    constexpr float Spacing = 9;
+    for (int slice = -3; slice <= 3; ++slice) {
+        const float x = Spacing * float(slice) + layout.Chance().Range(-0.1f, 0.1f);
+        layout.Place(CakeCliff, {x, Outward + layout.Chance().Range(-0.3f, 0.3f)},
+                     {180 + layout.Chance().Range(-6, 6), layout.Chance().Range(0.98f, 1.12f)});
+        if (slice < 3)
+            layout.Place(slice % 2 ? RedLollipop : BlueLollipop, {x + Spacing / 2, Outward - 0.9f},
+                         {layout.Chance().Range(160, 200), layout.Chance().Range(2.2f, 2.6f)});
+    }
 }
 
 void LayBackdrop(Layout& layout) {
@@ -135,7 +154,7 @@ void LayBackdrop(Layout& layout) {
 
 void Lay(Layout& layout) {
     for (const auto lay : {LayCamp, LayCrossroads, LayVillage, LayTeaParty, LayManor, LayArena, LayStream,
-                           LayWoods, LayBackdrop})
+                           LayNorthRim, LayWoods, LayBackdrop})
         lay(layout);
 }
 

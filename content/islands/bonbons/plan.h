@@ -9,7 +9,7 @@ inline constexpr Vec2 Hearth{-3.7f, -23.6f};
 inline constexpr Vec2 BridgeCenter{0.3f, 8.6f};
 inline constexpr Vec2 BridgeHalfSize{1.9f, 2.7f};
 inline constexpr Vec2 Source{-18, 9.8f};
-inline constexpr Vec2 Basin{16, 6.6f};
+inline constexpr Vec2 Basin{13.6f, 7.6f};
 inline constexpr Clearing Village{{-20, -20}, 3.4f};
 inline constexpr Clearing TeaParty{{19, -19}, 3.8f};
 inline constexpr Clearing Meadow{{-20, 20}, 3.4f};

@@ -34,7 +34,7 @@ Shape Gumdrop(float radius, Color color) {
 Shape Swirl(Color first, Color second) {
     constexpr int Arms = 8;
     return Several(Arms, [&](int arm) {
-        return Sheet(2, 10,
+        return Sheet(2, 8,
                      [&](Vec2 uv) {
                          const float down = Radians(125 * (1 - uv.y));
                          return Around(360 * (arm + uv.x) / Arms + 130 * std::sin(down), std::sin(down),
@@ -59,9 +59,8 @@ Shape Floss(int seed, Vec3 radii, int sides) {
 }
 
 Model MakeFlossTree() {
-    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.85f, 0.75f, 0.85f}, 10).Moved(0, 2.45f, 0) +
-            Several(4,
-                    [](int i) { return Floss(i, Vec3(0.58f), 10).Moved(Around(90.0f * i, 0.65f, 1.95f)); }))
+    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.85f, 0.75f, 0.85f}, 9).Moved(0, 2.45f, 0) +
+            Several(4, [](int i) { return Floss(i, Vec3(0.58f), 7).Moved(Around(90.0f * i, 0.65f, 1.95f)); }))
         .Occluded({.strength = 0.4f});
 }
 
@@ -72,12 +71,10 @@ Model MakeCane() {
 }
 
 Model MakeGumdrops() {
-    return Several(4,
-                   [](int i) {
-                       return Gumdrop(0.42f - 0.07f * i, Flavour(i + 3))
-                           .Moved(Around(100.0f * i, 0.3f + 0.08f * i));
-                   })
-        .Occluded({.strength = 0.5f});
+    return Small(
+        Several(4, [](int i) {
+            return Gumdrop(0.42f - 0.07f * i, Flavour(i + 3)).Moved(Around(100.0f * i, 0.3f + 0.08f * i));
+        }).Occluded({.strength = 0.5f}));
 }
 
 Model MakeMeringues() {
@@ -120,15 +117,16 @@ Model MakeGiantCupcake() {
            Cherry(0.22f).Moved(0, 1.85f, 0);
 }
 
+/// Low enough that the ring painted under it grounds it, so it casts no shadow of its own.
 Model MakeMacarons() {
-    return Several(3, [](int i) {
+    return Small(Several(3, [](int i) {
         const Shape shells =
             Lathe({{0.42f, 0}, {0.5f, 0.1f}, {0.42f, 0.18f}, {0.5f, 0.26f}, {0.36f, 0.38f}, {0, 0.42f}},
-                  {.sides = 12, .steps = 1});
+                  {.sides = 10, .steps = 1});
         return (shells.Painted(Plump(Flavour(i + 2))) +
                 Cylinder(0.48f, 0.08f).Moved(0, 0.14f, 0).Painted(Cream))
             .Moved(i < 2 ? Vec3(i - 0.5f, 0, 0) : Vec3(0, 0.36f, 0.1f));
-    });
+    }));
 }
 
 Shape Marshmallow(Color color) {
@@ -143,10 +141,55 @@ Model MakePudding() {
            Whip(4.5f, 5, Cream).Moved(0, 14, 0) + Cherry(1.5f).Moved(0, 18, 0);
 }
 
+/// A slice of the land's northern rim: sponge, cream, jam and chocolate under a dripping icing, high enough
+/// to close the play camera's view over the edge.
+Model MakeCakeCliff() {
+    struct Layer {
+        float height;
+        Color color;
+    };
+    const Layer layers[] = {
+        {2.1f, Biscuit}, {0.4f, Cream}, {0.36f, Berry}, {1.9f, Lerp(Biscuit, Ginger, 0.3f)},
+        {0.4f, Cream},   {1.7f, Cocoa}, {0.4f, Cream},  {1.8f, Biscuit}};
+    constexpr Vec2 Slab{9.4f, 2.4f};
+    Shape cake;
+    float top = 0;
+    for (int i = 0; const auto [height, color] : layers) {
+        const float recess = -0.05f * float(i % 3);
+        const Shape layer =
+            RoundedBox({Slab.x + recess, height, Slab.y + recess}, 0.14f).Moved(0, top + height / 2, 0);
+        if (color == Cream) {
+            // Cream squeezed out between the sponges, in dollops along the front.
+            cake += layer.Painted(Cream) + Dome({0.34f, 0.26f, 0.26f}, 6)
+                                               .Row(13, {0.72f, 0, 0})
+                                               .Moved(0, top + 0.06f, Slab.y / 2)
+                                               .Painted(Plump(Cream, 0.5f));
+        } else if (color == Berry) {
+            cake += layer.Painted(Plump(color, 0.5f)).Glossy(0.7f) + Dome({0.24f, 0.3f, 0.16f}, 6)
+                                                                         .Row(9, {1, 0, 0})
+                                                                         .Moved(0, top, Slab.y / 2)
+                                                                         .Painted(Plump(0xE8203C))
+                                                                         .Glossy(0.8f);
+        } else {
+            cake += layer.Painted(Plump(Mottled(color, Shade(color, 0.25f), 0.5f, i), 0.5f));
+        }
+        top += height;
+        ++i;
+    }
+    cake = cake.PaintedIn(Dripping(top - 0.15f, 1.3f, 17), Rose).Glossy(0.25f);
+    const Shape icing = RoundedBox({Slab.x + 0.2f, 0.42f, Slab.y + 0.2f}, 0.2f).Moved(0, top + 0.1f, 0);
+    const Shape rosettes = Whip(0.6f, 0.8f, Cream).Row(5, {1.8f, 0, 0}).Moved(0, top + 0.25f, 0.55f);
+    const Shape cherries = Cherry(0.38f).Row(5, {1.8f, 0, 0}).Moved(0, top + 0.85f, 0.55f);
+    // The sun stands south of it, so its shadow would fall past the edge, where nobody sees it.
+    return Model((cake + icing.Painted(Plump(Rose)).Glossy(0.6f) + rosettes + cherries)
+                     .Occluded({.strength = 0.35f}))
+        .WithoutShadow();
+}
+
 /// One side of a roof whose ridge runs along x: icing, with rows of sweets.
 Shape RoofSlope() {
     const Shape tiles = Several(12, [](int i) {
-        return Dome({0.25f, 0.14f, 0.25f}, 7)
+        return Dome({0.25f, 0.14f, 0.25f}, 5)
             .Painted(Flavour(i))
             .Glossy(0.7f)
             .Moved(0.6f * (i % 6) - 1.5f, 0.17f, 0.55f + 0.7f * (i / 6));
@@ -209,8 +252,8 @@ Model MakeFountain() {
                        const float radius = 1.35f - 0.42f * i;
                        const Shape fall =
                            Lathe({{radius, -0.3f}, {radius, 0.6f}, {radius * 0.8f, 0.85f}, {0, 0.9f}},
-                                 {.sides = 24})
-                               .Ribbed(12, 0.1f)
+                                 {.sides = 16})
+                               .Ribbed(8, 0.1f)
                                .Painted(Plump(Stripes(Caramel, Ginger, 12)))
                                .Glossy(0.85f);
                        return (fall + Torus(radius * 0.93f, 0.11f, 16, 4).Moved(0, 0.72f, 0).Painted(Cream))
@@ -224,7 +267,12 @@ Model MakeFondue() {
                       Torus(0.62f, 0.07f, 14, 4).Moved(0, 0.7f, 0).Painted(Cream) +
                       Disc(0.6f, 14).Moved(0, 0.68f, 0).Painted(Cocoa).Glossy(0.8f);
     const Shape logs = Capsule({0, 0.1f, 0.3f}, {0, 0.1f, 0.9f}, 0.1f, 5).Painted(Ginger).Ring(6);
-    return pot + logs + Cone(0.16f, 0.5f, 5).Moved(0.66f, 0, 0).Ring(6).Painted(Flame).Glowing(0.7f) +
+    // Tongues of fire that lick up round the pot, hot at the root and pale at the tip.
+    const Shape flame = Lathe({{0, 0}, {0.15f, 0.12f}, {0.1f, 0.34f}, {0, 0.62f}}, {.sides = 6, .steps = 1})
+                            .Bent(25)
+                            .Painted(Upward({Color::Hex(0xFF7020), Flame, Color::Hex(0xFFE8A0)}))
+                            .Glowing(0.9f);
+    return pot + logs + flame.Moved(0, 0, 0.66f).Ring(6) +
            Marshmallow(Cream).Scaled(0.32f).Moved(0.26f, 0.64f, 0).Ring(3);
 }
 
@@ -291,6 +339,7 @@ constexpr Prop Macarons{.model = {"bonbons/macarons", MakeMacarons}, .size = {2,
 constexpr Prop Raft{.model = {"bonbons/raft", [] { return Small(Marshmallow(Cream).Turned(20, 0, 0)); }},
                     .shade = 0,
                     .equip = Bob};
+constexpr Prop CakeCliff{.model = {"bonbons/cake-cliff", MakeCakeCliff}, .size = {9.4f, 2.4f}, .shade = 0};
 constexpr Prop Pudding{.model = {"bonbons/pudding", MakePudding}, .radius = 12, .shade = 0};
 constexpr Prop House{.model = {"bonbons/house", MakeHouse}, .size = {3.6f, 2.7f}, .solid = true};
 constexpr Prop Windmill{

@@ -6,7 +6,7 @@ namespace pelmora::Bonbons {
 
 // What grows, or lies about
 extern const Prop RedLollipop, BlueLollipop, FlossTree, FarFloss, Cane, Gumdrops, Meringues, Dragees, Toffee;
-extern const Prop SugarFlowers, Doughnut, GiantCupcake, Macarons, Raft, Pudding;
+extern const Prop SugarFlowers, Doughnut, GiantCupcake, Macarons, Raft, Pudding, CakeCliff;
 
 // What the confectioners built
 extern const Prop House, Windmill, Bridge, WaferWall, Fountain, Fondue, Pouffe, Candle, GingerbreadMan;
