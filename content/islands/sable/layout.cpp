@@ -4,6 +4,9 @@
 namespace pelmora::Sable {
 namespace {
 
+/// Where the monsters line up for their portraits, in front of the camp.
+constexpr Rect Stage{{-4, -21}, {4, -6}};
+
 struct Site {
     const Prop* prop;
     Vec2 at;
@@ -21,21 +24,25 @@ constexpr Site Sites[] = {
     {&SpiceStall, {5.4f, -17}, 215},
     {&Camel, {5.6f, -13.6f}, 240},
     {&Palm, {-5.4f, -13.6f}, 90},
-    {&Jars, {4.2f, -19}, 60},
+    {&Jars, {5, -19.6f}, 60},
     {&Tent, {-9.2f, -25}, 120},
     {&Palm, {8.8f, -24.4f}},
     {&BarrelCactus, {3, -26.6f}},
-    {&Brazier, {-2.4f, -16.4f}},
-    {&Brazier, {2.2f, -16.4f}},
+    {&Tagine, {-2.1f, -24.2f}},
+    {&Baggage, {-6, -21.9f}, 200},
+    {&Baggage, {-7.4f, -26.8f}, 140},
+    {&Brazier, {-4.6f, -21.6f}},
+    {&Brazier, {4.5f, -21.6f}},
     // The crossroads, where there is fighting: only low things in the middle
     {&Ribcage, {-3.8f, -4.6f}, 140},
-    {&BrokenColumn, {3.6f, -6}},
-    {&BrokenColumn, {-3.4f, -10.6f}, 40},
+    {&BrokenColumn, {4.6f, -5.6f}},
+    {&BrokenColumn, {-5, -10.2f}, 40},
     {&BrokenColumn, {3.2f, -2.6f}, 300},
     {&Jars, {-2.9f, 2.6f}},
-    {&Agave, {3, -10.4f}},
+    {&Agave, {4.9f, -9.8f}},
     {&Mesa, {5.2f, 4.8f}, 0, 0.8f},
-    {&Obelisk, {-5.4f, 4.4f}},
+    {&Stele, {2.75f, 3.1f}, 195},
+    {&Obelisk, {-8.6f, 5.6f}},
     {&Sphinx, {-11.6f, 3.9f}},
     {&Column, {10.6f, 2.8f}},
     {&Column, {13.6f, 3.2f}},
@@ -56,6 +63,8 @@ constexpr Site Sites[] = {
     {&Jars, {-23.4f, -17.4f}},
     {&Column, {-27.4f, -26.6f}},
     {&BrokenColumn, {-22.4f, -27.4f}},
+    {&BrokenColumn, {-24.2f, -24.6f}, 250},
+    {&Stele, {-25.6f, -25.4f}, 40},
     {&Palm, {-24.4f, -14.6f}},
     {&Camel, {-11, -18}, 120},
     // The oasis
@@ -68,14 +77,14 @@ constexpr Site Sites[] = {
     {&Tent, {27, -15.4f}, 220},
     {&Rug, {20.8f, -24.4f}},
     // The canyon
-    {&Mesa, {5.6f, 12.4f}, 70},
-    {&Mesa, {8.4f, 12.6f}, 10, 1.25f},
+    {&Mesa, {5.2f, 12.2f}, 70},
+    {&CanyonWall, {10.4f, 13.6f}},
+    {&CanyonWall, {22.4f, 5.4f}, 0},
     {&Mesa, {-5.6f, 12.4f}, 30},
-    {&Mesa, {-9, 13}, 90, 0.8f},
+    {&CanyonWall, {-10.6f, 13.6f}, 180},
     {&Mesa, {-28.4f, 10.6f}, 0, 1.3f},
     {&Mesa, {28.6f, 8.6f}, 50, 1.2f},
     {&Mesa, {-16, 12.6f}},
-    {&Mesa, {13.4f, 12.9f}, 0, 0.75f},
     // The tombs
     {&Pyramid, {17.6f, 24}},
     {&Sphinx, {22.8f, 18.6f}, 200},
@@ -108,6 +117,7 @@ void LayLandmarks(Layout& layout) {
     layout.Hedge({.props = {&MudWall}, .spacing = 2.4f, .jitter = 0.1f});
     for (const auto& [center, radius] : {Souk, Temple, Crossroads, CampFloor, ArenaFloor})
         layout.Reserve({center - radius * 0.92f, center + radius * 0.92f});
+    layout.Reserve(Stage);
 }
 
 void LayScrub(Layout& layout) {
