@@ -7,6 +7,9 @@ namespace {
 /// Where the monsters line up for their portraits, in front of the camp.
 constexpr Rect Stage{{-4, -21}, {4, -6}};
 
+/// Where the camp is photographed from: nothing may crowd the lens.
+constexpr Rect CampCameraFoot{{-10.5f, -19}, {-7, -15}};
+
 struct Site {
     const Prop* prop;
     Vec2 at;
@@ -101,7 +104,8 @@ constexpr Site ArenaSites[] = {{&Sphinx, {4.4f, 14.9f}, 180, 0.75f},
                                {&Brazier, {2.4f, 14.4f}},
                                {&Brazier, {2.6f, 27.8f}},
                                {&Brazier, {5.6f, 25.6f}},
-                               {&Jars, {4.2f, 27.2f}}};
+                               {&Jars, {4.2f, 27.2f}},
+                               {&Pylon, {4.7f, 29.7f}}};
 
 void LayLandmarks(Layout& layout) {
     for (const auto& [prop, at, yaw, scale] : Sites) layout.Place(*prop, at, {yaw, scale});
@@ -118,6 +122,7 @@ void LayLandmarks(Layout& layout) {
     for (const auto& [center, radius] : {Souk, Temple, Crossroads, CampFloor, ArenaFloor})
         layout.Reserve({center - radius * 0.92f, center + radius * 0.92f});
     layout.Reserve(Stage);
+    layout.Reserve(CampCameraFoot);
 }
 
 void LayScrub(Layout& layout) {

@@ -436,6 +436,39 @@ Model MakePyramid() {
         .Occluded({.strength = 0.5f, .reach = 0.1f});
 }
 
+/// One tower of a temple's gateway: its walls lean in, a sun spreads its wings over the door's side, and a
+/// pennant flies from a mast.
+Model MakePylon() {
+    const Shape tower = Lathe({{1.84f, 0}, {1.34f, 4.6f}, {0, 4.6f}}, {.sides = 4, .steps = 1})
+                            .Turned(0, 45, 0)
+                            .Scaled({1, 1, 0.6f})
+                            .Faceted()
+                            .Painted(Upward({0xC07848, Ochre, Limestone}));
+    const Shape cornice = Ashlar({2.2f, 0.2f, 1.3f}, Lapis, {0, 4.4f, 0}) +
+                          Ashlar({2.3f, 0.36f, 1.4f}, Limestone, {0, 4.58f, 0}) +
+                          Ashlar({2.1f, 0.1f, 1.25f}, Gold, {0, 4.94f, 0});
+    Outline wing{{0.2f, 0.05f}, {0.85f, 0.2f}, {0.8f, 0.04f}, {0.62f, -0.05f}, {0.22f, -0.1f}};
+    const Shape sun = Extrusion(Ellipse({0.22f, 0.22f}, 12), 0.06f, 0.015f).Painted(Gold) +
+                      Extrusion(wing, 0.05f, 0.01f).Painted(Lapis).Paired();
+    const Shape glyphs = Several(8, [](int i) {
+        const Outline shape = i % 3 == 0   ? Star(3, 0.13f, 0.06f)
+                              : i % 3 == 1 ? Ellipse({0.13f, 0.08f}, 8)
+                                           : Rectangle({0.08f, 0.26f});
+        return Extrusion(shape, 0.05f, 0.01f)
+            .Painted(i % 2 ? Madder : Turquoise)
+            .Moved(i % 2 ? 0.42f : -0.42f, 1.1f + 0.55f * (i / 2), 0);
+    });
+    const Shape face = (sun.Moved(0, 3.75f, 0) + glyphs).Turned(-2.6f, 0, 0).Moved(0, 0, 0.74f);
+    const Shape masts =
+        (Cylinder(0.06f, 6.2f, 0.01f, 6).Painted(Timber) +
+         Polygon({{0, 0}, {0.9f, -0.2f}, {0, -0.45f}}).TwoSided().Painted(Madder).Moved(0.05f, 6.1f, 0))
+            .Moved(0.95f, 0, 0.95f)
+            .Paired();
+    return (Ashlar({2.9f, 0.3f, 1.9f}, Clay) + tower.Moved(0, 0.28f, 0) + cornice.Moved(0, 0.28f, 0) +
+            face.Moved(0, 0.28f, 0) + masts)
+        .Occluded({.strength = 0.5f, .reach = 0.1f});
+}
+
 void Kindle(SceneObject& brazier) {
     SceneObject& flame = brazier.CreateChild("Lueur", {0, 1.1f, 0});
     flame.Add<Light>(LightType::Point, Color::Hex(0xFF8830), 0.5f).range = 3.5f;
@@ -518,6 +551,8 @@ constexpr Prop Column{.model = {"sable/column", MakeColumn}, .radius = 0.5f, .so
 constexpr Prop BrokenColumn{.model = {"sable/broken-column", MakeBrokenColumn}, .radius = 0.6f};
 constexpr Prop Obelisk{.model = {"sable/obelisk", MakeObelisk}, .radius = 0.7f, .solid = true};
 constexpr Prop Sphinx{.model = {"sable/sphinx", MakeSphinx}, .size = {1.6f, 3}, .solid = true};
+// It flanks the way north out of the arena, so it stands open to the chef.
+constexpr Prop Pylon{.model = {"sable/pylon", MakePylon}, .size = {2.9f, 1.9f}};
 constexpr Prop Pyramid{.model = {"sable/pyramid", MakePyramid}, .size = {6.4f, 6.4f}, .solid = true};
 
 }  // namespace pelmora::Sable

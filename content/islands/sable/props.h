@@ -8,6 +8,6 @@ extern const Prop Palm, Saguaro, BarrelCactus, Agave, DryGrass, Papyrus, Stones,
     Ribcage, Camel;
 extern const Prop House, DomedHouse, Tent, SpiceStall, Well, Jars, Rug, Brazier, Tagine, Baggage, Bridge,
     MudWall;
-extern const Prop Column, BrokenColumn, Obelisk, Sphinx, Pyramid, Stele;
+extern const Prop Column, BrokenColumn, Obelisk, Sphinx, Pyramid, Pylon, Stele;
 
 }  // namespace pelmora::Sable
