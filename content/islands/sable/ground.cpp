@@ -35,7 +35,7 @@ Color Borderlands(Vec2 at, Color sand) {
     constexpr Color Grass = Color::Hex(0x80AC44), Dust = Color::Hex(0x6C6A7A), Cinders = Color::Hex(0x5E5458);
     const float tufts =
         std::clamp(0.85f + std::sin(at.x * 1.9f + std::sin(at.y * 0.7f)) * std::sin(at.y * 2.3f), 0.0f, 1.0f);
-    const float grass = Approach(-at.x, at.y);
+    const float grass = Approach(-at.x, at.y, 5.5f);
     Color color = Lerp(sand, Grass, grass * Lerp(tufts, 1.0f, grass));
     color = Lerp(color, Dust, 0.9f * Approach(at.y, at.x));
     const Color ash =

@@ -34,8 +34,6 @@ constexpr Site Sites[] = {
     {&Tagine, {-2.1f, -24.2f}},
     {&Baggage, {-6, -21.9f}, 200},
     {&Baggage, {-7.4f, -26.8f}, 140},
-    {&Brazier, {-4.6f, -21.6f}},
-    {&Brazier, {4.5f, -21.6f}},
     // The crossroads, where there is fighting: only low things in the middle
     {&Ribcage, {-3.8f, -4.6f}, 140},
     {&BrokenColumn, {4.6f, -5.6f}},
@@ -91,21 +89,12 @@ constexpr Site Sites[] = {
     // The tombs
     {&Pyramid, {17.6f, 24}},
     {&Sphinx, {22.8f, 18.6f}, 200},
-    {&Brazier, {16, 19.8f}},
-    {&Brazier, {19.2f, 19.8f}},
     {&Sphinx, {-19, 25.8f}, 180, 1.5f}};
 
 /// Each stands on both sides of the arena's axis. Those in the north corridor are low.
-constexpr Site ArenaSites[] = {{&Sphinx, {4.4f, 14.9f}, 180, 0.75f},
-                               {&Obelisk, {6.4f, 17}},
-                               {&Column, {8, 20}},
-                               {&Column, {8, 23}},
-                               {&Obelisk, {8.2f, 26.4f}, 180, 1.3f},
-                               {&Brazier, {2.4f, 14.4f}},
-                               {&Brazier, {2.6f, 27.8f}},
-                               {&Brazier, {5.6f, 25.6f}},
-                               {&Jars, {4.2f, 27.2f}},
-                               {&Pylon, {4.7f, 29.7f}}};
+constexpr Site ArenaSites[] = {
+    {&Sphinx, {4.4f, 14.9f}, 180, 0.75f}, {&Obelisk, {6.4f, 17}}, {&Column, {8, 20}},     {&Column, {8, 23}},
+    {&Obelisk, {8.2f, 26.4f}, 180, 1.3f}, {&Jars, {4.2f, 27.2f}}, {&Pylon, {4.7f, 29.7f}}};
 
 void LayLandmarks(Layout& layout) {
     for (const auto& [prop, at, yaw, scale] : Sites) layout.Place(*prop, at, {yaw, scale});
@@ -113,6 +102,7 @@ void LayLandmarks(Layout& layout) {
         layout.Place(*prop, at, {yaw, scale});
         layout.Place(*prop, {-at.x, at.y}, {yaw, scale});
     }
+    for (const Vec2 at : Braziers) layout.Place(Brazier, at);
     layout.Place(Bridge, Ford, {.height = 0});
     for (const float x : {Ford.x - 1.85f, Ford.x + 1.85f})
         layout.AddWall({x, Ford.y - 2.4f}, {x, Ford.y + 2.4f});

@@ -241,11 +241,20 @@ Shape Adobe(Color wall, Color dye) {
            Doorway(0.45f, 1.4f, Lapis).Moved(0, 0, 1.66f) + Awning(1.7f, 0.7f, dye).Moved(0, 1.4f, 2);
 }
 
+/// With a room on the roof, and a striped shade over a carpet where the family sleeps on hot nights.
 Model MakeHouse() {
-    return (Adobe(Ochre, Madder) + Ashlar({1.4f, 1.1f, 1.4f}, Limestone, {-0.7f, 2.15f, -0.7f}) +
-            Doorway(0.28f, 0.8f, Umber).Moved(-0.7f, 2.2f, 0) + Jar(Turquoise).Moved(0.9f, 2.2f, -0.8f) +
-            Ashlar({1.6f, 0.05f, 0.9f}, Madder, {0.3f, 2.2f, 0.7f}) +
-            Ashlar({1.1f, 0.07f, 0.4f}, Gold, {0.3f, 2.2f, 0.7f}))
+    const Shape room = Ashlar({1.4f, 1.1f, 1.4f}, Limestone) +
+                       Cone(0.16f, 0.26f, 4).Painted(Linen).Moved(0.62f, 1.08f, 0.62f).Ring(4) +
+                       Doorway(0.28f, 0.8f, Umber).Moved(0, 0.05f, 0.7f) +
+                       Doorway(0.12f, 0.34f, Umber).Turned(0, 90, 0).Moved(0.7f, 0.45f, 0) +
+                       Doorway(0.12f, 0.34f, Umber).Turned(0, -90, 0).Moved(-0.7f, 0.45f, 0);
+    const Shape shade =
+        Awning(1.8f, 1.1f, Turquoise).Moved(0, 0.95f, 0) +
+        Cylinder(0.04f, 1.05f, 0.01f, 5).Painted(Timber).Moved(0.85f, 0, 0.5f).Paired().Row(2, {0, 0, -1});
+    return (Adobe(Ochre, Madder) + room.Moved(-0.75f, 2.15f, -0.75f) +
+            Jar(Turquoise).Moved(0.95f, 2.2f, -0.9f) +
+            Ashlar({1.6f, 0.05f, 0.9f}, Madder, {0.4f, 2.2f, 0.8f}) +
+            Ashlar({1.1f, 0.07f, 0.4f}, Gold, {0.4f, 2.2f, 0.8f}) + shade.Moved(0.4f, 2.2f, 1))
         .Occluded({.strength = 0.5f, .reach = 0.1f});
 }
 

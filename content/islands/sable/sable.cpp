@@ -4,6 +4,7 @@
 #include "content/islands/sable/plan.h"
 #include "content/islands/sable/props.h"
 #include "engine/scene/scene_object.h"
+#include "game/atmosphere/zones/ambience.h"
 #include "game/atmosphere/zones/map_sable_zone.h"
 
 namespace pelmora {
@@ -53,10 +54,18 @@ Terrain Desert() {
         .hills = 9};
 }
 
-void AddBlownSand(const IslandScene& /*scene*/) {
+/// Sand that blows east, the camp's fire with its smoke, and the braziers' flames licking up.
+void AddAtmosphere(const IslandScene& /*scene*/) {
     auto& desert = SceneObject::Create("Atmosphère").Add<MapSableZone>();
     desert.dustMaterial = AirMaterial(Air::Dust);
     desert.grainMaterial = AirMaterial(Air::Speck);
+
+    Ambience& fires = SceneObject::Create("Ambiance").Add<Ambience>();
+    fires.fireMaterial = AirMaterial(Air::Flame);
+    fires.smokeMaterial = AirMaterial(Air::Smoke);
+    fires.butterflies = 0;
+    fires.fires = {{AtHeight(Hearth, 0.55f), 1}};
+    for (const Vec2 brazier : Braziers) fires.fires.push_back({AtHeight(brazier, 0.5f), 0.45f});
 }
 
 }  // namespace
@@ -123,7 +132,7 @@ Island SableIsland() {
                            .cloudShade = Color::Hex(0x8C5070),
                            .stars = 0.12f,
                            .seed = 8}},
-        .finish = AddBlownSand,
+        .finish = AddAtmosphere,
         .addTitle = [](SceneObject&) {},  // `MapSableZone` claims the title.
     };
 }
