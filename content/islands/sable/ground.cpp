@@ -41,7 +41,7 @@ Color Borderlands(Vec2 at, Color sand) {
     const Color ash =
         Lerp(Cinders, Color::Hex(0x4C3C40), 0.5f + 0.5f * std::sin(at.x * 5.3f) * std::sin(at.y * 4.7f));
     // Short of the camp, which lies by that side.
-    return Lerp(color, ash, 0.9f * Approach(-at.y, at.x, 5));
+    return Lerp(color, ash, 0.65f * Approach(-at.y, at.x, 5));
 }
 
 void PaintFlagstones(Painting& ground, Clearing court) {

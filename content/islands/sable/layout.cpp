@@ -145,6 +145,15 @@ void LayHorizon(Layout& layout) {
                              Site{&Pyramid, {52, 50}, 215, 3}})
         layout.Place(*site.prop, site.at,
                      {site.yaw, site.scale, layout.Land().Height(site.at) - site.scale * 0.6f});
+    // Caravans on their way across the erg, beyond the village and beyond the oasis.
+    for (const auto& [leader, heading] :
+         {std::pair{Vec2(-43, -40), 300.0f}, std::pair{Vec2(34, -47), 75.0f}}) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 at =
+                leader - 3.2f * float(i) * Vec2(std::sin(Radians(heading)), std::cos(Radians(heading)));
+            layout.Place(Camel, at, {heading, 1.3f, layout.Land().Height(at)});
+        }
+    }
     const Where beyond = [](Vec2 at) { return std::abs(at.x) > 39 || std::abs(at.y) > 39; };
     layout.Scatter({.props = {&Mesa},
                     .count = 40,
