@@ -89,6 +89,11 @@ constexpr Site Sites[] = {
     // The tombs
     {&Pyramid, {17.6f, 24}},
     {&Sphinx, {22.8f, 18.6f}, 200},
+    {&Stele, {27.3f, 24.2f}, 270},
+    {&Column, {27.4f, 27.4f}},
+    {&BrokenColumn, {22.6f, 28.2f}, 120},
+    {&BrokenColumn, {27.8f, 20.6f}, 30},
+    {&Jars, {25.6f, 20.8f}},
     {&Sphinx, {-19, 25.8f}, 180, 1.5f}};
 
 /// Each stands on both sides of the arena's axis. Those in the north corridor are low.
