@@ -81,6 +81,7 @@ constexpr Site Sites[] = {
     {&Mesa, {5.2f, 12.2f}, 70},
     {&CanyonWall, {10.4f, 13.6f}},
     {&CanyonWall, {22.4f, 5.4f}, 0},
+    {&CanyonWall, {14.6f, 5.7f}},
     {&Mesa, {-5.6f, 12.4f}, 30},
     {&CanyonWall, {-10.6f, 13.6f}, 180},
     {&Mesa, {-28.4f, 10.6f}, 0, 1.3f},

@@ -151,8 +151,9 @@ Model MakeMesa() {
 
 /// A length of the gorge's side, with a ledge that the floods have undercut.
 Model MakeCanyonWall() {
-    return (Strata({1.9f, 1.45f, 0.95f}, 3) +
-            Strata({0.9f, 0.8f, 0.8f}, 7).Turned(0, 35, 0).Moved(2.4f, 0, 0.7f))
+    return (Strata({1.9f, 2.1f, 0.95f}, 3) +
+            Strata({0.9f, 1.1f, 0.8f}, 7).Turned(0, 35, 0).Moved(2.4f, 0, 0.7f) +
+            Strata({0.7f, 0.6f, 0.7f}, 11).Turned(0, 70, 0).Moved(-2.5f, 0, -0.6f))
         .Occluded({.reach = 0.15f});
 }
 
