@@ -177,17 +177,21 @@ Model MakeStele() {
     const Outline wing{{0.14f, 0.03f}, {0.5f, 0.12f}, {0.46f, 0.03f}, {0.38f, -0.02f}, {0.16f, -0.07f}};
     Outline mirrored;
     for (const Vec2 point : wing) mirrored.push_back({-point.x, point.y});
-    const Shape glyphs = Several(9, [&](int i) {
-        const Vec2 at{0.32f * (i % 3 - 1), 0.55f + 0.36f * (i / 3)};
-        switch (i % 4) {
-            case 0: return carved(Ellipse({0.1f, 0.06f}, 8), Lapis, at);
-            case 1: return carved(Star(3, 0.1f, 0.045f), Madder, at);
-            case 2: return carved(Rectangle({0.06f, 0.2f}), Lapis, at);
-            default: return carved(Ellipse({0.07f, 0.07f}, 8), Clay, at);
+    // Three columns of signs between ruled lines, read from the top.
+    const Shape glyphs = Several(15, [&](int i) {
+        const Vec2 at{0.3f * (i % 3 - 1), 1.37f - 0.225f * (i / 3)};
+        switch ((i * 7 + i / 3) % 5) {
+            case 0: return carved(Ellipse({0.08f, 0.045f}, 8), Lapis, at);
+            case 1: return carved(Star(3, 0.08f, 0.035f), Madder, at);
+            case 2: return carved(Rectangle({0.045f, 0.16f}), Lapis, at);
+            case 3: return carved(Star(4, 0.07f, 0.03f), Gold, at);
+            default: return carved(Ellipse({0.055f, 0.055f}, 8), Clay, at);
         }
     });
+    const Shape rules = Ashlar({0.025f, 1.1f, 0.05f}, Sandstone, {0.15f, 0.41f, 0.19f}).Paired();
     const Shape frame = Ashlar({1.04f, 0.06f, 0.06f}, Sandstone, {0, 0.36f, 0.19f}) +
-                        Ashlar({0.06f, 1.5f, 0.06f}, Sandstone, {0.5f, 0.36f, 0.19f}).Paired();
+                        Ashlar({1.04f, 0.05f, 0.06f}, Sandstone, {0, 1.5f, 0.19f}) +
+                        Ashlar({0.06f, 1.5f, 0.06f}, Sandstone, {0.5f, 0.36f, 0.19f}).Paired() + rules;
     const Shape relief = carved(Ellipse({0.15f, 0.15f}, 12), Gold, {0, 1.72f}) +
                          carved(wing, Lapis, {0, 1.72f}) + carved(mirrored, Lapis, {0, 1.72f}) + glyphs +
                          frame;

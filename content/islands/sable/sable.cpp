@@ -124,7 +124,7 @@ Island SableIsland() {
                            .below = Color::Hex(0xB86C44),
                            .glow = Color::Hex(0xFFC468, 0.9f),
                            .glowYaw = 35,
-                           .glowElevation = 22,
+                           .glowElevation = 26,
                            .glowWidth = 36,
                            .discSize = 3.2f,
                            .clouds = Color::Hex(0xFFB080),
