@@ -11,6 +11,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/play/monsters/enemy_brain.h"
 #include "game/play/monsters/spawner.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/zone_space.h"
@@ -57,13 +58,19 @@ TEST_P(Islands, KeepToTheRulesOfEveryZone) {
     }
 }
 
+struct Walk {
+    Vec2 from;
+    Vec2 to;
+};
+
 /// Where the tours put the chef. A drop falls from high above onto whatever is solid, a stand is placed on
-/// the ground as it is, and a fight is staged round a combat centre.
+/// the ground as it is, a fight is staged round a combat centre, and a walk goes straight ahead.
 struct TourPoints {
     ZoneId zone;
     std::vector<Vec2> drops;
     std::vector<Vec2> stands;
     std::vector<Vec2> combatCentres;
+    std::vector<Walk> walks;
 };
 
 const std::vector<TourPoints>& EveryZonesTourPoints() {
@@ -129,7 +136,8 @@ const std::vector<TourPoints>& EveryZonesTourPoints() {
           {-24, 24},
           {-24, -24}},
          {{0, 10}},
-         {{-0.6f, -3.6f}}},
+         {{-0.6f, -3.6f}},
+         {{{0.3f, -4}, {-2.6f, 5.6f}}}},
         {ZoneId::Lave,
          {{-18, -14}, {-13, 17}, {0, 2}, {0, 6}, {0, 14.5f}, {9, 14.5f}, {-1.5f, -19}, {0, -4}, {-12, -4}},
          {{0, 0}, {0, -26}, {26, 0}},
@@ -142,6 +150,8 @@ constexpr float StandHeightTolerance = 0.3f;
 constexpr float MonsterNotice = 5;
 constexpr float CombatRadius = 8.5f;
 constexpr float BossSpawnerRadius = 1.5f;
+constexpr float ChefHalfWidth = 0.4f;
+constexpr float KneeHeight = 0.5f;
 
 bool IsGroundName(std::string_view name) {
     return name.starts_with("Sol") || name.starts_with("Passerelle") || name.starts_with("Pont");
@@ -208,6 +218,23 @@ TEST_P(Islands, LetTheToursPutTheChefOnOpenGround) {
                 EXPECT_TRUE(IsGroundName(name) && std::abs(height) < StandHeightTolerance)
                     << "the fight round " << centre.x << ", " << centre.y << " meets " << name << " at "
                     << point.x << ", " << point.y;
+            }
+        }
+    }
+
+    // Down the middle and along both shoulders, at the height of his knees.
+    for (const auto& [from, to] : tour.walks) {
+        const Vec2 ahead = glm::normalize(to - from), shoulder = ChefHalfWidth * Vec2(ahead.y, -ahead.x);
+        for (const float side : {-1.0f, 0.0f, 1.0f}) {
+            std::array<RayHit, 24> buffer;
+            const Vec3 start = AtHeight(from + side * shoulder, KneeHeight);
+            for (const RayHit& hit :
+                 Physics::RaycastAll(start, AtHeight(ahead, 0), Distance(from, to), buffer)) {
+                const SceneObject& object = hit.collider->Object();
+                const bool fighter = object.Name() == "Chef" || object.GetInParents<EnemyBrain>();
+                EXPECT_TRUE(hit.collider->isTrigger || fighter || IsGroundName(object.Name()))
+                    << "the walk from " << from.x << ", " << from.y << " meets " << object.Name() << " after "
+                    << hit.distance;
             }
         }
     }

@@ -21,6 +21,29 @@ Color Windblown(Vec2 at, Color sand) {
     return Lerp(lit, Lee, 0.2f * std::max(ripple, 0.0f) * slope);
 }
 
+/// How far into the island the ground of a neighbour reaches, with ragged, wind-drawn tongues: 1 at the edge,
+/// 0 from `depth` metres in.
+float Approach(float outward, float along, float depth = 7) {
+    const float tongues = 1.6f * std::sin(along * 0.41f) + 1.0f * std::sin(along * 1.27f + outward * 0.6f);
+    const float t = std::clamp((outward - 32 + depth + tongues) / depth, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+/// Towards each neighbour the sand gives way to its ground: the Potager's dry grass in the west, in tufts;
+/// the Cimetiere's grey dust in the north; the cinders of the Lave in the south.
+Color Borderlands(Vec2 at, Color sand) {
+    constexpr Color Grass = Color::Hex(0x80AC44), Dust = Color::Hex(0x6C6A7A), Cinders = Color::Hex(0x5E5458);
+    const float tufts =
+        std::clamp(0.85f + std::sin(at.x * 1.9f + std::sin(at.y * 0.7f)) * std::sin(at.y * 2.3f), 0.0f, 1.0f);
+    const float grass = Approach(-at.x, at.y, 5.5f);
+    Color color = Lerp(sand, Grass, grass * Lerp(tufts, 1.0f, grass));
+    color = Lerp(color, Dust, 0.9f * Approach(at.y, at.x));
+    const Color ash =
+        Lerp(Cinders, Color::Hex(0x4C3C40), 0.5f + 0.5f * std::sin(at.x * 5.3f) * std::sin(at.y * 4.7f));
+    // Short of the camp, which lies by that side.
+    return Lerp(color, ash, 0.65f * Approach(-at.y, at.x, 5));
+}
+
 void PaintFlagstones(Painting& ground, Clearing court) {
     constexpr float Course = 0.85f;
     RandomStream random(int(court.radius * 10));
@@ -72,7 +95,7 @@ void PaintErg(Painting& ground, const Terrain& /*terrain*/) {
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintErg(ground, terrain);
-    ground.Speckle(1800, 0.045f, {Clay.WithAlpha(0.5f)}, 2);
+    ground.Speckle(1800, 0.045f, {Clay.WithAlpha(0.5f)}, 2).Fill(Borderlands);
     ground.Disc(Oasis.center, Oasis.radius + 0.8f, {Color::Hex(0xB4B450), 0.8f, 0.8f, 2})
         .Disc(Oasis.center, Oasis.radius, {Color::Hex(0x68A848), 0.4f, 0.8f, 1.5f});
     PaintCrackedMud(ground, terrain.waters.front().track);

@@ -4,6 +4,12 @@
 namespace pelmora::Sable {
 namespace {
 
+/// Where the monsters line up for their portraits, in front of the camp.
+constexpr Rect Stage{{-4, -21}, {4, -6}};
+
+/// Where the camp is photographed from: nothing may crowd the lens.
+constexpr Rect CampCameraFoot{{-10.5f, -19}, {-7, -15}};
+
 struct Site {
     const Prop* prop;
     Vec2 at;
@@ -17,25 +23,27 @@ constexpr Site Sites[] = {
     {&Rug, {-3.2f, -25.3f}, 10},
     {&Rug, {3.6f, -23.2f}, 240},
     {&Jars, {-4.7f, -22.3f}},
-    {&Tent, {-5.6f, -16.8f}, 150},
+    {&Tent, {-6.2f, -14.8f}, 150},
     {&SpiceStall, {5.4f, -17}, 215},
     {&Camel, {5.6f, -13.6f}, 240},
-    {&Palm, {-5.4f, -13.6f}, 90},
-    {&Jars, {4.2f, -19}, 60},
+    {&Palm, {-7.6f, -12.2f}, 90},
+    {&Jars, {5, -19.6f}, 60},
     {&Tent, {-9.2f, -25}, 120},
     {&Palm, {8.8f, -24.4f}},
     {&BarrelCactus, {3, -26.6f}},
-    {&Brazier, {-2.4f, -16.4f}},
-    {&Brazier, {2.2f, -16.4f}},
+    {&Tagine, {-2.1f, -24.2f}},
+    {&Baggage, {-6, -21.9f}, 200},
+    {&Baggage, {-7.4f, -26.8f}, 140},
     // The crossroads, where there is fighting: only low things in the middle
     {&Ribcage, {-3.8f, -4.6f}, 140},
-    {&BrokenColumn, {3.6f, -6}},
-    {&BrokenColumn, {-3.4f, -10.6f}, 40},
+    {&BrokenColumn, {4.6f, -5.6f}},
+    {&BrokenColumn, {-5, -10.2f}, 40},
     {&BrokenColumn, {3.2f, -2.6f}, 300},
     {&Jars, {-2.9f, 2.6f}},
-    {&Agave, {3, -10.4f}},
+    {&Agave, {4.9f, -9.8f}},
     {&Mesa, {5.2f, 4.8f}, 0, 0.8f},
-    {&Obelisk, {-5.4f, 4.4f}},
+    {&Stele, {2.45f, 2.4f}, 195, 1.15f},
+    {&Obelisk, {-8.6f, 5.6f}},
     {&Sphinx, {-11.6f, 3.9f}},
     {&Column, {10.6f, 2.8f}},
     {&Column, {13.6f, 3.2f}},
@@ -56,6 +64,8 @@ constexpr Site Sites[] = {
     {&Jars, {-23.4f, -17.4f}},
     {&Column, {-27.4f, -26.6f}},
     {&BrokenColumn, {-22.4f, -27.4f}},
+    {&BrokenColumn, {-24.2f, -24.6f}, 250},
+    {&Stele, {-25.6f, -25.4f}, 40},
     {&Palm, {-24.4f, -14.6f}},
     {&Camel, {-11, -18}, 120},
     // The oasis
@@ -68,31 +78,29 @@ constexpr Site Sites[] = {
     {&Tent, {27, -15.4f}, 220},
     {&Rug, {20.8f, -24.4f}},
     // The canyon
-    {&Mesa, {5.6f, 12.4f}, 70},
-    {&Mesa, {8.4f, 12.6f}, 10, 1.25f},
+    {&Mesa, {5.2f, 12.2f}, 70},
+    {&CanyonWall, {10.4f, 13.6f}},
+    {&CanyonWall, {22.4f, 5.4f}, 0},
+    {&CanyonWall, {14.6f, 5.7f}},
     {&Mesa, {-5.6f, 12.4f}, 30},
-    {&Mesa, {-9, 13}, 90, 0.8f},
+    {&CanyonWall, {-10.6f, 13.6f}, 180},
     {&Mesa, {-28.4f, 10.6f}, 0, 1.3f},
     {&Mesa, {28.6f, 8.6f}, 50, 1.2f},
     {&Mesa, {-16, 12.6f}},
-    {&Mesa, {13.4f, 12.9f}, 0, 0.75f},
     // The tombs
     {&Pyramid, {17.6f, 24}},
     {&Sphinx, {22.8f, 18.6f}, 200},
-    {&Brazier, {16, 19.8f}},
-    {&Brazier, {19.2f, 19.8f}},
+    {&Stele, {27.3f, 24.2f}, 270},
+    {&Column, {27.4f, 27.4f}},
+    {&BrokenColumn, {22.6f, 28.2f}, 120},
+    {&BrokenColumn, {27.8f, 20.6f}, 30},
+    {&Jars, {25.6f, 20.8f}},
     {&Sphinx, {-19, 25.8f}, 180, 1.5f}};
 
 /// Each stands on both sides of the arena's axis. Those in the north corridor are low.
-constexpr Site ArenaSites[] = {{&Sphinx, {4.4f, 14.9f}, 180, 0.75f},
-                               {&Obelisk, {6.4f, 17}},
-                               {&Column, {8, 20}},
-                               {&Column, {8, 23}},
-                               {&Obelisk, {8.2f, 26.4f}, 180, 1.3f},
-                               {&Brazier, {2.4f, 14.4f}},
-                               {&Brazier, {2.6f, 27.8f}},
-                               {&Brazier, {5.6f, 25.6f}},
-                               {&Jars, {4.2f, 27.2f}}};
+constexpr Site ArenaSites[] = {
+    {&Sphinx, {4.4f, 14.9f}, 180, 0.75f}, {&Obelisk, {6.4f, 17}}, {&Column, {8, 20}},     {&Column, {8, 23}},
+    {&Obelisk, {8.2f, 26.4f}, 180, 1.3f}, {&Jars, {4.2f, 27.2f}}, {&Pylon, {4.7f, 29.7f}}};
 
 void LayLandmarks(Layout& layout) {
     for (const auto& [prop, at, yaw, scale] : Sites) layout.Place(*prop, at, {yaw, scale});
@@ -100,6 +108,7 @@ void LayLandmarks(Layout& layout) {
         layout.Place(*prop, at, {yaw, scale});
         layout.Place(*prop, {-at.x, at.y}, {yaw, scale});
     }
+    for (const Vec2 at : Braziers) layout.Place(Brazier, at);
     layout.Place(Bridge, Ford, {.height = 0});
     for (const float x : {Ford.x - 1.85f, Ford.x + 1.85f})
         layout.AddWall({x, Ford.y - 2.4f}, {x, Ford.y + 2.4f});
@@ -108,6 +117,8 @@ void LayLandmarks(Layout& layout) {
     layout.Hedge({.props = {&MudWall}, .spacing = 2.4f, .jitter = 0.1f});
     for (const auto& [center, radius] : {Souk, Temple, Crossroads, CampFloor, ArenaFloor})
         layout.Reserve({center - radius * 0.92f, center + radius * 0.92f});
+    layout.Reserve(Stage);
+    layout.Reserve(CampCameraFoot);
 }
 
 void LayScrub(Layout& layout) {
@@ -140,6 +151,15 @@ void LayHorizon(Layout& layout) {
                              Site{&Pyramid, {52, 50}, 215, 3}})
         layout.Place(*site.prop, site.at,
                      {site.yaw, site.scale, layout.Land().Height(site.at) - site.scale * 0.6f});
+    // Caravans on their way across the erg, beyond the village and beyond the oasis.
+    for (const auto& [leader, heading] :
+         {std::pair{Vec2(-43, -40), 300.0f}, std::pair{Vec2(34, -47), 75.0f}}) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 at =
+                leader - 3.2f * float(i) * Vec2(std::sin(Radians(heading)), std::cos(Radians(heading)));
+            layout.Place(Camel, at, {heading, 1.3f, layout.Land().Height(at)});
+        }
+    }
     const Where beyond = [](Vec2 at) { return std::abs(at.x) > 39 || std::abs(at.y) > 39; };
     layout.Scatter({.props = {&Mesa},
                     .count = 40,

@@ -14,6 +14,11 @@ inline constexpr Clearing Crossroads{{0, 0}, 2.6f};
 inline constexpr Clearing CampFloor{IslandGrid::Camp, 3.3f};
 inline constexpr Clearing ArenaFloor{IslandGrid::Arena, 6.6f};
 
+/// The braziers besides the camp's hearth: by the camp, at the tombs, and in pairs round the arena.
+inline constexpr Vec2 Braziers[] = {{-4.6f, -21.6f}, {4.5f, -21.6f}, {16, 19.8f},   {19.2f, 19.8f},
+                                    {2.4f, 14.4f},   {-2.4f, 14.4f}, {2.6f, 27.8f}, {-2.6f, 27.8f},
+                                    {5.6f, 25.6f},   {-5.6f, 25.6f}};
+
 void PaintGround(Painting& ground, const Terrain& terrain);
 void PaintErg(Painting& ground, const Terrain& terrain);
 void Lay(Layout& layout);

@@ -4,6 +4,7 @@
 #include "content/islands/sable/plan.h"
 #include "content/islands/sable/props.h"
 #include "engine/scene/scene_object.h"
+#include "game/atmosphere/zones/ambience.h"
 #include "game/atmosphere/zones/map_sable_zone.h"
 
 namespace pelmora {
@@ -53,10 +54,18 @@ Terrain Desert() {
         .hills = 9};
 }
 
-void AddBlownSand(const IslandScene& /*scene*/) {
+/// Sand that blows east, the camp's fire with its smoke, and the braziers' flames licking up.
+void AddAtmosphere(const IslandScene& /*scene*/) {
     auto& desert = SceneObject::Create("Atmosphère").Add<MapSableZone>();
     desert.dustMaterial = AirMaterial(Air::Dust);
     desert.grainMaterial = AirMaterial(Air::Speck);
+
+    Ambience& fires = SceneObject::Create("Ambiance").Add<Ambience>();
+    fires.fireMaterial = AirMaterial(Air::Flame);
+    fires.smokeMaterial = AirMaterial(Air::Smoke);
+    fires.butterflies = 0;
+    fires.fires = {{AtHeight(Hearth, 0.55f), 1}};
+    for (const Vec2 brazier : Braziers) fires.fires.push_back({AtHeight(brazier, 0.5f), 0.45f});
 }
 
 }  // namespace
@@ -97,7 +106,33 @@ Island SableIsland() {
                      {"PastequeScarab", {-18, 18}, 1, 1.5f, RespawnKey::SableMiniA},
                      {"DjinnChili", {-21, -8}, 1, 1.5f, RespawnKey::SableMiniB},
                      {"AnanasPharaoh", {0, 21}, 1, 1, RespawnKey::SableBoss}},
-        .finish = AddBlownSand,
+        // A white-hot noon, bleached towards a hazy horizon; and an evening that burns down behind the dunes.
+        .skies = {.day = {.zenith = Color::Hex(0x78ACE0),
+                          .horizon = Color::Hex(0xFBEBCB),
+                          .below = Color::Hex(0xE4B878),
+                          .glow = Color::Hex(0xFFF8E0, 0.7f),
+                          .glowYaw = 145,
+                          .glowElevation = 62,
+                          .glowWidth = 42,
+                          .discSize = 3,
+                          .clouds = Color::Hex(0xFFF8EC),
+                          .cloudCover = 0.12f,
+                          .cloudShade = Color::Hex(0xE8D4C0),
+                          .seed = 8},
+                  .dusk = {.zenith = Color::Hex(0x3C3C88),
+                           .horizon = Color::Hex(0xFF9450),
+                           .below = Color::Hex(0xB86C44),
+                           .glow = Color::Hex(0xFFC468, 0.9f),
+                           .glowYaw = 35,
+                           .glowElevation = 26,
+                           .glowWidth = 36,
+                           .discSize = 3.2f,
+                           .clouds = Color::Hex(0xFFB080),
+                           .cloudCover = 0.22f,
+                           .cloudShade = Color::Hex(0x8C5070),
+                           .stars = 0.12f,
+                           .seed = 8}},
+        .finish = AddAtmosphere,
         .addTitle = [](SceneObject&) {},  // `MapSableZone` claims the title.
     };
 }
