@@ -17,8 +17,10 @@ void LayCamp(Layout& layout) {
     layout.Place(LogSeat, Hearth + Vec2(-1.7f, -0.2f), {80});
     layout.Place(LogSeat, Hearth + Vec2(-0.2f, -1.8f), {10});
     layout.Place(Igloo, {-4.9f, -16.6f}, {165, 0.9f});
-    layout.Place(SorbetCart, {4.2f, -16.9f}, {200});
+    layout.Place(SorbetCart, {6.8f, -14.6f}, {215});
     layout.Place(Garland, {-9.4f, -21.3f}, {80});
+    layout.Place(CoolBox, {-6.5f, -24.8f}, {70});
+    layout.Place(Skis, {-7.4f, -22.6f}, {110});
     layout.Place(Sled, {3.9f, -23.6f}, {140});
     layout.Place(Penguin, {4.3f, -19}, {220});
     layout.Place(Penguin, {4.9f, -19.7f}, {200, 0.7f});
@@ -31,7 +33,7 @@ void LayCamp(Layout& layout) {
 void LayCrossroads(Layout& layout) {
     layout.Place(FishingHole, FishingPond.center + Vec2(-0.4f, 0.3f), {180});
     layout.Place(Penguin, FishingPond.center + Vec2(-1.4f, 0.8f), {140});
-    layout.Place(Scoops, {6.2f, -13.4f}, {20});
+    layout.Place(Scoops, {8.8f, -17.2f}, {20});
     layout.Place(Sled, {5.2f, -4.2f}, {230});
     layout.Place(Snowman, {-4.4f, 3.6f}, {165});
     layout.Place(BlueCrystals, {4.6f, 3.8f}, {0, 1.2f});
@@ -71,9 +73,9 @@ void LayRink(Layout& layout) {
 
 void LaySorbetField(Layout& layout) {
     layout.Place(Scoops, {19.6f, -7.6f}, {0, 1.9f});
-    PlaceEach(layout, Scoops, {{25.4f, -6}, {24.2f, -11.6f}}, 1.25f);
+    PlaceEach(layout, Scoops, {{25.2f, -8.4f}, {23.4f, -12.4f}}, 1.25f);
     PlaceEach(layout, Scoops, {{18, 4.4f}, {-11.4f, 26}, {10.4f, -27}});
-    for (const Vec2 place : {Vec2(16.4f, -10.6f), Vec2(22.6f, -4.4f), Vec2(27.6f, -9.2f)})
+    for (const Vec2 place : {Vec2(16.4f, -10.6f), Vec2(21.6f, -8.4f), Vec2(28, -10.8f)})
         layout.Place(IcePop, place, {place.x * 9});
 }
 
@@ -84,13 +86,14 @@ void LayRiver(Layout& layout) {
         layout.AddWall(BridgeCenter + Vec2(side, -2.4f), BridgeCenter + Vec2(side, 2.4f));
     RandomStream& random = layout.Chance();
     Vec2 last{};
+    float side = 1;
     for (const Vec2 point : Curves::Smooth(layout.Land().waters.front().track.Line(), 6)) {
-        if (Distance(point, last) < 1.15f || std::abs(point.x - BridgeCenter.x) < 2.3f) continue;
+        if (Distance(point, last) < 1.6f || std::abs(point.x - BridgeCenter.x) < 2.3f) continue;
         last = point;
-        for (const float side : {-0.6f, 0.6f})
-            layout.Place(
-                Floe, point + Vec2(side * 0.5f, side) + random.InUnitDisc() * 0.3f,
-                {random.Range(0, 360), random.Range(0.55f, 1.35f), Afloat + random.Range(-0.04f, 0.04f)});
+        side = -side;
+        const Vec2 at = point + Vec2(random.Range(-0.4f, 0.4f), side * random.Range(0.2f, 0.8f));
+        layout.Place(random.Below(3) ? Floe : SmallFloe, at,
+                     {random.Range(0, 360), random.Range(0.8f, 1.3f), Afloat + random.Range(-0.03f, 0.03f)});
     }
     layout.Place(Penguin, {4.4f, 6.4f}, {200});
     layout.Place(Penguin, {-12, 8}, {160});
@@ -124,6 +127,12 @@ void LayGrotto(Layout& layout) {
 
 void LayArena(Layout& layout) {
     using IslandGrid::Arena;
+    layout.Place(Emblem, Arena, {.height = 0});
+    // Behind the boss as the arena's cameras see him, and 5 m clear of the northern stand.
+    for (const float side : {-1.0f, 1.0f}) {
+        layout.Place(IceSpire, {side * 6.4f, 29.4f}, {side * 40});
+        layout.Place(IceSpire, {side * 11, 28.2f}, {side * 70 + 20, 0.7f});
+    }
     for (const float side : {-1.0f, 1.0f}) {
         const auto at = [&](float yaw, float beyond) {
             return Arena + XZ(Curves::Around(side * yaw, ArenaRadius + beyond));
@@ -145,10 +154,19 @@ void LayWoods(Layout& layout) {
     const Where offTheRiver = layout.BesideWater(2, 99);
     layout.Hedge({.props = {&IceWall}, .spacing = 2.4f, .jitter = 0.15f});
     PlaceEach(layout, Fir, {{-25, -6.5f}, {-27.8f, -9.6f}, {-22, -8.4f}, {-9.6f, -15}, {9.6f, -15.6f}}, 1.1f);
+    // The wood that the western lantern lights: firs, birches and berries on a knoll of snow.
+    PlaceEach(layout, FrostBirch, {{-23, -4.4f}, {-27, -5.2f}, {-20.2f, -9.6f}, {-26.4f, -12.4f}});
+    PlaceEach(layout, BlueFir, {{-24, -10.8f}, {-19.2f, -6.6f}}, 0.9f);
+    PlaceEach(layout, Holly, {{-22.6f, -6}, {-25.6f, -3.6f}, {-20.8f, -7.6f}}, 0.8f);
+    PlaceEach(layout, Snowballs, {{-23.8f, -5.4f}, {-21.6f, -4.4f}}, 1.2f);
+    PlaceEach(layout, FrostBirch, {{16.6f, 21.6f}, {-14.4f, 10.4f}, {12.8f, -24.6f}, {-26, 17.6f}}, 0.9f);
     PlaceEach(layout, BlueFir, {{-6, -12.2f}, {7.6f, 2.8f}}, 0.8f);
     layout.Scatter({.props = {&Fir, &BlueFir}, .count = 34, .where = nearWall, .gap = 0.8f});
-    layout.Scatter(
-        {.props = {&Fir, &BlueFir}, .count = 20, .where = offTheRiver, .scale = {0.7f, 1.1f}, .gap = 1.8f});
+    layout.Scatter({.props = {&Fir, &BlueFir, &FrostBirch},
+                    .count = 24,
+                    .where = offTheRiver,
+                    .scale = {0.7f, 1.1f},
+                    .gap = 1.8f});
     layout.Scatter({.props = {&Holly, &Holly, &Boulder, &BlueCrystals},
                     .count = 34,
                     .where = offTheRiver,
