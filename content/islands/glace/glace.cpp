@@ -56,7 +56,7 @@ IslandSkies Skies() {
                     .cloudShade = Color::Hex(0xB4C8E8),
                     .seed = 5},
             .dusk = {.zenith = Color::Hex(0x36347C),
-                     .horizon = Color::Hex(0xFFAEA4),
+                     .horizon = Color::Hex(0xF8B0BC),
                      .below = Color::Hex(0xA89CD0),
                      .glow = Color::Hex(0xFFC4A0, 0.85f),
                      .glowYaw = 20,

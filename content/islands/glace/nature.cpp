@@ -55,6 +55,17 @@ Model MakeFrostBirch() {
     return (bark + twigs + crown).Bent(4);
 }
 
+/// A trunk the snow brought down, still wearing its load, with a stub of a branch.
+Model MakeFallenLog() {
+    const Shape log = Cylinder(0.26f, 1.9f, 0.05f, 8).Turned(0, 0, 90).Moved(0.95f, 0.24f, 0);
+    const Shape ends = Disc(0.22f, 8).Turned(0, 0, 90).Moved(0.96f, 0.24f, 0).Paired().Painted(0xE8C890);
+    const Shape stub = Capsule({0.3f, 0.3f, 0.1f}, {0.5f, 0.7f, 0.3f}, 0.06f, 5);
+    const Shape load =
+        Blob({0.9f, 0.16f, 0.24f}, 12, 10).Moved(0, 0.48f, 0).Painted(Upward({BlueSnow, Snow}));
+    return (log + stub).Painted(Plump(0x8C5A38)) + ends + load +
+           Sphere(0.1f, 5).Moved(-0.4f, 0.04f, 0.3f).Painted(Wool);
+}
+
 Model MakeHolly() {
     const Shape bush = Blob({0.62f, 0.5f, 0.6f}, 3, 8).Moved(0, 0.25f, 0).Painted(Plump(0x1C7858));
     const Shape leaves =
@@ -184,6 +195,7 @@ constexpr Prop BlueFir = Tree({"glace/blue-fir", [] { return MakeFir(Color::Hex(
 constexpr Prop FarFir{.model = {"glace/far-fir", MakeFarFir}, .radius = 1.1f};
 constexpr Prop Peak{.model = {"glace/peak", MakePeak}, .radius = 8, .shade = 0};
 constexpr Prop FrostBirch = Tree({"glace/frost-birch", MakeFrostBirch});
+constexpr Prop FallenLog{.model = {"glace/fallen-log", MakeFallenLog}, .size = {2, 0.6f}, .solid = true};
 constexpr Prop Holly = Solid({"glace/holly", MakeHolly}, 0.6f);
 constexpr Prop IceSpire = Solid({"glace/ice-spire", [] { return MakeIceSpire(Color::Hex(0x2490F8)); }}, 1.3f);
 constexpr Prop Boulder = Solid({"glace/boulder", MakeBoulder}, 0.8f);

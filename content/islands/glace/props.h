@@ -5,8 +5,8 @@
 namespace pelmora::Glace {
 
 // What the cold has made
-extern const Prop Fir, BlueFir, FrostBirch, FarFir, Holly, FrostGrass, Snowballs, Boulder, Floe, SmallFloe,
-    Peak;
+extern const Prop Fir, BlueFir, FrostBirch, FarFir, FallenLog, Holly, FrostGrass, Snowballs, Boulder, Floe,
+    SmallFloe, Peak;
 extern const Prop BlueCrystals, VioletCrystals, IceSpire, Shards, Scoops, Penguin, Skater;
 
 // What was built in it
