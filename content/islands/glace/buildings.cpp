@@ -73,6 +73,14 @@ Model MakePalace() {
            Block({1.3f, 0.05f, 2}).Moved(0, 0, 2.6f).Painted(Wool);
 }
 
+/// The palace's watchtower, on a plinth of snow, with a walk of ice bricks round its top.
+Model MakeTower() {
+    const Shape plinth = Block({2.2f, 0.5f, 2.2f}).Painted(Upward({BlueSnow, Snow}));
+    const Shape walk = Block({0.36f, 0.3f, 0.3f}).Moved(0, 0, 1.05f).Ring(8).Painted(PaleIce);
+    return plinth + Turret(0.9f, 4.4f, Mango).Moved(0, 0.5f, 0) + walk.Moved(0, 4.3f, 0) +
+           Block({0.9f, 0.05f, 1.2f}).Moved(0, 0, 1.6f).Painted(Wool);
+}
+
 Shape Runners(float halfWidth, float halfLength) {
     return Tube({{0, 0.05f, -halfLength},
                  {0, 0.05f, halfLength * 0.7f},
@@ -271,6 +279,8 @@ void AddGlow(SceneObject& prop) {
 constexpr Prop Igloo{.model = {"glace/igloo", MakeIgloo}, .radius = 2, .solid = true, .tintSpread = 0.02f};
 constexpr Prop Palace{
     .model = {"glace/palace", MakePalace}, .size = {5.8f, 4.4f}, .solid = true, .tintSpread = 0};
+constexpr Prop Tower{
+    .model = {"glace/tower", MakeTower}, .size = {2.2f, 2.2f}, .solid = true, .tintSpread = 0};
 constexpr Prop SorbetCart{
     .model = {"glace/sorbet-cart", MakeSorbetCart}, .size = {2.2f, 1.3f}, .solid = true};
 constexpr Prop Bridge{.model = {"glace/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};

@@ -96,7 +96,8 @@ void LayRiver(Layout& layout) {
 }
 
 void LayPalace(Layout& layout) {
-    layout.Place(Palace, PalacePlace, {185});
+    layout.Place(Palace, PalacePlace, {203});
+    layout.Place(Tower, PalacePlace + Vec2(3.8f, 1.8f), {215});
     for (const float side : {-1.0f, 1.0f}) {
         layout.Place(Lantern, PalacePlace + Vec2(side * 2 - 0.3f, -4.2f), {90 + side * 90});
         layout.Place(Penguin, PalacePlace + Vec2(side * 1.2f - 0.2f, -3), {180});
@@ -129,7 +130,8 @@ void LayArena(Layout& layout) {
         const auto at = [&](float yaw, float beyond) {
             return Arena + XZ(Curves::Around(side * yaw, ArenaRadius + beyond));
         };
-        layout.Place(IcePop, at(152, 0.7f), {180});
+        // Either side of the way in, and behind the arena's cameras.
+        layout.Place(IcePop, at(165, 0.7f), {180});
         layout.Place(BlueCrystals, at(137, 0.9f));
         layout.Place(VioletCrystals, at(120, 1.1f), {0, 1.3f});
         layout.Place(Lantern, at(104, 1.2f), {90 + side * 90});

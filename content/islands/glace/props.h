@@ -10,7 +10,7 @@ extern const Prop Fir, BlueFir, FrostBirch, FarFir, FallenLog, Holly, FrostGrass
 extern const Prop BlueCrystals, VioletCrystals, IceSpire, Shards, Scoops, Penguin, Skater;
 
 // What was built in it
-extern const Prop Igloo, Palace, SorbetCart, Bridge, IceWall, Lantern, SnowLantern, Garland;
+extern const Prop Igloo, Palace, Tower, SorbetCart, Bridge, IceWall, Lantern, SnowLantern, Garland;
 extern const Prop Campfire, LogSeat, CoolBox, Skis, Emblem, Sled, Snowman, FishingHole, IcePop;
 
 }  // namespace pelmora::Glace
