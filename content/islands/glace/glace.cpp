@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/glace/plan.h"
 #include "content/islands/glace/props.h"
+#include "game/atmosphere/zones/ambience.h"
 #include "game/atmosphere/zones/weather.h"
 #include "game/world/fitting/zone_contract.h"
 
@@ -101,9 +102,18 @@ Terrain Land() {
     return land;
 }
 
-void AddSnow(const IslandScene& /*scene*/) {
+/// Snow over everything; flames and smoke at the two fires, and smoke from the vents of two igloos.
+void AddAtmosphere(const IslandScene& /*scene*/) {
     auto& snow = SceneObject::Create("Atmosphère").Add<GlaceSnow>();
     snow.flakeMaterial = AirMaterial(Air::Snowflake);
+
+    Ambience& ambience = SceneObject::Create("Ambiance").Add<Ambience>();
+    ambience.fireMaterial = AirMaterial(Air::Flame);
+    ambience.smokeMaterial = AirMaterial(Air::Smoke);
+    ambience.fires = {{AtHeight(Hearth, 0.2f), 1}, {AtHeight(Village.center, 0.2f), 0.8f}};
+    ambience.chimneys = {AtHeight(CampIgloo, IglooVentHeight * CampIglooScale),
+                         AtHeight(ChiefsIgloo, IglooVentHeight * ChiefsIglooScale)};
+    ambience.butterflies = 0;
 }
 
 }  // namespace
@@ -143,7 +153,7 @@ Island GlaceIsland() {
                      {"GiantLolly", {-18, 18}, 1, 1.5f, RespawnKey::GlaceMini},
                      {"CrushedIceSnowman", {0, 21}, 1, 1, RespawnKey::GlaceBoss}},
         .skies = Skies(),
-        .finish = AddSnow,
+        .finish = AddAtmosphere,
         .addContract = [](SceneObject& object) -> ZoneContract& { return object.Add<GlaceZoneContract>(); },
     };
 }

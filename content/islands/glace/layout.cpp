@@ -8,7 +8,7 @@ void LayCamp(Layout& layout) {
     layout.Place(Campfire, Hearth, {.scale = 0.92f});
     layout.Place(LogSeat, Hearth + Vec2(-1.7f, -0.2f), {80});
     layout.Place(LogSeat, Hearth + Vec2(-0.2f, -1.8f), {10});
-    layout.Place(Igloo, {-4.9f, -16.6f}, {165, 0.9f});
+    layout.Place(Igloo, CampIgloo, {165, CampIglooScale});
     layout.Place(SorbetCart, {6.8f, -14.6f}, {215});
     layout.Place(Garland, {-9.4f, -21.3f}, {80});
     layout.Place(CoolBox, {-6.5f, -24.8f}, {70});
@@ -40,7 +40,7 @@ void LayCrossroads(Layout& layout) {
 }
 
 void LayVillage(Layout& layout) {
-    layout.Place(Igloo, {-21.4f, -15}, {170, 1.25f});
+    layout.Place(Igloo, ChiefsIgloo, {170, ChiefsIglooScale});
     layout.Place(Igloo, {-26, -20.6f}, {110});
     layout.Place(Igloo, {-22, -27}, {25, 0.9f});
     layout.Place(Igloo, {-12.6f, -26}, {230, 0.85f});

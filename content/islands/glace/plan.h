@@ -13,6 +13,9 @@ inline constexpr Clearing Village{{-20, -21}, 3.6f};
 inline constexpr Clearing Rink{{19, -21}, 5};
 inline constexpr Clearing FishingPond{{-4.6f, -5.2f}, 2.5f};
 inline constexpr Clearing Grotto{{-20, 21}, 3.4f};
+inline constexpr Vec2 CampIgloo{-4.9f, -16.6f}, ChiefsIgloo{-21.4f, -15};
+inline constexpr float CampIglooScale = 0.9f, ChiefsIglooScale = 1.25f;
+inline constexpr float IglooVentHeight = 1.8f;  ///< At a scale of 1.
 inline constexpr float CampRadius = 3.2f;
 inline constexpr float ArenaRadius = 6.6f;
 
