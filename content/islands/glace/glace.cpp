@@ -74,7 +74,7 @@ IslandSkies Skies() {
 /// Snow banked up along both sides of the river, knee high and lumpy, but level wherever a way meets it; and
 /// knolls under the firs of the western wood and the north-eastern corner.
 std::function<float(Vec2)> Drifts(const Terrain& land) {
-    static constexpr float LeveeHeight = 0.6f, LeveeMiddle = 2, LeveeHalfWidth = 1.2f;
+    static constexpr float LeveeHeight = 0.85f, LeveeMiddle = 2.2f, LeveeHalfWidth = 1.4f;
     static constexpr Clearing Knolls[] = {
         {{-25.4f, -8.2f}, 4.6f}, {{-24.6f, 12.8f}, 3.4f}, {{22.4f, 26.4f}, 3.2f}};
     return [river = land.waters.front().track, land](Vec2 point) {
