@@ -30,7 +30,7 @@ Shape DomeBlock(Vec2 from, Vec2 size) {
 Model MakeIgloo() {
     constexpr int Courses[] = {12, 11, 9, 6};
     constexpr float CourseDegrees = 19;
-    Shape dome = Dome(Vec3(0.985f), 16).Painted(0x6CA8E8);
+    Shape dome = Dome(Vec3(0.985f), 10).Painted(0x6CA8E8);
     for (int course = 0; const int blocks : Courses) {
         const float span = 360.0f / blocks;
         dome += Several(blocks, [&](int i) {

@@ -159,7 +159,7 @@ void LayWoods(Layout& layout) {
     layout.PlaceEach(BlueFir, {{-6, -12.2f}, {7.6f, 2.8f}}, 0.8f);
     layout.Scatter({.props = {&Fir, &BlueFir}, .count = 34, .where = nearWall, .gap = 0.8f});
     layout.Scatter({.props = {&Fir, &BlueFir, &FrostBirch},
-                    .count = 24,
+                    .count = 20,
                     .where = offTheRiver,
                     .scale = {0.7f, 1.1f},
                     .gap = 1.8f});
@@ -172,7 +172,7 @@ void LayWoods(Layout& layout) {
                     .clumpRadius = 2});
     layout.Scatter({.props = {&Snowballs}, .count = 90, .where = layout.BesidePaths(0.3f, 0.7f), .clump = 2});
     layout.Scatter(
-        {.props = {&FrostGrass, &FrostGrass, &Shards}, .count = 130, .where = offTheRiver, .clump = 4});
+        {.props = {&FrostGrass, &FrostGrass, &Shards}, .count = 110, .where = offTheRiver, .clump = 3});
 }
 
 void LayBackdrop(Layout& layout) {

@@ -11,11 +11,11 @@ using namespace Kit;
 
 /// A skirt of boughs of radius 1, under a cap of snow.
 Shape Boughs(Color needles) {
-    constexpr LatheDetail Detail{.sides = 14, .steps = 1};
+    constexpr LatheDetail Detail{.sides = 12, .steps = 1};
     const Shape green = Lathe({{0.6f, 0}, {1, 0.04f}, {0.62f, 0.5f}}, Detail).Painted(Plump(needles));
     const Shape cap = Lathe({{0.78f, 0.26f}, {0.76f, 0.42f}, {0.36f, 0.8f}, {0, 1.2f}}, Detail)
                           .Painted(Upward({Snow, Snow, BlueSnow, Snow}));
-    return (green + cap).Ribbed(7, 0.2f);
+    return (green + cap).Ribbed(6, 0.2f);
 }
 
 Model MakeFir(Color needles, int tiers) {
@@ -48,7 +48,7 @@ Model MakeFrostBirch() {
         const Vec3 at =
             i == 0 ? Vec3(0, 3.3f, 0) : Curves::Around(120.0f * i + 30, 0.75f) + Vec3(0, 2.75f, 0);
         const float size = i == 0 ? 0.95f : 0.7f;
-        return Blob(Vec3(size, size * 0.8f, size), 20 + i, 8)
+        return Blob(Vec3(size, size * 0.8f, size), 20 + i, 6)
             .Moved(at)
             .Painted(Topped(Plump(0x2E9C80), Snow, 0.22f));
     });
@@ -69,9 +69,9 @@ Model MakeFallenLog() {
 Model MakeHolly() {
     const Shape bush = Blob({0.62f, 0.5f, 0.6f}, 3, 8).Moved(0, 0.25f, 0).Painted(Plump(0x1C7858));
     const Shape leaves =
-        Leaf({.length = 0.8f, .width = 0.36f, .rise = 40, .rows = 3}).Painted(0x2C9868).Ring(7);
+        Leaf({.length = 0.8f, .width = 0.36f, .rise = 40, .rows = 3}).Painted(0x2C9868).Ring(6);
     return bush + leaves + Dome({0.4f, 0.24f, 0.38f}, 8).Moved(0, 0.6f, 0).Painted(Snow) +
-           Sprinkled(Dome(Vec3(0.11f), 5).Painted(Wool).Glossy(0.7f), bush.Scatter(10, 1, Above(0.35f)));
+           Sprinkled(Dome(Vec3(0.11f), 5).Painted(Wool).Glossy(0.7f), bush.Scatter(8, 1, Above(0.35f)));
 }
 
 Model MakeFrostGrass() {
