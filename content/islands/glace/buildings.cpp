@@ -170,7 +170,7 @@ Model MakeCampfire() {
     const Shape spit = (fork.Moved(0, 0, -0.86f) + fork.Moved(0, 0, 0.86f)).Painted(Wood) +
                        Capsule({0, 0.68f, -0.95f}, {0, 0.68f, 0.95f}, 0.025f, 4).Painted(Coal) +
                        fish.Row(2, {0, 0, 0.5f}).Moved(0, 0.62f, 0);
-    return Rock({0.22f, 0.2f, 0.2f}, 2, 20).Moved(0, 0, 0.72f).Ring(9).Painted(Topped(0x5C6490, BlueSnow)) +
+    return Rock({0.22f, 0.2f, 0.2f}, 2, 36).Moved(0, 0, 0.72f).Ring(9).Painted(Topped(0x5C6490, Snow, 0.5f)) +
            Capsule({0, 0.06f, 0.5f}, {0, 0.25f, 0}, 0.08f, 5).Ring(5).Painted(Wood) + tongue +
            tongue.Scaled(0.65f).Turned(22, 0, 0).Moved(0, 0, 0.12f).Ring(3) + spit.Turned(0, 90, 0);
 }
