@@ -64,6 +64,11 @@ void Layout::Place(const Prop& prop, Vec2 at, Stance stance) {
     _props.push_back(Posed(prop, at, stance));
 }
 
+void Layout::PlaceEach(const Prop& prop, const Outline& places, float scale) {
+    constexpr float DegreesPerMetre = 50;
+    for (const Vec2 place : places) Place(prop, place, {place.x * DegreesPerMetre, scale});
+}
+
 std::vector<PlacedProp> Layout::PosedAlong(const Outline& line, const Lining& lining) {
     constexpr float StrayMetres = 0.3f, StrayDegrees = 25, StrayScale = 0.22f;
     const auto stray = [&] { return lining.jitter * _random.Range(-1, 1); };

@@ -74,6 +74,9 @@ public:
     /// Exactly there, whatever is in the way. Do these first, so that scattered props make room.
     void Place(const Prop& prop, Vec2 at, Stance stance = {});
 
+    /// The same at each place, turned by a yaw drawn from the place so that a group is not stamped out.
+    void PlaceEach(const Prop& prop, const Outline& places, float scale = 1);
+
     /// Evenly along straight segments, but for solid props that would stand in the clear or on a path.
     void Line(const Outline& line, const Lining& lining);
 
@@ -120,6 +123,11 @@ private:
     std::vector<Wall> _walls;
     RandomStream _random;
 };
+
+/// The square that holds a disc of ground, as `Layout::Reserve` and `Scattering::area` take it.
+inline Rect SquareAround(Vec2 center, float reach) {
+    return {center - reach, center + reach};
+}
 
 inline constexpr Side AllSides[] = {Side::North, Side::East, Side::South, Side::West};
 

@@ -367,5 +367,24 @@ TEST(Layout, ScattersSolidPropsApartAndOutOfTheWay) {
     }
 }
 
+TEST(Layout, PlacesEachOnItsGroundTurnedItsOwnWay) {
+    const Terrain terrain{.relief = [](Vec2 point) { return 0.1f * point.x; }};
+    Layout layout(ZoneId::Potager, terrain, {});
+    const Outline places{{2, 3}, {5, -4}, {-6, 1}};
+    layout.PlaceEach(Stone, places, 1.5f);
+
+    ASSERT_EQ(layout.Props().size(), places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const PlacedProp& stone = layout.Props()[i];
+        EXPECT_EQ(XZ(stone.position), places[i]);
+        EXPECT_FLOAT_EQ(stone.position.y, terrain.Height(places[i]));
+        EXPECT_EQ(stone.scale, 1.5f);
+        if (i > 0) {
+            EXPECT_NE(stone.yaw, layout.Props()[i - 1].yaw);
+        }
+    }
+    EXPECT_EQ(SquareAround({1, 2}, 3), (Rect{{-2, -1}, {4, 5}}));
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -30,7 +30,7 @@ Shape DomeBlock(Vec2 from, Vec2 size) {
 Model MakeIgloo() {
     constexpr int Courses[] = {12, 11, 9, 6};
     constexpr float CourseDegrees = 19;
-    Shape dome = Dome(Vec3(0.985f), 16).Painted(0x6CA8E8);
+    Shape dome = Dome(Vec3(0.985f), 10).Painted(0x6CA8E8);
     for (int course = 0; const int blocks : Courses) {
         const float span = 360.0f / blocks;
         dome += Several(blocks, [&](int i) {
@@ -71,6 +71,14 @@ Model MakePalace() {
            Turret(0.65f, 2.3f, Mint).Moved(2.2f, 0, 1.5f).Paired() +
            Turret(0.65f, 3, Mango).Moved(2.2f, 0, -1.5f).Paired() +
            Block({1.3f, 0.05f, 2}).Moved(0, 0, 2.6f).Painted(Wool);
+}
+
+/// The palace's watchtower, on a plinth of snow, with a walk of ice bricks round its top.
+Model MakeTower() {
+    const Shape plinth = Block({2.2f, 0.5f, 2.2f}).Painted(Upward({BlueSnow, Snow}));
+    const Shape walk = Block({0.36f, 0.3f, 0.3f}).Moved(0, 0, 1.05f).Ring(8).Painted(PaleIce);
+    return plinth + Turret(0.9f, 4.4f, Mango).Moved(0, 0.5f, 0) + walk.Moved(0, 4.3f, 0) +
+           Block({0.9f, 0.05f, 1.2f}).Moved(0, 0, 1.6f).Painted(Wool);
 }
 
 Shape Runners(float halfWidth, float halfLength) {
@@ -154,9 +162,70 @@ Model MakeCampfire() {
     const Shape tongue = Lathe({{0, 0.1f}, {0.24f, 0.3f}, {0.1f, 0.62f}, {0, 0.9f}}, {.sides = 6})
                              .Painted(Upward({0xFFD850, 0xFF8420, 0xFF5018}))
                              .Glowing(0.8f);
-    return Rock({0.22f, 0.2f, 0.2f}, 2, 20).Moved(0, 0, 0.72f).Ring(9).Painted(Topped(0x5C6490, BlueSnow)) +
+    // A spit of fish over the flames, kept under a metre: taller camp props vanish from the way south.
+    const Shape fork = Capsule({0, 0, 0}, {0, 0.74f, 0}, 0.04f, 4) +
+                       Capsule({0, 0.62f, 0}, {0.1f, 0.8f, 0}, 0.03f, 4).Paired();
+    const Shape fish = Ellipsoid({0.08f, 0.09f, 0.2f}, 6).Painted(Plump(0xFF8450)) +
+                       Cone(0.1f, 0.12f, 4).Turned(90, 0, 0).Moved(0, 0, -0.28f).Painted(0xFF6838);
+    const Shape spit = (fork.Moved(0, 0, -0.86f) + fork.Moved(0, 0, 0.86f)).Painted(Wood) +
+                       Capsule({0, 0.68f, -0.95f}, {0, 0.68f, 0.95f}, 0.025f, 4).Painted(Coal) +
+                       fish.Row(2, {0, 0, 0.5f}).Moved(0, 0.62f, 0);
+    return Rock({0.22f, 0.2f, 0.2f}, 2, 36).Moved(0, 0, 0.72f).Ring(9).Painted(Topped(0x5C6490, Snow, 0.5f)) +
            Capsule({0, 0.06f, 0.5f}, {0, 0.25f, 0}, 0.08f, 5).Ring(5).Painted(Wood) + tongue +
-           tongue.Scaled(0.65f).Turned(22, 0, 0).Moved(0, 0, 0.12f).Ring(3);
+           tongue.Scaled(0.65f).Turned(22, 0, 0).Moved(0, 0, 0.12f).Ring(3) + spit.Turned(0, 90, 0);
+}
+
+/// The chef's cool box, too full to shut: a fish's tail and a carrot stick out.
+Model MakeCoolBox() {
+    const Shape box =
+        RoundedBox({0.9f, 0.5f, 0.58f}, 0.06f).Moved(0, 0.25f, 0).Painted(Plump(0x30B0B8)) +
+        RoundedBox({0.96f, 0.1f, 0.64f}, 0.04f).Turned(0, 0, 14).Moved(0.04f, 0.58f, -0.08f).Painted(Snow) +
+        Capsule({-0.3f, 0.45f, 0.3f}, {0.3f, 0.45f, 0.3f}, 0.03f, 4).Painted(Wool);
+    const Shape fish = Ellipsoid({0.08f, 0.2f, 0.12f}, 6).Moved(0, 0.12f, 0) +
+                       Cone(0.12f, 0.14f, 4).Turned(180, 0, 0).Moved(0, 0.38f, 0);
+    const Shape carrot =
+        Cone(0.07f, 0.42f, 6).Turned(180, 0, 0).Moved(0, 0.42f, 0).Painted(0xFF8418) +
+        Leaf({.length = 0.22f, .width = 0.08f, .rise = 60}).Painted(0x48A848).Ring(3).Moved(0, 0.42f, 0);
+    return box + fish.Painted(0xFF7840).Turned(0, 0, -20).Moved(-0.2f, 0.45f, 0) +
+           carrot.Turned(0, 0, 25).Moved(0.22f, 0.32f, 0.05f);
+}
+
+/// Two skis and their poles, stuck upright in a heap of snow.
+Model MakeSkis() {
+    const Shape ski =
+        RoundedBox({0.12f, 1.7f, 0.04f}, 0.02f).Moved(0, 0.85f, 0) +
+        Tube({{0, 1.68f, 0}, {0, 1.82f, 0.06f}, {0, 1.86f, 0.16f}}, 0.02f, {.sides = 3}).Scaled({3, 1, 1});
+    const Shape pole = Cylinder(0.02f, 1.3f, 0.005f, 4).Painted(Coal) +
+                       Torus(0.08f, 0.015f, 8, 3).Moved(0, 0.12f, 0).Painted(Wool);
+    return ski.Painted(Plump(Raspberry)).Turned(0, 0, -6).Moved(-0.1f, 0, 0) +
+           ski.Painted(Plump(Mango)).Turned(0, 0, 5).Moved(0.12f, 0, 0.02f) +
+           pole.Turned(-8, 0, -14).Moved(0.42f, 0, 0.12f) + pole.Turned(6, 0, 12).Moved(-0.4f, 0, 0.1f) +
+           Dome({0.55f, 0.3f, 0.45f}, 8).Painted(Upward({BlueSnow, Snow}));
+}
+
+/// The snowflake of the arena in raised ice, for the light to catch when it comes in low.
+Model MakeEmblem(float radius) {
+    const float width = radius * 0.06f;
+    const auto rib = [&](Vec2 from, Vec2 to, float wide) {
+        return Capsule({from.x, 0, from.y}, {to.x, 0, to.y}, wide / 2, 6).Scaled({1, 0.3f, 1});
+    };
+    const Shape arms = Several(6, [&](int i) {
+        const float yaw = 60.0f * i;
+        const auto towards = [&](float turn, float metres) { return XZ(Around(yaw + turn, metres)); };
+        Shape arm = rib({}, towards(0, radius), width);
+        for (const float share : {0.42f, 0.7f}) {
+            const Vec2 fork = towards(0, radius * share);
+            const float twig = radius * (0.42f - 0.3f * share);
+            arm += rib(fork, fork + XZ(Around(yaw - 55, twig)), width * 0.8f) +
+                   rib(fork, fork + XZ(Around(yaw + 55, twig)), width * 0.8f);
+        }
+        return arm;
+    });
+    const Shape beads = Dome({0.13f, 0.07f, 0.13f}, 6).Moved(0, 0, radius + 1.2f).Ring(36);
+    const Shape heart = Sphere(radius * 0.16f, 6).Scaled({1, 0.12f, 1});
+    return Model((arms + heart).Painted(Outward({Snow, PaleIce})).Glossy(0.9f) +
+                 beads.Painted(Snow).Glossy(0.6f))
+        .WithoutShadow();
 }
 
 Model MakeLogSeat() {
@@ -210,6 +279,8 @@ void AddGlow(SceneObject& prop) {
 constexpr Prop Igloo{.model = {"glace/igloo", MakeIgloo}, .radius = 2, .solid = true, .tintSpread = 0.02f};
 constexpr Prop Palace{
     .model = {"glace/palace", MakePalace}, .size = {5.8f, 4.4f}, .solid = true, .tintSpread = 0};
+constexpr Prop Tower{
+    .model = {"glace/tower", MakeTower}, .size = {2.2f, 2.2f}, .solid = true, .tintSpread = 0};
 constexpr Prop SorbetCart{
     .model = {"glace/sorbet-cart", MakeSorbetCart}, .size = {2.2f, 1.3f}, .solid = true};
 constexpr Prop Bridge{.model = {"glace/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};
@@ -218,6 +289,9 @@ constexpr Prop Lantern{.model = {"glace/lantern", MakeLantern}, .radius = 0.2f, 
 constexpr Prop SnowLantern{.model = {"glace/snow-lantern", MakeSnowLantern}, .radius = 0.45f, .shade = 0.1f};
 constexpr Prop Garland{.model = {"glace/garland", MakeGarland}, .shade = 0};
 constexpr Prop Campfire{.model = {"glace/campfire", MakeCampfire}, .radius = 0.9f, .equip = AddGlow};
+constexpr Prop CoolBox{.model = {"glace/cool-box", MakeCoolBox}, .size = {0.95f, 0.65f}, .solid = true};
+constexpr Prop Skis{.model = {"glace/skis", MakeSkis}, .radius = 0.45f};
+constexpr Prop Emblem{.model = {"glace/emblem", [] { return MakeEmblem(4.9f); }}, .shade = 0};
 constexpr Prop LogSeat{.model = {"glace/log-seat", MakeLogSeat}, .size = {1.5f, 0.55f}};
 constexpr Prop Sled{.model = {"glace/sled", MakeSled}, .size = {0.8f, 1.6f}};
 constexpr Prop Snowman{

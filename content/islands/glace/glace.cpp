@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/glace/plan.h"
 #include "content/islands/glace/props.h"
+#include "game/atmosphere/zones/ambience.h"
 #include "game/atmosphere/zones/weather.h"
 #include "game/world/fitting/zone_contract.h"
 
@@ -41,10 +42,78 @@ Watercourse River() {
             .flow = {0.06f, 0}};
 }
 
-void AddSnow(const IslandScene& /*scene*/) {
+/// A cold, clean blue by day with the sun high in the south-east; at dusk a lilac sky that turns to rose
+/// where the sun sets low in the north, over the peaks.
+IslandSkies Skies() {
+    return {.day = {.zenith = Color::Hex(0x4E94E8),
+                    .horizon = Color::Hex(0xE4F2FC),
+                    .below = Color::Hex(0xD4E4F4),
+                    .glow = Color::Hex(0xFFF8E4, 0.55f),
+                    .glowYaw = 134,
+                    .glowElevation = 47,
+                    .glowWidth = 26,
+                    .clouds = Color::Hex(0xFAFCFF),
+                    .cloudCover = 0.3f,
+                    .cloudShade = Color::Hex(0xB4C8E8),
+                    .seed = 5},
+            .dusk = {.zenith = Color::Hex(0x36347C),
+                     .horizon = Color::Hex(0xF8B0BC),
+                     .below = Color::Hex(0xA89CD0),
+                     .glow = Color::Hex(0xFFC4A0, 0.85f),
+                     .glowYaw = 20,
+                     .glowElevation = 8,
+                     .glowWidth = 34,
+                     .discSize = 2.2f,
+                     .clouds = Color::Hex(0xFFC0C8),
+                     .cloudCover = 0.3f,
+                     .cloudShade = Color::Hex(0x7C6CA8),
+                     .stars = 0.12f,
+                     .seed = 5}};
+}
+
+/// Snow banked up along both sides of the river, knee high and lumpy, but level wherever a way meets it; and
+/// knolls under the firs of the western wood and the north-eastern corner.
+std::function<float(Vec2)> Drifts(const Terrain& land) {
+    static constexpr float LeveeHeight = 0.85f, LeveeMiddle = 2.2f, LeveeHalfWidth = 1.4f;
+    static constexpr Clearing Knolls[] = {
+        {{-25.4f, -8.2f}, 4.6f}, {{-24.6f, 12.8f}, 3.4f}, {{22.4f, 26.4f}, 3.2f}};
+    return [river = land.waters.front().track, land](Vec2 point) {
+        float height = 0;
+        for (const auto& [center, radius] : Knolls) {
+            const float near = std::max(1 - SquaredLength(point - center) / (radius * radius), 0.0f);
+            height += 0.24f * radius * near * near;
+        }
+        const float across = (river.Distance(point) - LeveeMiddle) / LeveeHalfWidth;
+        if (std::abs(across) < 1) {
+            const float lumps =
+                0.75f + 0.25f * std::sin(point.x * 0.9f) * std::cos(point.x * 0.37f + point.y);
+            height += LeveeHeight * lumps * (1 - across * across) *
+                      SmoothRamp(0.6f, 2.6f, land.DistanceToPath(point));
+        }
+        return height;
+    };
+}
+
+Terrain Land() {
+    Terrain land{.paths = Paths(),
+                 .waters = {River()},
+                 .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize}}};
+    land.relief = Drifts(land);
+    return land;
+}
+
+/// Snow over everything; flames and smoke at the two fires, and smoke from the vents of two igloos.
+void AddAtmosphere(const IslandScene& /*scene*/) {
     auto& snow = SceneObject::Create("Atmosphère").Add<GlaceSnow>();
     snow.flakeMaterial = AirMaterial(Air::Snowflake);
-    snow.rate = 90;
+
+    Ambience& ambience = SceneObject::Create("Ambiance").Add<Ambience>();
+    ambience.fireMaterial = AirMaterial(Air::Flame);
+    ambience.smokeMaterial = AirMaterial(Air::Smoke);
+    ambience.fires = {{AtHeight(Hearth, 0.2f), 1}, {AtHeight(Village.center, 0.2f), 0.8f}};
+    ambience.chimneys = {AtHeight(CampIgloo, IglooVentHeight * CampIglooScale),
+                         AtHeight(ChiefsIgloo, IglooVentHeight * ChiefsIglooScale)};
+    ambience.butterflies = 0;
 }
 
 }  // namespace
@@ -52,9 +121,7 @@ void AddSnow(const IslandScene& /*scene*/) {
 Island GlaceIsland() {
     return {
         .zone = ZoneId::Glace,
-        .terrain = {.paths = Paths(),
-                    .waters = {River()},
-                    .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize}}},
+        .terrain = Land(),
         .ground = {.color = Color::Hex(0xDCECF4),
                    .shade = Color::Hex(0x4868C0),
                    .cliff = Color::Hex(0x78BCEC),
@@ -85,7 +152,8 @@ Island GlaceIsland() {
                      {"FrozenSprout", {18, 15}, 1, 1.5f, RespawnKey::GlaceElite},
                      {"GiantLolly", {-18, 18}, 1, 1.5f, RespawnKey::GlaceMini},
                      {"CrushedIceSnowman", {0, 21}, 1, 1, RespawnKey::GlaceBoss}},
-        .finish = AddSnow,
+        .skies = Skies(),
+        .finish = AddAtmosphere,
         .addContract = [](SceneObject& object) -> ZoneContract& { return object.Add<GlaceZoneContract>(); },
     };
 }

@@ -148,11 +148,11 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintSnowfield(ground, terrain);
     PaintDrifts(ground);
     ground.Speckle(2200, 0.05f, {Colors::White}, 3);
-    PaintSyrup(ground, {{5.4f, -12.6f}, 2.6f}, Raspberry);
+    PaintSyrup(ground, {{7.6f, -15.8f}, 2.6f}, Raspberry);
     PaintSyrup(ground, {{19, -8}, 4}, Raspberry);
-    PaintSyrup(ground, {{25, -6}, 3.1f}, Mint);
+    PaintSyrup(ground, {{25.4f, -8.6f}, 3.1f}, Mint);
     PaintSyrup(ground, {{5.2f, -4.2f}, 2.2f}, Mint);
-    PaintSyrup(ground, {{24, -11.5f}, 2.8f}, Mango);
+    PaintSyrup(ground, {{23, -12.6f}, 2.8f}, Mango);
     PaintPaths(ground, terrain, {Bank, Color::Hex(0x8094D4), Trodden, Color::Hex(0xB8CCE8, 0.8f)});
     for (const Track& path : terrain.paths) PaintTracks(ground, path);
     PaintRiverIce(ground, terrain.waters.front().track);

@@ -11,11 +11,11 @@ using namespace Kit;
 
 /// A skirt of boughs of radius 1, under a cap of snow.
 Shape Boughs(Color needles) {
-    constexpr LatheDetail Detail{.sides = 14, .steps = 1};
+    constexpr LatheDetail Detail{.sides = 12, .steps = 1};
     const Shape green = Lathe({{0.6f, 0}, {1, 0.04f}, {0.62f, 0.5f}}, Detail).Painted(Plump(needles));
     const Shape cap = Lathe({{0.78f, 0.26f}, {0.76f, 0.42f}, {0.36f, 0.8f}, {0, 1.2f}}, Detail)
                           .Painted(Upward({Snow, Snow, BlueSnow, Snow}));
-    return (green + cap).Ribbed(7, 0.2f);
+    return (green + cap).Ribbed(6, 0.2f);
 }
 
 Model MakeFir(Color needles, int tiers) {
@@ -34,12 +34,44 @@ Model MakeFarFir() {
     return Several(3, [&](int i) { return tier.Scaled(1 - 0.24f * i).Moved(0, 1.1f * i, 0); });
 }
 
+/// A white-barked tree with a round, snow-laden crown: the one soft outline among the firs.
+Model MakeFrostBirch() {
+    const Polyline stem{{0, 0, 0}, {0.06f, 1.3f, 0}, {-0.05f, 2.5f, 0.04f}, {0.03f, 3.4f, 0}};
+    const Shape bark = Tube(stem, {0.17f, 0.06f}, {.sides = 6, .steps = 3})
+                           .Painted(Mottled(Plump(0xF2EEE6), 0x6C6470, 0.25f, 3));
+    const Shape twigs =
+        Tube({{0, 1.7f, 0}, {0.5f, 2.3f, 0}, {0.8f, 2.9f, 0.1f}}, {0.06f, 0.02f}, {.sides = 4})
+            .Painted(0xE4DCD4)
+            .Turned(0, 120, 0)
+            .Ring(3);
+    const Shape crown = Several(4, [](int i) {
+        const Vec3 at =
+            i == 0 ? Vec3(0, 3.3f, 0) : Curves::Around(120.0f * i + 30, 0.75f) + Vec3(0, 2.75f, 0);
+        const float size = i == 0 ? 0.95f : 0.7f;
+        return Blob(Vec3(size, size * 0.8f, size), 20 + i, 6)
+            .Moved(at)
+            .Painted(Topped(Plump(0x2E9C80), Snow, 0.22f));
+    });
+    return (bark + twigs + crown).Bent(4);
+}
+
+/// A trunk the snow brought down, still wearing its load, with a stub of a branch.
+Model MakeFallenLog() {
+    const Shape log = Cylinder(0.26f, 1.9f, 0.05f, 8).Turned(0, 0, 90).Moved(0.95f, 0.24f, 0);
+    const Shape ends = Disc(0.22f, 8).Turned(0, 0, 90).Moved(0.96f, 0.24f, 0).Paired().Painted(0xE8C890);
+    const Shape stub = Capsule({0.3f, 0.3f, 0.1f}, {0.5f, 0.7f, 0.3f}, 0.06f, 5);
+    const Shape load =
+        Blob({0.9f, 0.16f, 0.24f}, 12, 10).Moved(0, 0.48f, 0).Painted(Upward({BlueSnow, Snow}));
+    return (log + stub).Painted(Plump(0x8C5A38)) + ends + load +
+           Sphere(0.1f, 5).Moved(-0.4f, 0.04f, 0.3f).Painted(Wool);
+}
+
 Model MakeHolly() {
     const Shape bush = Blob({0.62f, 0.5f, 0.6f}, 3, 8).Moved(0, 0.25f, 0).Painted(Plump(0x1C7858));
     const Shape leaves =
-        Leaf({.length = 0.8f, .width = 0.36f, .rise = 40, .rows = 3}).Painted(0x2C9868).Ring(7);
+        Leaf({.length = 0.8f, .width = 0.36f, .rise = 40, .rows = 3}).Painted(0x2C9868).Ring(6);
     return bush + leaves + Dome({0.4f, 0.24f, 0.38f}, 8).Moved(0, 0.6f, 0).Painted(Snow) +
-           Sprinkled(Dome(Vec3(0.11f), 5).Painted(Wool).Glossy(0.7f), bush.Scatter(10, 1, Above(0.35f)));
+           Sprinkled(Dome(Vec3(0.11f), 5).Painted(Wool).Glossy(0.7f), bush.Scatter(8, 1, Above(0.35f)));
 }
 
 Model MakeFrostGrass() {
@@ -57,11 +89,18 @@ Model MakeBoulder() {
     return rock + rock.Scaled(0.5f).Turned(0, 80, 0).Moved(0.7f, 0, -0.35f);
 }
 
-Model MakeFloe() {
-    const Outline edge{{-0.7f, -0.3f}, {-0.1f, -0.62f}, {0.62f, -0.4f},
-                       {0.7f, 0.25f},  {0.1f, 0.6f},    {-0.55f, 0.4f}};
-    return Model(Extrusion(edge, 0.2f, 0.04f).Turned(90, 0, 0).Painted(Upward({Ice, 0xE4F8FF})).Glossy(0.7f))
-        .WithoutShadow();
+/// A slab of river ice with a ragged rim, some with a cushion of snow.
+Model MakeFloe(int seed, float reach) {
+    RandomStream random(seed);
+    Outline edge;
+    for (int i = 0; i < 9; ++i) {
+        const float yaw = 40.0f * i + random.Range(-14, 14);
+        edge.push_back(Vec2(std::cos(Radians(yaw)), std::sin(Radians(yaw))) * reach *
+                       random.Range(0.7f, 1.1f) * Vec2(1.25f, 0.85f));
+    }
+    Shape slab = Extrusion(edge, 0.22f, 0.05f).Turned(90, 0, 0).Painted(Upward({DeepIce, Ice, 0xE4F8FF}));
+    if (seed % 2) slab += Dome({reach * 0.6f, 0.09f, reach * 0.45f}, 8).Moved(0.1f, 0.1f, 0).Painted(Snow);
+    return Model(slab.Faceted().Glossy(0.7f)).WithoutShadow();
 }
 
 Model MakePeak() {
@@ -82,6 +121,20 @@ Shape Cluster(float height, Color color, int around) {
 
 Model MakeCrystals(Color color) {
     return Cluster(1.7f, color, 6).Glowing(0.12f) + Dome({0.65f, 0.2f, 0.65f}, 8).Painted(Snow);
+}
+
+/// Taller than anything else in the field, so that the arena has a back wall of light.
+Model MakeIceSpire(Color color) {
+    const Shape spires =
+        Crystal(6.4f, color).Scaled({0.62f, 1, 0.62f}).Turned(3, 0, 0) + Several(6, [&](int i) {
+            return Crystal(2 + 0.8f * (i % 3), i % 2 ? Color::Hex(0x9060F0) : color)
+                .Scaled({0.8f, 1, 0.8f})
+                .Turned(18 + 10.0f * (i % 2), 0, 0)
+                .Moved(0, 0, 0.45f)
+                .Turned(0, 60.0f * i + 15, 0);
+        });
+    const Shape foot = Rock({1.5f, 0.6f, 1.3f}, 9).Painted(Topped(0x6470A8, Snow, 0.6f));
+    return spires.Glowing(0.15f) + foot;
 }
 
 Model MakeScoops() {
@@ -111,6 +164,12 @@ void Waddle(SceneObject& object) {
     motion.speed = 3;
 }
 
+void Drift(SceneObject& object) {
+    auto& motion = object.Add<DecorMotion>(DecorMotion::Kind::Bob);
+    motion.amplitude = 0.025f;
+    motion.speed = 0.9f;
+}
+
 void Skate(SceneObject& object) {
     auto& motion = object.Add<DecorMotion>(DecorMotion::Kind::Circle);
     motion.radius = 1.5f;
@@ -135,7 +194,10 @@ constexpr Prop Fir = Tree({"glace/fir", [] { return MakeFir(Color::Hex(0x188468)
 constexpr Prop BlueFir = Tree({"glace/blue-fir", [] { return MakeFir(Color::Hex(0x2480A8), 3); }});
 constexpr Prop FarFir{.model = {"glace/far-fir", MakeFarFir}, .radius = 1.1f};
 constexpr Prop Peak{.model = {"glace/peak", MakePeak}, .radius = 8, .shade = 0};
+constexpr Prop FrostBirch = Tree({"glace/frost-birch", MakeFrostBirch});
+constexpr Prop FallenLog{.model = {"glace/fallen-log", MakeFallenLog}, .size = {2, 0.6f}, .solid = true};
 constexpr Prop Holly = Solid({"glace/holly", MakeHolly}, 0.6f);
+constexpr Prop IceSpire = Solid({"glace/ice-spire", [] { return MakeIceSpire(Color::Hex(0x2490F8)); }}, 1.3f);
 constexpr Prop Boulder = Solid({"glace/boulder", MakeBoulder}, 0.8f);
 constexpr Prop Scoops = Solid({"glace/scoops", MakeScoops}, 1);
 constexpr Prop BlueCrystals =
@@ -147,7 +209,14 @@ constexpr Prop FrostGrass = Small({"glace/frost-grass", MakeFrostGrass});
 constexpr Prop Snowballs = Small({"glace/snowballs", MakeSnowballs});
 constexpr Prop Shards =
     Small({"glace/shards", [] { return Model(Cluster(0.55f, Color::Hex(0x38A0F8), 2)).WithoutShadow(); }});
-constexpr Prop Floe{.model = {"glace/floe", MakeFloe}, .shade = 0, .tintSpread = 0.03f};
+constexpr Prop Floe{.model = {"glace/floe", [] { return MakeFloe(3, 0.62f); }},
+                    .shade = 0,
+                    .tintSpread = 0.03f,
+                    .equip = Drift};
+constexpr Prop SmallFloe{.model = {"glace/small-floe", [] { return MakeFloe(4, 0.42f); }},
+                         .shade = 0,
+                         .tintSpread = 0.03f,
+                         .equip = Drift};
 
 constexpr Prop Penguin{.model = {"glace/penguin", MakePenguin}, .equip = Waddle};
 constexpr Prop Skater{.model = Penguin.model, .shade = 0, .equip = Skate};
