@@ -16,8 +16,6 @@ constexpr Int2 PanoramaSize{1024, 384};
 constexpr float HorizonBlend = 60;  // degrees over which the horizon's colour climbs to the zenith's
 constexpr float GroundBlend = 20;
 constexpr float CloudLow = 2, CloudHigh = 42;
-constexpr float StarsFrom = 12;
-constexpr float StarCells = 360;  // across the whole panorama
 
 float AngleBetween(float yawA, float elevationA, float yawB, float elevationB) {
     const auto direction = [](float yaw, float elevation) {
@@ -33,16 +31,23 @@ Color Gradient(const SkyLook& look, float elevation) {
     return Lerp(look.zenith, look.horizon, Square(1 - InverseLerp(0, HorizonBlend, elevation)));
 }
 
-Color WithGlow(const SkyLook& look, Color sky, float yaw, float elevation) {
-    if (look.glow.a <= 0) return sky;
+/// The colours laid over the gradient, and how much of the night they leave clear for the stars.
+struct Cover {
+    Color sky;
+    float clear = 1;
+};
+
+Cover WithGlow(const SkyLook& look, Cover cover, float yaw, float elevation) {
+    if (look.glow.a <= 0) return cover;
     const float away = AngleBetween(yaw, elevation, look.glowYaw, look.glowElevation);
-    const float halo = look.glow.a * std::exp(-away / (look.glowWidth * 0.9f));
-    sky = Lerp(sky, look.glow.WithAlpha(1), Clamp01(halo));
+    const float halo = Clamp01(look.glow.a * std::exp(-away / (look.glowWidth * 0.9f)));
+    cover = {Lerp(cover.sky, look.glow.WithAlpha(1), halo), cover.clear * (1 - halo)};
     if (look.discSize > 0) {
         const float disc = SmoothRamp(look.discSize, look.discSize * 0.7f, away);
-        sky = Lerp(sky, Lerp(look.glow, Colors::White, 0.7f).WithAlpha(1), disc);
+        cover = {Lerp(cover.sky, Lerp(look.glow, Colors::White, 0.7f).WithAlpha(1), disc),
+                 cover.clear * (1 - disc)};
     }
-    return sky;
+    return cover;
 }
 
 /// Noise along the horizon that meets itself again at the panorama's edges: `around` from 0 to 1 is one turn
@@ -52,8 +57,8 @@ float NoiseAround(float around, float turn, float v, float salt) {
     return Noise(Vec3(radius * std::cos(angle) + salt, v, radius * std::sin(angle) + 0.37f));
 }
 
-Color WithClouds(const SkyLook& look, Color sky, Vec2 uv, float elevation) {
-    if (look.cloudCover <= 0 || elevation < CloudLow || elevation > CloudHigh) return sky;
+Cover WithClouds(const SkyLook& look, Cover cover, Vec2 uv, float elevation) {
+    if (look.cloudCover <= 0 || elevation < CloudLow || elevation > CloudHigh) return cover;
     const float height = InverseLerp(CloudLow, CloudHigh, elevation);
     const float offset = static_cast<float>(look.seed) * 7.3f;
     // Stretched along the horizon and drawn together near it, as banks seen from far off.
@@ -66,22 +71,9 @@ Color WithClouds(const SkyLook& look, Color sky, Vec2 uv, float elevation) {
                           SmoothRamp(CloudLow, CloudLow + 4, elevation);
     const float lit =
         SmoothRamp(threshold, threshold + 0.3f, 0.5f * noise + 0.5f * NoiseAround(uv.x, Turn, v * 1.7f, 3));
-    return Lerp(sky, Lerp(look.cloudShade, look.clouds, lit).WithAlpha(1), density * 0.9f);
-}
-
-Color WithStars(const SkyLook& look, Color sky, Vec2 uv, float elevation) {
-    if (look.stars <= 0 || elevation < StarsFrom) return sky;
-    const Vec2 cell = uv * Vec2(StarCells, StarCells * 0.375f);
-    const Vec2 whole = glm::floor(cell);
-    const auto hash = [&](float salt) {
-        const float h = std::sin(whole.x * 127.1f + whole.y * 311.7f + salt + look.seed) * 43758.5453f;
-        return h - std::floor(h);
-    };
-    if (hash(0) > look.stars * 0.35f) return sky;
-    const Vec2 centre = whole + Vec2(0.2f + 0.6f * hash(1), 0.2f + 0.6f * hash(2));
-    const float light = SmoothRamp(0.3f, 0.05f, Length(cell - centre)) * (0.5f + 0.5f * hash(3)) *
-                        SmoothRamp(StarsFrom, StarsFrom + 15, elevation);
-    return Lerp(sky, Colors::White, light);
+    const float opacity = density * 0.9f;
+    return {Lerp(cover.sky, Lerp(look.cloudShade, look.clouds, lit).WithAlpha(1), opacity),
+            cover.clear * (1 - opacity)};
 }
 
 }  // namespace
@@ -90,13 +82,15 @@ Ref<Material> PaintedSky(std::string name, const SkyLook& look) {
     const auto paint = [&](Vec2 uv) {
         // The panorama's middle is north, its left edge south by way of the west.
         const float yaw = (uv.x - 0.5f) * 360, elevation = (uv.y - 0.5f) * 180;
-        Color sky = Gradient(look, elevation);
-        sky = WithStars(look, sky, uv, elevation);
-        sky = WithGlow(look, sky, yaw, elevation);
-        return WithClouds(look, sky, uv, elevation).WithAlpha(1);
+        Cover cover{Gradient(look, elevation)};
+        cover = WithGlow(look, cover, yaw, elevation);
+        cover = WithClouds(look, cover, uv, elevation);
+        return cover.sky.WithAlpha(cover.clear);
     };
     Ref<Texture> panorama = Texture::Paint(name, PanoramaSize, paint, {.mipmaps = false});
-    return Material::Sky(std::move(name), std::move(panorama));
+    Ref<Material> sky = Material::Sky(std::move(name), std::move(panorama));
+    sky->stars = look.stars;
+    return sky;
 }
 
 }  // namespace pelmora

@@ -28,7 +28,7 @@ struct SkyLook {
     float cloudCover = 0;
     Color cloudShade = Color::Hex(0xB0B8D0);  ///< Their undersides.
 
-    float stars = 0;  ///< From 0 to 1, over the upper sky.
+    float stars = 0;  ///< From 0 to 1, over the upper sky, behind the clouds and the glow.
     int seed = 0;
 };
 

@@ -70,6 +70,9 @@ public:
     float patternSize = 4;  ///< Metres across one repeat of the detail, the ripples or the crust.
     Vec2 flow;              ///< Metres a second along the world's x and z.
 
+    /// A sky's own stars, sharp at any size of picture: from 0 for none to 1 for a clear night.
+    float stars = 0;
+
     /// Among blended things, a lower order is drawn first whatever its distance: -1 suits decals.
     int sortingOrder = 0;
 };

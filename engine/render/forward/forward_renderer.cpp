@@ -143,6 +143,7 @@ private:
                               _cache.Get(sky.mainTexture ? *sky.mainTexture : *Texture::White()));
         _skyShader.Set("uTint", ShaderColor(sky.color));
         _skyShader.Set("uFogged", sky.fogged ? 1.0f : 0.0f);
+        _skyShader.Set("uStars", sky.stars);
         _skyShader.Set("uRight", view.axes.right * halfHeight * view.aspect);
         _skyShader.Set("uUp", view.axes.up * halfHeight);
         glDisable(GL_CULL_FACE);
