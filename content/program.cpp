@@ -6,6 +6,7 @@
 #include "content/world/island_builder.h"
 #include "content/world/world_map_photo.h"
 #include "content/world/world_scene.h"
+#include "game/capture/dev_capture.h"
 #include "game/capture/frontier_tours.h"
 #include "game/capture/scripted_tours.h"
 #include "game/capture/world_runs.h"
@@ -17,7 +18,8 @@ namespace pelmora {
 Program GameProgram() {
     Program program{
         .beforeFirstScene = {RegisterBlobShadow, RegisterWorldMapPhoto, WorldMode::Boot, MapLauncher::Boot,
-                             ShowChefOnWindow, PrepareWorldRuns, BootFrontierTours, BootGlaceWorldCapture},
+                             ShowChefOnWindow, DevCapture::RefuseThePlayersFolder, PrepareWorldRuns,
+                             BootFrontierTours, BootGlaceWorldCapture},
         .afterFirstScene = {BootVilleWorldCapture, BootLaveWorldShots},
         .switches = {
             {"-map", "ZONE", "plays one zone alone"},

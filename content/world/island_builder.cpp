@@ -8,8 +8,10 @@
 #include "content/world/long_lived.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/time.h"
+#include "game/capture/dev_capture.h"
 #include "game/play/monsters/spawner.h"
 #include "game/world/fitting/zone_contract.h"
 #include "game/world/launch/map_info.h"
@@ -181,7 +183,12 @@ Routine BuildIsland(Island (*describe)()) {
     co_await Models::Prepare(ChefModels());
     SceneObject& start = SceneObject::Create("PointDeDépart");
     start.SetPosition(AtHeight(Camp, 0));
+    // Before the session, which reads the save that the director may point it at.
+    DevCapture& director = SceneObject::Create("Capture").Add<DevCapture>();
     const Skies skies = AddLongLivedObjects(island->zone, island->skies, start);
+    director.skyDay = skies.day;
+    director.skyDusk = skies.dusk;
+    director.reflectionProbe = &skies.probe;
     if (island->finish) island->finish({ground, decor, skies.day, skies.dusk, skies.probe});
     co_await NextFrame();
     co_await SceneObject::Create("Navigation").Add<NavigationSurface>().Bake();

@@ -60,9 +60,7 @@ std::optional<CaptureRun::RunFolder> CaptureRun::PrepareFolder(const RunFrame& f
     RunFolder prepared{.folder = *folder, .tag = std::string(frame.defaultTag)};
     if (!frame.tagSwitch.empty()) prepared.tag = WorldMode::ArgValue(frame.tagSwitch).value_or(prepared.tag);
 
-    // A run writes a save of its own there, so it must never be the player's folder.
-    if (IsSameFolder(prepared.folder, Application::Folders().data))
-        Refuse(frame, fmt::format("{} est le dossier des sauvegardes du joueur : refusé", prepared.folder));
+    RefusePlayersFolder(frame, prepared.folder);
     if (prepared.tag.find_first_of("/\\") != std::string::npos)
         Refuse(frame, fmt::format("« {} » contient un séparateur de dossiers : refusé", prepared.tag));
     if (!WorldMode::Requested()) Refuse(frame, "cette visite a besoin du monde unique, sans -map");
@@ -74,10 +72,19 @@ std::optional<CaptureRun::RunFolder> CaptureRun::PrepareFolder(const RunFrame& f
     return prepared;
 }
 
+void CaptureRun::RefusePlayersFolder(const RunFrame& frame, const std::string& folder) {
+    if (IsSameFolder(folder, Application::Folders().data))
+        Refuse(frame, fmt::format("{} est le dossier des sauvegardes du joueur : refusé", folder));
+}
+
 std::optional<CaptureRun::RunFolder> CaptureRun::Prepare(const RunFrame& frame) {
     std::optional<RunFolder> prepared = PrepareFolder(frame);
-    if (!prepared) return std::nullopt;
-    const std::string save = JoinPath(prepared->folder, SaveName);
+    if (prepared) FreshSave(frame, prepared->folder);
+    return prepared;
+}
+
+void CaptureRun::FreshSave(const RunFrame& frame, const std::string& folder) {
+    const std::string save = JoinPath(folder, SaveName);
     GameSession::SavePathOverride() = save;
     try {
         FileSystem& files = Application::Files();
@@ -85,10 +92,9 @@ std::optional<CaptureRun::RunFolder> CaptureRun::Prepare(const RunFrame& frame) 
             if (files.Exists(old)) files.Delete(old);
         }
     } catch (const FileError& error) {
-        Refuse(frame, fmt::format("ancienne sauvegarde de {} impossible à effacer : {}", prepared->folder,
-                                  error.what()));
+        Refuse(frame,
+               fmt::format("ancienne sauvegarde de {} impossible à effacer : {}", folder, error.what()));
     }
-    return prepared;
 }
 
 SceneObject& CaptureRun::MakeHolder(const RunFrame& frame) {

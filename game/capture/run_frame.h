@@ -102,9 +102,16 @@ protected:
     /// play, for at most 25 s of game time. `turns` also faces him the way he goes, running.
     Routine Walk(Vec3 to, float speed, bool turns = true, std::function<void()> afterEachStep = nullptr);
 
+    void Configure(const RunFrame& frame, const RunFolder& folder);
+
+    /// Stops the program at once when the folder is the player's own, whose save a run would delete.
+    static void RefusePlayersFolder(const RunFrame& frame, const std::string& folder);
+
+    /// A fresh save in the folder: the game starts a new one there.
+    static void FreshSave(const RunFrame& frame, const std::string& folder);
+
 private:
     static SceneObject& MakeHolder(const RunFrame& frame);
-    void Configure(const RunFrame& frame, const RunFolder& folder);
 
     Routine Guarded();
     std::string FileName(std::string_view name) const;

@@ -16,7 +16,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::string_view Screen = "180x320";
-constexpr Int2 PictureSize{360, 640};  // the screen at twice its size
+constexpr Int2 ScreenSize{180, 320};
+constexpr Int2 PictureSize = 2 * ScreenSize;  // the tours capture the screen at twice its size
 constexpr std::string_view PlayersSave = R"({"the player's": "own"})";
 
 /// A sanitized build reads its options from the environment, which the program's own is cleared of.
@@ -96,7 +97,45 @@ void PrintTo(const CaptureRunCase& run, std::ostream* out) {
     *out << run.name;
 }
 
+/// The title, with the update dialog unless a quiet mode was asked for.
+std::vector<std::string> DirectorTitle(bool quiet = false) {
+    std::vector<std::string> files{"0-title.png"};
+    if (!quiet) files.insert(files.end(), {"0b-mise-a-jour.png", "0c-mise-a-jour-progression.png"});
+    return WithSave(files);
+}
+
+std::vector<std::string> Gallery() {
+    std::vector<std::string> files =
+        Named("{}.png", {"7-chef-base", "7-chef-base-34", "7-chef-equipe", "7-chef-equipe-34"});
+    for (int decor = 0; decor < 6; ++decor) files.push_back(fmt::format("9-decor-{}.png", decor));
+    for (const std::string_view kind : {"Tomato", "Carrot", "Eggplant", "Cabbage", "BellPepper",
+                                        "KnifeKeeper", "ToqueKeeper", "ApronKeeper", "GiantPumpkin"})
+        files.push_back(fmt::format("8-{}.png", kind));
+    return files;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 const CaptureRunCase Runs[] = {
+    {"DevCapture", "-map potager -capture OUT",
+     Joined(Joined(DirectorTitle(),
+                   Named("{}.png", {"1-start", "2-banner-gone", "2c-joystick-flottant", "2b-spawner-timers",
+                                    "5h-carte", "3-fight", "4-fight-later", "4b-fight-more", "5-boss", "5b-stats",
+                                    "8-reglages", "5c-loot-in", "5c-loot", "5c-loot-out", "5c-loot-doublon",
+                                    "5d-sac", "5e-fiche", "5e2-fiche-comparaison", "5f-fiche-inconnu",
+                                    "6-death"})),
+            Gallery())},
+    {"DevCaptureGallery", "-map potager -capture OUT -gallery", Joined(DirectorTitle(), Gallery())},
+    {"DevCaptureHeroes", "-map potager -capture OUT -heroes",
+     Joined(DirectorTitle(true), {"hero-00.png", "hero-00-34.png"})},
+    {"DevCaptureAnimation", "-map potager -capture OUT -anim", [] {
+         std::vector<std::string> files = DirectorTitle();
+         for (int frame = 0; frame < 46; ++frame) files.push_back(fmt::format("anim-{:02}.png", frame));
+         return files;
+     }()},
     {"AsieCapture", "-asie-capture OUT",
      WithSave(Named("apres-{}.png", {"raccord-nord-foret", "raccord-est-ville", "bord-ferme-sud",
                                      "bord-ferme-ouest", "bord-ferme-sud-ouest", "bord-ferme-nord-est",
@@ -196,7 +235,7 @@ TEST_P(CaptureRuns, WriteEveryPictureQuietlyAndLeaveThePlayersSaveAlone) {
     for (const std::string& file : run.files) {
         if (!file.ends_with(".png")) continue;
         const Bitmap picture = Png::Decode(ReadFile(FileSystem::Real(), JoinPath(out, file)));
-        EXPECT_EQ(picture.Size(), PictureSize) << file;
+        EXPECT_EQ(picture.Size(), run.name.starts_with("DevCapture") ? ScreenSize : PictureSize) << file;
         EXPECT_FALSE(IsBlank(picture)) << file;
     }
 }
@@ -211,6 +250,7 @@ TEST(CaptureRuns, RefuseWhatWouldHarmThePlayerOrWriteElsewhere) {
         {"-foret-capture HOME/pictures -map foret", "monde unique"},
         {"-sable-shots /proc/self/tour", "inutilisable"},
         {"-ville-capture HOME/.local/share/pelmora/", "dossier des sauvegardes"},
+        {"-map potager -capture HOME/.local/share/pelmora", "dossier des sauvegardes"},
     };
     for (auto [switches, why] : refusals) {
         RealProgram program;

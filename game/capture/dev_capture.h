@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "game/capture/run_frame.h"
+
+namespace pelmora {
+
+class Material;
+class ReflectionProbe;
+
+/// The capture director of a zone scene, dormant unless "-capture" names a folder (letter case counts).
+/// Armed, it points the game at a fresh save there and, once started, plays one scripted run of screenshots:
+/// by default the title, the update dialog, play, the menus, loot, the bag, a death and the gallery; or the
+/// reel that a further switch asks for ("-gallery", "-heroes", "-anim"). Then it quits.
+class DevCapture final : public CaptureRun {
+public:
+    // It must point the game at its save before the session wakes and reads one.
+    static constexpr int ExecutionOrder = -200;
+
+    static auto Authored() {
+        return std::tuple{&DevCapture::heroDesigns, &DevCapture::skyDay, &DevCapture::skyDusk,
+                          &DevCapture::reflectionProbe};
+    }
+
+    /// Start-up hook: a folder that is the player's own is refused before any save is read.
+    static void RefuseThePlayersFolder();
+
+    std::vector<Handle<SceneObject>> heroDesigns;  ///< Photographed with "-heroes".
+    Ref<Material> skyDay;
+    Ref<Material> skyDusk;
+    Handle<ReflectionProbe> reflectionProbe;
+
+private:
+    void OnCreate() override;
+    Routine Tour() override;
+
+    /// A capture of the screen at its own size; the wait is in real or in game seconds.
+    Routine Snap(std::string_view file, float wait, bool realTime);
+
+    Routine TitleAndUpdate();
+    Routine ScreenRun();
+    Routine Gallery();
+    Routine Heroes();
+    Routine Pose(std::string_view name, Vec3 spot);
+    Routine AnimationReel();
+    void StageReel();
+};
+
+}  // namespace pelmora

@@ -1,0 +1,20 @@
+#include "game/capture/exact_switch.h"
+
+#include <algorithm>
+
+#include "engine/platform/application.h"
+
+namespace pelmora {
+
+std::optional<std::string> ExactSwitchValue(std::string_view name) {
+    const std::vector<std::string>& arguments = Application::Arguments();
+    const auto found = std::ranges::find(arguments, name);
+    if (found == arguments.end() || found + 1 == arguments.end()) return std::nullopt;
+    return *(found + 1);
+}
+
+bool HasExactSwitch(std::string_view name) {
+    return std::ranges::count(Application::Arguments(), name) > 0;
+}
+
+}  // namespace pelmora

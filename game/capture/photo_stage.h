@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/maths/color.h"
+#include "engine/maths/vectors.h"
+#include "engine/render/environment.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/routine.h"
+
+namespace pelmora {
+
+class EnemyBrain;
+class Material;
+class ReflectionProbe;
+class SceneObject;
+struct EnemyDefinition;
+
+/// The light of one tour's photographs, by day unless it is marked dusk.
+struct StageLook {
+    Color fog;
+    Vec3 sunEuler;
+    Color sunColor;
+    float sunIntensity;
+    float fill;
+    float rim;
+    SkyBands day;  ///< The ambient palette.
+    SkyBands dusk;
+    std::string_view logPrefix;  ///< Before the name of each photo written.
+};
+
+/// Where a view's camera stands, what it looks at and its vertical field of view in degrees.
+struct CameraShot {
+    Vec3 from;
+    Vec3 at;
+    float fov;
+};
+
+/// The staging of scripted photo tours: portrait photos drawn off screen and written as PNG, the scene's
+/// light for one view, depth of field, the chef moved onto the ground, monsters cleared, posed or summoned by
+/// their display name, the camera aimed, overrides of the cameras read from a file, and views picked by
+/// "-only".
+class PhotoStage {
+public:
+    static constexpr Int2 PhotoSize{1080, 1920};
+
+    PhotoStage(const StageLook& look, std::string folder, Ref<Material> skyDay, Ref<Material> skyDusk,
+               Handle<ReflectionProbe> probe);
+
+    /// Draws the main camera into a photo for `wait` real seconds, calling `each` every frame, then writes
+    /// it. An error in writing it is thrown.
+    Routine Photo(std::string name, float wait, std::function<void()> each, float fov);
+
+    void SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim, Color fog,
+                   bool dusk);
+    void DefaultLights();
+    static void DepthOfField(bool on, float focus, float aperture, float focalLength);
+
+    static void Aim(SceneObject& camera, Vec3 position, Vec3 target);
+
+    /// Reads the camera overrides from the file that follows `overrideSwitch`, when there is one. A number
+    /// that does not parse is thrown.
+    void ReadCameraFile(std::string_view overrideSwitch);
+    CameraShot Cam(const std::string& id, CameraShot builtIn) const;
+
+    /// Puts the chef on whatever lies below the point, or at its height when nothing does.
+    static void Teleport(Vec3 position);
+
+    /// Kills the monsters nearer the point than `radius`, through their own deaths.
+    static void Clear(Vec3 center, float radius, bool keepBoss);
+
+    /// The kind of a spawner of the loaded scenes, by display name. Throws when none carries it.
+    static Ref<const EnemyDefinition> Def(std::string_view displayName);
+
+    /// A still model of a monster, which `made` holds until the view has been taken.
+    static SceneObject& Make(std::vector<Handle<SceneObject>>& made, std::string_view displayName, Vec3 at,
+                             float yaw);
+
+    /// A live monster at `distance` from the centre along `angle` degrees, turned towards it.
+    static Handle<EnemyBrain> Summon(std::string_view displayName, Vec3 center, float angle, float distance);
+
+    /// Takes the monster out of the fight and parks it in its arena.
+    static void Freeze(Handle<EnemyBrain> boss);
+
+    /// Whether "-only" leaves the view in: every view when it is absent or empty.
+    static bool Wanted(std::string_view id);
+
+    const StageLook& Look() const { return _look; }
+
+private:
+    const StageLook& _look;
+    std::string _folder;
+    Ref<Material> _skyDay;
+    Ref<Material> _skyDusk;
+    Handle<ReflectionProbe> _probe;
+    std::map<std::string, CameraShot, std::less<>> _cams;
+};
+
+}  // namespace pelmora
