@@ -57,21 +57,9 @@ Screen& Find() {
     return *screen;
 }
 
-PlayerVitals& Chef() {
-    const Handle<PlayerVitals> chef = PlayerVitals::Instance();
-    if (!chef) throw std::runtime_error("pas de chef");
-    return *chef;
-}
-
-SceneObject& MainCameraObject() {
-    const Handle<Camera> camera = Camera::Main();
-    if (!camera) throw std::runtime_error("pas de caméra principale");
-    return camera->Object();
-}
-
 /// The chef set down without a ray, his controller off for the move.
 void SetChef(Vec3 position, bool controllerOn = true) {
-    PlayerVitals& chef = Chef();
+    PlayerVitals& chef = PhotoStage::Chef();
     chef.Controller().SetEnabled(false);
     chef.Object().SetPose(position, Quat());
     chef.Controller().SetEnabled(controllerOn);
@@ -124,9 +112,9 @@ Routine DevCapture::Tour() {
 
     using Reel = Routine (DevCapture::*)();
     constexpr std::pair<std::string_view, Reel> Modes[] = {
-        {"-heroes", &DevCapture::Heroes},
-        {"-anim", &DevCapture::AnimationReel},
-        {"-gallery", &DevCapture::Gallery},
+        {"-showcase", &DevCapture::Showcase},       {"-monde", &DevCapture::World},
+        {"-chefarbres", &DevCapture::ChefAndTrees}, {"-heroes", &DevCapture::Heroes},
+        {"-anim", &DevCapture::AnimationReel},      {"-gallery", &DevCapture::Gallery},
     };
     for (const auto& [modeSwitch, reel] : Modes) {
         if (!HasExactSwitch(modeSwitch)) continue;
@@ -172,7 +160,7 @@ Routine DevCapture::ScreenRun() {
     Find<FloatingJoystick>().OnPointerUp(finger);
     co_await GameSeconds(0.3f);
     KillEvery("Chou");
-    const Vec3 start = Chef().Position();
+    const Vec3 start = PhotoStage::Chef().Position();
     PhotoStage::Teleport(TimersSpot);
     co_await Snap("2b-spawner-timers.png", 2.5f, false);
 
@@ -182,7 +170,7 @@ Routine DevCapture::ScreenRun() {
     co_await RealSeconds(0.3f);
     PhotoStage::Teleport(start);
     for (float walked = 0; walked < WalkSeconds; walked += Time::Delta()) {
-        Chef().Controller().Move(Normalized(WalkHeading) * WalkSpeed * Time::Delta());
+        PhotoStage::Chef().Controller().Move(Normalized(WalkHeading) * WalkSpeed * Time::Delta());
         co_await NextFrame();
     }
     co_await Snap("3-fight.png", 1.2f, false);
@@ -216,7 +204,7 @@ Routine DevCapture::ScreenRun() {
     Find<InventoryScreen>().Select("hachoir");
     co_await Snap("5f-fiche-inconnu.png", 0.3f, true);
     Find<InventoryScreen>().Hide();
-    Chef().ReceiveHit(ChefsDeath);
+    PhotoStage::Chef().ReceiveHit(ChefsDeath);
     co_await Snap("6-death.png", 0.8f, false);
     co_await Gallery();
 }
@@ -246,18 +234,18 @@ Routine DevCapture::Gallery() {
             }
         }
         const std::string look = equipped ? "equipe" : "base";
-        const Vec3 chef = Chef().Position();
-        PhotoStage::Aim(MainCameraObject(), chef + Vec3(0, 10, -3), chef + Vec3(0, 0, -1.3f));
+        const Vec3 chef = PhotoStage::Chef().Position();
+        PhotoStage::Aim(PhotoStage::CameraObject(), chef + Vec3(0, 10, -3), chef + Vec3(0, 0, -1.3f));
         co_await Snap(fmt::format("7-chef-{}.png", look), 0.6f, false);
-        PhotoStage::Aim(MainCameraObject(), chef + Vec3(0, 8, -9), chef + Vec3(0, 0, -1.3f));
+        PhotoStage::Aim(PhotoStage::CameraObject(), chef + Vec3(0, 8, -9), chef + Vec3(0, 0, -1.3f));
         co_await Snap(fmt::format("7-chef-{}-34.png", look), 0.1f, false);
     }
-    Chef().Controller().SetEnabled(true);
+    PhotoStage::Chef().Controller().SetEnabled(true);
 
     constexpr Vec3 DecorPoints[] = {{0, 0, -20}, {17, 0, -20}, {-18, 0, -10},
                                     {-10, 0, 8}, {0, 0, 18},   {8, 0, 25}};
     for (std::size_t i = 0; i < std::size(DecorPoints); ++i) {
-        PhotoStage::Aim(MainCameraObject(), DecorPoints[i] + Vec3(0, 22, -13.5f), DecorPoints[i]);
+        PhotoStage::Aim(PhotoStage::CameraObject(), DecorPoints[i] + Vec3(0, 22, -13.5f), DecorPoints[i]);
         co_await Snap(fmt::format("9-decor-{}.png", i), 0.4f, false);
     }
 
@@ -273,7 +261,8 @@ Routine DevCapture::Gallery() {
         const float height = agent->height;
         agent->SetEnabled(false);
         const float distance = 1.9f * height + 0.8f;
-        PhotoStage::Aim(MainCameraObject(), Portrait + Vec3(0, 0.55f * height + 0.45f * distance, distance),
+        PhotoStage::Aim(PhotoStage::CameraObject(),
+                        Portrait + Vec3(0, 0.55f * height + 0.45f * distance, distance),
                         Portrait + Vec3(0, 0.55f * height, 0));
         co_await Snap(fmt::format("8-{}.png", kind->name), 0.5f, false);
         if (held) held->Destroy();
@@ -284,7 +273,7 @@ Routine DevCapture::Heroes() {
     StageReel();
     SetChef(ReelSpot, false);
     co_await Pose("00", ReelSpot);
-    Chef().Object().SetPosition(ReelSpot + Vec3(12, 0, 0));
+    PhotoStage::Chef().Object().SetPosition(ReelSpot + Vec3(12, 0, 0));
     for (std::size_t i = 0; i < heroDesigns.size(); ++i) {
         if (!heroDesigns[i]) continue;
         SceneObject& hero = heroDesigns[i]->Clone(ReelSpot, Quat());
@@ -296,9 +285,9 @@ Routine DevCapture::Heroes() {
 
 Routine DevCapture::Pose(std::string_view name, Vec3 spot) {
     const std::string id(name);
-    PhotoStage::Aim(MainCameraObject(), spot + Vec3(0, 1.7f, 4.3f), spot + Vec3(0, 1.2f, 0));
+    PhotoStage::Aim(PhotoStage::CameraObject(), spot + Vec3(0, 1.7f, 4.3f), spot + Vec3(0, 1.2f, 0));
     co_await Snap(fmt::format("hero-{}.png", id), 0.35f, false);
-    PhotoStage::Aim(MainCameraObject(), spot + Vec3(2.9f, 1.9f, 3.2f), spot + Vec3(0, 1.2f, 0));
+    PhotoStage::Aim(PhotoStage::CameraObject(), spot + Vec3(2.9f, 1.9f, 3.2f), spot + Vec3(0, 1.2f, 0));
     co_await Snap(fmt::format("hero-{}-34.png", id), 0.1f, false);
 }
 
@@ -306,7 +295,8 @@ Routine DevCapture::AnimationReel() {
     StageReel();
     SetChef(ReelSpot);
     const Ref<const EnemyDefinition> tomato = PhotoStage::Def("Tomate");
-    SceneObject& monster = tomato->templateObject->Clone(Chef().Position() + Vec3(0.6f, 0, 3.6f), Yaw(180));
+    SceneObject& monster =
+        tomato->templateObject->Clone(PhotoStage::Chef().Position() + Vec3(0.6f, 0, 3.6f), Yaw(180));
     if (const Handle<EnemyBrain> brain = monster.Get<EnemyBrain>()) brain->definition = tomato;
 
     constexpr float Step = 0.1f, StepBackUntil = 1, End = 4.5f;
@@ -314,9 +304,10 @@ Routine DevCapture::AnimationReel() {
     int frame = 0;
     // The single-precision sum reaches the end only after the 46th step.
     for (float t = 0; t < End; t += Step) {
-        if (t < StepBackUntil) Chef().Controller().Move(StepBack);
-        const Vec3 chef = Chef().Position();
-        PhotoStage::Aim(MainCameraObject(), chef + Vec3(2.1f, 2.7f, -2.1f), chef + Vec3(0, 0.5f, 0.95f));
+        if (t < StepBackUntil) PhotoStage::Chef().Controller().Move(StepBack);
+        const Vec3 chef = PhotoStage::Chef().Position();
+        PhotoStage::Aim(PhotoStage::CameraObject(), chef + Vec3(2.1f, 2.7f, -2.1f),
+                        chef + Vec3(0, 0.5f, 0.95f));
         co_await Snap(fmt::format("anim-{:02}.png", frame++), Step, false);
     }
 }

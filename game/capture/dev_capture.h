@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "game/capture/photo_stage.h"
 #include "game/capture/run_frame.h"
 
 namespace pelmora {
@@ -26,6 +28,10 @@ public:
     /// Start-up hook: a folder that is the player's own is refused before any save is read.
     static void RefuseThePlayersFolder();
 
+    /// What sets one staged photo run apart, and the light of one of its views.
+    struct StagedRun;
+    struct LightSet;
+
     std::vector<Handle<SceneObject>> heroDesigns;  ///< Photographed with "-heroes".
     Ref<Material> skyDay;
     Ref<Material> skyDusk;
@@ -45,6 +51,26 @@ private:
     Routine Pose(std::string_view name, Vec3 spot);
     Routine AnimationReel();
     void StageReel();
+
+    // The staged photo runs, each a fixed list of views written as portrait photos.
+    Routine Showcase();
+    Routine World();
+    Routine ChefAndTrees();
+    void BeginStagedRun(const StagedRun& run);
+    bool Wanted(std::string_view id) const;
+    Routine CombatOpening();
+    Routine Overview(std::string_view file);
+    Routine DuskView(std::string_view file);
+    void Light(const LightSet& light);
+    void PoseTrio(Vec3 spot);
+    void ClearMade();
+    void RestoreFog();
+
+    const StagedRun* _run = nullptr;
+    std::unique_ptr<PhotoStage> _stage;
+    std::vector<Handle<SceneObject>> _made;
+    float _savedShadowDistance = 0;
+    float _savedFogStart = 0, _savedFogEnd = 0;
 };
 
 }  // namespace pelmora

@@ -34,6 +34,7 @@ namespace {
 
 constexpr float RayTop = 60, RayLength = 120, AboveGround = 0.05f;
 constexpr float Lethal = 1e9f;
+constexpr float PhotoHeal = 100000;
 constexpr Vec3 FrozenBossPlace{0, 0, 21};
 constexpr std::size_t CameraFields = 8;
 
@@ -44,6 +45,16 @@ Camera& MainCamera() {
 }
 
 }  // namespace
+
+PlayerVitals& PhotoStage::Chef() {
+    const Handle<PlayerVitals> chef = PlayerVitals::Instance();
+    if (!chef) throw std::runtime_error("pas de chef");
+    return *chef;
+}
+
+SceneObject& PhotoStage::CameraObject() {
+    return MainCamera().Object();
+}
 
 PhotoStage::PhotoStage(const StageLook& look, std::string folder, Ref<Material> skyDay, Ref<Material> skyDusk,
                        Handle<ReflectionProbe> probe)
@@ -59,19 +70,29 @@ Routine PhotoStage::Photo(std::string name, float wait, std::function<void()> ea
     const Ref<Texture> target = Texture::CreateTarget(name, PhotoSize);
     camera.fieldOfView = fov;
     camera.target = target;
+    if (_look.logsEachPhotoWhole)
+        Log::Info("Photo {} : début, image {}, {:.1f} s, échelle de temps {}", name, Time::FrameCount(),
+                  Time::Real(), Time::Scale());
     for (float waited = 0; waited < wait; waited += Time::UnscaledDelta()) {
+        const Handle<PlayerVitals> chef = PlayerVitals::Instance();
+        if (_look.healsChef && chef && !chef->Health().IsDead()) chef->Health().Heal(PhotoHeal);
         if (each) each();
         co_await NextFrame();
     }
     if (each) each();
     co_await EndOfFrame();
     if (!held) throw std::runtime_error("la caméra a disparu pendant la photo");
-    Bitmap picture = Capture::Read(*target);
+    // Drawn again for the reading, since a run without a window draws only the frames that are read.
     held->target = nullptr;
+    Bitmap picture = Capture::View(*held, PhotoSize);
     Job<std::size_t> writing = Png::Write(std::move(picture), JoinPath(_folder, name));
     co_await writing.Finished();
     writing.Take();
-    Log::Info("{}{} écrite", _look.logPrefix, name);
+    if (_look.logsEachPhotoWhole) {
+        Log::Info("Photo {} : écrite, image {}, {:.1f} s", name, Time::FrameCount(), Time::Real());
+    } else {
+        Log::Info("{}{} écrite", _look.logPrefix, name);
+    }
     co_await NextFrame();
 }
 

@@ -15,6 +15,7 @@
 namespace pelmora {
 
 class EnemyBrain;
+class PlayerVitals;
 class Material;
 class ReflectionProbe;
 class SceneObject;
@@ -30,7 +31,9 @@ struct StageLook {
     float rim;
     SkyBands day;  ///< The ambient palette.
     SkyBands dusk;
-    std::string_view logPrefix;  ///< Before the name of each photo written.
+    std::string_view logPrefix;       ///< Before the name of each photo written.
+    bool logsEachPhotoWhole = false;  ///< Its start and its end, with the frame and the time.
+    bool healsChef = false;           ///< While a photo waits, so that he is whole in it.
 };
 
 /// Where a view's camera stands, what it looks at and its vertical field of view in degrees.
@@ -88,6 +91,10 @@ public:
 
     /// Whether "-only" leaves the view in: every view when it is absent or empty.
     static bool Wanted(std::string_view id);
+
+    /// The living chef and the main camera's object; a run without them cannot go on, and throws.
+    static PlayerVitals& Chef();
+    static SceneObject& CameraObject();
 
     const StageLook& Look() const { return _look; }
 

@@ -18,6 +18,7 @@ using testing::HasSubstr;
 constexpr std::string_view Screen = "180x320";
 constexpr Int2 ScreenSize{180, 320};
 constexpr Int2 PictureSize = 2 * ScreenSize;  // the tours capture the screen at twice its size
+constexpr Int2 PortraitSize{1080, 1920};      // a staged photo is drawn at its own size
 constexpr std::string_view PlayersSave = R"({"the player's": "own"})";
 
 /// A sanitized build reads its options from the environment, which the program's own is cleared of.
@@ -80,6 +81,8 @@ struct CaptureRunCase {
     std::string_view name;
     std::string_view switches;  ///< "OUT" stands for the output folder.
     std::vector<std::string> files;
+    bool portraits =
+        false;  ///< Its staged views are photos of their own size, the title's are of the screen.
 };
 
 std::vector<std::string> Named(std::string_view pattern, std::vector<std::string_view> names) {
@@ -131,6 +134,20 @@ const CaptureRunCase Runs[] = {
     {"DevCaptureGallery", "-map potager -capture OUT -gallery", Joined(DirectorTitle(), Gallery())},
     {"DevCaptureHeroes", "-map potager -capture OUT -heroes",
      Joined(DirectorTitle(true), {"hero-00.png", "hero-00-34.png"})},
+    {"DevCaptureShowcase", "-map potager -capture OUT -showcase",
+     Joined(DirectorTitle(true),
+            Named("showcase-{}.png", {"01-0", "01-1", "01-2", "01-3", "03", "02", "04", "05-0", "05-1", "06"})),
+     true},
+    {"DevCaptureWorld", "-map potager -capture OUT -monde",
+     Joined(DirectorTitle(true), Named("monde-{}.png", {"01-0", "01-1", "01-2", "02", "03", "04", "05", "06-0",
+                                                        "06-1", "07", "08", "09", "09b", "10"})),
+     true},
+    {"DevCaptureWorldOnly", "-map potager -capture OUT -monde -only 'c09 02'",
+     Joined(DirectorTitle(true), {"monde-02.png", "monde-c09.png"}), true},
+    {"DevCaptureChefAndTrees", "-map potager -capture OUT -chefarbres",
+     Joined(DirectorTitle(), Named("{}.png", {"a01", "a02", "a03", "a04", "a05", "a06", "a07", "a08", "a09", "a13",
+                                              "a11", "a12"})),
+     true},
     {"DevCaptureAnimation", "-map potager -capture OUT -anim", [] {
          std::vector<std::string> files = DirectorTitle();
          for (int frame = 0; frame < 46; ++frame) files.push_back(fmt::format("anim-{:02}.png", frame));
@@ -235,7 +252,11 @@ TEST_P(CaptureRuns, WriteEveryPictureQuietlyAndLeaveThePlayersSaveAlone) {
     for (const std::string& file : run.files) {
         if (!file.ends_with(".png")) continue;
         const Bitmap picture = Png::Decode(ReadFile(FileSystem::Real(), JoinPath(out, file)));
-        EXPECT_EQ(picture.Size(), run.name.starts_with("DevCapture") ? ScreenSize : PictureSize) << file;
+        const bool staged = run.portraits && !file.starts_with('0');
+        const Int2 size = staged                               ? PortraitSize
+                          : run.name.starts_with("DevCapture") ? ScreenSize
+                                                               : PictureSize;
+        EXPECT_EQ(picture.Size(), size) << file;
         EXPECT_FALSE(IsBlank(picture)) << file;
     }
 }
@@ -260,6 +281,15 @@ TEST(CaptureRuns, RefuseWhatWouldHarmThePlayerOrWriteElsewhere) {
         EXPECT_THAT(program.Errors(), HasSubstr(why)) << switches;
         EXPECT_EQ(program.PlayersSaveNow(), PlayersSave) << switches;
     }
+}
+
+TEST(CaptureRuns, AMonsterThatTheZoneLacksEndsTheRunWithAClearError) {
+    RealProgram program;
+    const std::string out = program.Folder("pictures");
+    EXPECT_EQ(program.Run("-map glace -capture " + out + " -showcase"), 1);
+    EXPECT_THAT(program.Errors(), HasSubstr("aucun monstre « Tomate »"));
+    EXPECT_TRUE(FilesIn(out).contains("0-title.png")) << "what was written stays";
+    EXPECT_EQ(program.PlayersSaveNow(), PlayersSave);
 }
 
 }  // namespace
