@@ -56,17 +56,20 @@ void PaintArena(Painting& ground, RandomStream& random) {
         .Disc(Arena, ArenaRadius, {Color::Hex(0x384C70), 0.1f, 0.1f});
     PaintSlabRing(ground, Arena, ArenaRadius - 0.5f, 0.55f, random);
     PaintSlabRing(ground, Arena, ArenaRadius - 1.45f, 0.4f, random);
-    ground.Ring(Arena, 4, 0.5f, {Rune.WithAlpha(0.3f), 0.5f}).Ring(Arena, 4, 0.1f, {Rune});
+    ground.Ring(Arena, RuneRingRadius, 0.5f, {Rune.WithAlpha(0.3f), 0.5f})
+        .Ring(Arena, RuneRingRadius, 0.1f, {Rune});
     for (int arm = 0; arm < 3; ++arm) {
         Outline spiral;
-        for (int i = 0; i < 36; ++i)
-            spiral.push_back(Arena + XZ(Around(120.0f * arm, 1.9f) +
-                                        Around(120.0f * arm + 20.0f * i + 200, 0.1f + 0.045f * i)));
+        for (int i = 0; i < TriskeleSteps; ++i) spiral.push_back(Arena + Triskele(arm, i));
         ground.Stroke(spiral, 0.13f, {Rune});
     }
 }
 
 }  // namespace
+
+Vec2 Triskele(int arm, int step) {
+    return XZ(Around(120.0f * arm, 1.9f) + Around(120.0f * arm + 20.0f * step + 200, 0.1f + 0.045f * step));
+}
 
 void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
     ground.Clouds(Color::Hex(0x206458, 0.85f), 7, 0.45f, 3).Clouds(Color::Hex(0x68A850, 0.6f), 3, 0.3f, 5);
