@@ -65,6 +65,29 @@ void PaintArena(Painting& ground, RandomStream& random) {
     }
 }
 
+/// Towards each neighbour the moss gives way to the colour of its ground, so that an open frontier is no hard
+/// line: the grass of the kitchen garden to the east, the snow to the north, the pale grass to the south.
+void PaintFrontiers(Painting& ground) {
+    struct Frontier {
+        Vec2 outward;
+        Color ground;
+        float strength;
+    };
+    constexpr Frontier Frontiers[] = {{{1, 0}, Color::Hex(0x6CB040), 0.55f},
+                                      {{0, 1}, Color::Hex(0xDCECF4), 0.45f},
+                                      {{0, -1}, Color::Hex(0x54B08C), 0.5f}};
+    constexpr float Edge = 32, Reach = 10;  ///< Metres from the centre, and inwards from the edge.
+    ground.Fill([&](Vec2 at, Color color) {
+        for (const auto& [outward, tint, strength] : Frontiers) {
+            const float along = Dot(at, Vec2(outward.y, outward.x));
+            const float out =
+                Dot(at, outward) + 1.4f * std::sin(along * 0.55f) + 0.8f * std::sin(along * 1.7f);
+            color = Lerp(color, tint, strength * SmoothRamp(Edge - Reach, Edge, out));
+        }
+        return color;
+    });
+}
+
 }  // namespace
 
 Vec2 Triskele(int arm, int step) {
@@ -78,6 +101,7 @@ void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
 void PaintGround(Painting& ground, const Terrain& terrain) {
     RandomStream random(9);
     PaintMoss(ground, terrain);
+    PaintFrontiers(ground);
     for (const auto& [center, radius] : Glades) {
         ground.Disc(center, radius + 0.6f, {Lichen, 1.4f, 0.3f})
             .Ring(center, radius, 0.7f, {Color::Hex(0x48C8C0, 0.7f), 0.6f});

@@ -27,7 +27,8 @@ void LayCamp(Layout& layout) {
     layout.Place(LeafTent, {-7.6f, -26.2f}, {45});
     layout.Place(RedCottage, {9.6f, -17.4f}, {200});
     layout.Place(Snail, {3.8f, -22.8f});
-    PlaceEach(layout, BellLantern, {{-2.7f, -15.6f}, {-8, -24}, {7.8f, -23.4f}, {-2.6f, 5.8f}, {2.9f, 5.8f}});
+    PlaceEach(layout, BellLantern,
+              {{-2.7f, -15.6f}, {-8, -24}, {7.8f, -23.4f}, {-2.6f, 5.8f}, {-2.4f, 13.6f}});
 }
 
 void LayDwellings(Layout& layout) {
@@ -72,9 +73,14 @@ void LayGiants(Layout& layout) {
               {{-7.6f, 4.2f}, {9.6f, 3.2f}, {19, -5}, {-17, 5}, {25, -27}, {-27, -27}, {20.5f, 27}});
     PlaceEach(layout, Wisteria,
               {{-7.4f, 14.2f}, {10.5f, 17}, {23, -17}, {-18.5f, -6}, {-26.5f, 19}, {27.5f, -9}});
-    PlaceEach(
-        layout, VioletGiant,
-        {{-7.2f, -14.4f}, {10, 6.4f}, {16, -24.4f}, {-11, 20}, {-24.5f, -13}, {17.5f, 21}, {10.4f, -3.6f}});
+    PlaceEach(layout, VioletGiant,
+              {{-7.2f, -14.4f},
+               {12.4f, 5.4f},
+               {16, -24.4f},
+               {-11, 20},
+               {-24.5f, -13},
+               {17.5f, 21},
+               {10.4f, -3.6f}});
     PlaceEach(layout, BlueGiant,
               {{-3.9f, 3.4f}, {11, -24.6f}, {-22, 6}, {9.4f, 23.4f}, {-9.8f, -4}, {15.5f, -16}, {-22, 27}});
     PlaceEach(layout, FallenLog, {{-13, 7}, {18, -27.8f}, {-23, -4.6f}, {21, -12.6f}, {25, 22}});

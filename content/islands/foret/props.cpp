@@ -442,7 +442,9 @@ constexpr Prop HollowTrunk = Standing({"foret/hollow-trunk", MakeHollowTrunk}, 1
 constexpr Prop CreepingRoots{
     .model = {"foret/roots", MakeCreepingRoots}, .size = {3.4f, 0.7f}, .shade = 0.25f};
 constexpr Prop FallenLog{.model = {"foret/fallen-log", MakeFallenLog}, .size = {3.6f, 1.1f}, .solid = true};
-constexpr Prop Thicket{.model = {"foret/thicket", MakeThicket}, .size = {2.6f, 1.4f}, .tintSpread = 0.12f};
+// No ring is painted under the hedge: the world lifts it off a frontier that opens, and the ring would stay.
+constexpr Prop Thicket{
+    .model = {"foret/thicket", MakeThicket}, .size = {2.6f, 1.4f}, .shade = 0, .tintSpread = 0.12f};
 constexpr Prop BlueGiant =
     Standing({"foret/blue-giant", [] { return GiantMushrooms(Cyan, 0x2870E0); }}, 0.7f, Shine<Cyan>);
 constexpr Prop VioletGiant =
