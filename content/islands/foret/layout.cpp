@@ -158,6 +158,13 @@ void LayDeepWood(Layout& layout) {
                     .where = beyond,
                     .scale = {1.1f, 1.6f},
                     .gap = 2});
+    // Thicker where the overview looks, past the north side and the corners.
+    const Where northwards = [](Vec2 point) { return point.y > 33 || std::abs(point.x) > 33; };
+    layout.Scatter({.props = {&FarSpruce},
+                    .count = 140,
+                    .area = {Vec2(-56, -10), Vec2(56, 64)},
+                    .where = northwards,
+                    .scale = {1.2f, 2.4f}});
     layout.Scatter({.props = {&FarSpruce},
                     .count = 320,
                     .area = {Vec2(-95), Vec2(95)},
