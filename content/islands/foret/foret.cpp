@@ -38,6 +38,34 @@ void AddSpores(const IslandScene& /*scene*/) {
     for (const auto& [center, radius] : Glades) spores.glades.push_back({AtHeight(center, 0), radius});
 }
 
+/// A high sun that reaches the moss through the leaves, and an evening that turns the wood violet.
+IslandSkies Skies() {
+    return {.day = {.zenith = Color::Hex(0x58A4C4),
+                    .horizon = Color::Hex(0xEEE8B4),
+                    .below = Color::Hex(0x3E6C48),
+                    .glow = Color::Hex(0xFFE6A0, 0.6f),
+                    .glowYaw = 148,
+                    .glowElevation = 52,
+                    .glowWidth = 36,
+                    .clouds = Color::Hex(0xFFF8E2),
+                    .cloudCover = 0.3f,
+                    .cloudShade = Color::Hex(0xB4C8A4),
+                    .seed = 4},
+            .dusk = {.zenith = Color::Hex(0x342C6C),
+                     .horizon = Color::Hex(0xF29462),
+                     .below = Color::Hex(0x3A3458),
+                     .glow = Color::Hex(0xFFB878, 0.85f),
+                     .glowYaw = 20,
+                     .glowElevation = 14,
+                     .glowWidth = 34,
+                     .discSize = 2.5f,
+                     .clouds = Color::Hex(0xF4A482),
+                     .cloudCover = 0.3f,
+                     .cloudShade = Color::Hex(0x684C7C),
+                     .stars = 0.25f,
+                     .seed = 4}};
+}
+
 }  // namespace
 
 Island ForetIsland() {
@@ -63,10 +91,10 @@ Island ForetIsland() {
                  {{-20.5f, 0.84f}}},
             .lay = Lay,
             .transitionProps = {&Fern, &BlueCaps, &MossCushion},
-            .spawners = {{"SleepyCep", {-5, -7}, 3, 2.5f},
+            .spawners = {{"SleepyCep", {-5, -7}, 2, 2.5f},
                          {"SleepyCep", {15, -18}, 2, 2},
-                         {"CheekyCherry", {6, -8}, 3, 2.5f},
-                         {"Raspberry", {-14, -4}, 3, 2.5f},
+                         {"CheekyCherry", {6, -8}, 2, 2.5f},
+                         {"Raspberry", {-14, -4}, 2, 2.5f},
                          {"Raspberry", {14, 4}, 2, 2},
                          {"Chestnut", {15, -4}, 2, 2},
                          {"Chestnut", {-21, -9}, 2, 2},
@@ -74,6 +102,7 @@ Island ForetIsland() {
                          {"Amanita", {-22, 22}, 1, 1.5f, RespawnKey::ForetElite},
                          {"PineConeWarrior", {15, 24}, 1, 1.5f, RespawnKey::ForetMini},
                          {"GreatStag", {0, 21}, 1, 1, RespawnKey::ForetBoss}},
+            .skies = Skies(),
             .finish = AddSpores};
 }
 

@@ -56,17 +56,43 @@ void PaintArena(Painting& ground, RandomStream& random) {
         .Disc(Arena, ArenaRadius, {Color::Hex(0x384C70), 0.1f, 0.1f});
     PaintSlabRing(ground, Arena, ArenaRadius - 0.5f, 0.55f, random);
     PaintSlabRing(ground, Arena, ArenaRadius - 1.45f, 0.4f, random);
-    ground.Ring(Arena, 4, 0.5f, {Rune.WithAlpha(0.3f), 0.5f}).Ring(Arena, 4, 0.1f, {Rune});
+    ground.Ring(Arena, RuneRingRadius, 0.5f, {Rune.WithAlpha(0.3f), 0.5f})
+        .Ring(Arena, RuneRingRadius, 0.1f, {Rune});
     for (int arm = 0; arm < 3; ++arm) {
         Outline spiral;
-        for (int i = 0; i < 36; ++i)
-            spiral.push_back(Arena + XZ(Around(120.0f * arm, 1.9f) +
-                                        Around(120.0f * arm + 20.0f * i + 200, 0.1f + 0.045f * i)));
+        for (int i = 0; i < TriskeleSteps; ++i) spiral.push_back(Arena + Triskele(arm, i));
         ground.Stroke(spiral, 0.13f, {Rune});
     }
 }
 
+/// Towards each neighbour the moss gives way to the colour of its ground, so that an open frontier is no hard
+/// line: the grass of the kitchen garden to the east, the snow to the north, the pale grass to the south.
+void PaintFrontiers(Painting& ground) {
+    struct Frontier {
+        Vec2 outward;
+        Color ground;
+        float strength;
+    };
+    constexpr Frontier Frontiers[] = {{{1, 0}, Color::Hex(0x6CB040), 0.55f},
+                                      {{0, 1}, Color::Hex(0xDCECF4), 0.45f},
+                                      {{0, -1}, Color::Hex(0x54B08C), 0.5f}};
+    constexpr float Edge = 32, Reach = 10;  ///< Metres from the centre, and inwards from the edge.
+    ground.Fill([&](Vec2 at, Color color) {
+        for (const auto& [outward, tint, strength] : Frontiers) {
+            const float along = Dot(at, Vec2(outward.y, outward.x));
+            const float out =
+                Dot(at, outward) + 1.4f * std::sin(along * 0.55f) + 0.8f * std::sin(along * 1.7f);
+            color = Lerp(color, tint, strength * SmoothRamp(Edge - Reach, Edge, out));
+        }
+        return color;
+    });
+}
+
 }  // namespace
+
+Vec2 Triskele(int arm, int step) {
+    return XZ(Around(120.0f * arm, 1.9f) + Around(120.0f * arm + 20.0f * step + 200, 0.1f + 0.045f * step));
+}
 
 void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
     ground.Clouds(Color::Hex(0x206458, 0.85f), 7, 0.45f, 3).Clouds(Color::Hex(0x68A850, 0.6f), 3, 0.3f, 5);
@@ -75,6 +101,7 @@ void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
 void PaintGround(Painting& ground, const Terrain& terrain) {
     RandomStream random(9);
     PaintMoss(ground, terrain);
+    PaintFrontiers(ground);
     for (const auto& [center, radius] : Glades) {
         ground.Disc(center, radius + 0.6f, {Lichen, 1.4f, 0.3f})
             .Ring(center, radius, 0.7f, {Color::Hex(0x48C8C0, 0.7f), 0.6f});

@@ -23,11 +23,12 @@ void LayCamp(Layout& layout) {
     layout.Place(Campfire, Hearth);
     PlaceEach(layout, StumpSeat,
               {Hearth + Vec2(-1.6f, 0.5f), Hearth + Vec2(-1.1f, -1.4f), Hearth + Vec2(0.8f, -1.6f)});
-    layout.Place(LeafTent, {-4.6f, -17.6f}, {160});
+    // Behind the fire, as seen from the path that comes up from the east.
+    layout.Place(LeafTent, {-7.6f, -26.2f}, {45});
     layout.Place(RedCottage, {9.6f, -17.4f}, {200});
     layout.Place(Snail, {3.8f, -22.8f});
-    PlaceEach(layout, BellLantern, {{-2.7f, -15.6f}, {-8, -24}, {7.8f, -23.4f}, {-2.6f, 5.8f}, {2.9f, 5.8f}});
-    layout.Place(BlueGiant, {6.9f, -14.6f});
+    PlaceEach(layout, BellLantern,
+              {{-2.7f, -15.6f}, {-8, -24}, {7.8f, -23.4f}, {-2.6f, 5.8f}, {-2.4f, 13.6f}});
 }
 
 void LayDwellings(Layout& layout) {
@@ -69,12 +70,17 @@ void LayGiants(Layout& layout) {
                {-28, -6},
                {-10.5f, -27.5f}});
     PlaceEach(layout, HollowTrunk,
-              {{-7.6f, 4.2f}, {7.6f, 4.6f}, {19, -5}, {-17, 5}, {25, -27}, {-27, -27}, {20.5f, 27}});
+              {{-7.6f, 4.2f}, {9.6f, 3.2f}, {19, -5}, {-17, 5}, {25, -27}, {-27, -27}, {20.5f, 27}});
     PlaceEach(layout, Wisteria,
               {{-7.4f, 14.2f}, {10.5f, 17}, {23, -17}, {-18.5f, -6}, {-26.5f, 19}, {27.5f, -9}});
-    PlaceEach(
-        layout, VioletGiant,
-        {{-7.2f, -14.4f}, {4.4f, 6.6f}, {16, -24.4f}, {-11, 20}, {-24.5f, -13}, {17.5f, 21}, {10.4f, -3.6f}});
+    PlaceEach(layout, VioletGiant,
+              {{-7.2f, -14.4f},
+               {12.4f, 5.4f},
+               {16, -24.4f},
+               {-11, 20},
+               {-24.5f, -13},
+               {17.5f, 21},
+               {10.4f, -3.6f}});
     PlaceEach(layout, BlueGiant,
               {{-3.9f, 3.4f}, {11, -24.6f}, {-22, 6}, {9.4f, 23.4f}, {-9.8f, -4}, {15.5f, -16}, {-22, 27}});
     PlaceEach(layout, FallenLog, {{-13, 7}, {18, -27.8f}, {-23, -4.6f}, {21, -12.6f}, {25, 22}});
@@ -101,6 +107,17 @@ void LayRings(Layout& layout) {
                  .spacing = 1.3f,
                  .jitter = 0.6f,
                  .where = layout.BesidePaths(0.3f, 99)});
+    layout.Place(RuneInlay, Arena, {.height = 0});
+    layout.Place(ArenaPebbles, Arena, {.height = 0});
+    // Over the two rings of flagstones painted on the floor, which the arena's clearing would refuse.
+    for (const auto [radius, count, scale] :
+         {std::tuple{ArenaRadius - 0.5f, 32, 1.0f}, {ArenaRadius - 1.45f, 34, 0.75f}}) {
+        for (int i = 0; i < count; ++i) {
+            const float yaw = 360.0f * (i + 0.5f) / count + layout.Chance().Range(-2, 2);
+            layout.Place(Flagstone, Arena + XZ(Curves::Around(yaw, radius)),
+                         {yaw + 90, scale * layout.Chance().Range(0.85f, 1.05f)});
+        }
+    }
 }
 
 void LayUndergrowth(Layout& layout) {
@@ -126,13 +143,29 @@ void LayUndergrowth(Layout& layout) {
 void LayDeepWood(Layout& layout) {
     // Further off on the south side, over which the play camera looks.
     const Where beyond = [](Vec2 point) { return std::abs(point.x) > 35 || point.y > 35 || point.y < -41; };
-    layout.Scatter({.props = {&AncientOak, &AncientOak, &Wisteria},
+    // Low enough, just past the south edge, to stay under the play camera's line to the chef.
+    const Where southEdge = [](Vec2 point) {
+        return point.y < -33 && point.y > -41 && std::abs(point.x) < 36;
+    };
+    layout.Scatter({.props = {&FarSpruce},
+                    .count = 60,
+                    .area = {Vec2(-36, -41), Vec2(36, -33)},
+                    .where = southEdge,
+                    .scale = {0.9f, 1.4f}});
+    layout.Scatter({.props = {&FarOak, &FarOak, &FarWisteria},
                     .count = 44,
                     .area = {Vec2(-52), Vec2(52)},
                     .where = beyond,
                     .scale = {1.1f, 1.6f},
                     .gap = 2});
-    layout.Scatter({.props = {&Spruce},
+    // Thicker where the overview looks, past the north side and the corners.
+    const Where northwards = [](Vec2 point) { return point.y > 33 || std::abs(point.x) > 33; };
+    layout.Scatter({.props = {&FarSpruce},
+                    .count = 140,
+                    .area = {Vec2(-56, -10), Vec2(56, 64)},
+                    .where = northwards,
+                    .scale = {1.2f, 2.4f}});
+    layout.Scatter({.props = {&FarSpruce},
                     .count = 320,
                     .area = {Vec2(-95), Vec2(95)},
                     .where = beyond,

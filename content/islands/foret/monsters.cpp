@@ -8,6 +8,9 @@ namespace {
 using namespace Kit;
 
 constexpr Color Twig = Color::Hex(0x6C4428), Green = Color::Hex(0x68B838), Ivory = Color::Hex(0xF8ECD0);
+// Round enough for a monster of a metre or so, which the play camera draws some 120 pixels high.
+constexpr int SmallFace = 12;
+
 constexpr Legs TwigLegs{.color = Twig, .shoes = Color::Hex(0xE8A038)};
 constexpr Arms TwigArms{.height = 0.52f, .length = 0.25f, .color = Twig, .hands = Ivory};
 
@@ -30,7 +33,11 @@ Model SleepyCep() {
         .body = Lathe({{0, 0.16f}, {0.36f, 0.22f}, {0.45f, 0.5f}, {0.33f, 0.9f}, {0, 1.1f}})
                     .Painted(Plump(Ivory)),
         .trimming = (cap + GreenLeaf(0.3f, 25).Moved(0.1f, 0.37f, 0)).Turned(-24, 0, 6).Moved(0, 1, -0.16f),
-        .face = {.temper = Tempers::Sleepy, .from = {0, 0.55f, 0}, .tilt = 18, .skin = Color::Hex(0xE8CCA0)},
+        .face = {.temper = Tempers::Sleepy,
+                 .from = {0, 0.55f, 0},
+                 .tilt = 18,
+                 .skin = Color::Hex(0xE8CCA0),
+                 .sides = SmallFace},
         .legs = {.color = Ivory, .shoes = Twig},
         .arms = {.height = 0.5f, .length = 0.24f, .spread = 35, .color = Ivory, .hands = Ivory},
         .lean = 20,
@@ -49,7 +56,8 @@ Model CheekyCherry() {
     return Assemble({
         .body = fruit,
         .trimming = stalks.Painted(Green) + twin + GreenLeaf(0.5f, 15).Turned(0, -80, 0).Moved(fork),
-        .face = {.temper = Tempers::Sly, .from = {0, 0.58f, 0}, .skin = Red, .iris = Green},
+        .face =
+            {.temper = Tempers::Sly, .from = {0, 0.58f, 0}, .skin = Red, .iris = Green, .sides = SmallFace},
         .legs = TwigLegs,
         .arms = TwigArms,
     });
@@ -59,12 +67,12 @@ Model Raspberry() {
     constexpr Color Pink = Color::Hex(0xF04080);
     const Shape body = Lathe({{0, 0.18f}, {0.28f, 0.3f}, {0.43f, 0.7f}, {0.3f, 1}, {0, 1.04f}}, {.sides = 10})
                            .Painted(Plump(Pink));
-    const Shape drupe = Dome(Vec3(0.135f), 6).Painted(Upward({0xC82060, 0xFF70A0})).Glossy(0.8f);
+    const Shape drupe = Dome(Vec3(0.135f), 5).Painted(Upward({0xC82060, 0xFF70A0})).Glossy(0.8f);
     return Assemble({
         .body = body,
         .trimming = Sprinkled(drupe, body.Scatter(34, 1, ClearOfTheFace({0, 0.7f, 0.42f}, 0.37f))) +
                     GreenLeaf(0.34f, 40).Ring(4).Moved(0, 1.12f, -0.05f),
-        .face = {.from = {0, 0.62f, 0}, .eyeRadius = 0.14f, .skin = Pink},
+        .face = {.from = {0, 0.62f, 0}, .eyeRadius = 0.14f, .skin = Pink, .sides = SmallFace},
         .legs = {.color = Green, .shoes = Ivory},
         .arms = {.height = 0.55f, .spread = 75, .color = Green, .hands = Ivory},
     });
@@ -83,7 +91,7 @@ Model Chestnut() {
         .body = nut,
         .trimming = burr.TwoSided() + Sprinkled(Cone(0.05f, 0.24f, 3).Painted(Upward({0xA8C840, 0xF0F090})),
                                                 burr.Scatter(44, 1, Above(0.42f))),
-        .face = {.temper = Tempers::Grumpy, .from = {0, 0.6f, 0}, .skin = Brown},
+        .face = {.temper = Tempers::Grumpy, .from = {0, 0.6f, 0}, .skin = Brown, .sides = SmallFace},
         .legs = TwigLegs,
         .arms = TwigArms,
     });
@@ -100,7 +108,8 @@ Model SturdyAcorn() {
                     .Painted(Plump(Tan))
                     .Glossy(0.65f),
         .trimming = (cup + scales + stalk).Turned(-16, 0, 0).Moved(0, 0.98f, -0.05f),
-        .face = {.temper = Tempers::Furious, .from = {0, 0.62f, 0}, .tilt = 18, .skin = Tan},
+        .face =
+            {.temper = Tempers::Furious, .from = {0, 0.62f, 0}, .tilt = 18, .skin = Tan, .sides = SmallFace},
         .legs = {.thickness = 0.075f, .color = Twig, .shoes = Twig},
         .arms = {.thickness = 0.075f, .spread = 65, .color = Tan, .hands = Twig},
         .lean = 22,

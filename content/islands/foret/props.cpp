@@ -1,5 +1,6 @@
 #include "content/islands/foret/props.h"
 
+#include "content/islands/foret/plan.h"
 #include "content/kit/kit.h"
 #include "engine/render/light.h"
 #include "game/atmosphere/decor/decor_motion.h"
@@ -25,7 +26,8 @@ Shape Roots(int count, float reach, float girth) {
                      {0, girth * 1.1f, length * 0.42f},
                      {bend, girth * 0.4f, length * 0.72f},
                      {-bend * 0.5f, -0.05f, length}},
-                    {girth * 1.1f, girth, girth * 0.6f, girth * 0.2f}, {.steps = 2, .ends = TubeEnds::Open})
+                    {girth * 1.1f, girth, girth * 0.6f, girth * 0.2f},
+                    {.sides = 5, .steps = 1, .ends = TubeEnds::Open})
             .Painted(MossyBark())
             .Turned(0, 360.0f * (i + 0.5f) / count, 0);
     });
@@ -51,7 +53,7 @@ Shape Brackets(float radius, int color) {
 
 /// A mound shingled with leaves, which hang down its sides.
 Shape Bough(Vec3 radii, int leaves, Color dark, Color light) {
-    const Shape core = Ellipsoid(radii, 8);
+    const Shape core = Ellipsoid(radii, 6);
     const Shape leaf =
         Polygon({{0, 0.35f}, {0.3f, 0}, {0.22f, -0.3f}, {0, -0.55f}, {-0.22f, -0.3f}, {-0.3f, 0}})
             .Turned(-14, 0, 0);
@@ -66,7 +68,7 @@ Shape Bough(Vec3 radii, int leaves, Color dark, Color light) {
 }
 
 Shape Crown(int dark, int light) {
-    const Shape bough = Bough({1.35f, 0.9f, 1.35f}, 30, Color::Hex(dark), Color::Hex(light));
+    const Shape bough = Bough({1.35f, 0.9f, 1.35f}, 24, Color::Hex(dark), Color::Hex(light));
     return bough.Moved(0, 0, 1.35f).Ring(4) + bough.Moved(0, 0.9f, 0);
 }
 
@@ -82,9 +84,9 @@ Model MakeWisteria() {
         .Scaled(0.72f);
 }
 
-Model MakeSpruce() {
-    const Shape tier = Lathe({{0.3f, 0.2f}, {1.5f, 0}, {0.7f, 0.8f}, {0, 1.8f}}, {.sides = 12, .steps = 1})
-                           .Ribbed(6, 0.25f)
+Shape SpruceShape(int sides) {
+    const Shape tier = Lathe({{0.3f, 0.2f}, {1.5f, 0}, {0.7f, 0.8f}, {0, 1.8f}}, {.sides = sides, .steps = 1})
+                           .Ribbed(sides / 2, 0.25f)
                            .Painted(Outward({0x14504C, 0x247C60, 0x58B878}))
                            .Glossy(0);
     return Cone(0.35f, 2, 5).Painted(DarkBark) + Several(4, [&](int i) {
@@ -97,7 +99,7 @@ Shape Cap(float radius, const Paint& paint, int spots, int sides) {
         Lathe({{0.2f, 0.05f}, {0.92f, -0.04f}, {1, 0.1f}, {0.82f, 0.38f}, {0.45f, 0.58f}, {0, 0.65f}},
               {.sides = sides, .steps = 1})
             .Painted(paint);
-    const Shape spot = Lathe({{0.12f, 0}, {0, 0.04f}}, {.sides = 8, .steps = 1}).Painted(0xFFF8E8);
+    const Shape spot = Lathe({{0.12f, 0}, {0, 0.04f}}, {.sides = 6, .steps = 1}).Painted(0xFFF8E8);
     return (cap + Sprinkled(spot, cap.Scatter(spots, 2, Above(0.22f)))).Scaled(radius);
 }
 
@@ -109,7 +111,7 @@ Shape Stipe(float radius, float height) {
 
 Model GiantMushrooms(int rim, int top) {
     const Shape one =
-        Stipe(0.24f, 1.8f) + Cap(1.1f, Outward({top, top, rim}), 9, 14).Glowing(0.35f).Moved(0, 1.7f, 0);
+        Stipe(0.24f, 1.8f) + Cap(1.1f, Outward({top, top, rim}), 9, 12).Glowing(0.35f).Moved(0, 1.7f, 0);
     return one.Turned(6, 0, 0) + one.Scaled(0.52f).Turned(18, 110, 0).Moved(0.65f, 0, -0.3f) +
            one.Scaled(0.33f).Turned(20, 220, 0).Moved(-0.55f, 0, -0.5f);
 }
@@ -171,7 +173,7 @@ Model MakeFallenLog() {
 }
 
 Model MakeThicket() {
-    const Shape bush = Bough({1.4f, 1, 0.8f}, 30, Color::Hex(0x185C50), Color::Hex(0x60B868));
+    const Shape bush = Bough({1.4f, 1, 0.8f}, 22, Color::Hex(0x185C50), Color::Hex(0x60B868));
     const Shape berries = Sprinkled(Dome(Vec3(0.11f), 5).Painted(0xFF4878), bush.Scatter(5, 1, Above(0.5f)));
     return Model((bush + berries).Moved(0, 0.35f, 0)).WithoutShadow();
 }
@@ -223,9 +225,10 @@ Shape Door(int color) {
 }
 
 Model Cottage(int roof, int door) {
-    const Shape walls = Lathe({{1.3f, 0}, {1.45f, 0.7f}, {1.25f, 1.8f}, {0.9f, 2.8f}}).Painted(Plump(Cream));
+    const Shape walls =
+        Lathe({{1.3f, 0}, {1.45f, 0.7f}, {1.25f, 1.8f}, {0.9f, 2.8f}}, {.sides = 14}).Painted(Plump(Cream));
     const Shape chimney = Cylinder(0.2f, 1, 0.04f, 7).Painted(Plump(0x988C98)).Moved(0.9f, 0.7f, -0.3f);
-    const Shape top = (Cap(1.9f, Plump(roof), 11, 18) + chimney).Turned(-12, 0, 0).Moved(0, 2.55f, -0.15f);
+    const Shape top = (Cap(1.9f, Plump(roof), 10, 15) + chimney).Turned(-12, 0, 0).Moved(0, 2.55f, -0.15f);
     return (walls + top + Door(door).Moved(0, 0, 1.38f)).Occluded({.strength = 0.5f}) +
            Window(0.25f).Against(walls.Skin({0, 1.1f, 0}, Around(45, 1))).Paired();
 }
@@ -265,14 +268,18 @@ Model MakeCampfire() {
     const Shape sticks = Capsule({0, 0.05f, 0.5f}, {0, 0.25f, 0}, 0.08f, 4).Painted(DarkBark).Ring(5);
     const Shape flame =
         Lathe({{0, 0}, {0.2f, 0.18f}, {0, 0.65f}}, {.sides = 6}).Painted(Upward({0xFF5818, 0xFFD040}));
-    return stones + sticks +
-           (flame.Moved(0, 0.2f, 0) + flame.Scaled(0.6f).Moved(0, 0.12f, 0.2f).Ring(3)).Glowing();
+    // It lights its ring itself, so it needs no shadow.
+    return Model(stones + sticks +
+                 (flame.Moved(0, 0.2f, 0) + flame.Scaled(0.6f).Moved(0, 0.12f, 0.2f).Ring(3)).Glowing())
+        .WithoutShadow();
 }
 
 Model MakeStumpSeat() {
-    return Bole({{0.62f, 0}, {0.45f, 0.2f}, {0.44f, 0.5f}}) +
-           Disc(0.41f).Painted(Sapwood).Moved(0, 0.49f, 0) +
-           Torus(0.23f, 0.02f, 10, 3).Painted(Bark).Moved(0, 0.49f, 0);
+    // Low enough for the ring painted under it to do for a shadow.
+    return Model(Bole({{0.62f, 0}, {0.45f, 0.2f}, {0.44f, 0.5f}}) +
+                 Disc(0.41f).Painted(Sapwood).Moved(0, 0.49f, 0) +
+                 Torus(0.23f, 0.02f, 10, 3).Painted(Bark).Moved(0, 0.49f, 0))
+        .WithoutShadow();
 }
 
 Model MakeBellLantern() {
@@ -332,9 +339,56 @@ Shape CarvedStone(Vec3 radii) {
 Model MakeSnail() {
     const Shape shell = Sphere(0.28f, 10).Painted(Plump(0xF08840)).PaintedIn(Spiral(1, 2), 0xFFE0A0);
     const Shape feeler = Capsule({0.03f, 0.25f, 0.42f}, {0.11f, 0.5f, 0.5f}, 0.03f, 4).Paired();
-    return shell.Turned(0, 0, 90).Moved(0, 0.36f, -0.05f) +
-           (Tube({{0, 0.03f, -0.5f}, {0, 0.08f, 0.2f}, {0, 0.26f, 0.42f}}, {0.04f, 0.13f, 0.1f}) + feeler)
-               .Painted(Plump(Cream));
+    return Model(
+               shell.Turned(0, 0, 90).Moved(0, 0.36f, -0.05f) +
+               (Tube({{0, 0.03f, -0.5f}, {0, 0.08f, 0.2f}, {0, 0.26f, 0.42f}}, {0.04f, 0.13f, 0.1f}) + feeler)
+                   .Painted(Plump(Cream)))
+        .WithoutShadow();
+}
+
+/// A paving stone of the arena, a few centimetres proud of the painted floor, whose edges catch a low sun.
+Model MakeFlagstone() {
+    const Shape stone =
+        Superellipsoid({0.48f, 0.06f, 0.36f}, 0.3f, 8).Painted(Plump(0x949CB0)).Turned(0, 0, 2);
+    return Model(stone.Moved(0, 0.01f, 0)).WithoutShadow();
+}
+
+/// The runes of the arena's floor, inlaid a finger proud of the paint, so that a low sun runs along them.
+Model MakeRuneInlay() {
+    constexpr float Proud = 0.015f;
+    Shape inlay = Torus(RuneRingRadius, 0.05f, 72, 4);
+    for (int arm = 0; arm < 3; ++arm) {
+        Polyline spiral;
+        for (int i = 0; i < TriskeleSteps; ++i) spiral.push_back(AtHeight(Triskele(arm, i), 0));
+        inlay += Tube(spiral, 0.045f, {.sides = 4, .steps = 1});
+    }
+    return Model(inlay.Moved(0, Proud, 0).Painted(0x48C0D0).Glowing(0.4f)).WithoutShadow();
+}
+
+/// Flat stones set into the slate between the runes, whose shadows give the floor its grain in a low light.
+Model MakeArenaPebbles() {
+    constexpr int Count = 120;
+    constexpr float Clearance = 0.28f;  ///< From the runes' middle lines, in metres.
+    const auto nearRunes = [](Vec2 at) {
+        if (std::abs(Length(at) - RuneRingRadius) < Clearance) return true;
+        for (int arm = 0; arm < 3; ++arm)
+            for (int i = 0; i < TriskeleSteps; ++i)
+                if (Distance(at, Triskele(arm, i)) < Clearance) return true;
+        return false;
+    };
+    RandomStream random(21);
+    Shape pebbles;
+    for (int placed = 0, tries = 0; placed < Count && tries < 40 * Count; ++tries) {
+        const Vec2 at = random.InUnitDisc() * (RuneRingRadius + 0.9f);
+        if (nearRunes(at)) continue;
+        const float size = random.Range(0.14f, 0.3f);
+        pebbles += Rock({size, 0.035f, size * random.Range(0.6f, 0.9f)}, placed, 10)
+                       .Painted(Lerp(Color::Hex(0x5C6C88), Color::Hex(0x8894AC), random.Value()))
+                       .Turned(0, random.Range(0, 180), 0)
+                       .Moved(AtHeight(at, 0.005f));
+        ++placed;
+    }
+    return Model(pebbles).WithoutShadow();
 }
 
 template <int Tint>
@@ -375,12 +429,22 @@ constexpr ModelRecipe OakModel{"foret/ancient-oak", [] { return Model(Oak() + Br
 constexpr Prop AncientOak = Standing(OakModel, 1.6f);
 constexpr Prop PocketOak{.model = OakModel, .radius = 1.6f, .solid = true, .shade = 0, .name = "F_Arbre2A"};
 constexpr Prop Wisteria = Standing({"foret/wisteria", MakeWisteria}, 0.7f);
-constexpr Prop Spruce = Standing({"foret/spruce", MakeSpruce}, 0.8f);
+constexpr Prop Spruce = Standing({"foret/spruce", [] { return Model(SpruceShape(12)); }}, 0.8f);
+
+// Beyond the cell, where nobody walks: a shadow there would fall outside every play view but still cost.
+constexpr Prop FarSpruce{.model = {"foret/far-spruce", [] { return Model(SpruceShape(8)).WithoutShadow(); }},
+                         .radius = 0.8f};
+constexpr Prop FarOak{.model = {"foret/far-oak", [] { return Model(Oak()).WithoutShadow(); }},
+                      .radius = 1.6f};
+constexpr Prop FarWisteria{.model = {"foret/far-wisteria", [] { return MakeWisteria().WithoutShadow(); }},
+                           .radius = 0.7f};
 constexpr Prop HollowTrunk = Standing({"foret/hollow-trunk", MakeHollowTrunk}, 1.5f);
 constexpr Prop CreepingRoots{
     .model = {"foret/roots", MakeCreepingRoots}, .size = {3.4f, 0.7f}, .shade = 0.25f};
 constexpr Prop FallenLog{.model = {"foret/fallen-log", MakeFallenLog}, .size = {3.6f, 1.1f}, .solid = true};
-constexpr Prop Thicket{.model = {"foret/thicket", MakeThicket}, .size = {2.6f, 1.4f}, .tintSpread = 0.12f};
+// No ring is painted under the hedge: the world lifts it off a frontier that opens, and the ring would stay.
+constexpr Prop Thicket{
+    .model = {"foret/thicket", MakeThicket}, .size = {2.6f, 1.4f}, .shade = 0, .tintSpread = 0.12f};
 constexpr Prop BlueGiant =
     Standing({"foret/blue-giant", [] { return GiantMushrooms(Cyan, 0x2870E0); }}, 0.7f, Shine<Cyan>);
 constexpr Prop VioletGiant =
@@ -412,6 +476,9 @@ constexpr Prop Menhir = Standing({"foret/menhir",
                                       return Model(CarvedStone({0.7f, 1.5f, 0.45f}));
                                   }},
                                  0.7f);
+constexpr Prop ArenaPebbles{.model = {"foret/arena-pebbles", MakeArenaPebbles}, .shade = 0};
+constexpr Prop RuneInlay{.model = {"foret/rune-inlay", MakeRuneInlay}, .shade = 0};
+constexpr Prop Flagstone{.model = {"foret/flagstone", MakeFlagstone}, .shade = 0.2f, .tintSpread = 0.1f};
 constexpr Prop RuneStone = Standing({"foret/rune-stone",
                                      [] {
                                          return Model(CarvedStone({0.5f, 0.48f, 0.35f}));
@@ -420,7 +487,8 @@ constexpr Prop RuneStone = Standing({"foret/rune-stone",
 constexpr Prop MossyRock = Standing(
     {"foret/mossy-rock",
      [] {
-         return Model(Stone({0.8f, 0.65f, 0.7f}, 4) + Stone({0.4f, 0.32f, 0.4f}, 7).Moved(-0.7f, 0, -0.4f));
+         return Model(Stone({0.8f, 0.65f, 0.7f}, 4) + Stone({0.4f, 0.32f, 0.4f}, 7).Moved(-0.7f, 0, -0.4f))
+             .WithoutShadow();
      }},
     0.7f);
 constexpr Prop Snail{.model = {"foret/snail", MakeSnail}, .radius = 1, .shade = 0, .equip = Crawl};
