@@ -32,7 +32,23 @@ Program GameProgram() {
             {"-world-unlock", "", "opens every zone and frontier"},
             {"-world-strict", "", "leaves the zones as they are, not fitted to their cells"},
             {"-world-radius-stream", "", "streams the zones by distance alone"},
-            {"-worldmode", "Streaming|Resident", "loads the zones around the chef, or keeps all nine"}}};
+            {"-worldmode", "Streaming|Resident", "loads the zones around the chef, or keeps all nine"},
+            // Developer runs: each writes its pictures into the folder, on a save of its own, and quits.
+            {"-capture", "DIR",
+             "with -map: the title, play, the menus and the gallery, or with -showcase, -monde, "
+             "-chefarbres, -gallery, -heroes or -anim that run alone (-only IDS picks views)"},
+            {"-world-capture", "DIR",
+             "the assembled world in sixteen pictures; with -world-final, every frontier"},
+            {"-world-profile", "DIR", "times the frames of the twelve crossings (-world-profile-count N)"},
+            {"-potager-capture", "DIR",
+             "the Potager's frontiers, with -with-screens, -with-pet, -with-skin, "
+             "-with-map, -with-shop, -with-pass, -with-gear or -keep-locked"},
+            {"-asie-capture", "DIR",
+             "the seams of Asie (-asie-tag TAG); likewise -bonbons-capture, -cim-capture, "
+             "-foret-capture, and -sable-shots (-sable-prefix)"},
+            {"-glace-capture", "DIR", "Glace's openings walked through and looked back at"},
+            {"-ville-capture", "DIR", "Ville's openings, edges and gates, and how it was fitted"},
+            {"-lave-shots", "DIR", "Lave's sides from the ground and from above (-lave-tag TAG)"}}};
     for (const auto& [zone, describe] : AllIslands()) {
         const auto build = [describe = describe](Scene&) { return BuildIsland(describe); };
         program.scenes.push_back({MapLauncher::All()[IndexOf(zone)].Scene, build});
