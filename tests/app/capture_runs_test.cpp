@@ -180,6 +180,10 @@ const CaptureRunCase Runs[] = {
                      "bord-ferme-sud", "bord-ferme-ouest", "carte", "boutique-Diamonds", "boutique-Stats",
                      "boutique-TimeSavers", "boutique-Cosmetics", "boutique-confirmation", "pass", "sac-variante",
                      "sac-evolue"}))},
+    {"PotagerCaptureLocked", "-potager-capture OUT -keep-locked -potager-tag avant",
+     WithSave(Named("avant-{}.png", {"raccord-nord-bonbons", "raccord-est-desert", "raccord-sud-ville",
+                                     "raccord-ouest-foret", "bord-ferme-nord-ouest", "bord-ferme-est",
+                                     "bord-ferme-sud", "bord-ferme-ouest"}))},
     {"SableShots", "-sable-shots OUT",
      WithSave(
          Named("{}.png", {"raccord-potager", "raccord-cimetiere", "raccord-lave", "raccord-potager-large",
