@@ -8,13 +8,16 @@
 #include "content/world/long_lived.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/job.h"
 #include "engine/runtime/time.h"
 #include "game/capture/dev_capture.h"
 #include "game/play/monsters/spawner.h"
 #include "game/world/fitting/zone_contract.h"
 #include "game/world/launch/map_info.h"
+#include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 namespace {
@@ -154,8 +157,30 @@ void AddTitle(const Island& island) {
 
 }  // namespace
 
+namespace {
+
+/// An island's two skies, painted in the background.
+struct SkyWork {
+    std::optional<Job<Panorama>> day, dusk;
+
+    /// A zone that streams in beside others loses its long-lived objects at once, so its skies are sketched.
+    explicit SkyWork(const Island& island) {
+        if (WorldMode::Active() && island.zone != ZoneId::Potager) return;
+        day.emplace([look = island.skies.day] { return PaintPanorama(look); });
+        dusk.emplace([look = island.skies.dusk] { return PaintPanorama(look); });
+    }
+
+    static Ref<Material> Sky(std::string name, std::optional<Job<Panorama>>& painting, const SkyLook& look) {
+        if (painting) return SkyMaterial(std::move(name), painting->Take(), look);
+        return Material::GradientSky(std::move(name), look.zenith, look.horizon, look.below);
+    }
+};
+
+}  // namespace
+
 Routine BuildIsland(Island (*describe)()) {
     const auto island = std::make_shared<const Island>(describe());
+    SkyWork skyWork(*island);
     Job<Layout> laying([island] { return LayOut(*island); });
     Models::Request(ChefModels());
     const std::vector<ModelRecipe> monsters = RecipesOf(RosterOf(island->zone));
@@ -185,7 +210,11 @@ Routine BuildIsland(Island (*describe)()) {
     start.SetPosition(AtHeight(Camp, 0));
     // Before the session, which reads the save that the director may point it at.
     DevCapture& director = SceneObject::Create("Capture").Add<DevCapture>();
-    const Skies skies = AddLongLivedObjects(island->zone, island->skies, start);
+    if (skyWork.day) co_await skyWork.day->Finished();
+    if (skyWork.dusk) co_await skyWork.dusk->Finished();
+    const Skies skies =
+        AddLongLivedObjects(island->zone, SkyWork::Sky("CielJour", skyWork.day, island->skies.day),
+                            SkyWork::Sky("CielCrépuscule", skyWork.dusk, island->skies.dusk), start);
     director.skyDay = skies.day;
     director.skyDusk = skies.dusk;
     director.reflectionProbe = &skies.probe;

@@ -6,7 +6,6 @@
 #include "content/sound/game_sounds.h"
 #include "content/theme/theme.h"
 #include "content/world/ambiences.h"
-#include "content/world/sky.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -58,19 +57,13 @@ void AddVolumes(const ZoneAmbience& ambience) {
     depth.SetEnabled(false);
 }
 
-/// A zone that streams in beside others loses these objects at once, so its skies are only sketched.
-Skies AddSkies(ZoneId zone, const IslandSkies& looks) {
-    const auto sky = [&](std::string name, const SkyLook& look) {
-        if (!WorldMode::Active() || zone == ZoneId::Potager) return PaintedSky(std::move(name), look);
-        return Material::GradientSky(std::move(name), look.zenith, look.horizon, look.below);
-    };
-    return {sky("CielJour", looks.day), sky("CielCrépuscule", looks.dusk),
-            SceneObject::Create("Reflets").Add<ReflectionProbe>()};
+Skies AddSkies(Ref<Material> day, Ref<Material> dusk) {
+    return {std::move(day), std::move(dusk), SceneObject::Create("Reflets").Add<ReflectionProbe>()};
 }
 
 }  // namespace
 
-Skies AddLongLivedObjects(ZoneId zone, const IslandSkies& looks, SceneObject& startPoint) {
+Skies AddLongLivedObjects(ZoneId zone, Ref<Material> skyDay, Ref<Material> skyDusk, SceneObject& startPoint) {
     AddSession(SceneObject::Create("GameSession"));
     SceneObject::Create("GameUi").Add<GameUi>().theme = GameTheme();
     SceneObject::Create("GameAudio").Add<GameAudio>(GameSounds());
@@ -80,7 +73,7 @@ Skies AddLongLivedObjects(ZoneId zone, const IslandSkies& looks, SceneObject& st
     const ZoneAmbience& ambience = *AmbienceOf(zone);
     Light& sun = AddLights(ambience);
     AddVolumes(ambience);
-    const Skies skies = AddSkies(zone, looks);
+    const Skies skies = AddSkies(std::move(skyDay), std::move(skyDusk));
 
     // The surroundings belong to no scene, so a zone that streams in beside others must leave them alone.
     if (!WorldMode::Active() || zone == ZoneId::Potager) {

@@ -8,7 +8,6 @@ namespace pelmora {
 class Material;
 class ReflectionProbe;
 class SceneObject;
-struct IslandSkies;
 
 struct Skies {
     Ref<Material> day;
@@ -19,6 +18,6 @@ struct Skies {
 /// Adds to the scene being built what lets a zone run alone: session, interface, sound, effects, chef,
 /// camera, lights, volumes and skies, each a top-level object. The single world keeps the Potager's and
 /// destroys the others.
-Skies AddLongLivedObjects(ZoneId zone, const IslandSkies& looks, SceneObject& startPoint);
+Skies AddLongLivedObjects(ZoneId zone, Ref<Material> skyDay, Ref<Material> skyDusk, SceneObject& startPoint);
 
 }  // namespace pelmora

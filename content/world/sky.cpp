@@ -78,7 +78,7 @@ Cover WithClouds(const SkyLook& look, Cover cover, Vec2 uv, float elevation) {
 
 }  // namespace
 
-Ref<Material> PaintedSky(std::string name, const SkyLook& look) {
+Panorama PaintPanorama(const SkyLook& look) {
     const auto paint = [&](Vec2 uv) {
         // The panorama's middle is north, its left edge south by way of the west.
         const float yaw = (uv.x - 0.5f) * 360, elevation = (uv.y - 0.5f) * 180;
@@ -87,10 +87,25 @@ Ref<Material> PaintedSky(std::string name, const SkyLook& look) {
         cover = WithClouds(look, cover, uv, elevation);
         return cover.sky.WithAlpha(cover.clear);
     };
-    Ref<Texture> panorama = Texture::Paint(name, PanoramaSize, paint, {.mipmaps = false});
-    Ref<Material> sky = Material::Sky(std::move(name), std::move(panorama));
+    Panorama panorama{.size = PanoramaSize};
+    panorama.pixels.reserve(static_cast<std::size_t>(PanoramaSize.x) * PanoramaSize.y);
+    for (int y = 0; y < PanoramaSize.y; ++y) {
+        for (int x = 0; x < PanoramaSize.x; ++x)
+            panorama.pixels.push_back(Color32::From(paint((Vec2(x, y) + 0.5f) / Vec2(PanoramaSize))));
+    }
+    return panorama;
+}
+
+Ref<Material> SkyMaterial(std::string name, Panorama panorama, const SkyLook& look) {
+    Ref<Texture> texture =
+        Texture::Create(name, panorama.size, std::move(panorama.pixels), {.mipmaps = false});
+    Ref<Material> sky = Material::Sky(std::move(name), std::move(texture));
     sky->stars = look.stars;
     return sky;
+}
+
+Ref<Material> PaintedSky(std::string name, const SkyLook& look) {
+    return SkyMaterial(std::move(name), PaintPanorama(look), look);
 }
 
 }  // namespace pelmora

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/maths/color.h"
+#include "engine/maths/vectors.h"
 #include "engine/scene/handle.h"
 
 namespace pelmora {
@@ -44,7 +46,18 @@ struct IslandSkies {
                     .discSize = 2.5f};
 };
 
-/// Paints the panorama, on the calling thread.
+/// A panorama's pixels, row 0 at the bottom, north in the middle. Any thread may paint one.
+struct Panorama {
+    Int2 size;
+    std::vector<Color32> pixels;
+};
+
+Panorama PaintPanorama(const SkyLook& look);
+
+/// The sky that shows the panorama; on the main thread.
+Ref<Material> SkyMaterial(std::string name, Panorama panorama, const SkyLook& look);
+
+/// Both at once, on the calling thread.
 Ref<Material> PaintedSky(std::string name, const SkyLook& look);
 
 }  // namespace pelmora
