@@ -18,7 +18,7 @@ namespace pelmora {
 Program GameProgram() {
     Program program{
         .beforeFirstScene = {RegisterBlobShadow, RegisterWorldMapPhoto, WorldMode::Boot, MapLauncher::Boot,
-                             ShowChefOnWindow, DevCapture::RefuseThePlayersFolder, PrepareWorldRuns,
+                             ShowChefOnWindow, DevCapture::PrepareTheFolder, PrepareWorldRuns,
                              BootFrontierTours, BootGlaceWorldCapture},
         .afterFirstScene = {BootVilleWorldCapture, BootLaveWorldShots},
         .switches = {

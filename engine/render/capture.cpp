@@ -78,8 +78,9 @@ Bitmap WholeScreen(int scale) {
 }
 
 void SaveScreen(std::string path, int scale) {
-    Log::Guarded(LogName,
-                 [&] { PerRun<PendingWrites>().Add(Png::Write(WholeScreen(scale), std::move(path))); });
+    const bool drawn = Log::Guarded(
+        LogName, [&] { PerRun<PendingWrites>().Add(Png::Write(WholeScreen(scale), std::move(path))); });
+    if (!drawn) Application::Quit(EXIT_FAILURE);
 }
 
 }  // namespace pelmora::Capture

@@ -21,8 +21,8 @@ Bitmap View(Camera& camera, Int2 size);
 /// What the player sees, interface included, at `scale` times the screen's size.
 Bitmap WholeScreen(int scale = 1);
 
-/// Writes that as a PNG in the background. A failure is logged, at the latest when the engine quits, and
-/// makes the exit status 1.
+/// Writes that as a PNG in the background. A failure to draw or to write it is logged, at the latest when the
+/// engine quits, and makes the exit status 1.
 void SaveScreen(std::string path, int scale = 1);
 
 }  // namespace pelmora::Capture

@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "game/capture/exact_switch.h"
 #include "game/capture/photo_stage.h"
+#include "game/capture/zone_photo_tours.h"
 #include "game/play/camera_follow.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/health.h"
@@ -57,11 +58,12 @@ Screen& Find() {
     return *screen;
 }
 
-/// The chef set down without a ray, his controller off for the move.
-void SetChef(Vec3 position, bool controllerOn = true) {
+/// The chef set down without a ray, his controller off for the move, facing north unless he is to keep his
+/// way.
+void SetChef(Vec3 position, bool controllerOn = true, bool keepsHisWay = false) {
     PlayerVitals& chef = PhotoStage::Chef();
     chef.Controller().SetEnabled(false);
-    chef.Object().SetPose(position, Quat());
+    chef.Object().SetPose(position, keepsHisWay ? chef.Rotation() : Quat());
     chef.Controller().SetEnabled(controllerOn);
 }
 
@@ -81,9 +83,12 @@ Equipment& Gear() {
 
 }  // namespace
 
-void DevCapture::RefuseThePlayersFolder() {
-    if (const std::optional<std::string> folder = ExactSwitchValue(DirectorFrame.folderSwitch))
-        RefusePlayersFolder(DirectorFrame, *folder);
+void DevCapture::PrepareTheFolder() {
+    const std::optional<std::string> folder = ExactSwitchValue(DirectorFrame.folderSwitch);
+    if (!folder) return;
+    RefusePlayersFolder(DirectorFrame, *folder);
+    CreateFolder(DirectorFrame, *folder);
+    FreshSave(DirectorFrame, *folder);
 }
 
 void DevCapture::OnCreate() {
@@ -91,8 +96,6 @@ void DevCapture::OnCreate() {
     // A copy that streams into the world is not the scene that the run was asked of.
     if (!folder || WorldMode::IsDuplicate(*this)) return Destroy();
     Configure(DirectorFrame, {.folder = *folder});
-    Application::Files().CreateFolder(*folder);
-    FreshSave(DirectorFrame, *folder);
 }
 
 Routine DevCapture::Snap(std::string_view file, float wait, bool realTime) {
@@ -116,10 +119,18 @@ Routine DevCapture::Tour() {
         {"-chefarbres", &DevCapture::ChefAndTrees}, {"-heroes", &DevCapture::Heroes},
         {"-anim", &DevCapture::AnimationReel},      {"-gallery", &DevCapture::Gallery},
     };
-    for (const auto& [modeSwitch, reel] : Modes) {
-        if (!HasExactSwitch(modeSwitch)) continue;
+    for (std::size_t i = 0; i < std::size(Modes); ++i) {
+        // The zone photo tours come after the showcase and the world views, and before the rest.
+        if (i == 2) {
+            if (const ZonePhotoTours::Tour* tour = ZonePhotoTours::Asked()) {
+                co_await GameSeconds(0.5f);
+                co_await ZonePhotoTours::Run(*tour, Folder(), skyDay, skyDusk, reflectionProbe);
+                co_return;
+            }
+        }
+        if (!HasExactSwitch(Modes[i].first)) continue;
         co_await GameSeconds(0.5f);
-        co_await (this->*reel)();
+        co_await (this->*Modes[i].second)();
         co_return;
     }
     co_await ScreenRun();
@@ -176,7 +187,7 @@ Routine DevCapture::ScreenRun() {
     co_await Snap("3-fight.png", 1.2f, false);
     co_await Snap("4-fight-later.png", 1.2f, false);
     co_await Snap("4b-fight-more.png", 0.25f, false);
-    SetChef(BossView);
+    SetChef(BossView, true, true);
     co_await Snap("5-boss.png", 2.5f, false);
 
     Find<StatsScreen>().Show();
@@ -212,7 +223,7 @@ Routine DevCapture::ScreenRun() {
 /// The reels move the camera themselves, over the scene alone.
 void DevCapture::StageReel() {
     Find<CameraFollow>().SetEnabled(false);
-    if (const Handle<Canvas> canvas = Scenes::FindFirst<Canvas>()) canvas->Object().SetActive(false);
+    if (const Handle<Canvas> canvas = Scenes::FindFirst<Canvas>()) canvas->SetEnabled(false);
 }
 
 Routine DevCapture::Gallery() {

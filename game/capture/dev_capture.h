@@ -25,8 +25,9 @@ public:
                           &DevCapture::reflectionProbe};
     }
 
-    /// Start-up hook: a folder that is the player's own is refused before any save is read.
-    static void RefuseThePlayersFolder();
+    /// Start-up hook: makes the folder and the fresh save in it, before any save is read. A folder that is
+    /// the player's own, or that cannot be made, stops the program.
+    static void PrepareTheFolder();
 
     /// What sets one staged photo run apart, and the light of one of its views.
     struct StagedRun;

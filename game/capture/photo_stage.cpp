@@ -141,6 +141,13 @@ void PhotoStage::DepthOfField(bool on, float focus, float aperture, float focalL
     }
 }
 
+void PhotoStage::DepthOfField(std::optional<Focus> focus) {
+    // The values of a lens that is switched off are never read.
+    constexpr Focus Off{10, 3.2f, 60};
+    const Focus lens = focus.value_or(Off);
+    DepthOfField(focus.has_value(), lens.distance, lens.aperture, lens.focalLength);
+}
+
 void PhotoStage::Aim(SceneObject& camera, Vec3 position, Vec3 target) {
     camera.SetPosition(position);
     camera.LookAt(target);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,17 @@ struct StageLook {
     bool healsChef = false;           ///< While a photo waits, so that he is whole in it.
 };
 
+/// A lens: the focus distance in metres, the aperture (the f-number) and the focal length in millimetres.
+struct Focus {
+    float distance, aperture, focalLength;
+};
+
+/// A live monster summoned round a centre: its display name, the angle from north in degrees, the distance.
+struct Summoning {
+    std::string_view name;
+    float angle, distance;
+};
+
 /// Where a view's camera stands, what it looks at and its vertical field of view in degrees.
 struct CameraShot {
     Vec3 from;
@@ -62,6 +74,9 @@ public:
                    bool dusk);
     void DefaultLights();
     static void DepthOfField(bool on, float focus, float aperture, float focalLength);
+
+    /// On with the lens, or off when there is none.
+    static void DepthOfField(std::optional<Focus> focus);
 
     static void Aim(SceneObject& camera, Vec3 position, Vec3 target);
 

@@ -64,12 +64,16 @@ std::optional<CaptureRun::RunFolder> CaptureRun::PrepareFolder(const RunFrame& f
     if (prepared.tag.find_first_of("/\\") != std::string::npos)
         Refuse(frame, fmt::format("« {} » contient un séparateur de dossiers : refusé", prepared.tag));
     if (!WorldMode::Requested()) Refuse(frame, "cette visite a besoin du monde unique, sans -map");
-    try {
-        Application::Files().CreateFolder(prepared.folder);
-    } catch (const FileError& error) {
-        Refuse(frame, fmt::format("dossier {} inutilisable : {}", prepared.folder, error.what()));
-    }
+    CreateFolder(frame, prepared.folder);
     return prepared;
+}
+
+void CaptureRun::CreateFolder(const RunFrame& frame, const std::string& folder) {
+    try {
+        Application::Files().CreateFolder(folder);
+    } catch (const FileError& error) {
+        Refuse(frame, fmt::format("dossier {} inutilisable : {}", folder, error.what()));
+    }
 }
 
 void CaptureRun::RefusePlayersFolder(const RunFrame& frame, const std::string& folder) {

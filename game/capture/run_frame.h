@@ -107,6 +107,9 @@ protected:
     /// Stops the program at once when the folder is the player's own, whose save a run would delete.
     static void RefusePlayersFolder(const RunFrame& frame, const std::string& folder);
 
+    /// Makes the folder, parents included, or stops the program.
+    static void CreateFolder(const RunFrame& frame, const std::string& folder);
+
     /// A fresh save in the folder: the game starts a new one there.
     static void FreshSave(const RunFrame& frame, const std::string& folder);
 

@@ -37,12 +37,6 @@ enum class Selection {
     ExactPieces,  ///< "-only", split at spaces, holds the id.
 };
 
-struct Focus {
-    float distance, aperture, focalLength;
-};
-
-constexpr Focus FocusOff{10, 3.2f, 60};
-
 constexpr StageLook DirectorLook{.fog = {0.9f, 0.84f, 0.88f},
                                  .sunEuler = {47, -46, 0},
                                  .sunColor = {1, 0.93f, 0.78f},
@@ -61,11 +55,6 @@ constexpr Vec3 OnTheBridge{0.5f, 0, 8.6f};
 constexpr Vec3 Camp{0, 0, -20};
 constexpr Vec3 BossPlace{0, 0, 21};
 constexpr float Lethal = 1e9f;
-
-struct Summoning {
-    std::string_view name;
-    float angle, distance;
-};
 
 /// A fight staged round the chef, the first view of every run.
 struct Opening {
@@ -145,11 +134,6 @@ void Dress(std::initializer_list<const char*> items) {
         session->Equipment().Grant(id, 1);
         session->Equipment().Equip(id);
     }
-}
-
-void DepthOfField(std::optional<Focus> focus) {
-    const Focus values = focus.value_or(FocusOff);
-    PhotoStage::DepthOfField(focus.has_value(), values.distance, values.aperture, values.focalLength);
 }
 
 std::int64_t TrianglesShown() {
@@ -291,7 +275,7 @@ void DevCapture::BeginStagedRun(const StagedRun& run) {
     _run = &run;
     ProtectChef();
     // A copy: switching a canvas off changes the list of those that run.
-    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->Object().SetActive(false);
+    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
     _stage = std::make_unique<PhotoStage>(DirectorLook, Folder(), skyDay, skyDusk, reflectionProbe);
     if (&run == &WorldRun()) Log::Info("Monde : {} triangles (MeshFilter)", TrianglesShown());
     if (run.savesRenderSettings) {
@@ -357,9 +341,9 @@ Routine DevCapture::Showcase() {
         PoseTrio(Spot);
         PhotoStage::Make(_made, "Chou", Spot + Vec3(-3.6f, 0, -5.8f), 180);
         Light(TrioLight);
-        DepthOfField(TrioFocus);
+        PhotoStage::DepthOfField(TrioFocus);
         co_await _stage->Photo("showcase-03.png", 0.8f, Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
         ClearMade();
     }
     if (Wanted("02")) {
@@ -368,22 +352,22 @@ Routine DevCapture::Showcase() {
         Dress({"hachoir", "toque_doree", "veste_chef"});
         co_await RealSeconds(0.8f);
         Light({{38, -52, 0}, {1, 0.9f, 0.76f}, 2, 0.55f, 1.2f});
-        DepthOfField(Focus{3.9f, 2.2f, 60});
+        PhotoStage::DepthOfField(Focus{3.9f, 2.2f, 60});
         co_await _stage->Photo("showcase-02.png", 0.6f,
                                Aiming(Spot + Vec3(1.5f, 1.5f, 3.5f), Spot + Vec3(0.05f, 1.2f, 0)), 34);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("04")) {
         PhotoStage::Teleport(OutOfShot);
         Light({{24, -80, 0}, {1, 0.8f, 0.55f}, 2.7f, 0.5f, 0.6f, Color{0.92f, 0.88f, 0.8f}});
-        DepthOfField(Focus{4, 1.8f, 50});
+        PhotoStage::DepthOfField(Focus{4, 1.8f, 50});
         co_await _stage->Photo("showcase-04.png", 0.8f, Aiming({-19.7f, 0.85f, -15.9f}, {-22.4f, 0.95f, -13}),
                                52);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("05")) {
         Light({{36, -30, 0}, {1, 0.82f, 0.62f}, 1.9f, 0.45f, 1.1f});
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
         PhotoStage::Teleport({0.5f, 0, 11.5f});
         co_await RealSeconds(2.2f);
         const Handle<EnemyBrain> boss = FirstBoss();
@@ -400,9 +384,9 @@ Routine DevCapture::DuskView(std::string_view file) {
     const std::string name(file);
     PhotoStage::Teleport(OutOfShot);
     Light(L4);
-    DepthOfField(Focus{14, 1.4f, 50});
+    PhotoStage::DepthOfField(Focus{14, 1.4f, 50});
     co_await _stage->Photo(name, 0.8f, Aiming({-3.6f, 1.7f, -27.2f}, {1.6f, 0.9f, -6}), 56);
-    DepthOfField(std::nullopt);
+    PhotoStage::DepthOfField(std::nullopt);
 }
 
 /// The whole zone from high above, with fog and shadows that reach that far.
@@ -453,17 +437,17 @@ Routine DevCapture::World() {
     if (Wanted("07")) {
         PhotoStage::Teleport(Camp);
         Light({{14, 105, 0}, {1, 0.8f, 0.55f}, 2.4f, 0.6f, 0.8f, Color{0.9f, 0.92f, 0.97f}});
-        DepthOfField(Focus{4.6f, 2, 50});
+        PhotoStage::DepthOfField(Focus{4.6f, 2, 50});
         co_await _stage->Photo("monde-07.png", 1, Aiming({13.6f, 1.15f, -19.2f}, {17.6f, 0.45f, -21.6f}), 52);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("08")) {
         PhotoStage::Teleport(Camp);
         Quality().shadowDistance = CloseShadows;
         Light({{17, 38, 0}, {1, 0.8f, 0.55f}, 2.2f, 0.6f, 0.8f, Color{0.9f, 0.9f, 0.95f}});
-        DepthOfField(Focus{16, 1.6f, 50});
+        PhotoStage::DepthOfField(Focus{16, 1.6f, 50});
         co_await _stage->Photo("monde-08.png", 1, Aiming({-2.5f, 2.2f, -17.5f}, {0.5f, 2.4f, 12}), 52);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("09")) {
         constexpr Vec3 Spot{3.2f, 0, -5.5f};
@@ -471,20 +455,20 @@ Routine DevCapture::World() {
         SetChefUnder(Spot, 200);
         co_await RealSeconds(0.8f);
         Light(L1);
-        DepthOfField(Focus{3.9f, 2.2f, 60});
+        PhotoStage::DepthOfField(Focus{3.9f, 2.2f, 60});
         const Vec3 from = Spot + Vec3(-1.5f, 1.8f, -4.6f), at = Spot + Vec3(0, 0.85f, 0);
         co_await _stage->Photo("monde-09.png", 0.5f, AimingAt(200, from, at), 36);
         co_await _stage->Photo("monde-09b.png", 0.5f, AimingAt(235, from, at), 36);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("10")) {
         constexpr Vec3 Spot{3.2f, 0, -5.5f};
         PhotoStage::Teleport(OutOfShot);
         PoseTrio(Spot);
         Light(L5);
-        DepthOfField(TrioFocus);
+        PhotoStage::DepthOfField(TrioFocus);
         co_await _stage->Photo("monde-10.png", 0.8f, Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
         ClearMade();
     }
     for (const Landscape& view : std::span(Landscapes)) {
@@ -528,20 +512,20 @@ Routine DevCapture::ChefAndTrees() {
         if (portraits) {
             PhotoStage::Clear(Spot, 30, true);
             Dress({"toque"});
-            DepthOfField(Focus{4.4f, 3, 60});
+            PhotoStage::DepthOfField(Focus{4.4f, 3, 60});
             co_await _stage->Photo(
                 "a03.png", 2.2f,
                 clearAround(AimingAt(180, ground + Vec3(0, 1.5f, -6.4f), ground + Vec3(0, 1.05f, 0))), 30);
-            DepthOfField(std::nullopt);
+            PhotoStage::DepthOfField(std::nullopt);
         }
         if (dressed) {
             Dress({"hachoir", "toque", "veste_chef"});
-            DepthOfField(Focus{4.6f, 3, 60});
+            PhotoStage::DepthOfField(Focus{4.6f, 3, 60});
             co_await _stage->Photo(
                 "a04.png", 0.5f,
                 clearAround(AimingAt(180, ground + Vec3(-3.6f, 2.2f, -6.2f), ground + Vec3(0, 1.1f, 0))), 34);
         }
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
         PhotoStage::Chef().Controller().SetEnabled(true);
     }
     if (running) {
@@ -631,9 +615,9 @@ Routine DevCapture::ChefAndTrees() {
     ClearMade();
     if (trioAtTheFight) {
         PoseTrio(Spot);
-        DepthOfField(TrioFocus);
+        PhotoStage::DepthOfField(TrioFocus);
         co_await _stage->Photo("a12.png", 0.8f, Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
-        DepthOfField(std::nullopt);
+        PhotoStage::DepthOfField(std::nullopt);
         ClearMade();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/runtime/per_run.h"
 #include "game/capture/world_capture.h"
 #include "game/capture/world_profile.h"
+#include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 
@@ -16,6 +17,8 @@ struct WorldRuns {
 }  // namespace
 
 void PrepareWorldRuns() {
+    // Played alone, a zone has no world manager to start them.
+    if (!WorldMode::Requested()) return;
     WorldRuns& runs = PerRun<WorldRuns>();
     runs.capture = WorldCapture::Requested();
     runs.profile = WorldProfile::Requested();

@@ -117,6 +117,13 @@ std::vector<std::string> Gallery() {
     return files;
 }
 
+std::vector<std::string> ZonePhotos() {
+    return Named("{}.png",
+                 {"tmp-01-0", "tmp-01-1", "01-combat", "02-plan-d-ensemble", "03-structures", "04-vegetation",
+                  "05-relief-et-eau", "06-arene-du-boss", "07-camp-du-chef", "08-matiere-lumiere-rasante",
+                  "09-ambiance", "10-roster", "11-mini-boss", "12-boss"});
+}
+
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -148,6 +155,12 @@ const CaptureRunCase Runs[] = {
      Joined(DirectorTitle(), Named("{}.png", {"a01", "a02", "a03", "a04", "a05", "a06", "a07", "a08", "a09", "a13",
                                               "a11", "a12"})),
      true},
+    {"GlacePhotos", "-map glace -capture OUT -glace-photos", Joined(DirectorTitle(), ZonePhotos()), true},
+    {"AsiePhotos", "-map asie -capture OUT -asie-photos", Joined(DirectorTitle(), ZonePhotos()), true},
+    {"BonbonsPhotos", "-map bonbons -capture OUT -bonbons-photos", Joined(DirectorTitle(), ZonePhotos()), true},
+    {"ForetPhotos", "-map foret -capture OUT -foret-photos", Joined(DirectorTitle(), ZonePhotos()), true},
+    {"ForetPhotosOnlyTheBoss", "-map foret -capture OUT -foret-photos -only 12",
+     Joined(DirectorTitle(), {"12-boss.png"}), true},
     {"DevCaptureAnimation", "-map potager -capture OUT -anim", [] {
          std::vector<std::string> files = DirectorTitle();
          for (int frame = 0; frame < 46; ++frame) files.push_back(fmt::format("anim-{:02}.png", frame));
@@ -256,10 +269,11 @@ TEST_P(CaptureRuns, WriteEveryPictureQuietlyAndLeaveThePlayersSaveAlone) {
     for (const std::string& file : run.files) {
         if (!file.ends_with(".png")) continue;
         const Bitmap picture = Png::Decode(ReadFile(FileSystem::Real(), JoinPath(out, file)));
-        const bool staged = run.portraits && !file.starts_with('0');
-        const Int2 size = staged                               ? PortraitSize
-                          : run.name.starts_with("DevCapture") ? ScreenSize
-                                                               : PictureSize;
+        const bool title = file.starts_with("0-") || file.starts_with("0b-") || file.starts_with("0c-");
+        const bool staged = run.portraits && !title;
+        // The director, which plays a zone alone, captures the screen at its own size.
+        const bool director = run.switches.starts_with("-map ");
+        const Int2 size = staged ? PortraitSize : director ? ScreenSize : PictureSize;
         EXPECT_EQ(picture.Size(), size) << file;
         EXPECT_FALSE(IsBlank(picture)) << file;
     }
