@@ -111,10 +111,10 @@ Monster MatchaMochi() {
             .Painted(Topped(Plump(Matcha), 0xEEF8D4, 0.3f))
             .Glossy(0.05f);
     const Shape cup = Lathe({{0.54f, 0.14f}, {0.6f, 0.22f}, {0.7f, 0.36f}, {0.68f, 0.38f}, {0.58f, 0.24f}},
-                            {.sides = 24, .steps = 1})
-                          .Ribbed(12, 0.025f)
+                            {.sides = 16, .steps = 1})
+                          .Ribbed(8, 0.025f)
                           .Painted(Plump(0xFFF4F0))
-                          .PaintedIn(Wedges(12), Plump(0xE8D4D8))
+                          .PaintedIn(Wedges(8), Plump(0xE8D4D8))
                           .TwoSided();
     const Shape flower = Leaf({.length = 0.22f, .width = 0.18f, .roundness = 0.8f, .rows = 3})
                              .Painted(Lengthwise({0xF85C98, 0xFFC8E0}))

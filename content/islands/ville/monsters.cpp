@@ -187,14 +187,16 @@ Snack GiantKebab() {
     Outline profile{{0, 0}};
     for (int i = 0; i < Slices; ++i) {
         const float y = i * Slice, radius = 0.22f + 0.27f * y / Height + Unevenness[i];
-        profile.insert(profile.end(), {{radius, y + 0.01f}, {radius + 0.022f, y + 0.55f * Slice}});
+        profile.insert(profile.end(), {{radius, y + 0.01f}, {radius + 0.032f, y + 0.55f * Slice}});
     }
     profile.insert(profile.end(), {{0.47f, Height + 0.03f}, {0.24f, Height + 0.08f}, {0, Height + 0.09f}});
     const Shape meat = Lathe(profile, {.sides = 14, .steps = 1})
-                           .Roughened(0.03f, 0.14f, 3)
                            .Moved(0, Hips, 0)
-                           .Painted(Plump(Mottled(0xB0602C, 0xD89050, 0.12f, 2)))
-                           .PaintedIn(Bands(Axis::Up, Slice), Plump(Mottled(0x8C4420, 0xA85828, 0.1f, 5)))
+                           .Painted(Plump([&](const PaintPoint& at) {
+                               const float within = std::fmod((at.position.y - Hips) / Slice, 1.0f);
+                               return Color::Hex(within < 0.3f ? 0x783818 : 0xC87034);
+                           }))
+                           .Roughened(0.03f, 0.14f, 3)
                            .Glossy(0.55f);
     // The spit runs through it, from the drip tray to a handle above a tomato and an onion.
     const Shape spit = Cylinder(0.035f, 0.75f, 0.01f, 6).Painted(Steel).Moved(0, 1.2f, 0) +

@@ -454,11 +454,15 @@ Model MakeLitter() {
                           .Painted(Red)
                           .PaintedIn(Bands(Axis::Up, 0.08f), Cream) +
                       Cylinder(0.012f, 0.18f, 0.004f, 4).Painted(Teal).Turned(0, 0, -20).Moved(0, 0.25f, 0);
-    return Model(cup.Turned(0, 0, 90).Moved(0.13f, 0.09f, 0) +
-                 Several(3,
-                         [&](int i) {
-                             return fry.Turned(0, 50.0f * i, 0).Moved(Around(40.0f * i, 0.45f, 0.02f));
-                         }))
+    // A cup knocked over, and a few fries dropped beside it.
+    constexpr Vec3 Fries[] = {{0.1f, 0.2f, 84}, {0.02f, 0.27f, 97}, {0.16f, 0.31f, 80}};
+    return Model(
+               cup.Turned(0, 0, 90).Moved(0.13f, 0.09f, 0) +
+               Several(
+                   3,
+                   [&](int i) {
+                       return fry.Turned(0, Fries[i].z, 0).Moved(Fries[i].x, 0.01f + 0.004f * i, Fries[i].y);
+                   }))
         .WithoutShadow();
 }
 
