@@ -49,7 +49,7 @@ Island AsieIsland() {
                     .waters = Waters(),
                     .crossings = {{BridgePlace - BridgeHalfSize, BridgePlace + BridgeHalfSize},
                                   {FootbridgePlace - BridgeHalfSize, FootbridgePlace + BridgeHalfSize}}},
-        .ground = {.color = Color::Hex(0x54B08C),
+        .ground = {.color = Color::Hex(0x62BC86),
                    .shade = Color::Hex(0x1C4048),
                    .cliff = Color::Hex(0x787488),
                    .paint = PaintGround,

@@ -101,10 +101,12 @@ void PaintPetalDrifts(Painting& ground, RandomStream& random) {
 }  // namespace
 
 void PaintMoss(Painting& ground, const Terrain& /*terrain*/) {
-    ground.Clouds(Color::Hex(0x308C7C, 0.75f), 7, 0.42f, 3)
-        .Clouds(Color::Hex(0x8CCC84, 0.6f), 4, 0.33f, 4)
-        .Speckle(420, 0.55f, {Color::Hex(0x2C8470, 0.3f), 0.08f, 0.2f, 0.35f}, 1)
-        .Speckle(300, 0.45f, {Color::Hex(0xA4DC90, 0.3f), 0.08f, 0.18f, 0.3f}, 2);
+    // Fresh spring moss, with banks of dew-lit grass that the low sun warms.
+    ground.Clouds(Color::Hex(0x3A9C74, 0.45f), 7, 0.42f, 3)
+        .Clouds(Color::Hex(0xA8DC8C, 0.55f), 4, 0.33f, 4)
+        .Clouds(Color::Hex(0xE4E09C, 0.18f), 9, 0.3f, 5)
+        .Speckle(420, 0.55f, {Color::Hex(0x35906C, 0.3f), 0.08f, 0.2f, 0.35f}, 1)
+        .Speckle(300, 0.45f, {Color::Hex(0xB8E49C, 0.35f), 0.08f, 0.18f, 0.3f}, 2);
 }
 
 void PaintGround(Painting& ground, const Terrain& terrain) {

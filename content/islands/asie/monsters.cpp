@@ -103,19 +103,26 @@ Monster YakitoriSkewer() {
         Cane, 0.5f);
 }
 
+/// Soft and squat, dusted with powder on top, sitting in a pleated paper cup as a confection does.
 Monster MatchaMochi() {
     constexpr Color Matcha = Color::Hex(0xA8D858);
     const Shape body =
-        Lathe({{0, 0.16f}, {0.5f, 0.22f}, {0.6f, 0.48f}, {0.4f, 0.82f}, {0, 0.92f}}, {.sides = 18})
-            .Painted(Topped(Plump(Matcha), 0xE4F4C0, 0.1f))
+        Lathe({{0, 0.16f}, {0.52f, 0.2f}, {0.62f, 0.44f}, {0.44f, 0.78f}, {0, 0.88f}}, {.sides = 18})
+            .Painted(Topped(Plump(Matcha), 0xEEF8D4, 0.3f))
             .Glossy(0.05f);
-    const Shape flower = Leaf({.length = 0.24f, .width = 0.2f, .roundness = 0.8f, .rows = 3})
+    const Shape cup = Lathe({{0.54f, 0.14f}, {0.6f, 0.22f}, {0.7f, 0.36f}, {0.68f, 0.38f}, {0.58f, 0.24f}},
+                            {.sides = 16, .steps = 1})
+                          .Ribbed(8, 0.025f)
+                          .Painted(Plump(0xFFF4F0))
+                          .PaintedIn(Wedges(8), Plump(0xE8D4D8))
+                          .TwoSided();
+    const Shape flower = Leaf({.length = 0.22f, .width = 0.18f, .roundness = 0.8f, .rows = 3})
                              .Painted(Lengthwise({0xF85C98, 0xFFC8E0}))
                              .Ring(5);
     return Limbed(
         {.body = body,
-         .trimming = flower.On(body.Top(0.12f, -0.1f)) +
-                     Sprinkled(Disc(0.03f, 5).Moved(0, 0.01f, 0), body.Scatter(18, 1, Above(0.78f))),
+         .trimming = cup + flower.On(body.Top(0.12f, -0.1f)) +
+                     Sprinkled(Disc(0.03f, 5).Moved(0, 0.01f, 0), body.Scatter(18, 1, Above(0.74f))),
          .face = {.from = {0, 0.48f, 0}, .skin = Matcha}},
         Nori, 0.45f);
 }

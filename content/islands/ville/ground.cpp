@@ -86,10 +86,13 @@ void PaintCarPark(Painting& ground) {
     for (float z = -23; z < -6; z += 2)
         ground.Stroke({{10.8f, z}, {13.2f, z}}, 0.1f, {Cream})
             .Stroke({{17.8f, z}, {20.2f, z}}, 0.1f, {Cream});
-    PaintWord(ground, "DRIVE", 1, {15.5f, -20}, Yellow);
+    // The lettering reads from the south; the sign lies at the back of the lot, under the monsters that
+    // stand there for their portraits, where a camera from the north does not see it upside down.
+    constexpr Vec2 Sign{15.5f, -22.4f};
+    PaintWord(ground, "DRIVE", 1, {15.5f, -19.4f}, Yellow);
     PaintWord(ground, "TAXI", 1, {15.5f, -10}, Yellow);
-    ground.Disc({15.5f, -15}, 1.5f, {Cream}).Disc({15.5f, -15}, 1.35f, {Teal});
-    PaintWord(ground, "P", 1.6f, {15.5f, -15}, Cream);
+    ground.Disc(Sign, 1.5f, {Cream}).Disc(Sign, 1.35f, {Teal});
+    PaintWord(ground, "P", 1.6f, Sign, Cream);
 }
 
 /// A mosaic, where the fighting leaves no room for anything that stands.

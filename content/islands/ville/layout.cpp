@@ -35,10 +35,10 @@ void LayBlocks(Layout& layout) {
 
 void LayTerraces(Layout& layout) {
     layout.Place(FoodTruck, {-6.6f, -23.2f}, {180});
-    for (const Vec2 at :
-         {Vec2(4.5f, -21), Vec2(-12.2f, -5.6f), Vec2(13, 22.4f), Vec2(-24, -12), Vec2(-4.6f, 13.4f)})
+    for (const Vec2 at : {Vec2(4.5f, -21), Vec2(13, 22.4f), Vec2(-24, -12), Vec2(-4.6f, 13.4f)})
         layout.Place(RedTable, at, {at.x * 40});
-    for (const Vec2 at : {Vec2(6.9f, -22.6f), Vec2(-16.6f, -6), Vec2(15, 20.6f), Vec2(-22, -10.2f),
+    layout.Place(AwningTable, {-12.2f, -5.6f}, {-488});
+    for (const Vec2 at : {Vec2(6.9f, -22.6f), Vec2(-16.9f, -7), Vec2(15, 20.6f), Vec2(-22, -10.2f),
                           Vec2(4.9f, 13.4f), Vec2(-3.6f, -22.9f)})
         layout.Place(TealTable, at, {at.x * 40});
     layout.Place(TealTable, {4.7f, -13.6f});
@@ -133,7 +133,7 @@ void LayGreenery(Layout& layout) {
                     .where = layout.BesidePaths(0.6f, 1),
                     .scale = {1, 1},
                     .gap = 0.8f});
-    layout.Scatter({.props = {&Litter}, .count = 45, .gap = 1.2f});
+    layout.Scatter({.props = {&Litter}, .count = 16, .gap = 1.2f});
 }
 
 void LaySkyline(Layout& layout) {

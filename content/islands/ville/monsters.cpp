@@ -179,13 +179,32 @@ Snack GlazedDonut() {
     return {body, sprinkles, Tempers::Sleepy, 0.44f};
 }
 
+/// The spit's cone of meat, widest at the top, packed from shaggy grilled slices, darker where they crisped.
 Snack GiantKebab() {
-    const Shape meat = Spun({{0, 0}, {0.24f, 0.05f}, {0.4f, 0.5f}, {0.5f, 1}, {0, 1.08f}}, 0xC87438)
-                           .PaintedIn(Bands(Axis::Up, 0.22f), Plump(0x9C5028));
-    const Shape sword = Cylinder(0.035f, 0.6f, 0.01f, 6).Painted(Steel).Moved(0, 1.2f, 0) +
-                        Torus(0.09f, 0.025f, 10, 4).Painted(Steel).Turned(90, 0, 0).Moved(0, 1.86f, 0);
+    constexpr int Slices = 9;
+    constexpr float Height = 1.04f, Slice = Height / Slices;
+    constexpr float Unevenness[Slices] = {0.01f, -0.015f, 0.02f, 0, -0.01f, 0.025f, -0.005f, 0.015f, 0};
+    Outline profile{{0, 0}};
+    for (int i = 0; i < Slices; ++i) {
+        const float y = i * Slice, radius = 0.22f + 0.27f * y / Height + Unevenness[i];
+        profile.insert(profile.end(), {{radius, y + 0.01f}, {radius + 0.032f, y + 0.55f * Slice}});
+    }
+    profile.insert(profile.end(), {{0.47f, Height + 0.03f}, {0.24f, Height + 0.08f}, {0, Height + 0.09f}});
+    const Shape meat = Lathe(profile, {.sides = 14, .steps = 1})
+                           .Moved(0, Hips, 0)
+                           .Painted(Plump([&](const PaintPoint& at) {
+                               const float within = std::fmod((at.position.y - Hips) / Slice, 1.0f);
+                               return Color::Hex(within < 0.3f ? 0x783818 : 0xC87034);
+                           }))
+                           .Roughened(0.03f, 0.14f, 3)
+                           .Glossy(0.55f);
+    // The spit runs through it, from the drip tray to a handle above a tomato and an onion.
+    const Shape spit = Cylinder(0.035f, 0.75f, 0.01f, 6).Painted(Steel).Moved(0, 1.2f, 0) +
+                       Torus(0.09f, 0.025f, 10, 4).Painted(Steel).Turned(90, 0, 0).Moved(0, 2.01f, 0) +
+                       Cylinder(0.035f, 0.16f, 0.01f, 6).Painted(Steel).Moved(0, 0.04f, 0);
     return {meat,
-            sword + Lump(1.36f, {0.2f, 0.13f, 0.2f}, Red) + Lump(1.55f, {0.14f, 0.1f, 0.14f}, 0xF4E4F4) +
+            spit + Lump(1.36f, {0.2f, 0.13f, 0.2f}, Red) + Lump(1.53f, {0.15f, 0.06f, 0.15f}, 0xF4E4F4) +
+                Lump(1.63f, {0.1f, 0.08f, 0.1f}, Red) +
                 Cylinder(0.44f, 0.05f).Painted(Steel).Moved(0, Hips, 0) + Frill(0.29f, 0.32f),
             Tempers::Grumpy, 0.8f};
 }

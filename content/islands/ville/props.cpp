@@ -330,19 +330,28 @@ Model MakeFountain() {
 }
 
 /// Jets from the paving that swirl into a crown over the middle, where one walks through them.
+/// Jets that leap from a ring of nozzles and meet in a splash at the middle.
 Model MakeSplashPad() {
     constexpr int Jets = 9;
     constexpr float Reach = 1.35f;
-    // Turn, share of the reach and height of each point of a jet's arc.
-    constexpr Vec3 Arc[] = {{0, 1, 0.08f},      {22, 0.95f, 0.8f},   {55, 0.62f, 1.3f},
-                            {95, 0.42f, 1.48f}, {135, 0.48f, 1.25f}, {165, 0.6f, 0.7f}};
+    // Share of the reach and height of each point of a jet's arc, from its nozzle inwards.
+    constexpr Vec2 Arc[] = {{1, 0.08f},     {0.92f, 0.7f}, {0.76f, 1.16f}, {0.56f, 1.36f},
+                            {0.36f, 1.18f}, {0.2f, 0.7f},  {0.1f, 0.18f}};
     Polyline arc;
-    for (const Vec3 point : Arc) arc.push_back(Around(point.x, point.y * Reach, point.z));
+    for (const Vec2 point : Arc) arc.push_back(Around(0, point.x * Reach, point.y));
     const Shape jet =
-        Tube(arc, 0.04f, {5, 2}).Painted(Upward({0x3CB4EC, 0x9CE2FF})).Glowing(0.1f).Glossy(0.9f);
+        Tube(arc, 0.045f, {5, 2}).Painted(Upward({0x3CB4EC, 0xC4EEFF})).Glowing(0.1f).Glossy(0.9f);
     const Shape nozzle = Cylinder(0.11f, 0.07f, 0.02f, 8).Painted(Plump(Steel)) +
                          Disc(0.05f, 6).Painted(Iron).Moved(0, 0.075f, 0);
-    return Model((jet + nozzle.Moved(Around(0, Reach, 0))).Ring(Jets)).WithoutShadow();
+    const Shape splash =
+        Several(5,
+                [](int i) {
+                    return Dome({0.12f, 0.2f + 0.04f * (i % 2), 0.12f}, 6).Moved(Around(72.0f * i, 0.16f, 0));
+                })
+            .Painted(Upward({0x8CD8FF, 0xF0FCFF}))
+            .Glowing(0.15f)
+            .Glossy(0.9f);
+    return Model((jet + nozzle.Moved(Around(0, Reach, 0))).Ring(Jets) + splash).WithoutShadow();
 }
 
 // Street furniture
@@ -368,7 +377,8 @@ Shape Bottle(int color) {
         .Glossy(0.7f);
 }
 
-Model Table(int color) {
+/// Without a parasol, for a terrace that a shop's awning shades already.
+Model Table(int color, bool shaded = true) {
     const Shape parasol = Lathe({{1, 1.75f}, {0.6f, 2.05f}, {0, 2.2f}}, {16, 1})
                               .Painted(Cream)
                               .PaintedIn(Wedges(4), Plump(color));
@@ -383,8 +393,10 @@ Model Table(int color) {
                         });
     const Shape tray = Box({0.46f, 0.03f, 0.34f}, color) + burger.Moved(-0.1f, 0.03f, 0.02f) +
                        fries.Moved(0.12f, 0.03f, -0.06f);
-    return (parasol.TwoSided() + Post(0.04f, 2.3f, Steel, {}, 5) +
-            Post(0.55f, 0.07f, Cream, {0, 0.65f, 0}, 10) + Post(0.22f, 0.42f, color, {0, 0, 0.85f}).Ring(3) +
+    const Shape shade =
+        shaded ? parasol.TwoSided() + Post(0.04f, 2.3f, Steel, {}, 5) : Post(0.05f, 0.7f, Steel, {}, 5);
+    return (shade + Post(0.55f, 0.07f, Cream, {0, 0.65f, 0}, 10) +
+            Post(0.22f, 0.42f, color, {0, 0, 0.85f}).Ring(3) +
             tray.Turned(0, 20, 0).Moved(-0.05f, 0.72f, -0.12f) +
             GiantCup().Scaled(0.17f).Moved(0.2f, 0.72f, 0.25f))
         .Occluded(Furnished);
@@ -442,11 +454,15 @@ Model MakeLitter() {
                           .Painted(Red)
                           .PaintedIn(Bands(Axis::Up, 0.08f), Cream) +
                       Cylinder(0.012f, 0.18f, 0.004f, 4).Painted(Teal).Turned(0, 0, -20).Moved(0, 0.25f, 0);
-    return Model(cup.Turned(0, 0, 90).Moved(0.13f, 0.09f, 0) +
-                 Several(3,
-                         [&](int i) {
-                             return fry.Turned(0, 50.0f * i, 0).Moved(Around(40.0f * i, 0.45f, 0.02f));
-                         }))
+    // A cup knocked over, and a few fries dropped beside it.
+    constexpr Vec3 Fries[] = {{0.1f, 0.2f, 84}, {0.02f, 0.27f, 97}, {0.16f, 0.31f, 80}};
+    return Model(
+               cup.Turned(0, 0, 90).Moved(0.13f, 0.09f, 0) +
+               Several(
+                   3,
+                   [&](int i) {
+                       return fry.Turned(0, Fries[i].z, 0).Moved(Fries[i].x, 0.01f + 0.004f * i, Fries[i].y);
+                   }))
         .WithoutShadow();
 }
 
@@ -519,6 +535,7 @@ constexpr Prop BrickWall{.model = {"ville/wall",
 
 constexpr Prop StreetLamp = Solid({"ville/street-lamp", MakeStreetLamp}, 0.2f);
 constexpr Prop RedTable = Solid({"ville/red-table", [] { return Table(Red); }}, 0.8f);
+constexpr Prop AwningTable = Solid({"ville/awning-table", [] { return Table(Red, false); }}, 0.8f);
 constexpr Prop TealTable = Solid({"ville/teal-table", [] { return Table(Teal); }}, 0.8f);
 constexpr Prop Bench = Oblong({"ville/bench", MakeBench}, {1.5f, 0.55f});
 constexpr Prop Planter = Solid({"ville/planter", MakePlanter}, 0.55f);

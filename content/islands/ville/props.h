@@ -8,7 +8,8 @@ extern const Prop BurgerShop, PizzaShop, DonutShop, SodaShop, FriesShop, BrickHo
 extern const Prop FoodTruck, Taxi, RedCar, Viaduct, Train, MetroPortal, Bridge, Quay, Boat, Fountain,
     SplashPad;
 extern const Prop BrickWall;
-extern const Prop StreetLamp, RedTable, TealTable, Bench, Planter, StreetTree, Hydrant, Bin, TrafficCone;
+extern const Prop StreetLamp, RedTable, AwningTable, TealTable, Bench, Planter, StreetTree, Hydrant, Bin,
+    TrafficCone;
 extern const Prop Ketchup, Mustard, Manhole, Litter, Flowers;
 
 /// The material slot of a shop's neon tubes.
