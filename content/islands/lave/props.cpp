@@ -291,7 +291,9 @@ Model MakeStoveTop() {
     const Shape coils = Several(3, [&](int i) {
         return Torus(coilRadii[i], 0.075f, 24 + 12 * i, 5).Scaled({1, 0.8f, 1}).Moved(0, 0.03f, 0);
     });
-    const Shape spokes = Block({0.18f, 0.05f, 7}).Moved(0, 0.01f, 0).Turned(0, 45, 0).Ring(2);
+    // The pan supports: six iron arms that cross the coils, and a boss where they meet.
+    const Shape spokes = RoundedBox({0.3f, 0.14f, 2.9f}, 0.05f).Moved(0, 0.04f, 2.45f).Ring(6) +
+                         Dome({0.55f, 0.16f, 0.55f}, 8);
     const Outline tongue{{-0.21f, 0},    {-0.1f, -0.07f}, {0.1f, -0.07f}, {0.21f, 0},
                          {0.16f, 0.55f}, {0.02f, 1.35f},  {-0.09f, 0.7f}};
     const Shape flames = Extrusion(tongue, 0.05f, 0.015f).Turned(90, 0, 0).Moved(0, 0.02f, 4.35f).Ring(24);
