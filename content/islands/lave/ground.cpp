@@ -89,6 +89,31 @@ void PaintSteppingStones(Painting& ground, const Terrain& terrain) {
     }
 }
 
+/// Sand blown over from the desert to the north, and grit kicked off the town's pavements to the west: drifts
+/// that hide the slabs' joints near the frontier, so the two grounds meet in bays and tongues, not on a line.
+void PaintDrifts(Painting& ground) {
+    struct Drift {
+        Side side;
+        Color heap, grit;
+    };
+    constexpr Drift Drifts[] = {{Side::North, Color::Hex(0xB88A64), Color::Hex(0xE0C090)},
+                                {Side::West, Color::Hex(0x5E5C70), Color::Hex(0xB4B0BC)}};
+    constexpr float Edge = IslandGrid::Half;
+    RandomStream random(23);
+    for (const auto& [side, heap, grit] : Drifts) {
+        for (float along = -Edge; along <= Edge; along += 0.8f) {
+            const float depth = random.Range(0.2f, 2.6f), size = random.Range(0.9f, 1.8f);
+            ground.Disc(OnSide(side, Edge + size - depth, along), size, {heap, 0.5f, 0.35f, 0.8f});
+            if (random.Value() < 0.5f)
+                ground.Disc(OnSide(side, Edge - depth - random.Range(1, 3), along), size * 0.45f,
+                            {heap.WithAlpha(0.6f), 0.4f, 0.25f, 0.6f});
+        }
+        for (int i = 0; i < 220; ++i)
+            ground.Disc(OnSide(side, Edge - 5 * Square(random.Value()), random.Range(-Edge, Edge)),
+                        random.Range(0.03f, 0.07f), {grit.WithAlpha(0.8f)});
+    }
+}
+
 }  // namespace
 
 /// Basalt seen close: pitted by the gas that bubbled out of it as it cooled, and strewn with grit.
@@ -105,7 +130,8 @@ void PaintAshfield(Painting& ground, const Terrain& /*terrain*/) {
 }
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
-    ground.Clouds(Soot, 30, 1, 1).Clouds(Color::Hex(0xFF7820), 6, 0.35f, 2);
+    // The joints between the slabs glow only here and there, and all along the lava.
+    ground.Clouds(Soot, 30, 1, 1).Clouds(Color::Hex(0xFF7820), 6, 0.16f, 2);
     for (const Watercourse& lava : terrain.waters)
         ground.Stroke(lava.track.Line(), lava.track.Widened(4), {Color::Hex(0xFF9028), 2});
     PaintSlabs(ground);
@@ -114,6 +140,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Vec2 place : GeyserPlaces)
         ground.Disc(place, 2, {Color::Hex(0xB87830, 0.8f), 0.4f, 0.4f})
             .Disc(place, 1.45f, {Color::Hex(0xD0D850), 0.2f, 0.3f});
+    PaintDrifts(ground);
     for (const Watercourse& lava : terrain.waters) {
         ground.Stroke(lava.track.Line(), lava.track.Widened(1.5f), {Color::Hex(0x882818, 0.8f), 0.9f, 0.3f})
             .Stroke(lava.track.Line(), lava.track.Widened(0.4f), {Ember, 0.4f, 0.2f});

@@ -104,11 +104,13 @@ void LayWilds(Layout& layout) {
                     .count = 70,
                     .area = {{-29.6f, 20.1f}, {-14.1f, 29.8f}},
                     .where = dry,
+                    .scale = {0.6f, 1.45f},
                     .gap = 0.55f});
     layout.Scatter({.props = {&BurntTree},
                     .count = 12,
                     .area = Around(Thicket.center, Thicket.radius),
                     .where = dry,
+                    .scale = {0.8f, 1.25f},
                     .gap = 0.9f});
     layout.Scatter({.props = {&Basalt, &Basalt, &FireCrystals, &BurntTree, &BurntTree},
                     .count = 70,

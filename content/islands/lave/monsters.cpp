@@ -39,26 +39,35 @@ Model RedChili() {
 }
 
 Model GrilledSaucisse() {
-    constexpr Color Meat = Color::Hex(0xDC7850);
-    const Region sears = [bands = Bands(Normalized(Vec3(0.5f, 1, 0)), 0.17f)](const Vertex& at) {
-        // Thin marks of the grill's bars, across the middle where it lay on them.
-        return std::max(0.55f - bands(at), std::max(0.6f - at.position.y, at.position.y - 1.3f));
+    constexpr Color Meat = Color::Hex(0xD0683E), Casing = Color::Hex(0x8C3C1C);
+    const Region sears = [bands = Bands(Normalized(Vec3(0.3f, 1, 0)), 0.15f)](const Vertex& at) {
+        // The grill's bars, straight across where it lay on them, but not over the face.
+        const Vec3 p = at.position;
+        const bool face = p.z > 0.1f && p.y > 0.7f && p.y < 1.15f;
+        return face ? 1 : std::max(0.62f - bands(at), std::max(0.42f - p.y, p.y - 1.3f));
     };
+    // Long and a little bent, plumper in the middle, with its casing twisted shut at the top.
     const Shape body =
-        Tube({{0.08f, 0.46f, 0}, {-0.03f, 0.8f, 0}, {0.08f, 1.15f, 0}}, 0.28f, {.sides = 12, .steps = 6})
-            .Painted(Plump(Meat))
-            .PaintedIn(sears, 0x7C3418)
-            .Glossy(0.6f);
+        Tube({{0.08f, 0.3f, 0}, {-0.05f, 0.66f, 0.02f}, {-0.02f, 1.02f, 0.02f}, {0.1f, 1.32f, 0}},
+             {0.2f, 0.255f, 0.255f, 0.19f}, {.sides = 12, .steps = 4})
+            .Painted(Topped(Plump(Meat), Color::Hex(0xE8885C)))
+            .PaintedIn(sears, Casing)
+            .Glossy(0.75f);
+    const Shape knot = Tube({{0.11f, 1.4f, 0}, {0.14f, 1.46f, 0}, {0.12f, 1.51f, 0}}, {0.05f, 0.035f, 0.06f},
+                            {.sides = 6, .steps = 2})
+                           .Painted(Casing);
     const Shape fork = Cylinder(0.025f, 0.6f, 0.01f, 5) + Block({0.2f, 0.04f, 0.04f}).Moved(0, 0.58f, 0) +
                        Cone(0.03f, 0.28f, 4).Moved(0.08f, 0.6f, 0).Paired();
-    return Assemble(
-        {.body = body,
-         .trimming = Cone(0.11f, 0.18f, 6).Turned(180, 0, -20).Moved(0.19f, 1.55f, 0).Painted(Meat),
-         .face =
-             {.temper = Tempers::Grumpy, .from = {0, 0.9f, 0}, .tilt = 20, .eyeRadius = 0.115f, .skin = Meat},
-         .legs = {.hip = {0.13f, 0.34f, 0}, .color = Char, .shoes = Gold},
-         .arms = {.height = 0.7f, .color = Char, .hands = Gold},
-         .held = fork.Painted(Steel)});
+    return Assemble({.body = body,
+                     .trimming = knot,
+                     .face = {.temper = Tempers::Grumpy,
+                              .from = {0, 0.92f, 0},
+                              .tilt = 20,
+                              .eyeRadius = 0.115f,
+                              .skin = Meat},
+                     .legs = {.hip = {0.12f, 0.3f, 0}, .color = Char, .shoes = Gold},
+                     .arms = {.height = 0.74f, .color = Char, .hands = Gold},
+                     .held = fork.Painted(Steel)});
 }
 
 Model BurningMango() {

@@ -164,26 +164,37 @@ Shape Chimney(float radius, float height) {
 }
 
 Model MakeForge() {
+    // Fired tiles, each of its own shade and a little askew, under an iron ridge.
     const Shape tiles = Several(4, [](int row) {
-        return RoundedBox({0.8f, 0.14f, 0.7f}, 0.05f)
-            .Row(6, {0.82f, 0, 0})
+        return Several(6,
+                       [row](int column) {
+                           const float shade = float((row * 7 + column * 3) % 5) / 4;
+                           return RoundedBox({0.8f, 0.14f, 0.7f}, 0.05f)
+                               .Turned(0, 0, (column * 5 + row * 3) % 7 - 3.0f)
+                               .Moved(0.82f * (column - 2.5f), 0, 0)
+                               .Painted(Topped(Lerp(Color::Hex(0x8C3828), Brick, shade),
+                                               Lerp(Brick, Copper, shade)));
+                       })
             .Turned(30, 0, 0)
-            .Moved(0, 3.3f - 0.27f * row, 0.3f + 0.5f * row)
-            .Painted(Lerp(Brick, Copper, row % 2 * 0.5f));
+            .Moved(0, 3.3f - 0.27f * row, 0.3f + 0.5f * row);
     });
-    const Region mortar = [courses = Bands({0, 1, 0.08f}, 0.42f)](const Vertex& at) {
-        return courses(at) - 0.82f;
-    };
+    const Shape ridge = Capsule({-2.5f, 3.42f, 0}, {2.5f, 3.42f, 0}, 0.13f, 6).Painted(Topped(Soot, Iron));
+    // Walls of dressed basalt, laid in courses that stand a little in and out.
+    const Shape walls = Several(5, [](int course) {
+        const float grow = 0.06f * ((course * 3) % 4) - 0.06f;
+        return RoundedBox({4.4f + grow, 0.5f, 3.4f + grow}, 0.07f)
+            .Moved(0, 0.25f + 0.5f * course, 0)
+            .Painted(Plump(Mottled(Lerp(Stone, PaleStone, 0.15f * (course % 3)), PaleStone, 0.4f)));
+    });
     const Shape ingots =
         RoundedBox({0.36f, 0.1f, 0.16f}, 0.03f).Row(3, {0, 0, 0.2f}).Moved(0, 0.55f, 0) +
         RoundedBox({0.36f, 0.1f, 0.16f}, 0.03f).Turned(0, 90, 0).Row(2, {0.19f, 0, 0}).Moved(-0.1f, 0.65f, 0);
     const Shape stock =
         RoundedBox({0.9f, 0.5f, 0.7f}, 0.06f).Painted(Plump(Mottled(Stone, PaleStone, 0.3f))) +
         ingots.Painted(Upward({Ember, Gold})).Glowing(0.8f);
-    return Block({4.4f, 2.5f, 3.4f}).Painted(Mottled(Stone, PaleStone, 0.7f)).PaintedIn(mortar, Soot) +
-           stock.Turned(0, 15, 0).Moved(-1.55f, 0, 2.05f) +
+    return walls + stock.Turned(0, 15, 0).Moved(-1.55f, 0, 2.05f) +
            Extrusion({{-1.7f, 2.4f}, {1.7f, 2.4f}, {0, 3.35f}}, 4.3f, 0.05f).Turned(0, 90, 0).Painted(Stone) +
-           tiles.Ring(2) + Chimney(0.6f, ForgeHeight) + FireMouth(1.3f).Moved(0, 0, 1.85f) +
+           tiles.Ring(2) + ridge + Chimney(0.6f, ForgeHeight) + FireMouth(1.3f).Moved(0, 0, 1.85f) +
            Column(0.4f, 2.3f).Moved(2.2f, 0, 1.7f).Paired();
 }
 
@@ -291,7 +302,9 @@ Model MakeStoveTop() {
     const Shape coils = Several(3, [&](int i) {
         return Torus(coilRadii[i], 0.075f, 24 + 12 * i, 5).Scaled({1, 0.8f, 1}).Moved(0, 0.03f, 0);
     });
-    const Shape spokes = Block({0.18f, 0.05f, 7}).Moved(0, 0.01f, 0).Turned(0, 45, 0).Ring(2);
+    // The pan supports: six iron arms that cross the coils, and a boss where they meet.
+    const Shape spokes = RoundedBox({0.3f, 0.14f, 2.9f}, 0.05f).Moved(0, 0.04f, 2.45f).Ring(6) +
+                         Dome({0.55f, 0.16f, 0.55f}, 8);
     const Outline tongue{{-0.21f, 0},    {-0.1f, -0.07f}, {0.1f, -0.07f}, {0.21f, 0},
                          {0.16f, 0.55f}, {0.02f, 1.35f},  {-0.09f, 0.7f}};
     const Shape flames = Extrusion(tongue, 0.05f, 0.015f).Turned(90, 0, 0).Moved(0, 0.02f, 4.35f).Ring(24);

@@ -174,6 +174,63 @@ void PaintArena(Painting& ground) {
     ground.Disc(Arena, 0.6f, {Color::Hex(0xF09444)});
 }
 
+/// What each neighbour spills over the frontier: its own ground at the very edge, so that the two meet
+/// without a line, and a few of its crumbs strewn a little further in.
+struct Spill {
+    Side side;
+    Color edge, wash;
+    Color crumbs[3];
+    float crumbSize;
+};
+
+constexpr Spill Spills[] = {
+    // Icing sugar from the sweets.
+    {Side::North,
+     Color::Hex(0xECA8C4),
+     Color::Hex(0xD8B8A8, 0.55f),
+     {Color::Hex(0xFFF4FA), Color::Hex(0x78C8E8), Color::Hex(0xFFD048)},
+     0.07f},
+    // Sand blown in from the desert.
+    {Side::East,
+     Color::Hex(0xC8B450),
+     Color::Hex(0xB8B44C, 0.55f),
+     {Color::Hex(0xE8D8A0), Color::Hex(0xA89060), Color::Hex(0xD8C078)},
+     0.08f},
+    // The town's mown verge, and gravel off its pavements.
+    {Side::South,
+     Color::Hex(0x66986A),
+     Color::Hex(0x74A260, 0.55f),
+     {Color::Hex(0xC8C8C4), Color::Hex(0xA0A4A8), Color::Hex(0xE0DCD0)},
+     0.07f},
+    // Moss from under the forest's trees.
+    {Side::West,
+     Color::Hex(0x3C8048),
+     Color::Hex(0x468C44, 0.6f),
+     {Color::Hex(0x2C6838), Color::Hex(0xE89048), Color::Hex(0x90D8F0)},
+     0.06f},
+};
+
+void PaintSpills(Painting& ground) {
+    constexpr float Edge = IslandGrid::Half, Beyond = Edge + 3, Along = Edge + 3;
+    RandomStream random(11);
+    for (const Spill& spill : Spills) {
+        const auto band = [&](float depth) {
+            return Outline{OnSide(spill.side, Beyond, -Along), OnSide(spill.side, Beyond, Along),
+                           OnSide(spill.side, Edge - depth, Along), OnSide(spill.side, Edge - depth, -Along)};
+        };
+        ground.Polygon(band(5.5f), {spill.wash, 2.5f, 2.2f, 3.5f})
+            .Polygon(band(1.8f), {spill.edge, 0.8f, 1.3f, 1.6f});
+        for (int clump = 0; clump < 60; ++clump) {
+            const Vec2 center =
+                OnSide(spill.side, Edge - 4 * Square(random.Value()), random.Range(-Edge, Edge));
+            const Color crumb = spill.crumbs[clump % 3];
+            for (int i = 0; i < 6; ++i)
+                ground.Disc(center + random.InUnitDisc() * 0.7f, spill.crumbSize * random.Range(0.6f, 1.2f),
+                            {crumb.WithAlpha(0.85f)});
+        }
+    }
+}
+
 }  // namespace
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
@@ -182,6 +239,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintLawn(ground);
     PaintPetals(ground);
     PaintFallows(ground);
+    PaintSpills(ground);
     PaintBlanket(ground);
     PaintShores(ground, terrain, Color::Hex(0xDCC48C), Color::Hex(0xA08858));
     for (const auto& [center, radius] : yards) PaintYard(ground, center, radius);
