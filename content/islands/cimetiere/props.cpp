@@ -357,14 +357,21 @@ Model MakeToadstools() {
     return Model(one + one.Scaled(0.65f).Moved(0.24f, 0, 0.1f)).WithoutShadow();
 }
 
+/// A friendly sheet ghost: a soft wavy hem, waving arms, and a startled face.
 Model MakeGhost() {
     const Shape sheet =
-        Lathe({{0, 0.1f}, {0.42f, 0}, {0.32f, 0.35f}, {0.28f, 0.7f}, {0, 0.92f}}, {.sides = 12});
-    const Shape hole = Dome({0.06f, 0.03f, 0.08f}, 6).Painted(Iron);
-    return ((sheet + Capsule({0.25f, 0.45f, 0}, {0.5f, 0.6f, 0.1f}, 0.08f, 5).Paired())
-                .Painted(0xD8ECFF)
-                .Glowing(0.3f) +
-            hole.On(sheet.Front(0.11f, 0.7f)).Paired() + hole.On(sheet.Front(0, 0.5f)))
+        Lathe({{0, 0.06f}, {0.44f, 0}, {0.37f, 0.28f}, {0.3f, 0.6f}, {0.2f, 0.84f}, {0, 0.95f}},
+              {.sides = 16})
+            .Ribbed(7, 0.1f);
+    const Shape arms =
+        Tube({{0.24f, 0.5f, 0}, {0.42f, 0.58f, 0.05f}, {0.52f, 0.72f, 0.1f}}, {0.09f, 0.05f}, {.sides = 5})
+            .Paired();
+    const Shape eye = (Ellipsoid({0.07f, 0.12f, 0.04f}, 8).Painted(Iron) +
+                       Sphere(0.026f, 4).Painted(0xFFFFFF).Moved(0.02f, 0.05f, 0.035f))
+                          .Moved(0, 0, 0.012f);
+    const Shape mouth = Ellipsoid({0.05f, 0.07f, 0.03f}, 6).Painted(Iron).Moved(0, 0, 0.01f);
+    return ((sheet + arms).Painted(Upward({0xB8D0F0, 0xE4F2FF, 0xF4FAFF})).Glowing(0.3f) +
+            eye.On(sheet.Front(0.11f, 0.6f)).Paired() + mouth.On(sheet.Front(0, 0.45f)))
         .Turned(-25, 0, 0)
         .Moved(0, 0.9f, 0);
 }
