@@ -143,7 +143,7 @@ Model SkeletonLeek() {
             .Moved(0, 1.12f, 0.03f * (i % 2));
     });
     return Assemble(Creature(stalk + roots,
-                             ribs.Painted(Bone) + leaves.Painted(Lengthwise({0x9CD070, 0x3C8C58, 0x1E5C48})),
+                             ribs.Painted(Bone) + leaves.Painted(Lengthwise({0xC8EC88, 0x6CC05C, 0x3C9858})),
                              Tempers::Manic, 0.84f, 0.115f, Bone));
 }
 

@@ -34,6 +34,8 @@ constexpr Site Sites[] = {
     {&Tagine, {-2.1f, -24.2f}},
     {&Baggage, {-6, -21.9f}, 200},
     {&Baggage, {-7.4f, -26.8f}, 140},
+    // The chef's own tent behind the hearth, aside from the portrait cameras
+    {&Tent, {-3, -27.9f}, 20, 0.9f},
     // The crossroads, where there is fighting: only low things in the middle
     {&Ribcage, {-3.8f, -4.6f}, 140},
     {&BrokenColumn, {4.6f, -5.6f}},
