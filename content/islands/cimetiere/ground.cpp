@@ -107,6 +107,19 @@ void PaintFallenLeaves(Painting& ground, RandomStream& random) {
     }
 }
 
+/// Towards the two neighbours the turf thins into their ground, in ragged tongues, so that no seam is ruled:
+/// the desert's sand in the south, the sugar-pink of the sweets in the west. Both dimmed by the night.
+Color Borderlands(Vec2 at, Color turf) {
+    constexpr Color Sand = Color::Hex(0xD8B47C), Sugar = Color::Hex(0xE0A8D0);
+    const auto reach = [](float edge, float along) {
+        const float ragged = 1.4f * std::sin(along * 0.37f) + 0.9f * std::sin(along * 1.13f + 1.7f);
+        const float t = std::clamp((edge - IslandGrid::Half + 7 + ragged) / 7, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    const Color sanded = Lerp(turf, Sand, 0.9f * reach(-at.y, at.x));
+    return Lerp(sanded, Sugar, 0.85f * reach(-at.x, at.y));
+}
+
 }  // namespace
 
 void PaintTurf(Painting& ground, const Terrain& /*terrain*/) {
@@ -116,6 +129,7 @@ void PaintTurf(Painting& ground, const Terrain& /*terrain*/) {
 void PaintGround(Painting& ground, const Terrain& terrain) {
     RandomStream random(13);
     PaintTurf(ground, terrain);
+    ground.Fill(Borderlands);
     PaintShores(ground, terrain, Color::Hex(0x608C70), Color::Hex(0x384850));
     for (const Rect patch : PumpkinPatches) PaintPatch(ground, patch);
     ground.Disc(Hearth, 2.3f, {Color::Hex(0x806460), 0.4f, 0.4f});
