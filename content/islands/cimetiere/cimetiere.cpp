@@ -48,7 +48,7 @@ void AddHauntings(const IslandScene&) {
     air.batEyeMaterial = WispMaterial(Color::Hex(0xFFC030));
     air.wispMaterials = {WispMaterial(Color::Hex(0x70FFA0)), WispMaterial(Color::Hex(0xC080FF)),
                          WispMaterial(Color::Hex(0x70C0FF))};
-    air.fogSpots = {{{-4, 0.4f, -12}, 5},
+    air.fogSpots = {{{-8.5f, 0.4f, -3}, 4},
                     {{5, 0.4f, 9}, 5},
                     {{-16, 0.4f, 7}, 6},
                     {{18, 0.4f, -14}, 6},

@@ -29,25 +29,8 @@ void PaintCobbles(Painting& ground, const Terrain& terrain, RandomStream& random
     }
 }
 
-/// A dark floor with a kerb, inlaid with a crescent and a ring of stars.
-void PaintRotunda(Painting& ground, Vec2 center, float radius, Color inlay, RandomStream& random) {
-    ground.Disc(center, radius + 0.4f, {Mortar, 0.1f, 0.1f}).Disc(center, radius - 0.35f, {Night});
-    const int kerbstones = int(TwoPi * radius / 0.66f), stars = int(3 * radius);
-    for (int i = 0; i < kerbstones; ++i)
-        PaintCobble(ground, center + XZ(Around(360.0f * i / kerbstones, radius)), 0.3f, random);
-    ground.Disc(center, 0.42f * radius, {inlay})
-        .Disc(center + Vec2(0.17f, 0.08f) * radius, 0.35f * radius, {Night});
-    ground.Ring(center, 0.56f * radius, 0.07f, {inlay});
-    for (int i = 0; i < stars; ++i) {
-        Outline star = Star(5, 0.08f * radius, 0.035f * radius);
-        for (Vec2& tip : star) tip += center + XZ(Around(360.0f * i / stars, 0.71f * radius));
-        ground.Polygon(star, {inlay});
-    }
-}
-
-void PaintWeb(Painting& ground, Vec2 center, float radius) {
+void PaintWeb(Painting& ground, Vec2 center, float radius, const Brush& silk = {Color::Hex(0xE0E0F8, 0.6f)}) {
     constexpr int Spokes = 8;
-    const Brush silk{Color::Hex(0xE0E0F8, 0.6f)};
     const auto at = [&](float spoke, float reach) {
         return center + XZ(Around(360 * spoke / Spokes + 12, reach * radius));
     };
@@ -55,6 +38,52 @@ void PaintWeb(Painting& ground, Vec2 center, float radius) {
         ground.Stroke({center, at(i, 1)}, 0.05f, silk);
         for (const float reach : {0.3f, 0.58f, 0.86f})
             ground.Stroke({at(i, reach), at(i + 0.5f, 0.84f * reach), at(i + 1, reach)}, 0.04f, silk);
+    }
+}
+
+/// What a rotunda's floor is inlaid with: each haunt has its own.
+enum class Inlay { Crescent, Phases, Star, Web };
+
+/// A dark floor with a kerb, inlaid in its middle and ringed with stars, or with the moon's phases.
+void PaintRotunda(Painting& ground, Vec2 center, float radius, Color inlay, Inlay motif,
+                  RandomStream& random) {
+    ground.Disc(center, radius + 0.4f, {Mortar, 0.1f, 0.1f}).Disc(center, radius - 0.35f, {Night});
+    const int kerbstones = int(TwoPi * radius / 0.66f), stars = int(3 * radius);
+    for (int i = 0; i < kerbstones; ++i)
+        PaintCobble(ground, center + XZ(Around(360.0f * i / kerbstones, radius)), 0.3f, random);
+    switch (motif) {
+        case Inlay::Crescent:
+        case Inlay::Phases:
+            ground.Disc(center, 0.42f * radius, {inlay})
+                .Disc(center + Vec2(0.17f, 0.08f) * radius, 0.35f * radius, {Night});
+            break;
+        case Inlay::Star: {
+            Outline star = Star(5, 0.46f * radius, 0.2f * radius);
+            for (Vec2& tip : star) tip += center;
+            ground.Polygon(star, {inlay}).Disc(center, 0.1f * radius, {Night});
+            break;
+        }
+        case Inlay::Web: PaintWeb(ground, center, 0.48f * radius, {inlay}); break;
+    }
+    ground.Ring(center, 0.56f * radius, 0.07f, {inlay});
+    if (motif == Inlay::Phases) {
+        // Eight moons round the dial, waxing from new to full and waning again.
+        const float moon = 0.1f * radius;
+        for (int i = 0; i < 8; ++i) {
+            const Vec2 at = center + XZ(Around(45.0f * i, 0.74f * radius));
+            if (i == 0) {
+                ground.Ring(at, moon, 0.025f * radius, {inlay});
+                continue;
+            }
+            ground.Disc(at, moon, {inlay});
+            if (i != 4) ground.Disc(at + Vec2(moon * (i < 4 ? i : i - 8) / 2.0f, 0), moon, {Night});
+        }
+        return;
+    }
+    for (int i = 0; i < stars; ++i) {
+        Outline star = Star(5, 0.08f * radius, 0.035f * radius);
+        for (Vec2& tip : star) tip += center + XZ(Around(360.0f * i / stars, 0.71f * radius));
+        ground.Polygon(star, {inlay});
     }
 }
 
@@ -78,6 +107,19 @@ void PaintFallenLeaves(Painting& ground, RandomStream& random) {
     }
 }
 
+/// Towards the two neighbours the turf thins into their ground, in ragged tongues, so that no seam is ruled:
+/// the desert's sand in the south, the sugar-pink of the sweets in the west. Both dimmed by the night.
+Color Borderlands(Vec2 at, Color turf) {
+    constexpr Color Sand = Color::Hex(0xD8B47C), Sugar = Color::Hex(0xE0A8D0);
+    const auto reach = [](float edge, float along) {
+        const float ragged = 1.4f * std::sin(along * 0.37f) + 0.9f * std::sin(along * 1.13f + 1.7f);
+        const float t = std::clamp((edge - IslandGrid::Half + 7 + ragged) / 7, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    const Color sanded = Lerp(turf, Sand, 0.9f * reach(-at.y, at.x));
+    return Lerp(sanded, Sugar, 0.85f * reach(-at.x, at.y));
+}
+
 }  // namespace
 
 void PaintTurf(Painting& ground, const Terrain& /*terrain*/) {
@@ -87,6 +129,7 @@ void PaintTurf(Painting& ground, const Terrain& /*terrain*/) {
 void PaintGround(Painting& ground, const Terrain& terrain) {
     RandomStream random(13);
     PaintTurf(ground, terrain);
+    ground.Fill(Borderlands);
     PaintShores(ground, terrain, Color::Hex(0x608C70), Color::Hex(0x384850));
     for (const Rect patch : PumpkinPatches) PaintPatch(ground, patch);
     ground.Disc(Hearth, 2.3f, {Color::Hex(0x806460), 0.4f, 0.4f});
@@ -96,11 +139,11 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Vec2 web :
          Outline{{-3.6f, -10.5f}, {5, -3.6f}, {3.8f, -26}, {-19, -18}, {-25, -3.6f}, {21, -10}, {-9, 16}})
         PaintWeb(ground, web, 1.5f);
-    PaintRotunda(ground, IslandGrid::Camp, 2.3f, Moon, random);
-    PaintRotunda(ground, MoonDial, 2.6f, Color::Hex(0xA8A0D0), random);
-    PaintRotunda(ground, WitchCircle, 3.2f, Color::Hex(0xD890F8), random);
-    PaintRotunda(ground, Enclosure, 2.6f, Color::Hex(0xF8A0B0), random);
-    PaintRotunda(ground, IslandGrid::Arena, ArenaRadius, Color::Hex(0x90F0B0), random);
+    PaintRotunda(ground, IslandGrid::Camp, 2.3f, Moon, Inlay::Crescent, random);
+    PaintRotunda(ground, MoonDial, 2.6f, Color::Hex(0xA8A0D0), Inlay::Phases, random);
+    PaintRotunda(ground, WitchCircle, 3.2f, Color::Hex(0xD890F8), Inlay::Star, random);
+    PaintRotunda(ground, Enclosure, 2.6f, Color::Hex(0xF8A0B0), Inlay::Web, random);
+    PaintRotunda(ground, IslandGrid::Arena, ArenaRadius, Color::Hex(0x90F0B0), Inlay::Crescent, random);
 }
 
 }  // namespace pelmora::Cimetiere

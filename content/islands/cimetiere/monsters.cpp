@@ -116,20 +116,34 @@ Model MummyEggplant() {
 }
 
 Model SkeletonLeek() {
+    // A straight shaft, white where it was earthed up and greening towards the fan of flat leaves.
     const Shape stalk =
-        Lathe({{0, 0.22f}, {0.22f, 0.28f}, {0.22f, 0.55f}, {0.3f, 0.85f}, {0.22f, 1.15f}, {0, 1.22f}})
-            .Painted(Upward({Bone, Bone, Bone, 0xA8D870}))
+        Lathe({{0, 0.22f}, {0.24f, 0.26f}, {0.25f, 0.5f}, {0.22f, 0.9f}, {0.2f, 1.2f}, {0, 1.24f}},
+              {.sides = 16})
+            .Painted(Upward({Bone, Bone, 0xE8F4C8, 0x9CD070}))
             .PaintedIn(Below(0.6f), Ink);
-    const Shape ribs = Torus(0.23f, 0.03f, 12, 4).Row(3, {0, 0.11f, 0}).Moved(0, 0.42f, 0) +
-                       Capsule({0, 0.3f, 0.25f}, {0, 0.58f, 0.26f}, 0.035f, 5);
+    const Shape roots =
+        Tube({{0, 0.24f, 0}, {0.04f, 0.16f, 0.12f}, {0.02f, 0.1f, 0.2f}}, {0.025f, 0.008f}, {.sides = 3})
+            .Ring(7)
+            .Painted(0xD8CCA8);
+    const Shape ribs = Torus(0.24f, 0.03f, 12, 4).Row(3, {0, 0.11f, 0}).Moved(0, 0.42f, 0) +
+                       Capsule({0, 0.3f, 0.26f}, {0, 0.58f, 0.27f}, 0.035f, 5);
+    // Long, folded blades that part left and right as a leek's do, and flop over at the tips.
     const Shape leaves = Several(5, [](int i) {
-        return Leaf({.length = 0.62f, .width = 0.2f, .rise = 88, .droop = 25, .rows = 4})
+        return Leaf({.length = 0.8f - 0.1f * std::abs(i - 2),
+                     .width = 0.3f,
+                     .widestAt = 0.3f,
+                     .roundness = 0.2f,
+                     .rise = 86,
+                     .droop = 40,
+                     .cup = 0.5f,
+                     .rows = 5})
             .Turned(0, 180, 0)
-            .Turned(0, 0, 20.0f * (i - 2))
-            .Moved(0, 1.08f, 0.03f * (i % 2));
+            .Turned(0, 0, 30.0f * (i - 2))
+            .Moved(0, 1.12f, 0.03f * (i % 2));
     });
-    return Assemble(Creature(stalk,
-                             ribs.Painted(Bone) + leaves.Painted(Lengthwise({0xA8D870, Green, 0x288048})),
+    return Assemble(Creature(stalk + roots,
+                             ribs.Painted(Bone) + leaves.Painted(Lengthwise({0xC8EC88, 0x6CC05C, 0x3C9858})),
                              Tempers::Manic, 0.84f, 0.115f, Bone));
 }
 
@@ -221,7 +235,7 @@ std::span<const MonsterLook> CimetiereMonsters() {
         {"GhostPumpkin", {"cimetiere/ghost-pumpkin", GhostPumpkin}, 0.55f, 1.5f},
         {"VampireGarlic", {"cimetiere/vampire-garlic", VampireGarlic}, 0.5f, 1.35f},
         {"MummyEggplant", {"cimetiere/mummy-eggplant", MummyEggplant}, 0.45f, 1.5f},
-        {"SkeletonLeek", {"cimetiere/skeleton-leek", SkeletonLeek}, 0.35f, 1.55f},
+        {"SkeletonLeek", {"cimetiere/skeleton-leek", SkeletonLeek}, 0.35f, 1.65f},
         {"BrainCauliflower", {"cimetiere/brain-cauliflower", BrainCauliflower}, 0.95f, 2.65f},
         {"WitchSquash", {"cimetiere/witch-squash", WitchSquash}, 0.9f, 2.7f},
         {"GhostCoconut", {"cimetiere/ghost-coconut", GhostCoconut}, 2, 6.02f},

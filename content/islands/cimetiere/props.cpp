@@ -215,9 +215,16 @@ Model MakeBridge() {
         return Masonry({1.12f, 0.3f, 0.62f}, i % 5 % 2 ? Stone : 0xA09CB8)
             .Moved(1.15f * (i % 3 - 1), -0.25f, 0.65f * (i / 3 - 3.5f));
     });
-    const Shape newel = Masonry({0.45f, 0.85f, 0.45f}) + Skull().Turned(0, 180, 0).Moved(0, 0.85f, 0);
+    const Shape newel = Masonry({0.48f, 1.15f, 0.48f}) + Skull().Turned(0, 180, 0).Moved(0, 1.15f, 0);
+    // A balustrade of squat stone posts under a coping, so that from above it reads as a bridge and not a
+    // slab.
+    const Shape baluster =
+        Lathe({{0.09f, 0}, {0.11f, 0.08f}, {0.065f, 0.18f}, {0.1f, 0.28f}, {0.08f, 0.32f}}, {.sides = 6})
+            .Painted(Plump(Stone));
+    const Shape balustrade = baluster.Row(7, {0, 0, 0.56f}).Moved(0, 0.5f, 0) +
+                             Masonry({0.34f, 0.12f, 4.3f}, 0xA8A4C0).Moved(0, 0.82f, 0);
     return deck + (Masonry({0.3f, 0.9f, 4.8f}, DarkStone).Moved(0, -0.4f, 0) + newel.Row(2, {0, 0, 4.7f}) +
-                   Candle(0.25f).Row(3, {0, 0, 1.1f}).Moved(0, 0.5f, 0))
+                   balustrade + Candle(0.25f).Row(3, {0, 0, 1.1f}).Moved(0, 0.94f, 0))
                       .Moved(1.8f, 0, 0)
                       .Paired();
 }
@@ -314,8 +321,24 @@ Shape Blades(int count, float length, float width, float rise) {
 }
 
 Model MakePumpkin() {
-    return Model((Gourd(10) + Stalk()).Scaled(0.65f) + Blades(3, 0.65f, 0.4f, 25).Painted(0x50A060))
-        .WithoutShadow();
+    // Broad round leaves lying low round the fruit and a curling vine, so that a patch reads as pumpkins.
+    const Shape leaves = Leaf({.length = 0.5f,
+                               .width = 0.46f,
+                               .widestAt = 0.5f,
+                               .roundness = 0.6f,
+                               .rise = 12,
+                               .droop = 20,
+                               .cup = 0.35f,
+                               .ripple = 0.03f,
+                               .rows = 4})
+                             .Painted(Lengthwise({0x2C6440, 0x3C8048, 0x5C9C58}))
+                             .Ring(3)
+                             .Turned(0, 40, 0);
+    const Shape vine =
+        Tube({{0, 0.05f, 0}, {0.3f, 0.06f, -0.25f}, {0.5f, 0.1f, -0.05f}, {0.42f, 0.16f, 0.08f}}, 0.022f,
+             {.sides = 4, .steps = 3})
+            .Painted(0x48703C);
+    return Model((Gourd(12) + Stalk()).Scaled(0.78f) + leaves + vine).WithoutShadow();
 }
 
 Model MakeNightshade() {
@@ -334,14 +357,21 @@ Model MakeToadstools() {
     return Model(one + one.Scaled(0.65f).Moved(0.24f, 0, 0.1f)).WithoutShadow();
 }
 
+/// A friendly sheet ghost: a soft wavy hem, waving arms, and a startled face.
 Model MakeGhost() {
     const Shape sheet =
-        Lathe({{0, 0.1f}, {0.42f, 0}, {0.32f, 0.35f}, {0.28f, 0.7f}, {0, 0.92f}}, {.sides = 12});
-    const Shape hole = Dome({0.06f, 0.03f, 0.08f}, 6).Painted(Iron);
-    return ((sheet + Capsule({0.25f, 0.45f, 0}, {0.5f, 0.6f, 0.1f}, 0.08f, 5).Paired())
-                .Painted(0xD8ECFF)
-                .Glowing(0.3f) +
-            hole.On(sheet.Front(0.11f, 0.7f)).Paired() + hole.On(sheet.Front(0, 0.5f)))
+        Lathe({{0, 0.06f}, {0.44f, 0}, {0.37f, 0.28f}, {0.3f, 0.6f}, {0.2f, 0.84f}, {0, 0.95f}},
+              {.sides = 16})
+            .Ribbed(7, 0.1f);
+    const Shape arms =
+        Tube({{0.24f, 0.5f, 0}, {0.42f, 0.58f, 0.05f}, {0.52f, 0.72f, 0.1f}}, {0.09f, 0.05f}, {.sides = 5})
+            .Paired();
+    const Shape eye = (Ellipsoid({0.07f, 0.12f, 0.04f}, 8).Painted(Iron) +
+                       Sphere(0.026f, 4).Painted(0xFFFFFF).Moved(0.02f, 0.05f, 0.035f))
+                          .Moved(0, 0, 0.012f);
+    const Shape mouth = Ellipsoid({0.05f, 0.07f, 0.03f}, 6).Painted(Iron).Moved(0, 0, 0.01f);
+    return ((sheet + arms).Painted(Upward({0xB8D0F0, 0xE4F2FF, 0xF4FAFF})).Glowing(0.3f) +
+            eye.On(sheet.Front(0.11f, 0.6f)).Paired() + mouth.On(sheet.Front(0, 0.45f)))
         .Turned(-25, 0, 0)
         .Moved(0, 0.9f, 0);
 }

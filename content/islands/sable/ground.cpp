@@ -71,6 +71,31 @@ void PaintSun(Painting& ground, Vec2 center, float radius) {
     ground.Disc(center, radius * 0.4f, {Madder}).Ring(center, radius * 0.25f, radius * 0.05f, {Gold});
 }
 
+/// Where the roads meet: a compass rose, its four long points on the roads.
+void PaintCompass(Painting& ground, Vec2 center, float radius) {
+    ground.Disc(center, radius, {Lapis}).Ring(center, radius, radius * 0.09f, {Turquoise});
+    for (int point = 0; point < 8; ++point) {
+        const float yaw = 45.0f * point, reach = point % 2 ? 0.62f : 0.94f;
+        ground.Polygon({center, OnRim(center, yaw - 22.5f, radius * 0.26f),
+                        OnRim(center, yaw, radius * reach), OnRim(center, yaw + 22.5f, radius * 0.26f)},
+                       {point % 2 ? Turquoise : Gold});
+    }
+    ground.Disc(center, radius * 0.14f, {Madder});
+}
+
+/// Where people sit: a lotus rosette of eight petals.
+void PaintRosette(Painting& ground, Vec2 center, float radius) {
+    ground.Disc(center, radius, {Madder}).Ring(center, radius, radius * 0.09f, {Gold});
+    for (int petal = 0; petal < 8; ++petal) {
+        const float yaw = 45.0f * petal + 22.5f;
+        ground.Polygon({OnRim(center, yaw - 18, radius * 0.3f), OnRim(center, yaw - 12, radius * 0.68f),
+                        OnRim(center, yaw, radius * 0.86f), OnRim(center, yaw + 12, radius * 0.68f),
+                        OnRim(center, yaw + 18, radius * 0.3f)},
+                       {Turquoise});
+    }
+    ground.Disc(center, radius * 0.34f, {Gold}).Disc(center, radius * 0.2f, {Lapis});
+}
+
 /// The wadi's banks, where the mud has dried into plates.
 void PaintCrackedMud(Painting& ground, const Track& wadi) {
     ground.Stroke(wadi.Line(), wadi.Widened(2), {Color::Hex(0xA8603C), 0.3f, 0.4f});
@@ -102,10 +127,14 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintShores(ground, terrain, Crest.WithAlpha(0.5f), Grout);
     PaintPaths(ground, terrain,
                {Crest.WithAlpha(0.7f), Grout, Color::Hex(0xC88C5C), Color::Hex(0xD8A470, 0.8f)});
-    for (const Clearing& court : {Souk, Temple, Crossroads, CampFloor, ArenaFloor}) {
+    for (const Clearing& court : {Souk, Temple, Crossroads, CampFloor, ArenaFloor})
         PaintFlagstones(ground, court);
-        PaintSun(ground, court.center, court.radius * (court.radius > 5 ? 0.62f : 0.42f));
-    }
+    // The sun for the pharaoh's arena and the temple; each other court its own inlay.
+    PaintSun(ground, ArenaFloor.center, ArenaFloor.radius * 0.62f);
+    PaintSun(ground, Temple.center, Temple.radius * 0.42f);
+    PaintCompass(ground, Crossroads.center, Crossroads.radius * 0.6f);
+    PaintRosette(ground, CampFloor.center, CampFloor.radius * 0.46f);
+    PaintRosette(ground, Souk.center, Souk.radius * 0.46f);
     ground.Ring(ArenaFloor.center, ArenaFloor.radius, 0.5f, {Lapis})
         .Disc(Hearth, 0.9f, {Umber.WithAlpha(0.5f), 0.6f});
     for (float yaw = 0; yaw < 360; yaw += 8)

@@ -34,6 +34,8 @@ constexpr Site Sites[] = {
     {&Tagine, {-2.1f, -24.2f}},
     {&Baggage, {-6, -21.9f}, 200},
     {&Baggage, {-7.4f, -26.8f}, 140},
+    // The chef's own tent behind the hearth, aside from the portrait cameras
+    {&Tent, {-3, -27.9f}, 20, 0.9f},
     // The crossroads, where there is fighting: only low things in the middle
     {&Ribcage, {-3.8f, -4.6f}, 140},
     {&BrokenColumn, {4.6f, -5.6f}},
@@ -87,6 +89,21 @@ constexpr Site Sites[] = {
     {&Mesa, {-28.4f, 10.6f}, 0, 1.3f},
     {&Mesa, {28.6f, 8.6f}, 50, 1.2f},
     {&Mesa, {-16, 12.6f}},
+    // A roadside shrine on the way in from the west, its guardian across the road
+    {&Column, {-25, 3.6f}},
+    {&Column, {-20.2f, 3.8f}},
+    {&BrokenColumn, {-22.6f, 4.4f}, 100},
+    {&Stele, {-22.6f, 5.6f}, 180, 0.9f},
+    {&Jars, {-26.8f, 5}},
+    {&Sphinx, {-25.2f, -4.8f}, 30, 0.8f},
+    {&BrokenColumn, {-19.6f, -5.4f}, 20},
+    {&Jars, {-23, -3.4f}, 200},
+    // A caravan's halt by the eastern rim, south of the road
+    {&Tent, {26.4f, -6.6f}, 250, 0.9f},
+    {&Camel, {23, -8.8f}, 300},
+    {&Baggage, {24.4f, -4.7f}, 30},
+    {&Jars, {27.4f, -3.4f}, 120},
+    {&Palm, {28.4f, -1.6f}, 60, 0.9f},
     // The tombs
     {&Pyramid, {17.6f, 24}},
     {&Sphinx, {22.8f, 18.6f}, 200},

@@ -378,9 +378,12 @@ Model MakeBridge() {
         .Occluded({.strength = 0.5f, .reach = 0.1f, .ground = false});
 }
 
+/// Banked mud under a limewashed coping, the ends of its palm-log beams standing out of both faces.
 Model MakeMudWall() {
-    return (Ashlar({2.4f, 0.9f, 0.6f}, Ochre) +
-            Pyramidion(0.3f, 0.4f).Painted(Limestone).Row(3, {0.8f, 0, 0}).Moved(0, 0.89f, 0))
+    const Shape beams =
+        Capsule({0, 0.58f, -0.42f}, {0, 0.58f, 0.42f}, 0.045f, 5).Painted(Timber).Row(3, {0.8f, 0, 0});
+    return (Ashlar({2.4f, 0.9f, 0.6f}, Ochre) + Ashlar({2.46f, 0.1f, 0.68f}, Limestone, {0, 0.84f, 0}) +
+            beams + Pyramidion(0.3f, 0.4f).Painted(Limestone).Row(3, {0.8f, 0, 0}).Moved(0, 0.93f, 0))
         .Occluded({.strength = 0.5f});
 }
 
