@@ -85,6 +85,14 @@ void PaintArena(Painting& ground) {
     PaintPeppermint(ground, Arena, 2.8f, Berry);
 }
 
+/// The icing pales towards Glace, in the west, to the colour at which its snow arrives, so that no seam shows
+/// where the two lands meet.
+void PaintFrostedEdge(Painting& ground) {
+    constexpr Color Meeting = Color::Hex(0xE4CCE8);
+    ground.Fill(
+        [](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(-26, -32, at.x)); });
+}
+
 }  // namespace
 
 void PaintIcing(Painting& ground, const Terrain& /*terrain*/) {
@@ -106,6 +114,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Clearing& floor : {Clearing{IslandGrid::Camp, CampRadius}, Village, TeaParty})
         PaintCookie(ground, floor);
     PaintArena(ground);
+    PaintFrostedEdge(ground);
 }
 
 }  // namespace pelmora::Bonbons

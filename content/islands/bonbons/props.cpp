@@ -47,21 +47,35 @@ Shape Swirl(Color first, Color second) {
     });
 }
 
+/// The sweet is tipped half way up towards its front: its face reads round both from the play camera above
+/// and from eye level, where a sweet lying flat would hover like a plate over a stick too thin to see.
 Shape Lollipop(Color first, Color second) {
     const Shape sweet =
-        Swirl(first, second) + Ellipsoid({0.85f, 0.15f, 0.85f}, 8).Moved(0, -0.12f, 0).Painted(first);
-    const Shape bow = Cone(0.16f, 0.34f, 5).Turned(0, 0, 90).Moved(0.36f, 1.1f, 0).Paired().Painted(second);
-    return Cylinder(0.08f, 2.1f, 0.02f, 6).Painted(Cream) + bow + sweet.Turned(22, 0, 0).Moved(0, 2.25f, 0);
+        Swirl(first, second) + Ellipsoid({0.85f, 0.15f, 0.85f}, 10).Moved(0, -0.12f, 0).Painted(first);
+    const Shape bow = Cone(0.18f, 0.38f, 6).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
+    const Shape knot = Sphere(0.13f, 6).Moved(0, 1.05f, 0).Painted(second);
+    return Cylinder(0.11f, 2.2f, 0.03f, 8).Painted(Upward({0xE8DCD0, 0xFFFAF0})) + (bow + knot).Glossy(0.5f) +
+           sweet.Turned(52, 0, 0).Moved(0, 2.3f, 0.05f);
 }
 
-Shape Floss(int seed, Vec3 radii, int sides) {
-    return Blob(radii, seed, sides).Painted(Upward({0x8878F0, 0x88CCFC, 0xD8F8FF})).Glossy(0.05f);
+const std::vector<Paint> BlueFloss{0x7CA8F4, 0xA8DCFF, 0xF0FCFF}, PinkFloss{0xE884C8, 0xFFB8E0, 0xFFF0F8};
+
+/// Spun sugar: soft puffs with smooth shading, so that it reads as fluff and not as stone.
+Shape Floss(int seed, Vec3 radii, int sides, const std::vector<Paint>& colors = BlueFloss) {
+    return Blob(radii, seed, sides).Smooth().Painted(Upward(colors)).Glossy(0.05f);
 }
 
+/// Sky blue on top, with pink tufts round it, against the pink ground.
 Model MakeFlossTree() {
-    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.85f, 0.75f, 0.85f}, 9).Moved(0, 2.45f, 0) +
-            Several(4, [](int i) { return Floss(i, Vec3(0.58f), 7).Moved(Around(90.0f * i, 0.65f, 1.95f)); }))
-        .Occluded({.strength = 0.4f});
+    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.9f, 0.72f, 0.9f}, 12).Moved(0, 2.5f, 0) +
+            Several(5,
+                    [](int i) {
+                        return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 10,
+                                     i % 2 ? PinkFloss : BlueFloss)
+                            .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
+                    }) +
+            Floss(9, Vec3(0.42f), 10, PinkFloss).Moved(0.15f, 3.1f, -0.1f))
+        .Occluded({.strength = 0.3f});
 }
 
 Model MakeCane() {

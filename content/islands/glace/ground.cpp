@@ -135,7 +135,24 @@ void PaintArena(Painting& ground) {
         .Ring(Arena, ArenaRadius - 0.5f, 0.4f, {Raspberry});
     for (float yaw = 0; yaw < 360; yaw += 10)
         ground.Disc(Arena + Towards(yaw, ArenaRadius - 0.5f), 0.11f, {Snow});
+    // Cracks in the clear ice, and berries caught in it, blurred by what lies over them.
+    RandomStream random(22);
+    for (int i = 0; i < 70; ++i)
+        PaintCrack(ground, Arena + random.InUnitDisc() * (ArenaRadius - 1.5f), random);
+    for (int i = 0; i < 34; ++i) {
+        const Vec2 at = Arena + random.InUnitDisc() * (ArenaRadius - 1.6f);
+        const Color berry = i % 3 ? Color::Hex(0x4C3CB0) : Raspberry;
+        ground.Disc(at, random.Range(0.13f, 0.22f), {berry.WithAlpha(0.7f), 0.07f})
+            .Disc(at + Vec2(-0.05f, 0.06f), 0.05f, {Snow.WithAlpha(0.6f), 0.03f});
+    }
     PaintSnowflake(ground, Arena, 4.9f, PaleIce);
+}
+
+/// Bonbons lies east: over the last metres the snow takes on the pink of its icing, as sorbet melting, so
+/// that the two grounds meet without a seam. Bonbons fades to the same colour on its side.
+void PaintThaw(Painting& ground) {
+    constexpr Color Meeting = Color::Hex(0xE4CCE8);
+    ground.Fill([](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(26, 32, at.x)); });
 }
 
 }  // namespace
@@ -165,6 +182,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintWafer(ground, Village);
     PaintArena(ground);
     PaintLamplight(ground);
+    PaintThaw(ground);
 }
 
 }  // namespace pelmora::Glace
