@@ -155,6 +155,15 @@ void PaintThaw(Painting& ground) {
     ground.Fill([](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(26, 32, at.x)); });
 }
 
+/// Foret lies south: the snow gives out in a ragged line, wet at its edge, on grass of Foret's green, so that
+/// the two lands do not meet along a ruled line.
+void PaintSnowLine(Painting& ground) {
+    const auto below = [](float z) { return Outline{{-40, -40}, {40, -40}, {40, z}, {-40, z}}; };
+    ground.Polygon(below(-30.4f), {Color::Hex(0x9CBCD4), 0.2f, 0.8f, 1.3f})
+        .Polygon(below(-30.9f), {Color::Hex(0x348058), 0.15f, 0.75f, 1.3f})
+        .Polygon(below(-31.2f), {Color::Hex(0x246A56, 0.6f), 0.6f, 0.6f, 0.7f});
+}
+
 }  // namespace
 
 void PaintSnowfield(Painting& ground, const Terrain& /*terrain*/) {
@@ -170,6 +179,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintSyrup(ground, {{25.4f, -8.6f}, 3.1f}, Mint);
     PaintSyrup(ground, {{5.2f, -4.2f}, 2.2f}, Mint);
     PaintSyrup(ground, {{23, -12.6f}, 2.8f}, Mango);
+    PaintSnowLine(ground);
     PaintPaths(ground, terrain, {Bank, Color::Hex(0x8094D4), Trodden, Color::Hex(0xB8CCE8, 0.8f)});
     for (const Track& path : terrain.paths) PaintTracks(ground, path);
     PaintRiverIce(ground, terrain.waters.front().track);
