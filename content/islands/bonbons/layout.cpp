@@ -22,7 +22,7 @@ void LayCamp(Layout& layout) {
     layout.Place(House, {-5, -16}, {165, 0.9f});
     layout.Place(GiantCupcake, {6.2f, -19.6f});
     layout.Place(GingerbreadMan, {5.4f, -18.2f}, {200});
-    layout.Place(Toffee, {-3.4f, -21.4f}, {30, 1.3f});
+    layout.Place(ToffeeHeap, {-3.4f, -21.4f}, {30, 1.2f});
     layout.Place(Macarons, {3.8f, -24.2f}, {25});
     PlaceEach(layout, Gumdrops, {{-3.2f, -28}, {3.6f, -27.4f}});
     PlaceEach(layout, Candle, {{-1.9f, -16.6f}, {1.7f, -16.6f}, {-1.8f, -26}, {1.8f, -26}});

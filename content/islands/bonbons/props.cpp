@@ -105,11 +105,31 @@ Model MakeDragees() {
     }));
 }
 
+/// A sweet in a wrapper twisted at both ends, its pleats fanning out, lying on the origin.
+Shape WrappedSweet(Color wrapper, Color twists, int sides = 8) {
+    const Shape twist = Cone(0.17f, 0.28f, sides)
+                            .Ribbed(sides / 2, 0.3f)
+                            .Turned(0, 0, 90)
+                            .Moved(0.46f, 0, 0)
+                            .Paired()
+                            .Painted(Plump(twists));
+    const Shape sweet = Ellipsoid({0.28f, 0.17f, 0.2f}, sides)
+                            .Painted(Plump(wrapper))
+                            .PaintedIn(Bands(Axis::Right, 0.24f), Cream);
+    return (sweet + twist).Moved(0, 0.15f, 0).Glossy(0.8f);
+}
+
 Model MakeToffee() {
-    const Shape twist = Cone(0.17f, 0.28f, 5).Turned(0, 0, 90).Moved(0.46f, 0, 0).Paired().Painted(Lemon);
-    const Shape sweet =
-        Ellipsoid({0.28f, 0.17f, 0.2f}, 8).Painted(Sky).PaintedIn(Bands(Axis::Right, 0.24f), Cream);
-    return Small((sweet + twist).Moved(0, 0.15f, 0).Glossy(0.8f));
+    return Small(WrappedSweet(Sky, Lemon, 6));
+}
+
+/// A heap of them by the fire, which holds a close look: it has a shadow, and each sits in the others.
+Model MakeToffeeHeap() {
+    const Shape heap = WrappedSweet(Sky, Lemon, 12).Turned(0, 20, 0).Moved(-0.2f, -0.02f, 0.1f) +
+                       WrappedSweet(Berry, Cream, 12).Turned(0, -35, 0).Moved(0.35f, -0.02f, -0.25f) +
+                       WrappedSweet(Mint, Violet, 12).Turned(0, 80, 0).Moved(0.1f, -0.02f, 0.45f) +
+                       WrappedSweet(Lemon, Berry, 12).Turned(-12, 60, 8).Moved(0.08f, 0.24f, 0.05f);
+    return heap.Occluded({.strength = 0.5f});
 }
 
 Model MakeSugarFlowers() {
@@ -345,6 +365,7 @@ constexpr Prop Gumdrops{.model = {"bonbons/gumdrops", MakeGumdrops}, .radius = 0
 constexpr Prop Meringues{.model = {"bonbons/meringues", MakeMeringues}, .radius = 0.4f};
 constexpr Prop Dragees{.model = {"bonbons/dragees", MakeDragees}, .shade = 0.1f};
 constexpr Prop Toffee{.model = {"bonbons/toffee", MakeToffee}, .radius = 0.35f};
+constexpr Prop ToffeeHeap{.model = {"bonbons/toffee-heap", MakeToffeeHeap}, .radius = 0.6f, .shade = 0.35f};
 constexpr Prop SugarFlowers{.model = {"bonbons/sugar-flowers", MakeSugarFlowers}, .shade = 0.15f};
 constexpr Prop Doughnut{.model = {"bonbons/doughnut", MakeDoughnut}, .radius = 1, .solid = true};
 constexpr Prop GiantCupcake{
