@@ -50,8 +50,8 @@ Shape Swirl(Color first, Color second) {
 /// The sweet is tipped half way up towards its front: its face reads round both from the play camera above
 /// and from eye level, where a sweet lying flat would hover like a plate over a stick too thin to see.
 Shape Lollipop(Color first, Color second) {
-    const Shape sweet =
-        Swirl(first, second) + Ellipsoid({0.85f, 0.15f, 0.85f}, 10).Moved(0, -0.12f, 0).Painted(first);
+    // Swirled on both faces, since the cameras see some of them from behind.
+    const Shape sweet = Swirl(first, second) + Swirl(second, first).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
     const Shape bow = Cone(0.18f, 0.38f, 6).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
     const Shape knot = Sphere(0.13f, 6).Moved(0, 1.05f, 0).Painted(second);
     return Cylinder(0.11f, 2.2f, 0.03f, 8).Painted(Upward({0xE8DCD0, 0xFFFAF0})) + (bow + knot).Glossy(0.5f) +

@@ -8,6 +8,7 @@ namespace {
 using namespace Curves;
 
 constexpr Color Bank = Color::Hex(0xF8FCFC), Hollow = Color::Hex(0x8CACE4);
+constexpr Color Blueberry = Color::Hex(0x9C8CF4);
 constexpr Color Trodden = Color::Hex(0xA0B8DC), Rut = Color::Hex(0x7080C8, 0.6f);
 
 Vec2 Towards(float yaw, float metres) {
@@ -179,6 +180,13 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintSyrup(ground, {{25.4f, -8.6f}, 3.1f}, Mint);
     PaintSyrup(ground, {{5.2f, -4.2f}, 2.2f}, Mint);
     PaintSyrup(ground, {{23, -12.6f}, 2.8f}, Mango);
+    // And a little everywhere else, so that the whole field reads as sorbet under the snow.
+    PaintSyrup(ground, {{-13, -14}, 2.2f}, Blueberry);
+    PaintSyrup(ground, {{-11, 17.5f}, 2}, Raspberry);
+    PaintSyrup(ground, {{-26, 9}, 2.3f}, Mint);
+    PaintSyrup(ground, {{13, 27}, 2.2f}, Mint);
+    PaintSyrup(ground, {{-11, 27.5f}, 2}, Blueberry);
+    PaintSyrup(ground, {{10, -27}, 2.1f}, Raspberry);
     PaintSnowLine(ground);
     PaintPaths(ground, terrain, {Bank, Color::Hex(0x8094D4), Trodden, Color::Hex(0xB8CCE8, 0.8f)});
     for (const Track& path : terrain.paths) PaintTracks(ground, path);
