@@ -31,10 +31,10 @@ Shape Gumdrop(float radius, Color color) {
 }
 
 /// A flat sweet of radius 1 that faces up, with arms of colour winding out from its middle.
-Shape Swirl(Color first, Color second) {
+Shape Swirl(Color first, Color second, int rows = 6) {
     constexpr int Arms = 8;
     return Several(Arms, [&](int arm) {
-        return Sheet(2, 8,
+        return Sheet(2, rows,
                      [&](Vec2 uv) {
                          const float down = Radians(125 * (1 - uv.y));
                          return Around(360 * (arm + uv.x) / Arms + 130 * std::sin(down), std::sin(down),
@@ -51,7 +51,7 @@ Shape Swirl(Color first, Color second) {
 /// and from eye level, where a sweet lying flat would hover like a plate over a stick too thin to see.
 Shape Lollipop(Color first, Color second) {
     // Swirled on both faces, since the cameras see some of them from behind.
-    const Shape sweet = Swirl(first, second) + Swirl(second, first).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
+    const Shape sweet = Swirl(first, second) + Swirl(second, first, 3).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
     const Shape bow = Cone(0.18f, 0.38f, 6).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
     const Shape knot = Sphere(0.13f, 6).Moved(0, 1.05f, 0).Painted(second);
     return Cylinder(0.11f, 2.2f, 0.03f, 8).Painted(Upward({0xE8DCD0, 0xFFFAF0})) + (bow + knot).Glossy(0.5f) +
@@ -67,14 +67,14 @@ Shape Floss(int seed, Vec3 radii, int sides, const std::vector<Paint>& colors = 
 
 /// Sky blue on top, with pink tufts round it, against the pink ground.
 Model MakeFlossTree() {
-    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.9f, 0.72f, 0.9f}, 12).Moved(0, 2.5f, 0) +
+    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.9f, 0.72f, 0.9f}, 10).Moved(0, 2.5f, 0) +
             Several(5,
                     [](int i) {
-                        return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 10,
+                        return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 8,
                                      i % 2 ? PinkFloss : BlueFloss)
                             .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
                     }) +
-            Floss(9, Vec3(0.42f), 10, PinkFloss).Moved(0.15f, 3.1f, -0.1f))
+            Floss(9, Vec3(0.42f), 8, PinkFloss).Moved(0.15f, 3.1f, -0.1f))
         .Occluded({.strength = 0.3f});
 }
 
