@@ -301,13 +301,21 @@ Model MakeFondue() {
                       Torus(0.62f, 0.07f, 14, 4).Moved(0, 0.7f, 0).Painted(Cream) +
                       Disc(0.6f, 14).Moved(0, 0.68f, 0).Painted(Cocoa).Glossy(0.8f);
     const Shape logs = Capsule({0, 0.1f, 0.3f}, {0, 0.1f, 0.9f}, 0.1f, 5).Painted(Ginger).Ring(6);
-    // Tongues of fire that lick up round the pot, hot at the root and pale at the tip.
-    const Shape flame = Lathe({{0, 0}, {0.15f, 0.12f}, {0.1f, 0.34f}, {0, 0.62f}}, {.sides = 6, .steps = 1})
-                            .Bent(25)
-                            .Painted(Upward({Color::Hex(0xFF7020), Flame, Color::Hex(0xFFE8A0)}))
-                            .Glowing(0.9f);
-    return pot + logs + flame.Moved(0, 0, 0.66f).Ring(6) +
-           Marshmallow(Cream).Scaled(0.32f).Moved(0.26f, 0.64f, 0).Ring(3);
+    // Tongues of fire that lick up round the pot, hot at the root and yellow at the tip, a tall one and a
+    // short.
+    const auto flame = [](float height) {
+        return Lathe({{0, 0}, {0.16f, 0.1f}, {0.12f, 0.3f}, {0.05f, 0.5f}, {0, 0.62f}},
+                     {.sides = 7, .steps = 2})
+            .Twisted(40)
+            .Bent(25)
+            .Scaled({1, height, 1})
+            .Painted(Upward({Color::Hex(0xFF4A18), Color::Hex(0xFF8C20), Color::Hex(0xFFD040)}))
+            .Glowing(1);
+    };
+    const Shape flames = Several(6, [&](int i) {
+        return flame(i % 2 ? 0.75f : 1.15f).Moved(0, 0, 0.64f).Turned(0, 60.0f * float(i), 0);
+    });
+    return pot + logs + flames + Marshmallow(Cream).Scaled(0.32f).Moved(0.26f, 0.64f, 0).Ring(3);
 }
 
 Model MakeCandle() {
