@@ -52,9 +52,8 @@ Shape Swirl(Color first, Color second, int rows = 6) {
 Shape Lollipop(Color first, Color second) {
     // Swirled on both faces, since the cameras see some of them from behind.
     const Shape sweet = Swirl(first, second) + Swirl(second, first, 3).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
-    const Shape bow = Cone(0.18f, 0.38f, 6).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
-    const Shape knot = Sphere(0.13f, 6).Moved(0, 1.05f, 0).Painted(second);
-    return Cylinder(0.11f, 2.2f, 0.03f, 8).Painted(Upward({0xE8DCD0, 0xFFFAF0})) + (bow + knot).Glossy(0.5f) +
+    const Shape bow = Cone(0.18f, 0.38f, 5).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
+    return Cylinder(0.11f, 2.2f, 0.03f, 7).Painted(Upward({0xE8DCD0, 0xFFFAF0})) + bow.Glossy(0.5f) +
            sweet.Turned(52, 0, 0).Moved(0, 2.3f, 0.05f);
 }
 
@@ -140,9 +139,9 @@ Model MakeSugarFlowers() {
 }
 
 Model MakeDoughnut() {
-    const Shape ring = Torus(0.68f, 0.36f, 16, 8).Moved(0, 0.32f, 0);
+    const Shape ring = Torus(0.68f, 0.36f, 14, 7).Moved(0, 0.32f, 0);
     return ring.Painted(Plump(Biscuit)).PaintedIn(Dripping(0.45f, 0.06f, 5), Cocoa).Glossy(0.6f) +
-           Sprinkles(ring, 0.56f, 22, 0.18f);
+           Sprinkles(ring, 0.56f, 16, 0.2f);
 }
 
 Model MakeGiantCupcake() {
