@@ -36,7 +36,7 @@ TEST_F(BonbonsLand, ShowsEachPhotographedPlaceItsSubject) {
         {"the houses", {24, 17}, &House, 3.5f},
         {"the trees", {-25, -6.5f}, &RedLollipop, 1},
         {"the camp", {-4, -24}, &Fondue, 1},
-        {"the close-up", {-3.4f, -21.4f}, &Toffee, 0.3f},
+        {"the close-up", {-3.4f, -21.4f}, &ToffeeHeap, 0.3f},
         {"the stream's source", {-21, 9}, &Fountain, 4},
         {"the stream's bridge", {0.3f, 6.5f}, &Bridge, 2.5f},
         {"the stream's basin", {11, 4}, &Doughnut, 5.5f},

@@ -85,6 +85,30 @@ void PaintArena(Painting& ground) {
     PaintPeppermint(ground, Arena, 2.8f, Berry);
 }
 
+/// The icing pales towards Glace, in the west, to the colour at which its snow arrives, so that no seam shows
+/// where the two lands meet.
+void PaintFrostedEdge(Painting& ground) {
+    constexpr Color Meeting = Color::Hex(0xE4CCE8);
+    ground.Fill(
+        [](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(-26, -32, at.x)); });
+}
+
+/// Where the land meets another, the icing stops in a ragged, piped edge on that land's ground, so that no
+/// ruled line shows between the two. `inside` is negative beyond the edge.
+void PaintIcingEdge(Painting& ground, Rect beyond, const std::function<float(Vec2)>& inside,
+                    Color neighbour) {
+    ground.Mark(beyond, [&](Vec2 point) { return inside(point) - 0.45f; }, {Cream, 0.1f, 0.7f, 1.1f})
+        .Mark(beyond, inside, {neighbour, 0.15f, 0.7f, 1.1f});
+}
+
+/// The Potager lies south, the Cimetière east.
+void PaintIcingEdges(Painting& ground) {
+    PaintIcingEdge(
+        ground, {{-40, -40}, {40, -28}}, [](Vec2 point) { return point.y + 31; }, Color::Hex(0x64A842));
+    PaintIcingEdge(
+        ground, {{28, -40}, {40, 40}}, [](Vec2 point) { return 31 - point.x; }, Color::Hex(0x546470));
+}
+
 }  // namespace
 
 void PaintIcing(Painting& ground, const Terrain& /*terrain*/) {
@@ -99,6 +123,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     }
     PaintTopping(ground);
     PaintShores(ground, terrain, Cream, Ginger);
+    PaintIcingEdges(ground);
     PaintPaths(ground, terrain, {Cream, Ginger, Color::Hex(0xE4C088), Color::Hex(0xECD09C, 0.8f), 0.08f});
     for (const Track& path : terrain.paths) PaintButtons(ground, path);
     PaintPeppermint(ground, {0, 0}, 2.1f, Berry);
@@ -106,6 +131,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Clearing& floor : {Clearing{IslandGrid::Camp, CampRadius}, Village, TeaParty})
         PaintCookie(ground, floor);
     PaintArena(ground);
+    PaintFrostedEdge(ground);
 }
 
 }  // namespace pelmora::Bonbons

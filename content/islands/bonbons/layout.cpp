@@ -22,7 +22,7 @@ void LayCamp(Layout& layout) {
     layout.Place(House, {-5, -16}, {165, 0.9f});
     layout.Place(GiantCupcake, {6.2f, -19.6f});
     layout.Place(GingerbreadMan, {5.4f, -18.2f}, {200});
-    layout.Place(Toffee, {-3.4f, -21.4f}, {30, 1.3f});
+    layout.Place(ToffeeHeap, {-3.4f, -21.4f}, {30, 1.2f});
     layout.Place(Macarons, {3.8f, -24.2f}, {25});
     PlaceEach(layout, Gumdrops, {{-3.2f, -28}, {3.6f, -27.4f}});
     PlaceEach(layout, Candle, {{-1.9f, -16.6f}, {1.7f, -16.6f}, {-1.8f, -26}, {1.8f, -26}});
@@ -31,7 +31,8 @@ void LayCamp(Layout& layout) {
 
 /// Fights are held here, so what is solid keeps to the rim.
 void LayCrossroads(Layout& layout) {
-    PlaceEach(layout, RedLollipop, {{-4.4f, 3.4f}, {4.8f, -13.6f}, {10, -2.8f}});
+    // Where the macarons come out in numbers, east of the crossroads, the ground is left to them.
+    PlaceEach(layout, RedLollipop, {{-4.4f, 3.4f}, {4.8f, -13.6f}});
     PlaceEach(layout, BlueLollipop, {{-6.4f, 4.6f}, {-7, -11}, {6.6f, 3}}, 0.85f);
     PlaceEach(layout, Doughnut, {{4, 3.8f}, {-9.8f, -3}});
     PlaceEach(layout, Gumdrops, {{-3.8f, -10.6f}, {6.2f, -2.6f}, {3.6f, -10.8f}});
@@ -103,9 +104,9 @@ void LayWoods(Layout& layout) {
     PlaceEach(layout, BlueLollipop, {{-27.6f, -8.8f}, {-22.2f, -5}});
     layout.Scatter({.props = {&FlossTree}, .count = 36, .where = dry, .gap = 2});
     for (const Prop* lollipop : {&RedLollipop, &BlueLollipop})
-        layout.Scatter({.props = {lollipop}, .count = 16, .where = dry, .scale = {0.7f, 1.1f}, .gap = 1.8f});
+        layout.Scatter({.props = {lollipop}, .count = 12, .where = dry, .scale = {0.7f, 1.1f}, .gap = 1.8f});
     layout.Scatter({.props = {&Gumdrops, &Gumdrops, &Cane, &Doughnut, &Macarons},
-                    .count = 48,
+                    .count = 40,
                     .where = dry,
                     .scale = {0.7f, 1.1f},
                     .gap = 1.2f});

@@ -75,8 +75,9 @@ Monster CandyCane() {
 }
 
 Monster Macaron() {
-    const Shape shell = Lathe({{0, 0}, {0.56f, 0.02f}, {0.58f, 0.16f}, {0.4f, 0.4f}, {0, 0.48f}});
-    const Shape feet = Torus(0.55f, 0.06f, 20, 3).Ribbed(10, 0.06f).Row(2, {0, 0.2f, 0}).Moved(0, 0.5f, 0);
+    const Shape shell =
+        Lathe({{0, 0}, {0.56f, 0.02f}, {0.58f, 0.16f}, {0.4f, 0.4f}, {0, 0.48f}}, {.sides = 14});
+    const Shape feet = Torus(0.55f, 0.06f, 14, 3).Ribbed(7, 0.06f).Row(2, {0, 0.2f, 0}).Moved(0, 0.5f, 0);
     return {.body = shell.Moved(0, 0.6f, 0).Painted(Plump(Violet)),
             .trimming = (feet + Ellipsoid({0.57f, 0.16f, 0.57f}).Moved(0, 0.33f, 0)).Painted(Plump(Violet)) +
                         Cylinder(0.55f, 0.2f, 0.02f, 14).Moved(0, 0.4f, 0).Painted(Cream) +

@@ -31,10 +31,10 @@ Shape Gumdrop(float radius, Color color) {
 }
 
 /// A flat sweet of radius 1 that faces up, with arms of colour winding out from its middle.
-Shape Swirl(Color first, Color second) {
+Shape Swirl(Color first, Color second, int rows = 6) {
     constexpr int Arms = 8;
     return Several(Arms, [&](int arm) {
-        return Sheet(2, 8,
+        return Sheet(2, rows,
                      [&](Vec2 uv) {
                          const float down = Radians(125 * (1 - uv.y));
                          return Around(360 * (arm + uv.x) / Arms + 130 * std::sin(down), std::sin(down),
@@ -47,21 +47,34 @@ Shape Swirl(Color first, Color second) {
     });
 }
 
+/// The sweet is tipped half way up towards its front: its face reads round both from the play camera above
+/// and from eye level, where a sweet lying flat would hover like a plate over a stick too thin to see.
 Shape Lollipop(Color first, Color second) {
-    const Shape sweet =
-        Swirl(first, second) + Ellipsoid({0.85f, 0.15f, 0.85f}, 8).Moved(0, -0.12f, 0).Painted(first);
-    const Shape bow = Cone(0.16f, 0.34f, 5).Turned(0, 0, 90).Moved(0.36f, 1.1f, 0).Paired().Painted(second);
-    return Cylinder(0.08f, 2.1f, 0.02f, 6).Painted(Cream) + bow + sweet.Turned(22, 0, 0).Moved(0, 2.25f, 0);
+    // Swirled on both faces, since the cameras see some of them from behind.
+    const Shape sweet = Swirl(first, second) + Swirl(second, first, 3).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
+    const Shape bow = Cone(0.18f, 0.38f, 5).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
+    return Cylinder(0.11f, 2.2f, 0.03f, 7).Painted(Upward({0xE8DCD0, 0xFFFAF0})) + bow.Glossy(0.5f) +
+           sweet.Turned(52, 0, 0).Moved(0, 2.3f, 0.05f);
 }
 
-Shape Floss(int seed, Vec3 radii, int sides) {
-    return Blob(radii, seed, sides).Painted(Upward({0x8878F0, 0x88CCFC, 0xD8F8FF})).Glossy(0.05f);
+const std::vector<Paint> BlueFloss{0x7CA8F4, 0xA8DCFF, 0xF0FCFF}, PinkFloss{0xE884C8, 0xFFB8E0, 0xFFF0F8};
+
+/// Spun sugar: soft puffs with smooth shading, so that it reads as fluff and not as stone.
+Shape Floss(int seed, Vec3 radii, int sides, const std::vector<Paint>& colors = BlueFloss) {
+    return Blob(radii, seed, sides).Smooth().Painted(Upward(colors)).Glossy(0.05f);
 }
 
+/// Sky blue on top, with pink tufts round it, against the pink ground.
 Model MakeFlossTree() {
-    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.85f, 0.75f, 0.85f}, 9).Moved(0, 2.45f, 0) +
-            Several(4, [](int i) { return Floss(i, Vec3(0.58f), 7).Moved(Around(90.0f * i, 0.65f, 1.95f)); }))
-        .Occluded({.strength = 0.4f});
+    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.9f, 0.72f, 0.9f}, 10).Moved(0, 2.5f, 0) +
+            Several(5,
+                    [](int i) {
+                        return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 8,
+                                     i % 2 ? PinkFloss : BlueFloss)
+                            .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
+                    }) +
+            Floss(9, Vec3(0.42f), 8, PinkFloss).Moved(0.15f, 3.1f, -0.1f))
+        .Occluded({.strength = 0.3f});
 }
 
 Model MakeCane() {
@@ -91,11 +104,31 @@ Model MakeDragees() {
     }));
 }
 
+/// A sweet in a wrapper twisted at both ends, its pleats fanning out, lying on the origin.
+Shape WrappedSweet(Color wrapper, Color twists, int sides = 8) {
+    const Shape twist = Cone(0.17f, 0.28f, sides)
+                            .Ribbed(sides / 2, 0.3f)
+                            .Turned(0, 0, 90)
+                            .Moved(0.46f, 0, 0)
+                            .Paired()
+                            .Painted(Plump(twists));
+    const Shape sweet = Ellipsoid({0.28f, 0.17f, 0.2f}, sides)
+                            .Painted(Plump(wrapper))
+                            .PaintedIn(Bands(Axis::Right, 0.24f), Cream);
+    return (sweet + twist).Moved(0, 0.15f, 0).Glossy(0.8f);
+}
+
 Model MakeToffee() {
-    const Shape twist = Cone(0.17f, 0.28f, 5).Turned(0, 0, 90).Moved(0.46f, 0, 0).Paired().Painted(Lemon);
-    const Shape sweet =
-        Ellipsoid({0.28f, 0.17f, 0.2f}, 8).Painted(Sky).PaintedIn(Bands(Axis::Right, 0.24f), Cream);
-    return Small((sweet + twist).Moved(0, 0.15f, 0).Glossy(0.8f));
+    return Small(WrappedSweet(Sky, Lemon, 6));
+}
+
+/// A heap of them by the fire, which holds a close look: it has a shadow, and each sits in the others.
+Model MakeToffeeHeap() {
+    const Shape heap = WrappedSweet(Sky, Lemon, 12).Turned(0, 20, 0).Moved(-0.2f, -0.02f, 0.1f) +
+                       WrappedSweet(Berry, Cream, 12).Turned(0, -35, 0).Moved(0.35f, -0.02f, -0.25f) +
+                       WrappedSweet(Mint, Violet, 12).Turned(0, 80, 0).Moved(0.1f, -0.02f, 0.45f) +
+                       WrappedSweet(Lemon, Berry, 12).Turned(-12, 60, 8).Moved(0.08f, 0.24f, 0.05f);
+    return heap.Occluded({.strength = 0.5f});
 }
 
 Model MakeSugarFlowers() {
@@ -106,9 +139,9 @@ Model MakeSugarFlowers() {
 }
 
 Model MakeDoughnut() {
-    const Shape ring = Torus(0.68f, 0.36f, 16, 8).Moved(0, 0.32f, 0);
+    const Shape ring = Torus(0.68f, 0.36f, 14, 7).Moved(0, 0.32f, 0);
     return ring.Painted(Plump(Biscuit)).PaintedIn(Dripping(0.45f, 0.06f, 5), Cocoa).Glossy(0.6f) +
-           Sprinkles(ring, 0.56f, 22, 0.18f);
+           Sprinkles(ring, 0.56f, 16, 0.2f);
 }
 
 Model MakeGiantCupcake() {
@@ -267,13 +300,21 @@ Model MakeFondue() {
                       Torus(0.62f, 0.07f, 14, 4).Moved(0, 0.7f, 0).Painted(Cream) +
                       Disc(0.6f, 14).Moved(0, 0.68f, 0).Painted(Cocoa).Glossy(0.8f);
     const Shape logs = Capsule({0, 0.1f, 0.3f}, {0, 0.1f, 0.9f}, 0.1f, 5).Painted(Ginger).Ring(6);
-    // Tongues of fire that lick up round the pot, hot at the root and pale at the tip.
-    const Shape flame = Lathe({{0, 0}, {0.15f, 0.12f}, {0.1f, 0.34f}, {0, 0.62f}}, {.sides = 6, .steps = 1})
-                            .Bent(25)
-                            .Painted(Upward({Color::Hex(0xFF7020), Flame, Color::Hex(0xFFE8A0)}))
-                            .Glowing(0.9f);
-    return pot + logs + flame.Moved(0, 0, 0.66f).Ring(6) +
-           Marshmallow(Cream).Scaled(0.32f).Moved(0.26f, 0.64f, 0).Ring(3);
+    // Tongues of fire that lick up round the pot, hot at the root and yellow at the tip, a tall one and a
+    // short.
+    const auto flame = [](float height) {
+        return Lathe({{0, 0}, {0.16f, 0.1f}, {0.12f, 0.3f}, {0.05f, 0.5f}, {0, 0.62f}},
+                     {.sides = 7, .steps = 2})
+            .Twisted(40)
+            .Bent(25)
+            .Scaled({1, height, 1})
+            .Painted(Upward({Color::Hex(0xFF4A18), Color::Hex(0xFF8C20), Color::Hex(0xFFD040)}))
+            .Glowing(1);
+    };
+    const Shape flames = Several(6, [&](int i) {
+        return flame(i % 2 ? 0.75f : 1.15f).Moved(0, 0, 0.64f).Turned(0, 60.0f * float(i), 0);
+    });
+    return pot + logs + flames + Marshmallow(Cream).Scaled(0.32f).Moved(0.26f, 0.64f, 0).Ring(3);
 }
 
 Model MakeCandle() {
@@ -331,6 +372,7 @@ constexpr Prop Gumdrops{.model = {"bonbons/gumdrops", MakeGumdrops}, .radius = 0
 constexpr Prop Meringues{.model = {"bonbons/meringues", MakeMeringues}, .radius = 0.4f};
 constexpr Prop Dragees{.model = {"bonbons/dragees", MakeDragees}, .shade = 0.1f};
 constexpr Prop Toffee{.model = {"bonbons/toffee", MakeToffee}, .radius = 0.35f};
+constexpr Prop ToffeeHeap{.model = {"bonbons/toffee-heap", MakeToffeeHeap}, .radius = 0.6f, .shade = 0.35f};
 constexpr Prop SugarFlowers{.model = {"bonbons/sugar-flowers", MakeSugarFlowers}, .shade = 0.15f};
 constexpr Prop Doughnut{.model = {"bonbons/doughnut", MakeDoughnut}, .radius = 1, .solid = true};
 constexpr Prop GiantCupcake{

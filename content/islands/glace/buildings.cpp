@@ -284,7 +284,9 @@ constexpr Prop Tower{
 constexpr Prop SorbetCart{
     .model = {"glace/sorbet-cart", MakeSorbetCart}, .size = {2.2f, 1.3f}, .solid = true};
 constexpr Prop Bridge{.model = {"glace/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};
-constexpr Prop IceWall{.model = {"glace/ice-wall", MakeIceWall}, .size = {2.4f, 0.8f}, .shade = 0.2f};
+// Without a ring of shade: on a side that joins another land the fence is taken away, and its ring would
+// stay.
+constexpr Prop IceWall{.model = {"glace/ice-wall", MakeIceWall}, .size = {2.4f, 0.8f}, .shade = 0};
 constexpr Prop Lantern{.model = {"glace/lantern", MakeLantern}, .radius = 0.2f, .shade = 0, .equip = AddGlow};
 constexpr Prop SnowLantern{.model = {"glace/snow-lantern", MakeSnowLantern}, .radius = 0.45f, .shade = 0.1f};
 constexpr Prop Garland{.model = {"glace/garland", MakeGarland}, .shade = 0};

@@ -8,6 +8,7 @@ namespace {
 using namespace Curves;
 
 constexpr Color Bank = Color::Hex(0xF8FCFC), Hollow = Color::Hex(0x8CACE4);
+constexpr Color Blueberry = Color::Hex(0x9C8CF4);
 constexpr Color Trodden = Color::Hex(0xA0B8DC), Rut = Color::Hex(0x7080C8, 0.6f);
 
 Vec2 Towards(float yaw, float metres) {
@@ -135,7 +136,33 @@ void PaintArena(Painting& ground) {
         .Ring(Arena, ArenaRadius - 0.5f, 0.4f, {Raspberry});
     for (float yaw = 0; yaw < 360; yaw += 10)
         ground.Disc(Arena + Towards(yaw, ArenaRadius - 0.5f), 0.11f, {Snow});
+    // Cracks in the clear ice, and berries caught in it, blurred by what lies over them.
+    RandomStream random(22);
+    for (int i = 0; i < 70; ++i)
+        PaintCrack(ground, Arena + random.InUnitDisc() * (ArenaRadius - 1.5f), random);
+    for (int i = 0; i < 34; ++i) {
+        const Vec2 at = Arena + random.InUnitDisc() * (ArenaRadius - 1.6f);
+        const Color berry = i % 3 ? Color::Hex(0x4C3CB0) : Raspberry;
+        ground.Disc(at, random.Range(0.13f, 0.22f), {berry.WithAlpha(0.7f), 0.07f})
+            .Disc(at + Vec2(-0.05f, 0.06f), 0.05f, {Snow.WithAlpha(0.6f), 0.03f});
+    }
     PaintSnowflake(ground, Arena, 4.9f, PaleIce);
+}
+
+/// Bonbons lies east: over the last metres the snow takes on the pink of its icing, as sorbet melting, so
+/// that the two grounds meet without a seam. Bonbons fades to the same colour on its side.
+void PaintThaw(Painting& ground) {
+    constexpr Color Meeting = Color::Hex(0xE4CCE8);
+    ground.Fill([](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(26, 32, at.x)); });
+}
+
+/// Foret lies south: the snow gives out in a ragged line, wet at its edge, on grass of Foret's green, so that
+/// the two lands do not meet along a ruled line.
+void PaintSnowLine(Painting& ground) {
+    const auto below = [](float z) { return Outline{{-40, -40}, {40, -40}, {40, z}, {-40, z}}; };
+    ground.Polygon(below(-30.4f), {Color::Hex(0x9CBCD4), 0.2f, 0.8f, 1.3f})
+        .Polygon(below(-30.9f), {Color::Hex(0x348058), 0.15f, 0.75f, 1.3f})
+        .Polygon(below(-31.2f), {Color::Hex(0x246A56, 0.6f), 0.6f, 0.6f, 0.7f});
 }
 
 }  // namespace
@@ -153,6 +180,14 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintSyrup(ground, {{25.4f, -8.6f}, 3.1f}, Mint);
     PaintSyrup(ground, {{5.2f, -4.2f}, 2.2f}, Mint);
     PaintSyrup(ground, {{23, -12.6f}, 2.8f}, Mango);
+    // And a little everywhere else, so that the whole field reads as sorbet under the snow.
+    PaintSyrup(ground, {{-13, -14}, 2.2f}, Blueberry);
+    PaintSyrup(ground, {{-11, 17.5f}, 2}, Raspberry);
+    PaintSyrup(ground, {{-26, 9}, 2.3f}, Mint);
+    PaintSyrup(ground, {{13, 27}, 2.2f}, Mint);
+    PaintSyrup(ground, {{-11, 27.5f}, 2}, Blueberry);
+    PaintSyrup(ground, {{10, -27}, 2.1f}, Raspberry);
+    PaintSnowLine(ground);
     PaintPaths(ground, terrain, {Bank, Color::Hex(0x8094D4), Trodden, Color::Hex(0xB8CCE8, 0.8f)});
     for (const Track& path : terrain.paths) PaintTracks(ground, path);
     PaintRiverIce(ground, terrain.waters.front().track);
@@ -165,6 +200,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintWafer(ground, Village);
     PaintArena(ground);
     PaintLamplight(ground);
+    PaintThaw(ground);
 }
 
 }  // namespace pelmora::Glace

@@ -48,9 +48,9 @@ Model MakeFrostBirch() {
         const Vec3 at =
             i == 0 ? Vec3(0, 3.3f, 0) : Curves::Around(120.0f * i + 30, 0.75f) + Vec3(0, 2.75f, 0);
         const float size = i == 0 ? 0.95f : 0.7f;
-        return Blob(Vec3(size, size * 0.8f, size), 20 + i, 6)
+        return Blob(Vec3(size, size * 0.8f, size), 20 + i, 7)
             .Moved(at)
-            .Painted(Topped(Plump(0x2E9C80), Snow, 0.22f));
+            .Painted(Topped(Plump(0x2E9C80), Snow, 0.45f));
     });
     return (bark + twigs + crown).Bent(4);
 }
