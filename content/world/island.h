@@ -67,6 +67,9 @@ struct Island {
 
     // For an island with a class of its own. By default a `MapIdentity` and a plain `ZoneContract`.
     void (*addTitle)(SceneObject&) = nullptr;
+    /// An island with a photo tour of its own, in place of the capture director. It is added before the
+    /// session, whose save it may choose.
+    void (*addCapture)(SceneObject&) = nullptr;
     ZoneContract& (*addContract)(SceneObject&) = nullptr;
 };
 

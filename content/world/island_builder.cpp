@@ -208,16 +208,21 @@ Routine BuildIsland(Island (*describe)()) {
     co_await Models::Prepare(ChefModels());
     SceneObject& start = SceneObject::Create("PointDeDépart");
     start.SetPosition(AtHeight(Camp, 0));
-    // Before the session, which reads the save that the director may point it at.
-    DevCapture& director = SceneObject::Create("Capture").Add<DevCapture>();
+    // Before the session, which reads the save that a capture run may point it at.
+    SceneObject& capture = SceneObject::Create("Capture");
+    // A handle: without its switch the director is gone by the time the skies are painted.
+    const Handle<DevCapture> director = island->addCapture ? nullptr : &capture.Add<DevCapture>();
+    if (island->addCapture) island->addCapture(capture);
     if (skyWork.day) co_await skyWork.day->Finished();
     if (skyWork.dusk) co_await skyWork.dusk->Finished();
     const Skies skies =
         AddLongLivedObjects(island->zone, SkyWork::Sky("CielJour", skyWork.day, island->skies.day),
                             SkyWork::Sky("CielCrépuscule", skyWork.dusk, island->skies.dusk), start);
-    director.skyDay = skies.day;
-    director.skyDusk = skies.dusk;
-    director.reflectionProbe = &skies.probe;
+    if (director) {
+        director->skyDay = skies.day;
+        director->skyDusk = skies.dusk;
+        director->reflectionProbe = &skies.probe;
+    }
     if (island->finish) island->finish({ground, decor, skies.day, skies.dusk, skies.probe});
     co_await NextFrame();
     co_await SceneObject::Create("Navigation").Add<NavigationSurface>().Bake();

@@ -91,7 +91,7 @@ Routine PhotoStage::Photo(std::string name, float wait, std::function<void()> ea
     if (_look.logsEachPhotoWhole) {
         Log::Info("Photo {} : écrite, image {}, {:.1f} s", name, Time::FrameCount(), Time::Real());
     } else {
-        Log::Info("{}{} écrite", _look.logPrefix, name);
+        Log::Info("{}{}{}", _look.logPrefix, name, _look.logSuffix);
     }
     co_await NextFrame();
 }
@@ -103,6 +103,16 @@ void PhotoStage::SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, fl
         Environment().sky = sky;
         if (_probe) _probe->Render();
     }
+    SetNamedLights(sunEuler, sunColor, sunIntensity, fill, rim);
+    Environment().ambient = dusk ? _look.dusk : _look.day;
+    Environment().fog.color = fog;
+    if (const Handle<Camera> camera = Camera::Main()) {
+        camera->background = fog;
+        camera->clearMode = ClearMode::Sky;
+    }
+}
+
+void PhotoStage::SetNamedLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim) {
     for (const Handle<Light>& light : Scenes::FindAll<Light>()) {
         const std::string& name = light->Object().Name();
         if (name == "Soleil") {
@@ -114,12 +124,6 @@ void PhotoStage::SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, fl
         } else if (name == "ContreJour") {
             light->intensity = rim;
         }
-    }
-    Environment().ambient = dusk ? _look.dusk : _look.day;
-    Environment().fog.color = fog;
-    if (const Handle<Camera> camera = Camera::Main()) {
-        camera->background = fog;
-        camera->clearMode = ClearMode::Sky;
     }
 }
 

@@ -32,7 +32,8 @@ struct StageLook {
     float rim;
     SkyBands day;  ///< The ambient palette.
     SkyBands dusk;
-    std::string_view logPrefix;       ///< Before the name of each photo written.
+    std::string_view logPrefix;  ///< Before the name of each photo written.
+    std::string_view logSuffix = " écrite";
     bool logsEachPhotoWhole = false;  ///< Its start and its end, with the frame and the time.
     bool healsChef = false;           ///< While a photo waits, so that he is whole in it.
 };
@@ -73,6 +74,9 @@ public:
     void SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim, Color fog,
                    bool dusk);
     void DefaultLights();
+
+    /// Only the sun, the fill and the rim: the lights named "Soleil", "Remplissage" and "ContreJour".
+    static void SetNamedLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim);
     static void DepthOfField(bool on, float focus, float aperture, float focalLength);
 
     /// On with the lens, or off when there is none.

@@ -161,6 +161,11 @@ const CaptureRunCase Runs[] = {
     {"ForetPhotos", "-map foret -capture OUT -foret-photos", Joined(DirectorTitle(), ZonePhotos()), true},
     {"ForetPhotosOnlyTheBoss", "-map foret -capture OUT -foret-photos -only 12",
      Joined(DirectorTitle(), {"12-boss.png"}), true},
+    {"LaveCapture", "-map lave -capture OUT -lave",
+     WithSave(Named("lave-{}.png", {"01-0", "01-1", "01-2", "02", "03", "04", "05", "06", "07", "08", "09", "10",
+                                    "11", "12"})),
+     true},
+    {"LaveCaptureOnlyThePair", "-map lave -capture OUT -lave -only 11", WithSave({"lave-11.png"}), true},
     {"DevCaptureAnimation", "-map potager -capture OUT -anim", [] {
          std::vector<std::string> files = DirectorTitle();
          for (int frame = 0; frame < 46; ++frame) files.push_back(fmt::format("anim-{:02}.png", frame));

@@ -5,6 +5,7 @@
 #include "content/islands/lave/props.h"
 #include "engine/render/renderer.h"
 #include "game/atmosphere/zones/lave_ambience.h"
+#include "game/capture/lave_capture.h"
 
 namespace pelmora {
 namespace {
@@ -124,6 +125,7 @@ Island LaveIsland() {
                      {"ChiliMarmite", {0, 21}, 1, 1, RespawnKey::LaveBoss}},
         .skies = Skies(),
         .finish = AddEruptions,
+        .addCapture = [](SceneObject& capture) { capture.Add<LaveCapture>(); },
     };
 }
 
