@@ -24,8 +24,6 @@
 #include "game/play/health.h"
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/monsters/spawner.h"
-#include "game/ui/overlays/title_screen.h"
-#include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 
@@ -197,27 +195,12 @@ Routine LaveCapture::Write(Bitmap sheet, std::string_view file) {
     writing.Take();
 }
 
-void LaveCapture::OnCreate() {
-    const std::optional<std::string> folder = ExactSwitchValue(LaveFrame.folderSwitch);
-    // A copy that streams into the world is not the scene that the run was asked of.
-    if (!folder || !HasExactSwitch("-lave") || WorldMode::IsDuplicate(*this)) return Destroy();
-    Configure(LaveFrame, {.folder = *folder});
-}
+LaveCapture::LaveCapture() : SceneCapture(LaveFrame, "-lave") {}
 
-Routine LaveCapture::Tour() {
-    co_await NextFrame();
-    if (const Handle<TitleScreen> title = Scenes::FindFirst<TitleScreen>()) {
-        title->Dismiss();
-        co_await RealSeconds(0.4f);
-    }
-    co_await GameSeconds(0.5f);
+Routine LaveCapture::Views() {
     ProtectChef();
     for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
     SetAutoAttack(false);
-    co_await Views();
-}
-
-Routine LaveCapture::Views() {
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
     const float shadows =
         Quality().shadowDistance > 0 ? Quality().shadowDistance : KeptShadowsWithoutSettings;
@@ -231,15 +214,11 @@ Routine LaveCapture::Views() {
 
     if (Wanted("01")) {
         SetLights(Default);
-        if (!follow) throw std::runtime_error("pas de caméra qui suit le chef");
-        follow->offset = {0, 22, -13.5f};
-        follow->smoothTime = 0.05f;
-        PhotoStage::Clear(FightCenter, 18, true);
-        PhotoStage::Teleport(FightCenter);
-        co_await RealSeconds(1.5f);
-        for (const Summoning& monster : Fight)
-            PhotoStage::Summon(monster.name, FightCenter, monster.angle, monster.distance);
-        PhotoStage::Chef().Object().SetRotation(Euler(0, 18, 0));
+        co_await PhotoStage::StageFight({.center = FightCenter,
+                                         .clearRadius = 18,
+                                         .sparesBosses = true,
+                                         .summons = Fight,
+                                         .chefYaw = 18});
         SetAutoAttack(true);
         for (int i = 0; i < 3; ++i) {
             std::string file = fmt::format("lave-01-{}.png", i);

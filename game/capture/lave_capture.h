@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/image/bitmap.h"
-#include "game/capture/run_frame.h"
+#include "game/capture/scene_capture.h"
 
 namespace pelmora {
+
+struct EnemyDefinition;
 
 /// The Lave scene's photo tour, dormant unless "-capture" names a folder and "-lave" is given: a staged
 /// fight, the zone and its landmarks, a sheet of every monster kind and one of its two elites, and the boss,
 /// written as portrait photos. "-only" keeps some views. Then it quits.
-struct EnemyDefinition;
-
-class LaveCapture final : public CaptureRun {
+class LaveCapture final : public SceneCapture {
 public:
-    // It must point the game at its save before the session wakes and reads one.
-    static constexpr int ExecutionOrder = -200;
+    LaveCapture();
 
     /// Where a portrait's camera aims and stands, in shares of the model's height, and its size.
     struct Framing {
@@ -24,9 +23,7 @@ public:
     };
 
 private:
-    void OnCreate() override;
-    Routine Tour() override;
-    Routine Views();
+    Routine Views() override;
     Routine Sheets();
     Routine Portrait(Ref<const EnemyDefinition> kind, Framing framing, Bitmap& sheet, Int2 corner);
     Routine Write(Bitmap sheet, std::string_view file);

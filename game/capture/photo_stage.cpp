@@ -23,6 +23,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "game/capture/exact_switch.h"
+#include "game/play/camera_follow.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/health.h"
 #include "game/play/monsters/enemy_brain.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr float RayTop = 60, RayLength = 120, AboveGround = 0.05f;
 constexpr float Lethal = 1e9f;
 constexpr float PhotoHeal = 100000;
+constexpr float FollowSmoothTime = 0.05f, FightSettle = 1.5f;
 constexpr Vec3 FrozenBossPlace{0, 0, 21};
 constexpr std::size_t CameraFields = 8;
 
@@ -235,6 +237,19 @@ Handle<EnemyBrain> PhotoStage::Summon(std::string_view displayName, Vec3 center,
     const Handle<EnemyBrain> brain = monster.Get<EnemyBrain>();
     if (brain) brain->definition = kind;
     return brain;
+}
+
+Routine PhotoStage::StageFight(StagedFight fight) {
+    const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>(Inactive::Include);
+    if (!follow) throw std::runtime_error("pas de caméra qui suit le chef");
+    follow->offset = fight.followOffset;
+    follow->smoothTime = FollowSmoothTime;
+    Clear(fight.center, fight.clearRadius, fight.sparesBosses);
+    Teleport(fight.center);
+    co_await RealSeconds(FightSettle);
+    for (const Summoning& monster : fight.summons)
+        Summon(monster.name, fight.center, monster.angle, monster.distance);
+    Chef().Object().SetRotation(Euler(0, fight.chefYaw, 0));
 }
 
 void PhotoStage::Freeze(Handle<EnemyBrain> boss) {

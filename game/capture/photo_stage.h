@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,16 @@ struct Focus {
 struct Summoning {
     std::string_view name;
     float angle, distance;
+};
+
+/// A fight staged round the chef for the first view of a tour.
+struct StagedFight {
+    Vec3 center;
+    float clearRadius;  ///< Monsters nearer than this go first, bosses with them unless they are spared.
+    bool sparesBosses;
+    std::span<const Summoning> summons;
+    float chefYaw;
+    Vec3 followOffset{0, 22, -13.5f};  ///< Of the camera, which goes on framing the chef.
 };
 
 /// Where a view's camera stands, what it looks at and its vertical field of view in degrees.
@@ -104,6 +115,10 @@ public:
 
     /// A live monster at `distance` from the centre along `angle` degrees, turned towards it.
     static Handle<EnemyBrain> Summon(std::string_view displayName, Vec3 center, float angle, float distance);
+
+    /// Clears round the centre, puts the chef there and, a moment later, the monsters round him, facing him.
+    /// Throws without a follow camera.
+    static Routine StageFight(StagedFight fight);
 
     /// Takes the monster out of the fight and parks it in its arena.
     static void Freeze(Handle<EnemyBrain> boss);

@@ -54,7 +54,6 @@ constexpr Vec3 OutOfShot{-40, 0, -22};
 constexpr Vec3 OnTheBridge{0.5f, 0, 8.6f};
 constexpr Vec3 Camp{0, 0, -20};
 constexpr Vec3 BossPlace{0, 0, 21};
-constexpr float Lethal = 1e9f;
 
 /// A fight staged round the chef, the first view of every run.
 struct Opening {
@@ -68,7 +67,7 @@ struct Opening {
     float wait, fov;
 };
 
-constexpr float OpeningSmoothTime = 0.05f, OpeningSettle = 1.5f, OpeningYaw = 18;
+constexpr float OpeningYaw = 18;
 
 const std::vector<Summoning> WorldSummons = {{"Tomate", 18, 4.3f},   {"Tomate", 205, 4},
                                              {"Carotte", 110, 4.6f}, {"Aubergine", 300, 4.4f},
@@ -312,17 +311,12 @@ Routine DevCapture::CombatOpening() {
     const Opening& opening = _run->opening;
     if (Wanted(opening.id)) {
         _stage->DefaultLights();
-        Follow().offset = opening.offset;
-        Follow().smoothTime = OpeningSmoothTime;
-        for (const Handle<EnemyBrain>& monster : std::vector(EnemyBrain::AliveEnemies())) {
-            if (!monster || Distance(monster->Position(), opening.center) >= opening.killRadius) continue;
-            if (const Handle<Health> health = monster->Object().Get<Health>()) health->TakeDamage(Lethal);
-        }
-        PhotoStage::Teleport(opening.center);
-        co_await RealSeconds(OpeningSettle);
-        for (const Summoning& summon : opening.summons)
-            PhotoStage::Summon(summon.name, opening.center, summon.angle, summon.distance);
-        PhotoStage::Chef().Object().SetRotation(Euler(0, OpeningYaw, 0));
+        co_await PhotoStage::StageFight({.center = opening.center,
+                                         .clearRadius = opening.killRadius,
+                                         .sparesBosses = false,
+                                         .summons = opening.summons,
+                                         .chefYaw = OpeningYaw,
+                                         .followOffset = opening.offset});
         for (int photo = 0; photo < opening.photos; ++photo) {
             const std::string file = fmt::format(fmt::runtime(opening.pattern), photo);
             co_await _stage->Photo(file, opening.wait, nullptr, opening.fov);

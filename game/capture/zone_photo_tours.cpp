@@ -339,16 +339,11 @@ Routine TourRun::Views() {
 
     if (PhotoStage::Wanted("01")) {
         _stage.DefaultLights();
-        if (follow) {
-            follow->offset = {0, 22, -13.5f};
-            follow->smoothTime = 0.05f;
-        }
-        PhotoStage::Clear(FightCenter, 18, true);
-        PhotoStage::Teleport(FightCenter);
-        co_await RealSeconds(1.5f);
-        for (const Summoning& monster : _tour.fight)
-            PhotoStage::Summon(monster.name, FightCenter, monster.angle, monster.distance);
-        PhotoStage::Chef().Object().SetRotation(Euler(0, 18, 0));
+        co_await PhotoStage::StageFight({.center = FightCenter,
+                                         .clearRadius = 18,
+                                         .sparesBosses = true,
+                                         .summons = _tour.fight,
+                                         .chefYaw = 18});
         constexpr std::array<std::string_view, 3> Files{"tmp-01-0.png", "tmp-01-1.png", "01-combat.png"};
         for (std::size_t i = 0; i < Files.size(); ++i)
             co_await _stage.Photo(std::string(Files[i]), 0.35f, nullptr, 50);

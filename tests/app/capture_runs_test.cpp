@@ -166,6 +166,13 @@ const CaptureRunCase Runs[] = {
                                     "11", "12"})),
      true},
     {"LaveCaptureOnlyThePair", "-map lave -capture OUT -lave -only 11", WithSave({"lave-11.png"}), true},
+    {"CimetiereCapture", "-map cimetiere -capture OUT -cimetiere",
+     WithSave(Named("{}.png", {"01-combat-0", "01-combat-1", "01-combat-2", "02-plan-d-ensemble", "03-structures",
+                               "04-cimetiere", "05-pont-et-eau", "06-arene-0", "06-arene-1", "07-camp",
+                               "08-matiere", "09-ambiance", "10-roster", "11-mini-boss", "12-boss"})),
+     true},
+    {"CimetiereCaptureCampFromAbove", "-map cimetiere -capture OUT -cimetiere -only c01", WithSave({"c01.png"}),
+     true},
     {"DevCaptureAnimation", "-map potager -capture OUT -anim", [] {
          std::vector<std::string> files = DirectorTitle();
          for (int frame = 0; frame < 46; ++frame) files.push_back(fmt::format("anim-{:02}.png", frame));

@@ -5,6 +5,7 @@
 #include "content/islands/cimetiere/props.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/cimetiere_atmosphere.h"
+#include "game/capture/cimetiere_capture.h"
 
 namespace pelmora {
 namespace {
@@ -128,7 +129,8 @@ Island CimetiereIsland() {
                            .stars = 0.4f,
                            .seed = 11}},
         .finish = AddHauntings,
-        .addTitle = [](SceneObject& object) { object.Add<CimetiereZone>(); }};
+        .addTitle = [](SceneObject& object) { object.Add<CimetiereZone>(); },
+        .addCapture = [](SceneObject& capture) { capture.Add<CimetiereCapture>(); }};
 }
 
 }  // namespace pelmora

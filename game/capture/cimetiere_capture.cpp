@@ -1,0 +1,292 @@
+#include "game/capture/cimetiere_capture.h"
+
+#include <span>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/maths/rotation.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/render/environment.h"
+#include "engine/render/quality.h"
+#include "engine/scene/scene.h"
+#include "game/capture/exact_switch.h"
+#include "game/capture/photo_stage.h"
+#include "game/play/camera_follow.h"
+#include "game/play/chef/player_vitals.h"
+#include "game/play/health.h"
+#include "game/play/monsters/enemy_brain.h"
+#include "game/play/monsters/spawner.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr RunFrame CimetiereFrame{"CimetiereCapture", "-capture", "", "", ShotNaming::Exact, ""};
+constexpr StageLook CimetiereLook{.logPrefix = "Photo ", .healsChef = true};
+
+struct NightLight {
+    Vec3 sun;
+    Color sunColor;
+    float intensity, fill, rim;
+};
+
+constexpr NightLight Moonlight{{56, 28, 0}, {0.66f, 0.72f, 1}, 1.55f, 0.7f, 0.55f};
+constexpr NightLight LowMoon{{12, 70, 0}, {0.85f, 0.8f, 1}, 2.3f, 0.6f, 0.7f};
+
+constexpr Vec3 Stage{-18, 0, -14};
+constexpr Vec3 FightCenter{2.5f, 0, -8.5f};
+constexpr Vec3 OutOfShot{-40, 0, -22};
+constexpr Vec3 Camp{0, 0, -20};
+
+constexpr Summoning Fight[] = {{"Citrouille-fantôme", 20, 4.2f}, {"Ail vampire", 150, 4.4f},
+                               {"Aubergine momie", 270, 4.6f},   {"Champignon spectre", 330, 7},
+                               {"Poireau squelette", 210, 7.6f}, {"Citrouille-fantôme", 95, 7.6f}};
+
+struct Posed {
+    std::string_view name;
+    Vec3 offset;  ///< From the stage point.
+    float yaw;
+};
+
+constexpr Posed Roster[] = {
+    {"Champignon spectre", {-3.5f, 0, 0}, 180},
+    {"Citrouille-fantôme", {-1.2f, 0, 0}, 180},
+    {"Ail vampire", {1.2f, 0, 0}, 180},
+    {"Aubergine momie", {3.5f, 0, 0}, 180},
+    {"Poireau squelette", {-3.6f, 0, 4.4f}, 180},
+    {"Chou-fleur cerveau", {0, 0, 4.4f}, 180},
+    {"Grande courge sorcière", {3.6f, 0, 4.4f}, 180},
+    {"Noix de coco spectrale", {0, 0, 10.5f}, 180},
+};
+constexpr Posed MiniBossGroup[] = {{"Grande courge sorcière", {0, 0, 0}, 200},
+                                   {"Ail vampire", {2.8f, 0, 3.6f}, 190},
+                                   {"Citrouille-fantôme", {-2.8f, 0, 4.4f}, 170}};
+constexpr Posed TheBoss[] = {{"Noix de coco spectrale", {0, 0, 0}, 185}};
+
+/// A view taken from a fixed camera, with the changes that it makes before its photo.
+struct NightView {
+    std::string_view id;
+    std::string_view file;
+    Vec3 chef;
+    std::optional<float> yaw;
+    const NightLight* light = nullptr;  ///< None keeps the light of the view before.
+    std::optional<Focus> focus;
+    std::optional<float> shadows;
+    std::optional<std::pair<float, float>> fog;  ///< Start and end, put back after the photo.
+    CameraShot camera;
+    float wait = 1;
+    bool moonlightAfter = false;
+};
+
+const NightView EarlyViews[] = {
+    {"02",
+     "02-plan-d-ensemble.png",
+     {0, 0, -26},
+     {},
+     &Moonlight,
+     {},
+     260,
+     {{120, 460}},
+     {{0, 58, -40}, {0, 2, 10}, 58},
+     1.2f},
+    {"03",
+     "03-structures.png",
+     Camp,
+     {},
+     &Moonlight,
+     {},
+     120,
+     {},
+     {{-6.5f, 4.2f, 21.5f}, {-19, 4.2f, 24.6f}, 66},
+     1.2f},
+    {"04", "04-cimetiere.png", Camp, {}, nullptr, {}, {}, {}, {{-19.5f, 6.8f, -9.5f}, {-20, 0.6f, 5}, 58}},
+    {"05",
+     "05-pont-et-eau.png",
+     Camp,
+     {},
+     nullptr,
+     {},
+     {},
+     {},
+     {{6.5f, 3.2f, 2.2f}, {0.3f, 0.8f, 10.5f}, 62}},
+};
+
+const NightView LateViews[] = {
+    {"07",
+     "07-camp.png",
+     {-3, 0, -19},
+     200,
+     nullptr,
+     {},
+     {},
+     {},
+     {{4.5f, 6.5f, -13}, {-4.5f, 0.6f, -23.5f}, 60}},
+    {"08",
+     "08-matiere.png",
+     Camp,
+     {},
+     &LowMoon,
+     Focus{3.6f, 1.6f, 55},
+     {},
+     {},
+     {{-17.6f, 1.5f, -2.2f}, {-20.6f, 0.8f, 1.7f}, 48},
+     1,
+     true},
+    {"09",
+     "09-ambiance.png",
+     Camp,
+     {},
+     nullptr,
+     Focus{18, 1.6f, 50},
+     140,
+     {},
+     {{-1.5f, 2.4f, -16}, {1, 5.2f, 30}, 56}},
+};
+
+const NightView CampFromAbove{
+    "c01", "c01.png", Camp, {}, &Moonlight, {}, {}, {}, {{0, 9, -8}, {0, 0, -24}, 60}};
+
+void Lights(const NightLight& light) {
+    PhotoStage::SetNamedLights(light.sun, light.sunColor, light.intensity, light.fill, light.rim);
+}
+
+/// Without "-only", every view but the extra ones, whose ids start with "c".
+bool Wanted(std::string_view id) {
+    const std::optional<std::string> only = ExactSwitchValue("-only");
+    if (!only) return !id.starts_with('c');
+    return std::ranges::count(Split(*only, ' '), id) > 0;
+}
+
+std::function<void()> Aiming(CameraShot camera, Vec3 offset = {}) {
+    return [camera, offset] {
+        PhotoStage::Aim(PhotoStage::CameraObject(), camera.from + offset, camera.at + offset);
+    };
+}
+
+/// Every live monster leaves the picture: their objects are switched off.
+void PutAwayTheMonsters() {
+    for (const Handle<EnemyBrain>& monster : std::vector(EnemyBrain::AliveEnemies())) {
+        if (monster) monster->Object().SetActive(false);
+    }
+}
+
+}  // namespace
+
+CimetiereCapture::CimetiereCapture() : SceneCapture(CimetiereFrame, "-cimetiere") {}
+
+Routine CimetiereCapture::Views() {
+    ProtectChef();
+    const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
+    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
+    const float shadows = Quality().shadowDistance;
+    const float fogStart = Environment().fog.start, fogEnd = Environment().fog.end;
+    PhotoStage stage(CimetiereLook, Folder(), nullptr, nullptr, nullptr);
+    std::vector<Handle<SceneObject>> made;
+
+    const auto take = [&](const NightView& view) -> Routine {
+        PhotoStage::Teleport(view.chef);
+        if (view.yaw) PhotoStage::Chef().Object().SetRotation(Euler(0, *view.yaw, 0));
+        if (view.light) Lights(*view.light);
+        if (view.focus) PhotoStage::DepthOfField(view.focus);
+        if (view.shadows) Quality().shadowDistance = *view.shadows;
+        if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = *view.fog;
+        std::string file(view.file);
+        std::function<void()> aim = Aiming(view.camera);
+        co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
+        if (view.focus) PhotoStage::DepthOfField(std::nullopt);
+        if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = std::pair(fogStart, fogEnd);
+        if (view.moonlightAfter) Lights(Moonlight);
+    };
+    const auto pose = [&](std::span<const Posed> models) {
+        for (const Posed& model : models) {
+            const Ref<const EnemyDefinition> kind = PhotoStage::Def(model.name);
+            SceneObject& copy = kind->templateObject->Clone(Stage + model.offset, Yaw(model.yaw));
+            if (const Handle<EnemyBrain> brain = copy.Get<EnemyBrain>()) {
+                brain->definition = kind;
+                brain->SetEnabled(false);
+            }
+            if (const Handle<NavigationAgent> agent = copy.Get<NavigationAgent>()) agent->SetEnabled(false);
+            made.push_back(&copy);
+        }
+    };
+    const auto clearMade = [&] {
+        for (const Handle<SceneObject>& model : made) {
+            if (model) model->Destroy();
+        }
+        made.clear();
+    };
+
+    if (Wanted("01")) {
+        Lights(Moonlight);
+        co_await PhotoStage::StageFight({.center = FightCenter,
+                                         .clearRadius = 16,
+                                         .sparesBosses = false,
+                                         .summons = Fight,
+                                         .chefYaw = 20});
+        for (int i = 0; i < 3; ++i) {
+            std::string file = fmt::format("01-combat-{}.png", i);
+            co_await stage.Photo(std::move(file), 0.35f, nullptr, 50);
+        }
+    }
+    if (follow) follow->SetEnabled(false);
+
+    for (const NightView& view : std::span(EarlyViews)) {
+        if (Wanted(view.id)) co_await take(view);
+    }
+    if (Wanted("06")) {
+        PhotoStage::Teleport({0.5f, 0, 8.6f});
+        co_await RealSeconds(2);
+        Handle<EnemyBrain> boss;
+        for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
+            if (monster->definition && monster->definition->rank == EnemyRank::Boss) {
+                boss = monster;
+                break;
+            }
+        }
+        const CameraShot arena{{5.8f, 3.4f, 14.2f}, {0, 4.2f, 22}, 66};
+        const std::function<void()> hold = [boss, arena] {
+            if (boss) boss->Object().SetRotation(LookRotation(Axis::Back));
+            PhotoStage::Aim(PhotoStage::CameraObject(), arena.from, arena.at);
+        };
+        co_await stage.Photo("06-arene-0.png", 0.1f, hold, arena.fov);
+        co_await stage.Photo("06-arene-1.png", 1, hold, arena.fov);
+    }
+    for (const NightView& view : std::span(LateViews)) {
+        if (Wanted(view.id)) co_await take(view);
+    }
+    if (Wanted("10")) {
+        PhotoStage::Teleport(OutOfShot);
+        PutAwayTheMonsters();
+        Lights(Moonlight);
+        pose(Roster);
+        std::function<void()> aim = Aiming({{0, 14, -17}, {0, 1.6f, 5}, 52}, Stage);
+        co_await stage.Photo("10-roster.png", 0.8f, std::move(aim), 52);
+        clearMade();
+    }
+    if (Wanted("11")) {
+        PhotoStage::Teleport(OutOfShot);
+        PutAwayTheMonsters();
+        pose(MiniBossGroup);
+        PhotoStage::DepthOfField(Focus{6.2f, 1.6f, 70});
+        std::function<void()> aim = Aiming({{-1.2f, 2.6f, -5.4f}, {0, 1.9f, 0}, 46}, Stage);
+        co_await stage.Photo("11-mini-boss.png", 0.8f, std::move(aim), 46);
+        PhotoStage::DepthOfField(std::nullopt);
+        clearMade();
+    }
+    if (Wanted("12")) {
+        PhotoStage::Teleport(OutOfShot);
+        PutAwayTheMonsters();
+        pose(TheBoss);
+        PhotoStage::DepthOfField(Focus{11, 2, 60});
+        std::function<void()> aim = Aiming({{3, 2.6f, -12.5f}, {0, 3, 0}, 50}, Stage);
+        co_await stage.Photo("12-boss.png", 0.8f, std::move(aim), 50);
+        PhotoStage::DepthOfField(std::nullopt);
+        clearMade();
+    }
+    if (Wanted(CampFromAbove.id)) co_await take(CampFromAbove);
+    Quality().shadowDistance = shadows;
+}
+
+}  // namespace pelmora
