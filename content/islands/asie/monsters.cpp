@@ -13,11 +13,33 @@ constexpr Color Rice = Color::Hex(0xFFFCF4), Nori = Color::Hex(0x244838), Salmon
 constexpr Color Lacquer = Color::Hex(0xD82C28), Cane = Color::Hex(0xE8C078), Dough = Color::Hex(0xFCECD0);
 constexpr Color Leek = Color::Hex(0x78C840);
 
-Monster Limbed(Monster monster, Color limbs, float shoulders) {
+/// A monster, and the crumbs, grains and folds on it that are too fine for their shadows to show: those would
+/// only cost their triangles again.
+struct Dish {
+    Monster monster;
+    Shape garnish;  ///< In the space that the body is drawn in.
+};
+
+Dish Limbed(Monster monster, Color limbs, float shoulders, const Shape& garnish = {}) {
     monster.legs = {.hip = {0.18f, 0.34f, 0}, .color = limbs, .shoes = Lacquer};
     monster.arms = {.height = shoulders, .length = 0.24f, .color = limbs, .hands = Rice};
-    monster.face.sides = 14;
-    return monster;
+    monster.face.sides = 12;
+    return {monster, garnish};
+}
+
+/// The garnish leans with the body about its waist, as the body does when it is assembled.
+Model Served(const Dish& dish) {
+    const Monster& monster = dish.monster;
+    Model model = Assemble(monster);
+    if (dish.garnish.TriangleCount() == 0) return model;
+    const Vec3 waist{0, 0.4f * monster.body.Extent().max.y, 0};
+    const Quat lean = Euler(-monster.lean, 0, 0);
+    return model.Add({.name = "garnish",
+                      .pivot = (waist - lean * waist) * monster.scale,
+                      .rotation = lean,
+                      .scale = Vec3(monster.scale),
+                      .castsShadow = false},
+                     dish.garnish);
 }
 
 Shape Grains(const Shape& rice, int count, const Region& within) {
@@ -32,28 +54,28 @@ Shape Bun() {
                   {0.1f, 0.86f},
                   {0.13f, 0.97f},
                   {0, 0.94f}},
-                 {.sides = 24})
+                 {.sides = 18})
         .Painted(Plump(Dough, 0.7f));
 }
 
-Monster SleepyMaki() {
+Dish SleepyMaki() {
     const Shape roll = Lathe(
         {{0, 0.2f}, {0.48f, 0.2f}, {0.5f, 0.3f}, {0.5f, 0.6f}, {0.5f, 0.9f}, {0.46f, 0.94f}}, {.steps = 1});
-    const Shape rice = Dome({0.47f, 0.08f, 0.47f}, 14).Painted(Rice);
+    const Shape rice = Dome({0.47f, 0.08f, 0.47f}, 12).Painted(Rice);
     const Shape filling = Block({0.26f, 0.12f, 0.26f}).Painted(Salmon).Moved(-0.07f, 0, 0.04f) +
                           Block({0.15f, 0.12f, 0.2f}).Painted(Leek).Moved(0.14f, 0, -0.02f);
     return Limbed({.body = roll.Painted(Plump(Nori)).Glossy(0.45f),
-                   .trimming = (rice + Grains(rice, 22, Below(0.065f)) + filling).Moved(0, 0.92f, 0),
+                   .trimming = (rice + filling).Moved(0, 0.92f, 0),
                    .face = {.temper = Tempers::Sleepy,
                             .from = {0, 0.6f, 0},
                             .tilt = 8,
                             .skin = Color::Hex(0x508868),
                             .brows = Rice},
                    .lean = 24},
-                  Nori, 0.55f);
+                  Nori, 0.55f, Grains(rice, 22, Below(0.065f)).Moved(0, 0.92f, 0));
 }
 
-Monster Nigiri() {
+Dish Nigiri() {
     const Shape rice =
         Superellipsoid({0.54f, 0.33f, 0.34f}, 0.5f).Painted(Plump(Rice, 0.6f)).Moved(0, 0.52f, 0);
     const Shape slice = Superellipsoid({0.72f, 0.09f, 0.36f}, 0.6f)
@@ -69,7 +91,7 @@ Monster Nigiri() {
                   Nori, 0.45f);
 }
 
-Monster SteamedDumpling() {
+Dish SteamedDumpling() {
     const Shape body = Bun().Moved(0, 0.2f, 0);
     const Shape pleats = Several(9, [&](int i) {
         Polyline fold;
@@ -79,13 +101,12 @@ Monster SteamedDumpling() {
         return Tube(fold, {0.015f, 0.05f, 0.035f}, {.sides = 4, .steps = 1}).Painted(0xF0D0A0);
     });
     return Limbed({.body = body,
-                   .trimming = pleats,
                    .face = {.temper = Tempers::Sly, .from = {0, 0.56f, 0}, .tilt = 20, .skin = Dough},
                    .lean = 20},
-                  Cane, 0.55f);
+                  Cane, 0.55f, pleats);
 }
 
-Monster YakitoriSkewer() {
+Dish YakitoriSkewer() {
     constexpr Color Glaze = Color::Hex(0xC86828);
     const Shape chunk = Superellipsoid({0.38f, 0.3f, 0.28f}, 0.5f, 12).Painted(Plump(Glaze)).Glossy(0.8f);
     const Shape grilled = chunk.PaintedIn(Bands({1, 0.4f, 0}, 0.26f), 0x8C3C18).Scaled({0.8f, 0.55f, 0.8f});
@@ -104,10 +125,10 @@ Monster YakitoriSkewer() {
 }
 
 /// Soft and squat, dusted with powder on top, sitting in a pleated paper cup as a confection does.
-Monster MatchaMochi() {
+Dish MatchaMochi() {
     constexpr Color Matcha = Color::Hex(0xA8D858);
     const Shape body =
-        Lathe({{0, 0.16f}, {0.52f, 0.2f}, {0.62f, 0.44f}, {0.44f, 0.78f}, {0, 0.88f}}, {.sides = 18})
+        Lathe({{0, 0.16f}, {0.52f, 0.2f}, {0.62f, 0.44f}, {0.44f, 0.78f}, {0, 0.88f}}, {.sides = 16})
             .Painted(Topped(Plump(Matcha), 0xEEF8D4, 0.3f))
             .Glossy(0.05f);
     const Shape cup = Lathe({{0.54f, 0.14f}, {0.6f, 0.22f}, {0.7f, 0.36f}, {0.68f, 0.38f}, {0.58f, 0.24f}},
@@ -119,57 +140,53 @@ Monster MatchaMochi() {
     const Shape flower = Leaf({.length = 0.22f, .width = 0.18f, .roundness = 0.8f, .rows = 3})
                              .Painted(Lengthwise({0xF85C98, 0xFFC8E0}))
                              .Ring(5);
-    return Limbed(
-        {.body = body,
-         .trimming = cup + flower.On(body.Top(0.12f, -0.1f)) +
-                     Sprinkled(Disc(0.03f, 5).Moved(0, 0.01f, 0), body.Scatter(18, 1, Above(0.74f))),
-         .face = {.from = {0, 0.48f, 0}, .skin = Matcha}},
-        Nori, 0.45f);
+    return Limbed({.body = body, .trimming = cup, .face = {.from = {0, 0.48f, 0}, .skin = Matcha}}, Nori,
+                  0.45f,
+                  flower.On(body.Top(0.12f, -0.1f)) +
+                      Sprinkled(Disc(0.03f, 5).Moved(0, 0.01f, 0), body.Scatter(18, 1, Above(0.74f))));
 }
 
-Monster TempuraShrimp() {
+Dish TempuraShrimp() {
     constexpr Color Batter = Color::Hex(0xF8B840);
     const Shape body = Tube({{0, 0.52f, 0}, {0, 0.9f, 0}, {0.1f, 1.25f, -0.05f}, {0.36f, 1.46f, -0.08f}},
-                            {0.34f, 0.37f, 0.26f, 0.14f}, {.sides = 14})
+                            {0.34f, 0.37f, 0.26f, 0.14f}, {.sides = 12})
                            .Painted(Plump(Batter));
     const Region offFace = Outside(Ball({0, 0.75f, 0.36f}, 0.38f));
     const Shape fin =
         Ellipsoid({0.12f, 0.3f, 0.05f}, 8).Painted(Upward({0xFF9878, 0xF03020})).Moved(0, 0.28f, 0);
     const Shape tail = Several(3, [&](int i) { return fin.Turned(0, 0, -20 - 38.0f * i); });
-    return Limbed(
-        {.body = body,
-         .trimming = Sprinkled(Dome(Vec3(0.075f), 5).Painted(0xFFD878), body.Scatter(50, 1, offFace)) +
-                     tail.Moved(0.42f, 1.48f, -0.08f),
-         .face = {.temper = Tempers::Manic,
-                  .from = {0, 0.76f, 0},
-                  .tilt = 14,
-                  .eyeRadius = 0.14f,
-                  .skin = Batter},
-         .held = Accessories::Knife(),
-         .lean = 24},
-        Salmon, 0.6f);
+    return Limbed({.body = body,
+                   .trimming = tail.Moved(0.42f, 1.48f, -0.08f),
+                   .face = {.temper = Tempers::Manic,
+                            .from = {0, 0.76f, 0},
+                            .tilt = 14,
+                            .eyeRadius = 0.14f,
+                            .skin = Batter},
+                   .held = Accessories::Knife(),
+                   .lean = 24},
+                  Salmon, 0.6f,
+                  Sprinkled(Dome(Vec3(0.075f), 5).Painted(0xFFD878), body.Scatter(50, 1, offFace)));
 }
 
-Monster GiantSteamer() {
+Dish GiantSteamer() {
     const Shape basket =
         Lathe({{0, 0.27f}, {0.58f, 0.27f}, {0.6f, 0.33f}, {0.6f, 0.6f}, {0.6f, 0.92f}, {0, 0.92f}},
               {.sides = 20, .steps = 1});
-    const Shape hoop = Torus(0.6f, 0.05f, 20, 4).Painted(0xA87038);
-    const Shape lid = Cone(0.58f, 0.2f, 24).Painted(Cane).PaintedIn(Wedges(12), 0xC89850) + hoop;
+    const Shape hoop = Torus(0.6f, 0.05f, 16, 4).Painted(0xA87038);
+    const Shape lid = Cone(0.58f, 0.2f, 18).Painted(Cane).PaintedIn(Wedges(12), 0xC89850) + hoop;
     return Limbed(
         {.body = basket.Painted(Plump(Cane)),
-         .trimming = hoop.Row(2, {0, 0.64f, 0}).Moved(0, 0.62f, 0) +
-                     Bun().Simplified(160).Scaled(0.42f).Moved(0, 0.9f, 0.3f).Ring(3) +
-                     lid.Turned(-50, 0, 0).Moved(0, 1.38f, -0.36f),
+         .trimming =
+             hoop.Row(2, {0, 0.64f, 0}).Moved(0, 0.62f, 0) + lid.Turned(-50, 0, 0).Moved(0, 1.38f, -0.36f),
          .face =
              {.temper = Tempers::Grumpy, .from = {0, 0.63f, 0}, .tilt = 6, .eyeRadius = 0.135f, .skin = Cane},
          .held = Capsule({0, -0.1f, 0}, {0.05f, 0.8f, 0}, 0.025f, 5).Painted(Lacquer).Paired(),
          .lean = 24},
-        Nori, 0.6f);
+        Nori, 0.6f, Bun().Simplified(160).Scaled(0.42f).Moved(0, 0.9f, 0.3f).Ring(3));
 }
 
 /// A neck of noodles that rears from its bowl.
-Monster RamenDragon() {
+Dish RamenDragon() {
     constexpr Color Noodle = Color::Hex(0xFFD058);
     const Shape bowl =
         Lathe({{0, 0.2f}, {0.35f, 0.2f}, {0.68f, 0.42f}, {0.8f, 0.75f}, {0.74f, 0.75f}, {0.7f, 0.62f}},
@@ -188,7 +205,7 @@ Monster RamenDragon() {
             .Painted(i % 2 ? Noodle : Shade(Noodle, 0.4f))
             .Moved(Around(60.0f * i, 0.13f));
     });
-    const Shape head = Ellipsoid({0.42f, 0.34f, 0.36f}, 18).Moved(0, 1.62f, 0.05f) +
+    const Shape head = Ellipsoid({0.42f, 0.34f, 0.36f}, 16).Moved(0, 1.62f, 0.05f) +
                        Superellipsoid({0.3f, 0.18f, 0.28f}, 0.3f).Moved(0, 1.46f, 0.3f);
     const Shape antler =
         Tube({{0.2f, 1.85f, 0}, {0.32f, 2.08f, -0.05f}, {0.3f, 2.3f, -0.1f}}, {0.07f, 0.02f}) +
@@ -205,38 +222,38 @@ Monster RamenDragon() {
     const Shape tail =
         Tube({{-0.4f, 0.65f, -0.2f}, {-0.75f, 1, -0.2f}, {-0.72f, 1.3f, -0.2f}, {-0.92f, 1.55f, -0.2f}},
              {0.14f, 0.03f});
-    return {.body = head.Painted(Plump(Noodle)) + bowl,
-            .trimming = soup.Moved(0, 0.67f, 0) + neck + antler.Painted(Lacquer).Paired() +
-                        whisker.Painted(Rice).Paired() + mane.Moved(0, 1.62f, -0.08f) +
-                        tail.Painted(Plump(Noodle)),
-            .face = {.temper = Tempers::Furious,
-                     .from = {0, 1.6f, 0.05f},
-                     .tilt = 30,
-                     .eyeRadius = 0.13f,
-                     .eyeSpacing = 1.3f,
-                     .mouthDrop = 1.7f,
-                     .skin = Noodle,
-                     .iris = Lacquer,
-                     .brows = Lacquer,
-                     .sides = 24},
-            .legs = {.hip = {0.3f, 0.34f, 0}, .thickness = 0.09f, .color = Noodle, .shoes = Nori},
-            .arms = {.height = 0.58f,
-                     .length = 0.3f,
-                     .thickness = 0.07f,
-                     .spread = 80,
-                     .color = Noodle,
-                     .hands = Noodle},
-            .lean = 12};
+    return {{.body = head.Painted(Plump(Noodle)) + bowl,
+             .trimming = soup.Moved(0, 0.67f, 0) + neck + antler.Painted(Lacquer).Paired() +
+                         whisker.Painted(Rice).Paired() + mane.Moved(0, 1.62f, -0.08f) +
+                         tail.Painted(Plump(Noodle)),
+             .face = {.temper = Tempers::Furious,
+                      .from = {0, 1.6f, 0.05f},
+                      .tilt = 30,
+                      .eyeRadius = 0.13f,
+                      .eyeSpacing = 1.3f,
+                      .mouthDrop = 1.7f,
+                      .skin = Noodle,
+                      .iris = Lacquer,
+                      .brows = Lacquer,
+                      .sides = 20},
+             .legs = {.hip = {0.3f, 0.34f, 0}, .thickness = 0.09f, .color = Noodle, .shoes = Nori},
+             .arms = {.height = 0.58f,
+                      .length = 0.3f,
+                      .thickness = 0.07f,
+                      .spread = 80,
+                      .color = Noodle,
+                      .hands = Noodle},
+             .lean = 12}};
 }
 
 /// The look of a monster scaled to stand this many centimetres tall.
-template <Monster (*Draw)(), int Centimetres>
+template <Dish (*Draw)(), int Centimetres>
 constexpr MonsterLook Look(std::string_view record, std::string_view model, float radius) {
     constexpr float Height = Centimetres / 100.0f;
     const auto make = [] {
-        Monster monster = Draw();
-        monster.scale = Height / Assemble(monster).Extent().max.y;
-        return Assemble(monster);
+        Dish dish = Draw();
+        dish.monster.scale = Height / Served(dish).Extent().max.y;
+        return Served(dish);
     };
     return {record, {model, make}, radius, Height};
 }

@@ -28,8 +28,14 @@ Shape Blade(float length, float width, float rise, const Paint& paint) {
     return Leaf({.length = length, .width = width, .rise = rise, .rows = 2}).Painted(paint);
 }
 
+/// A plant whose flowers or leaves, lying on its crown, cast no shadow: theirs would fall within the crown's
+/// own, and only cost their triangles again.
+Model Flowered(const Shape& plant, const Shape& flowers, float gloss) {
+    return Model(plant.Glossy(gloss)).Add({.name = "flowers", .castsShadow = false}, flowers.Glossy(gloss));
+}
+
 /// A crooked trunk whose boughs each carry a cloud of foliage.
-Shape CloudTree(Vec3 cloud, const Paint& foliage, const Shape& floret, int boughs) {
+Model CloudTree(Vec3 cloud, const Paint& foliage, const Shape& floret, int boughs) {
     Shape wood =
         Tube({{0, -0.1f, 0}, {0.2f, 0.8f, 0}, {-0.1f, 1.6f, 0.1f}, {0, 3, 0}}, {0.36f, 0.2f, 0.1f}, Twig);
     Shape crown = Blob(cloud * 1.15f, 9, 10).Painted(foliage).Moved(0, 3.2f, 0);
@@ -39,8 +45,8 @@ Shape CloudTree(Vec3 cloud, const Paint& foliage, const Shape& floret, int bough
         crown += Blob(cloud * (1 - 0.1f * (i % 3)), i, 8).Painted(foliage).Moved(tip);
     }
     const Region upperSide = [](const Vertex& vertex) { return -vertex.normal.y; };
-    return (wood.Painted(Plump(0x64403C)) + crown + Sprinkled(floret, crown.Scatter(40, 1, upperSide)))
-        .Glossy(0.05f);
+    return Flowered(wood.Painted(Plump(0x64403C)) + crown, Sprinkled(floret, crown.Scatter(40, 1, upperSide)),
+                    0.05f);
 }
 
 /// The same seen from across the garden wall: a crown of a few lumps on a bare trunk.
@@ -91,8 +97,8 @@ Model MakeAzalea() {
     const Paint green = Upward({0x185848, 0x2C8458, 0x58AC60});
     const Shape bush = Blob({0.62f, 0.5f, 0.62f}, 2, 9).Painted(green).Moved(0, 0.3f, 0) +
                        Blob({0.4f, 0.32f, 0.4f}, 3, 7).Painted(green).Moved(0.55f, 0.18f, -0.2f);
-    return (bush + Sprinkled(Flower(0.17f, 0xFFE0F0, 0xFF58A8, 2), bush.Scatter(18, 1, Above(0.3f))))
-        .Glossy(0.1f);
+    return Flowered(bush, Sprinkled(Flower(0.17f, 0xFFE0F0, 0xFF58A8, 2), bush.Scatter(18, 1, Above(0.3f))),
+                    0.1f);
 }
 
 Model MakeTeaBush() {
