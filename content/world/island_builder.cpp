@@ -210,19 +210,19 @@ Routine BuildIsland(Island (*describe)()) {
     start.SetPosition(AtHeight(Camp, 0));
     // Before the session, which reads the save that a capture run may point it at.
     SceneObject& capture = SceneObject::Create("Capture");
-    // A handle: without its switch the director is gone by the time the skies are painted.
-    const Handle<DevCapture> director = island->addCapture ? nullptr : &capture.Add<DevCapture>();
-    if (island->addCapture) island->addCapture(capture);
+    if (island->addCapture) {
+        island->addCapture(capture);
+    } else {
+        capture.Add<DevCapture>();
+    }
     if (skyWork.day) co_await skyWork.day->Finished();
     if (skyWork.dusk) co_await skyWork.dusk->Finished();
     const Skies skies =
         AddLongLivedObjects(island->zone, SkyWork::Sky("CielJour", skyWork.day, island->skies.day),
                             SkyWork::Sky("CielCrépuscule", skyWork.dusk, island->skies.dusk), start);
-    if (director) {
-        director->skyDay = skies.day;
-        director->skyDusk = skies.dusk;
-        director->reflectionProbe = &skies.probe;
-    }
+    // Without its switch the run is gone by the time the skies are painted.
+    if (const Handle<CaptureRun> run = capture.Get<CaptureRun>())
+        run->TakeSkies(skies.day, skies.dusk, &skies.probe);
     if (island->finish) island->finish({ground, decor, skies.day, skies.dusk, skies.probe});
     co_await NextFrame();
     co_await SceneObject::Create("Navigation").Add<NavigationSurface>().Bake();

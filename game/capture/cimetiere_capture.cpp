@@ -44,12 +44,6 @@ constexpr Summoning Fight[] = {{"Citrouille-fantôme", 20, 4.2f}, {"Ail vampire"
                                {"Aubergine momie", 270, 4.6f},   {"Champignon spectre", 330, 7},
                                {"Poireau squelette", 210, 7.6f}, {"Citrouille-fantôme", 95, 7.6f}};
 
-struct Posed {
-    std::string_view name;
-    Vec3 offset;  ///< From the stage point.
-    float yaw;
-};
-
 constexpr Posed Roster[] = {
     {"Champignon spectre", {-3.5f, 0, 0}, 180},
     {"Citrouille-fantôme", {-1.2f, 0, 0}, 180},
@@ -177,11 +171,8 @@ void PutAwayTheMonsters() {
 CimetiereCapture::CimetiereCapture() : SceneCapture(CimetiereFrame, "-cimetiere") {}
 
 Routine CimetiereCapture::Views() {
-    ProtectChef();
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
-    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
-    const float shadows = Quality().shadowDistance;
-    const float fogStart = Environment().fog.start, fogEnd = Environment().fog.end;
+    const KeptRenderSettings kept = KeptRenderSettings::Now();
     PhotoStage stage(CimetiereLook, Folder(), nullptr, nullptr, nullptr);
     std::vector<Handle<SceneObject>> made;
 
@@ -196,28 +187,9 @@ Routine CimetiereCapture::Views() {
         std::function<void()> aim = Aiming(view.camera);
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
         if (view.focus) PhotoStage::DepthOfField(std::nullopt);
-        if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = std::pair(fogStart, fogEnd);
+        if (view.fog) kept.RestoreFog();
         if (view.moonlightAfter) Lights(Moonlight);
     };
-    const auto pose = [&](std::span<const Posed> models) {
-        for (const Posed& model : models) {
-            const Ref<const EnemyDefinition> kind = PhotoStage::Def(model.name);
-            SceneObject& copy = kind->templateObject->Clone(Stage + model.offset, Yaw(model.yaw));
-            if (const Handle<EnemyBrain> brain = copy.Get<EnemyBrain>()) {
-                brain->definition = kind;
-                brain->SetEnabled(false);
-            }
-            if (const Handle<NavigationAgent> agent = copy.Get<NavigationAgent>()) agent->SetEnabled(false);
-            made.push_back(&copy);
-        }
-    };
-    const auto clearMade = [&] {
-        for (const Handle<SceneObject>& model : made) {
-            if (model) model->Destroy();
-        }
-        made.clear();
-    };
-
     if (Wanted("01")) {
         Lights(Moonlight);
         co_await PhotoStage::StageFight({.center = FightCenter,
@@ -225,10 +197,7 @@ Routine CimetiereCapture::Views() {
                                          .sparesBosses = false,
                                          .summons = Fight,
                                          .chefYaw = 20});
-        for (int i = 0; i < 3; ++i) {
-            std::string file = fmt::format("01-combat-{}.png", i);
-            co_await stage.Photo(std::move(file), 0.35f, nullptr, 50);
-        }
+        co_await stage.Photos("01-combat-{}.png", 3, 0.35f, 50);
     }
     if (follow) follow->SetEnabled(false);
 
@@ -260,33 +229,33 @@ Routine CimetiereCapture::Views() {
         PhotoStage::Teleport(OutOfShot);
         PutAwayTheMonsters();
         Lights(Moonlight);
-        pose(Roster);
+        PhotoStage::MakeAll(made, Roster, Stage);
         std::function<void()> aim = Aiming({{0, 14, -17}, {0, 1.6f, 5}, 52}, Stage);
         co_await stage.Photo("10-roster.png", 0.8f, std::move(aim), 52);
-        clearMade();
+        PhotoStage::Forget(made);
     }
     if (Wanted("11")) {
         PhotoStage::Teleport(OutOfShot);
         PutAwayTheMonsters();
-        pose(MiniBossGroup);
+        PhotoStage::MakeAll(made, MiniBossGroup, Stage);
         PhotoStage::DepthOfField(Focus{6.2f, 1.6f, 70});
         std::function<void()> aim = Aiming({{-1.2f, 2.6f, -5.4f}, {0, 1.9f, 0}, 46}, Stage);
         co_await stage.Photo("11-mini-boss.png", 0.8f, std::move(aim), 46);
         PhotoStage::DepthOfField(std::nullopt);
-        clearMade();
+        PhotoStage::Forget(made);
     }
     if (Wanted("12")) {
         PhotoStage::Teleport(OutOfShot);
         PutAwayTheMonsters();
-        pose(TheBoss);
+        PhotoStage::MakeAll(made, TheBoss, Stage);
         PhotoStage::DepthOfField(Focus{11, 2, 60});
         std::function<void()> aim = Aiming({{3, 2.6f, -12.5f}, {0, 3, 0}, 50}, Stage);
         co_await stage.Photo("12-boss.png", 0.8f, std::move(aim), 50);
         PhotoStage::DepthOfField(std::nullopt);
-        clearMade();
+        PhotoStage::Forget(made);
     }
     if (Wanted(CampFromAbove.id)) co_await take(CampFromAbove);
-    Quality().shadowDistance = shadows;
+    Quality().shadowDistance = kept.shadowDistance;
 }
 
 }  // namespace pelmora

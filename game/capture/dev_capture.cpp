@@ -84,11 +84,14 @@ Equipment& Gear() {
 }  // namespace
 
 void DevCapture::PrepareTheFolder() {
-    const std::optional<std::string> folder = ExactSwitchValue(DirectorFrame.folderSwitch);
-    if (!folder) return;
-    RefusePlayersFolder(DirectorFrame, *folder);
-    CreateFolder(DirectorFrame, *folder);
-    FreshSave(DirectorFrame, *folder);
+    for (const std::string_view folderSwitch :
+         {DirectorFrame.folderSwitch, std::string_view("-villeshots")}) {
+        const std::optional<std::string> folder = ExactSwitchValue(folderSwitch);
+        if (!folder) continue;
+        RefusePlayersFolder(DirectorFrame, *folder);
+        CreateFolder(DirectorFrame, *folder);
+        FreshSave(DirectorFrame, *folder);
+    }
 }
 
 void DevCapture::OnCreate() {

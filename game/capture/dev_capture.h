@@ -8,9 +8,6 @@
 
 namespace pelmora {
 
-class Material;
-class ReflectionProbe;
-
 /// The capture director of a zone scene, dormant unless "-capture" names a folder (letter case counts).
 /// Armed, it points the game at a fresh save there and, once started, plays one scripted run of screenshots:
 /// by default the title, the update dialog, play, the menus, loot, the bag, a death and the gallery; or the

@@ -198,19 +198,11 @@ Routine LaveCapture::Write(Bitmap sheet, std::string_view file) {
 LaveCapture::LaveCapture() : SceneCapture(LaveFrame, "-lave") {}
 
 Routine LaveCapture::Views() {
-    ProtectChef();
-    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
     SetAutoAttack(false);
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
-    const float shadows =
-        Quality().shadowDistance > 0 ? Quality().shadowDistance : KeptShadowsWithoutSettings;
-    const float fogStart = Environment().fog.start, fogEnd = Environment().fog.end;
+    KeptRenderSettings kept = KeptRenderSettings::Now();
+    if (kept.shadowDistance <= 0) kept.shadowDistance = KeptShadowsWithoutSettings;
     PhotoStage stage(LaveLook, Folder(), nullptr, nullptr, nullptr);
-    const auto restore = [&] {
-        Environment().fog.start = fogStart;
-        Environment().fog.end = fogEnd;
-        Quality().shadowDistance = shadows;
-    };
 
     if (Wanted("01")) {
         SetLights(Default);
@@ -220,10 +212,7 @@ Routine LaveCapture::Views() {
                                          .summons = Fight,
                                          .chefYaw = 18});
         SetAutoAttack(true);
-        for (int i = 0; i < 3; ++i) {
-            std::string file = fmt::format("lave-01-{}.png", i);
-            co_await stage.Photo(std::move(file), 0.35f, nullptr, 50);
-        }
+        co_await stage.Photos("lave-01-{}.png", 3, 0.35f, 50);
         SetAutoAttack(false);
     }
     if (follow) follow->SetEnabled(false);
@@ -237,7 +226,7 @@ Routine LaveCapture::Views() {
         SetLights(Overview);
         std::function<void()> aim = Aiming({{0, 78, -52}, {0, 6, 20}, 56});
         co_await stage.Photo("lave-02.png", 1.2f, std::move(aim), 56);
-        restore();
+        kept.Restore();
     }
     for (const LaveView& view : std::span(SingleViews)) {
         if (!Wanted(view.id)) continue;
@@ -258,11 +247,11 @@ Routine LaveCapture::Views() {
         Quality().shadowDistance = 200;
         std::function<void()> aim = Aiming({{-14, 5.2f, 0}, {6, 11, 44}, 62});
         co_await stage.Photo("lave-09.png", 1.6f, std::move(aim), 62);
-        restore();
+        kept.Restore();
     }
     SetLights(Default);
     if (Wanted("10") || Wanted("11") || Wanted("12")) co_await Sheets();
-    Quality().shadowDistance = shadows;
+    Quality().shadowDistance = kept.shadowDistance;
 }
 
 Routine LaveCapture::Sheets() {

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/number_text.h"
 #include "base/text.h"
+#include "engine/canvas/canvas.h"
 #include "engine/image/png.h"
 #include "engine/maths/rotation.h"
 #include "engine/navigation/navigation_agent.h"
@@ -14,9 +15,11 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/post/post_profile.h"
 #include "engine/render/post/post_volume.h"
+#include "engine/render/quality.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/log.h"
@@ -47,6 +50,24 @@ Camera& MainCamera() {
 }
 
 }  // namespace
+
+KeptRenderSettings KeptRenderSettings::Now() {
+    return {Quality().shadowDistance, Environment().fog.start, Environment().fog.end};
+}
+
+void KeptRenderSettings::RestoreFog() const {
+    Environment().fog.start = fogStart;
+    Environment().fog.end = fogEnd;
+}
+
+void KeptRenderSettings::Restore() const {
+    RestoreFog();
+    Quality().shadowDistance = shadowDistance;
+}
+
+void PhotoStage::HideTheInterface() {
+    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
+}
 
 PlayerVitals& PhotoStage::Chef() {
     const Handle<PlayerVitals> chef = PlayerVitals::Instance();
@@ -96,6 +117,14 @@ Routine PhotoStage::Photo(std::string name, float wait, std::function<void()> ea
         Log::Info("{}{}{}", _look.logPrefix, name, _look.logSuffix);
     }
     co_await NextFrame();
+}
+
+Routine PhotoStage::Photos(std::string_view pattern, int count, float wait, float fov) {
+    const std::string names(pattern);
+    for (int i = 0; i < count; ++i) {
+        std::string file = fmt::format(fmt::runtime(names), i);
+        co_await Photo(std::move(file), wait, nullptr, fov);
+    }
 }
 
 void PhotoStage::SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim,
@@ -227,6 +256,17 @@ SceneObject& PhotoStage::Make(std::vector<Handle<SceneObject>>& made, std::strin
     if (const Handle<NavigationAgent> agent = model.Get<NavigationAgent>()) agent->SetEnabled(false);
     made.push_back(&model);
     return model;
+}
+
+void PhotoStage::MakeAll(std::vector<Handle<SceneObject>>& made, std::span<const Posed> models, Vec3 stage) {
+    for (const Posed& model : models) Make(made, model.name, stage + model.offset, model.yaw);
+}
+
+void PhotoStage::Forget(std::vector<Handle<SceneObject>>& made) {
+    for (const Handle<SceneObject>& model : made) {
+        if (model) model->Destroy();
+    }
+    made.clear();
 }
 
 Handle<EnemyBrain> PhotoStage::Summon(std::string_view displayName, Vec3 center, float angle,

@@ -50,6 +50,13 @@ struct Summoning {
     float angle, distance;
 };
 
+/// A still model for a photo: a monster's display name, its place from the view's stage point, its yaw.
+struct Posed {
+    std::string_view name;
+    Vec3 offset;
+    float yaw;
+};
+
 /// A fight staged round the chef for the first view of a tour.
 struct StagedFight {
     Vec3 center;
@@ -67,6 +74,17 @@ struct CameraShot {
     float fov;
 };
 
+/// The shadow distance and the fog's reach when a tour starts, for the views that change them for a while.
+struct KeptRenderSettings {
+    float shadowDistance;
+    float fogStart;
+    float fogEnd;
+
+    static KeptRenderSettings Now();
+    void RestoreFog() const;
+    void Restore() const;  ///< The fog and the shadows.
+};
+
 /// The staging of scripted photo tours: portrait photos drawn off screen and written as PNG, the scene's
 /// light for one view, depth of field, the chef moved onto the ground, monsters cleared, posed or summoned by
 /// their display name, the camera aimed, overrides of the cameras read from a file, and views picked by
@@ -81,6 +99,9 @@ public:
     /// Draws the main camera into a photo for `wait` real seconds, calling `each` every frame, then writes
     /// it. An error in writing it is thrown.
     Routine Photo(std::string name, float wait, std::function<void()> each, float fov);
+
+    /// Photos in a row with no action of their own, named by `pattern` from their number.
+    Routine Photos(std::string_view pattern, int count, float wait, float fov);
 
     void SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim, Color fog,
                    bool dusk);
@@ -112,6 +133,15 @@ public:
     /// A still model of a monster, which `made` holds until the view has been taken.
     static SceneObject& Make(std::vector<Handle<SceneObject>>& made, std::string_view displayName, Vec3 at,
                              float yaw);
+
+    /// Still models of each, round the stage point.
+    static void MakeAll(std::vector<Handle<SceneObject>>& made, std::span<const Posed> models, Vec3 stage);
+
+    /// Every interface canvas drawn over the screen is switched off, for the rest of the run.
+    static void HideTheInterface();
+
+    /// Destroys the still models of a view.
+    static void Forget(std::vector<Handle<SceneObject>>& made);
 
     /// A live monster at `distance` from the centre along `angle` degrees, turned towards it.
     static Handle<EnemyBrain> Summon(std::string_view displayName, Vec3 center, float angle, float distance);

@@ -13,6 +13,9 @@
 
 namespace pelmora {
 
+class Material;
+class ReflectionProbe;
+
 /// How a run names the pictures that it writes.
 enum class ShotNaming {
     TagDashName,  ///< "apres-raccord-nord-foret.png"
@@ -68,6 +71,10 @@ public:
 
     /// Starts the tour, once; by default the run starts with its component.
     void Begin();
+
+    /// The zone's day and dusk skies and its reflection probe, for a run whose photos change the sky.
+    virtual void TakeSkies(Ref<Material> /*day*/, Ref<Material> /*dusk*/, Handle<ReflectionProbe> /*probe*/) {
+    }
 
 protected:
     void Start() override;

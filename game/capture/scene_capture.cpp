@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/capture/exact_switch.h"
+#include "game/capture/photo_stage.h"
 #include "game/ui/overlays/title_screen.h"
 #include "game/world/launch/world_mode.h"
 
@@ -27,6 +28,8 @@ Routine SceneCapture::Tour() {
         co_await RealSeconds(TitleFade);
     }
     co_await GameSeconds(Settling);
+    ProtectChef();
+    PhotoStage::HideTheInterface();
     co_await Views();
 }
 

@@ -274,7 +274,7 @@ void DevCapture::BeginStagedRun(const StagedRun& run) {
     _run = &run;
     ProtectChef();
     // A copy: switching a canvas off changes the list of those that run.
-    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
+    PhotoStage::HideTheInterface();
     _stage = std::make_unique<PhotoStage>(DirectorLook, Folder(), skyDay, skyDusk, reflectionProbe);
     if (&run == &WorldRun()) Log::Info("Monde : {} triangles (MeshFilter)", TrianglesShown());
     if (run.savesRenderSettings) {
@@ -295,10 +295,7 @@ void DevCapture::PoseTrio(Vec3 spot) {
 }
 
 void DevCapture::ClearMade() {
-    for (const Handle<SceneObject>& model : _made) {
-        if (model) model->Destroy();
-    }
-    _made.clear();
+    PhotoStage::Forget(_made);
 }
 
 void DevCapture::RestoreFog() {

@@ -36,12 +36,6 @@ struct ViewLight {
     float intensity, fill, rim;
 };
 
-struct Posed {
-    std::string_view name;
-    Vec3 at;
-    float yaw;
-};
-
 /// Four monsters in a row: the j-th stands at x = origin.x + spacing × m and turns by yawStep × m, m = j
 /// - 1.5.
 struct Row {
@@ -314,12 +308,7 @@ private:
         if (_tour.extra == Extra::BonbonsClearings) PhotoStage::Clear(center, radius, false);
     }
 
-    void ClearMade() {
-        for (const Handle<SceneObject>& model : _made) {
-            if (model) model->Destroy();
-        }
-        _made.clear();
-    }
+    void ClearMade() { PhotoStage::Forget(_made); }
 
     const Tour& _tour;
     PhotoStage _stage;
@@ -331,10 +320,9 @@ Routine TourRun::Views() {
     SceneObject::Create(std::string(_tour.godName)).Add<TourGodMode>();
     PlayerVitals::Invulnerable() = true;
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
-    for (const Handle<Canvas>& canvas : Scenes::FindAll<Canvas>()) canvas->SetEnabled(false);
+    PhotoStage::HideTheInterface();
     _stage.ReadCameraFile(_tour.camerasSwitch);
-    const float shadows = Quality().shadowDistance;
-    const float fogStart = Environment().fog.start, fogEnd = Environment().fog.end;
+    const KeptRenderSettings kept = KeptRenderSettings::Now();
     Quality().shadowDistance = TourShadows;
 
     if (PhotoStage::Wanted("01")) {
@@ -357,8 +345,7 @@ Routine TourRun::Views() {
         Environment().fog.end = OverviewFogEnd;
         Quality().shadowDistance = OverviewShadows;
         co_await Photograph(2, "02-plan-d-ensemble.png", 1.2f);
-        Environment().fog.start = fogStart;
-        Environment().fog.end = fogEnd;
+        kept.RestoreFog();
         Quality().shadowDistance = TourShadows;
     }
     if (PhotoStage::Wanted("03")) {
@@ -420,7 +407,7 @@ Routine TourRun::Views() {
             PhotoStage::Make(_made, row.names[j], row.origin + Vec3(row.spacing * m, 0, 0),
                              row.yaw + row.yawStep * m);
         }
-        for (const Posed& model : _tour.placed) PhotoStage::Make(_made, model.name, model.at, model.yaw);
+        PhotoStage::MakeAll(_made, _tour.placed, Vec3(0));
         co_await Photograph(10, "10-roster.png", 0.8f);
         ClearMade();
     }
@@ -440,7 +427,7 @@ Routine TourRun::Views() {
         co_await RealSeconds(2);
         co_await Photograph(12, "12-boss.png", 1, Boss());
     }
-    Quality().shadowDistance = shadows;
+    Quality().shadowDistance = kept.shadowDistance;
 }
 
 }  // namespace

@@ -173,6 +173,15 @@ const CaptureRunCase Runs[] = {
      true},
     {"CimetiereCaptureCampFromAbove", "-map cimetiere -capture OUT -cimetiere -only c01", WithSave({"c01.png"}),
      true},
+    {"MapVilleCapture", "-map ville -villeshots OUT", [] {
+         auto files = WithSave(Named("ville-{}.png", {"01-0", "01-1", "01-2", "02", "03", "04", "05", "06-0",
+                                                      "06-1", "07", "08", "09", "10", "11", "12"}));
+         for (const char* kind : {"Cornet_de_frites", "Hot-dog", "Canette_de_soda", "Tranche_de_pizza", "Donut_glacé",
+                                  "Kebab_géant", "Club_sandwich", "Maxi_Burger_Roi"})
+             files.push_back(fmt::format("ville-g-{}.png", kind));
+         return files;
+     }(),
+     true},
     {"DevCaptureAnimation", "-map potager -capture OUT -anim", [] {
          std::vector<std::string> files = DirectorTitle();
          for (int frame = 0; frame < 46; ++frame) files.push_back(fmt::format("anim-{:02}.png", frame));
@@ -302,6 +311,7 @@ TEST(CaptureRuns, RefuseWhatWouldHarmThePlayerOrWriteElsewhere) {
         {"-sable-shots /proc/self/tour", "inutilisable"},
         {"-ville-capture HOME/.local/share/pelmora/", "dossier des sauvegardes"},
         {"-map potager -capture HOME/.local/share/pelmora", "dossier des sauvegardes"},
+        {"-map ville -villeshots HOME/.local/share/pelmora", "dossier des sauvegardes"},
     };
     for (auto [switches, why] : refusals) {
         RealProgram program;

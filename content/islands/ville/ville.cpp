@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/map_ville_zone.h"
+#include "game/capture/ville_capture.h"
 #include "game/world/fitting/zone_contract.h"
 
 namespace pelmora {
@@ -119,6 +120,7 @@ Island VilleIsland() {
                            .cloudShade = Color::Hex(0x6C4C88)}},
         .finish = AddTownLife,
         .addTitle = [](SceneObject&) {},
+        .addCapture = [](SceneObject& capture) { capture.Add<MapVilleCapture>(); },
         .addContract = [](SceneObject& object) -> ZoneContract& { return object.Add<VilleZoneContract>(); }};
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/capture/photo_stage.h"
+#include "game/capture/scene_capture.h"
+
+namespace pelmora {
+
+/// Ville's photo tour, dormant unless "-villeshots" names a folder: a staged fight, the town and its
+/// landmarks, a dusk view in neon, the roster, the elites, the boss and a gallery of each kind, written as
+/// portrait photos. "-only" keeps some views ("g" is the gallery). Then it quits.
+class MapVilleCapture final : public SceneCapture {
+public:
+    MapVilleCapture();
+
+    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) override {
+        _skyDay = std::move(day);
+        _skyDusk = std::move(dusk);
+        _probe = probe;
+    }
+
+private:
+    Routine Views() override;
+    Routine Gallery(PhotoStage& stage);
+
+    Ref<Material> _skyDay;
+    Ref<Material> _skyDusk;
+    Handle<ReflectionProbe> _probe;
+    std::vector<Handle<SceneObject>> _made;
+};
+
+}  // namespace pelmora
