@@ -148,9 +148,7 @@ void Lights(const NightLight& light) {
 
 /// Without "-only", every view but the extra ones, whose ids start with "c".
 bool Wanted(std::string_view id) {
-    const std::optional<std::string> only = ExactSwitchValue("-only");
-    if (!only) return !id.starts_with('c');
-    return std::ranges::count(Split(*only, ' '), id) > 0;
+    return OnlyNames(id).value_or(!id.starts_with('c'));
 }
 
 std::function<void()> Aiming(CameraShot camera, Vec3 offset = {}) {
@@ -207,13 +205,7 @@ Routine CimetiereCapture::Views() {
     if (Wanted("06")) {
         PhotoStage::Teleport({0.5f, 0, 8.6f});
         co_await RealSeconds(2);
-        Handle<EnemyBrain> boss;
-        for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
-            if (monster->definition && monster->definition->rank == EnemyRank::Boss) {
-                boss = monster;
-                break;
-            }
-        }
+        const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
         const CameraShot arena{{5.8f, 3.4f, 14.2f}, {0, 4.2f, 22}, 66};
         const std::function<void()> hold = [boss, arena] {
             if (boss) boss->Object().SetRotation(LookRotation(Axis::Back));

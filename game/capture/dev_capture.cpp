@@ -101,17 +101,6 @@ void DevCapture::OnCreate() {
     Configure(DirectorFrame, {.folder = *folder});
 }
 
-Routine DevCapture::Snap(std::string_view file, float wait, bool realTime) {
-    const std::string name(file);
-    if (realTime) {
-        co_await RealSeconds(wait);
-    } else {
-        co_await GameSeconds(wait);
-    }
-    co_await EndOfFrame();
-    Capture::SaveScreen(PathOf(name));
-}
-
 Routine DevCapture::Tour() {
     co_await NextFrame();
     co_await TitleAndUpdate();

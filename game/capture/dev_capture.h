@@ -39,9 +39,6 @@ private:
     void OnCreate() override;
     Routine Tour() override;
 
-    /// A capture of the screen at its own size; the wait is in real or in game seconds.
-    Routine Snap(std::string_view file, float wait, bool realTime);
-
     Routine TitleAndUpdate();
     Routine ScreenRun();
     Routine Gallery();

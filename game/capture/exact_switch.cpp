@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/platform/application.h"
 
 namespace pelmora {
@@ -15,6 +16,12 @@ std::optional<std::string> ExactSwitchValue(std::string_view name) {
 
 bool HasExactSwitch(std::string_view name) {
     return std::ranges::count(Application::Arguments(), name) > 0;
+}
+
+std::optional<bool> OnlyNames(std::string_view view) {
+    const std::optional<std::string> only = ExactSwitchValue("-only");
+    if (!only) return std::nullopt;
+    return std::ranges::count(Split(*only, ' '), view) > 0;
 }
 
 }  // namespace pelmora

@@ -11,4 +11,8 @@ std::optional<std::string> ExactSwitchValue(std::string_view name);
 
 bool HasExactSwitch(std::string_view name);
 
+/// Whether "-only", split at single spaces, names the view; none when it is absent or last. An empty value
+/// names no view.
+std::optional<bool> OnlyNames(std::string_view view);
+
 }  // namespace pelmora

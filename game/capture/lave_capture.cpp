@@ -111,8 +111,7 @@ void SetLights(const LaveLight& light) {
 
 /// The selection of "-only", split at single spaces: an empty value selects nothing.
 bool Wanted(std::string_view id) {
-    const std::optional<std::string> only = ExactSwitchValue("-only");
-    return !only || std::ranges::count(Split(*only, ' '), id) > 0;
+    return OnlyNames(id).value_or(true);
 }
 
 std::function<void()> Aiming(CameraShot camera) {

@@ -39,7 +39,7 @@ namespace {
 constexpr float RayTop = 60, RayLength = 120, AboveGround = 0.05f;
 constexpr float Lethal = 1e9f;
 constexpr float PhotoHeal = 100000;
-constexpr float FollowSmoothTime = 0.05f, FightSettle = 1.5f;
+constexpr float FollowSmoothTime = 0.05f;
 constexpr Vec3 FrozenBossPlace{0, 0, 21};
 constexpr std::size_t CameraFields = 8;
 
@@ -286,10 +286,17 @@ Routine PhotoStage::StageFight(StagedFight fight) {
     follow->smoothTime = FollowSmoothTime;
     Clear(fight.center, fight.clearRadius, fight.sparesBosses);
     Teleport(fight.center);
-    co_await RealSeconds(FightSettle);
+    co_await RealSeconds(fight.settleSeconds);
     for (const Summoning& monster : fight.summons)
         Summon(monster.name, fight.center, monster.angle, monster.distance);
     Chef().Object().SetRotation(Euler(0, fight.chefYaw, 0));
+}
+
+Handle<EnemyBrain> PhotoStage::FirstBoss() {
+    for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
+        if (monster->definition && monster->definition->rank == EnemyRank::Boss) return monster;
+    }
+    return nullptr;
 }
 
 void PhotoStage::Freeze(Handle<EnemyBrain> boss) {

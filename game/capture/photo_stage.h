@@ -65,6 +65,7 @@ struct StagedFight {
     std::span<const Summoning> summons;
     float chefYaw;
     Vec3 followOffset{0, 22, -13.5f};  ///< Of the camera, which goes on framing the chef.
+    float settleSeconds = 1.5f;        ///< Real seconds between the chef's arrival and the monsters'.
 };
 
 /// Where a view's camera stands, what it looks at and its vertical field of view in degrees.
@@ -149,6 +150,9 @@ public:
     /// Clears round the centre, puts the chef there and, a moment later, the monsters round him, facing him.
     /// Throws without a follow camera.
     static Routine StageFight(StagedFight fight);
+
+    /// The first live monster of the boss's rank, or none.
+    static Handle<EnemyBrain> FirstBoss();
 
     /// Takes the monster out of the fight and parks it in its arena.
     static void Freeze(Handle<EnemyBrain> boss);

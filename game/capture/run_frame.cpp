@@ -214,6 +214,17 @@ Routine CaptureRun::Shot(std::string_view name, float wait) {
     Say(view);
 }
 
+Routine CaptureRun::Snap(std::string_view file, float wait, bool realTime) {
+    const std::string name(file);
+    if (realTime) {
+        co_await RealSeconds(wait);
+    } else {
+        co_await GameSeconds(wait);
+    }
+    co_await EndOfFrame();
+    Capture::SaveScreen(PathOf(name));
+}
+
 void CaptureRun::Fail(std::string_view why) {
     Log::Error("{}{}", _frame->logPrefix, why);
     Application::Quit(1);

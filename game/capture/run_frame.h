@@ -97,6 +97,10 @@ protected:
     /// A capture of the screen at twice its size, `wait` real seconds from now, then the run's pause.
     Routine Shot(std::string_view name, float wait);
 
+    /// A capture of the screen at its own size, interface included, without a log line; the wait is in real
+    /// or in game seconds.
+    Routine Snap(std::string_view file, float wait, bool realTime);
+
     /// Logs, and makes the run's exit status 1.
     void Fail(std::string_view why);
 

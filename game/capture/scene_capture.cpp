@@ -17,7 +17,8 @@ constexpr float TitleFade = 0.4f, Settling = 0.5f;
 void SceneCapture::OnCreate() {
     const std::optional<std::string> folder = ExactSwitchValue(_frame.folderSwitch);
     // A copy that streams into the world is not the scene that the run was asked of.
-    if (!folder || !HasExactSwitch(_tourSwitch) || WorldMode::IsDuplicate(*this)) return Destroy();
+    const bool asked = _tourSwitch.empty() || HasExactSwitch(_tourSwitch);
+    if (!folder || !asked || WorldMode::IsDuplicate(*this)) return Destroy();
     Configure(_frame, {.folder = *folder});
 }
 

@@ -79,13 +79,6 @@ constexpr float TrioYaws[] = {190, 20, 340};
 constexpr Vec3 TrioCamera{1.4f, 1.2f, -5.2f}, TrioTarget{0, 0.95f, 0};
 constexpr Focus TrioFocus{5.7f, 1.3f, 85};
 
-Handle<EnemyBrain> FirstBoss() {
-    for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
-        if (monster->definition && monster->definition->rank == EnemyRank::Boss) return monster;
-    }
-    return nullptr;
-}
-
 CameraFollow& Follow() {
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>(Inactive::Include);
     if (!follow) throw std::runtime_error("pas de caméra qui suit le chef");
@@ -361,7 +354,7 @@ Routine DevCapture::Showcase() {
         PhotoStage::DepthOfField(std::nullopt);
         PhotoStage::Teleport({0.5f, 0, 11.5f});
         co_await RealSeconds(2.2f);
-        const Handle<EnemyBrain> boss = FirstBoss();
+        const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
         co_await _stage->Photo("showcase-05-0.png", 0.1f, WatchingTheBoss(boss), 56);
         co_await _stage->Photo("showcase-05-1.png", 1.2f, WatchingTheBoss(boss), 56);
     }
@@ -420,7 +413,7 @@ Routine DevCapture::World() {
         Light(L2);
         PhotoStage::Teleport(OnTheBridge);
         co_await RealSeconds(2);
-        const Handle<EnemyBrain> boss = FirstBoss();
+        const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
         const auto hold = HoldingTheBoss(boss, {5.2f, 3.6f, 0.2f}, {-0.3f, 3.4f, 21});
         co_await _stage->Photo("monde-06-0.png", 0.1f, hold, 66);
         co_await _stage->Photo("monde-06-1.png", 1, hold, 66);
@@ -554,8 +547,8 @@ Routine DevCapture::ChefAndTrees() {
         Light(L2);
         PhotoStage::Teleport(OnTheBridge);
         co_await RealSeconds(2);
-        co_await _stage->Photo("a08.png", 1,
-                               HoldingTheBoss(FirstBoss(), {5.2f, 3.6f, 0.2f}, {-0.3f, 3.4f, 21}), 66);
+        co_await _stage->Photo(
+            "a08.png", 1, HoldingTheBoss(PhotoStage::FirstBoss(), {5.2f, 3.6f, 0.2f}, {-0.3f, 3.4f, 21}), 66);
     }
     if (Wanted("a09")) {
         co_await DuskView("a09.png");
@@ -566,7 +559,7 @@ Routine DevCapture::ChefAndTrees() {
         co_await RealSeconds(1.5f);
         PhotoStage::Clear({0, 0, 14}, 40, true);
         PhotoStage::Teleport({0.5f, 0, 0.5f});
-        const Handle<EnemyBrain> boss = FirstBoss();
+        const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
         constexpr std::string_view Row[] = {"Tomate", "Carotte", "Aubergine", "Poivron", "Chou"};
         std::vector<Handle<SceneObject>> row;
         for (std::size_t i = 0; i < std::size(Row); ++i) {
@@ -596,7 +589,7 @@ Routine DevCapture::ChefAndTrees() {
         co_await RealSeconds(1.5f);
         PhotoStage::Clear({0, 0, 14}, 40, true);
         PhotoStage::Teleport({0.5f, 0, 0.5f});
-        const Handle<EnemyBrain> boss = FirstBoss();
+        const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
         PhotoStage::Make(_made, "Tomate", {-1.6f, 0, 11.9f}, 192);
         PhotoStage::Make(_made, "Carotte", {0.05f, 0, 10.2f}, 182);
         PhotoStage::Make(_made, "Aubergine", {1.7f, 0, 11.9f}, 170);

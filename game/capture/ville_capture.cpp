@@ -82,8 +82,7 @@ constexpr std::string_view GalleryNames[] = {"Cornet de frites", "Hot-dog",     
 
 /// Without "-only", every view and the gallery; an empty value selects nothing.
 bool Wanted(std::string_view id) {
-    const std::optional<std::string> only = ExactSwitchValue("-only");
-    return !only || std::ranges::count(Split(*only, ' '), id) > 0;
+    return OnlyNames(id).value_or(true);
 }
 
 void KillAll() {
@@ -151,13 +150,7 @@ Routine MapVilleCapture::Views() {
     if (Wanted("06")) {
         PhotoStage::Teleport({0.5f, 0, 11.6f});
         co_await RealSeconds(2);
-        Handle<EnemyBrain> boss;
-        for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
-            if (monster->definition && monster->definition->rank == EnemyRank::Boss) {
-                boss = monster;
-                break;
-            }
-        }
+        const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
         const std::function<void()> hold = [boss] {
             if (boss) boss->Object().SetRotation(LookRotation(Axis::Back));
             PhotoStage::Aim(PhotoStage::CameraObject(), {5.2f, 4.2f, 6.2f}, {0, 3, 21});

@@ -258,13 +258,6 @@ const std::vector<Tour>& Tours() {
     return tours;
 }
 
-Handle<EnemyBrain> FirstBoss() {
-    for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
-        if (monster->definition && monster->definition->rank == EnemyRank::Boss) return monster;
-    }
-    return nullptr;
-}
-
 /// One tour as it runs: the stage, the cameras after the overrides, and what the views leave behind.
 class TourRun {
 public:
@@ -298,8 +291,8 @@ private:
     /// The boss of the arena. In Foret it is held still at its place, and the same boss is found again later
     /// although it has left the fight.
     Handle<EnemyBrain> Boss() {
-        if (_tour.extra != Extra::ForetFrozenBoss) return FirstBoss();
-        if (!_boss) _boss = FirstBoss();
+        if (_tour.extra != Extra::ForetFrozenBoss) return PhotoStage::FirstBoss();
+        if (!_boss) _boss = PhotoStage::FirstBoss();
         PhotoStage::Freeze(_boss);
         return _boss;
     }

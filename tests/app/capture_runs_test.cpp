@@ -182,6 +182,14 @@ const CaptureRunCase Runs[] = {
          return files;
      }(),
      true},
+    {"MapSableCaptureScreens", "-map sable -capture OUT",
+     WithSave(Named("{}.png", {"0-titre", "1-banniere", "2-jeu", "3-combat", "4-vers-l-arene", "5-carte"}))},
+    {"MapSableCapturePhotos", "-map sable -capture OUT -sablephotos",
+     WithSave(Named("{}.png", {"01-combat", "02-plan-d-ensemble", "03-village-et-ruines", "04-oasis-et-palmiers",
+                               "05-oued-pont-et-canyon", "06-arene-du-boss", "07-camp-du-chef",
+                               "08-gres-lumiere-rasante", "09-ambiance", "10-roster-des-monstres", "11-mini-boss",
+                               "12-ananas-pharaon"})),
+     true},
     {"DevCaptureAnimation", "-map potager -capture OUT -anim", [] {
          std::vector<std::string> files = DirectorTitle();
          for (int frame = 0; frame < 46; ++frame) files.push_back(fmt::format("anim-{:02}.png", frame));

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/ambience.h"
 #include "game/atmosphere/zones/map_sable_zone.h"
+#include "game/capture/sable_capture.h"
 
 namespace pelmora {
 namespace {
@@ -134,6 +135,7 @@ Island SableIsland() {
                            .seed = 8}},
         .finish = AddAtmosphere,
         .addTitle = [](SceneObject&) {},  // `MapSableZone` claims the title.
+        .addCapture = [](SceneObject& capture) { capture.Add<MapSableCapture>(); },
     };
 }
 
