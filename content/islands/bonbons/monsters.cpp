@@ -12,7 +12,7 @@ using namespace Bonbons;
 
 Monster GummyBear() {
     constexpr Color Jelly = Color::Hex(0x30C848), Pale = Color::Hex(0xA8F080);
-    const Shape head = Ellipsoid({0.42f, 0.35f, 0.35f}, 14).Moved(0, 0.95f, 0);
+    const Shape head = Ellipsoid({0.42f, 0.35f, 0.35f}, 12).Moved(0, 0.95f, 0);
     const Shape belly = Ellipsoid({0.36f, 0.36f, 0.31f}, 10).Moved(0, 0.48f, 0);
     const Shape ear = Ellipsoid({0.16f, 0.16f, 0.09f}, 8).Painted(Jelly) +
                       Ellipsoid({0.09f, 0.09f, 0.05f}, 6).Moved(0, 0, 0.06f).Painted(Pale);
@@ -25,7 +25,7 @@ Monster GummyBear() {
                      .eyeRadius = 0.115f,
                      .mouthDrop = 1.6f,
                      .skin = Jelly,
-                     .sides = 14},
+                     .sides = 12},
             .legs = {.hip = {0.19f, 0.3f, 0}, .thickness = 0.09f, .color = Jelly, .shoes = Jelly},
             .arms = {.height = 0.58f,
                      .length = 0.2f,
@@ -43,13 +43,14 @@ Monster Marshmallow() {
                               {0.45f, 0.65f},
                               {0.48f, 0.96f},
                               {0.4f, 1.06f},
-                              {0, 1.07f}});
+                              {0, 1.07f}},
+                             {.sides = 14});
     const Shape nightcap = Tube({{0, 1, 0}, {0.05f, 1.25f, 0}, {0.3f, 1.35f, 0}, {0.48f, 1.2f, 0}},
                                 {0.26f, 0.13f, 0.04f}, {.sides = 8, .steps = 2, .ends = TubeEnds::Open});
     return {.body = body.Painted(Plump(Cream, 0.6f)).PaintedIn(Below(0.38f), Sky).Glossy(0.1f),
             .trimming = (nightcap.Painted(Plump(Sky)) + Sphere(0.09f, 6).Moved(0.5f, 1.17f, 0).Painted(Lemon))
                             .Moved(0.06f, 0, -0.08f),
-            .face = {.temper = Tempers::Sleepy, .from = {0, 0.66f, 0}, .tilt = 14, .skin = Rose, .sides = 14},
+            .face = {.temper = Tempers::Sleepy, .from = {0, 0.66f, 0}, .tilt = 14, .skin = Rose, .sides = 12},
             .legs = {.color = Cream, .shoes = Sky},
             .arms = {.color = Cream, .hands = Cream},
             .lean = 26};
@@ -76,18 +77,18 @@ Monster CandyCane() {
 
 Monster Macaron() {
     const Shape shell =
-        Lathe({{0, 0}, {0.56f, 0.02f}, {0.58f, 0.16f}, {0.4f, 0.4f}, {0, 0.48f}}, {.sides = 14});
-    const Shape feet = Torus(0.55f, 0.06f, 14, 3).Ribbed(7, 0.06f).Row(2, {0, 0.2f, 0}).Moved(0, 0.5f, 0);
+        Lathe({{0, 0}, {0.56f, 0.02f}, {0.58f, 0.16f}, {0.4f, 0.4f}, {0, 0.48f}}, {.sides = 12});
+    const Shape feet = Torus(0.55f, 0.06f, 12, 3).Ribbed(7, 0.06f).Row(2, {0, 0.2f, 0}).Moved(0, 0.5f, 0);
     return {.body = shell.Moved(0, 0.6f, 0).Painted(Plump(Violet)),
             .trimming = (feet + Ellipsoid({0.57f, 0.16f, 0.57f}).Moved(0, 0.33f, 0)).Painted(Plump(Violet)) +
-                        Cylinder(0.55f, 0.2f, 0.02f, 14).Moved(0, 0.4f, 0).Painted(Cream) +
+                        Cylinder(0.55f, 0.2f, 0.02f, 12).Moved(0, 0.4f, 0).Painted(Cream) +
                         Cherry(0.13f).Moved(0, 1.05f, -0.1f),
             .face = {.temper = Tempers::Haughty,
                      .from = {0, 0.7f, 0},
                      .tilt = 32,
                      .eyeRadius = 0.13f,
                      .skin = Violet,
-                     .sides = 14},
+                     .sides = 12},
             .legs = {.color = Cream, .shoes = Cocoa},
             .arms = {.height = 0.7f, .color = Violet, .hands = Cream},
             .lean = 12};
@@ -104,7 +105,7 @@ Monster Cupcake() {
                      .tilt = 12,
                      .eyeRadius = 0.125f,
                      .skin = Ginger,
-                     .sides = 14},
+                     .sides = 12},
             .legs = {.color = Ginger, .shoes = Berry},
             .arms = {.height = 0.66f, .color = Ginger, .hands = Cream},
             .lean = 28};
@@ -127,15 +128,19 @@ Monster ChocolateBar() {
         .trimming = squares.Glossy(0.6f) + foil.Glossy(0.85f) +
                     Block({1, 0.32f, 0.36f}).Moved(0, 0.22f, 0).Painted(Plump(Berry)) +
                     Ellipsoid({0.26f, 0.09f, 0.03f}, 8).Moved(0, 0.37f, 0.18f).Painted(Lemon),
-        .face =
-            {.temper = Tempers::Grumpy, .from = {0, 0.93f, 0}, .tilt = 8, .eyeRadius = 0.135f, .skin = Milk},
+        .face = {.temper = Tempers::Grumpy,
+                 .from = {0, 0.93f, 0},
+                 .tilt = 8,
+                 .eyeRadius = 0.135f,
+                 .skin = Milk,
+                 .sides = 14},
         .legs = {.color = Cocoa, .shoes = Berry},
         .arms = {.height = 0.8f, .thickness = 0.07f, .color = Milk, .hands = Cream},
         .lean = 30};
 }
 
 Monster GiantEclair() {
-    const Shape bun = Superellipsoid({0.36f, 0.72f, 0.27f}, 0.35f, 20).Moved(0, 0.92f, 0);
+    const Shape bun = Superellipsoid({0.36f, 0.72f, 0.27f}, 0.35f, 16).Moved(0, 0.92f, 0);
     const Shape filling = Sphere(0.1f, 6).Row(6, {0, 0.17f, 0}).Moved(0.35f, 0.92f, -0.04f).Paired();
     const Shape drizzle = Several(3, [&](int i) {
         const float y = 1.3f + 0.1f * i;
@@ -152,7 +157,8 @@ Monster GiantEclair() {
                      .tilt = 12,
                      .eyeRadius = 0.13f,
                      .skin = Ginger,
-                     .brows = Cream},
+                     .brows = Cream,
+                     .sides = 14},
             .legs = {.hip = {0.15f, 0.35f, 0}, .color = Biscuit, .shoes = Cocoa},
             .arms = {.height = 0.8f, .color = Biscuit, .hands = Cream},
             .held = Accessories::WoodenSpoon(),

@@ -49,12 +49,15 @@ Shape Swirl(Color first, Color second, int rows = 6) {
 
 /// The sweet is tipped half way up towards its front: its face reads round both from the play camera above
 /// and from eye level, where a sweet lying flat would hover like a plate over a stick too thin to see.
-Shape Lollipop(Color first, Color second) {
+/// The front face alone casts the sweet's shadow: its back and the bow add nothing to its outline.
+Model Lollipop(Color first, Color second) {
+    const auto tipped = [](const Shape& face) { return face.Turned(52, 0, 0).Moved(0, 2.3f, 0.05f); };
     // Swirled on both faces, since the cameras see some of them from behind.
-    const Shape sweet = Swirl(first, second) + Swirl(second, first, 3).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
+    const Shape back = Swirl(second, first, 3).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
     const Shape bow = Cone(0.18f, 0.38f, 5).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
-    return Cylinder(0.11f, 2.2f, 0.03f, 7).Painted(Upward({0xE8DCD0, 0xFFFAF0})) + bow.Glossy(0.5f) +
-           sweet.Turned(52, 0, 0).Moved(0, 2.3f, 0.05f);
+    return Model(Cylinder(0.11f, 2.2f, 0.03f, 7).Painted(Upward({0xE8DCD0, 0xFFFAF0})) +
+                 tipped(Swirl(first, second)))
+        .Add({.name = "back", .castsShadow = false}, bow.Glossy(0.5f) + tipped(back));
 }
 
 const std::vector<Paint> BlueFloss{0x7CA8F4, 0xA8DCFF, 0xF0FCFF}, PinkFloss{0xE884C8, 0xFFB8E0, 0xFFF0F8};
@@ -138,10 +141,11 @@ Model MakeSugarFlowers() {
                  Leaf({.length = 0.42f, .width = 0.22f, .rows = 2}).Painted(Mint).Ring(3));
 }
 
+/// Its sprinkles lie flat on the icing and cast no shadow of their own.
 Model MakeDoughnut() {
     const Shape ring = Torus(0.68f, 0.36f, 14, 7).Moved(0, 0.32f, 0);
-    return ring.Painted(Plump(Biscuit)).PaintedIn(Dripping(0.45f, 0.06f, 5), Cocoa).Glossy(0.6f) +
-           Sprinkles(ring, 0.56f, 16, 0.2f);
+    return Model(ring.Painted(Plump(Biscuit)).PaintedIn(Dripping(0.45f, 0.06f, 5), Cocoa).Glossy(0.6f))
+        .Add({.name = "sprinkles", .castsShadow = false}, Sprinkles(ring, 0.56f, 16, 0.2f));
 }
 
 Model MakeGiantCupcake() {
@@ -219,8 +223,14 @@ Model MakeCakeCliff() {
         .WithoutShadow();
 }
 
-/// One side of a roof whose ridge runs along x: icing, with rows of sweets.
+/// One side of a roof whose ridge runs along x: a slab of chocolate with its edges piped in cream.
 Shape RoofSlope() {
+    const Shape piping = Block({0.22f, 0.26f, 1.9f}).Moved(1.95f, 0, 0.95f).Paired().Painted(Cream);
+    return (Block({3.9f, 0.18f, 1.9f}).Moved(0, 0, 0.95f).Painted(Cocoa) + piping).Turned(38, 0, 0);
+}
+
+/// The rows of sweets on a slope of the roof, and the icing that scallops its eave.
+Shape RoofSweets() {
     const Shape tiles = Several(12, [](int i) {
         return Dome({0.25f, 0.14f, 0.25f}, 5)
             .Painted(Flavour(i))
@@ -229,9 +239,7 @@ Shape RoofSlope() {
     });
     const Shape scallops =
         Dome({0.27f, 0.2f, 0.25f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 0, 1.9f).Painted(Cream);
-    const Shape piping = Block({0.22f, 0.26f, 1.9f}).Moved(1.95f, 0, 0.95f).Paired().Painted(Cream);
-    return (Block({3.9f, 0.18f, 1.9f}).Moved(0, 0, 0.95f).Painted(Cocoa) + tiles + scallops + piping)
-        .Turned(38, 0, 0);
+    return (tiles + scallops).Turned(38, 0, 0);
 }
 
 Shape Doorway() {
@@ -239,17 +247,20 @@ Shape Doorway() {
            Tube(Arc(0.48f, 0, 180, 6), 0.07f, {.sides = 4, .steps = 1}).Scaled({1, 2.5f, 1}).Painted(Cream);
 }
 
+/// The sweets that stud it lie flat on its walls and roof, so only its bulk casts a shadow.
 Model MakeHouse() {
     const Outline gable{{-1.25f, 0}, {1.25f, 0}, {1.25f, 2.05f}, {0, 3}, {-1.25f, 2.05f}};
     const Shape window =
         Torus(0.3f, 0.07f, 8, 4).Painted(Cream) + Disc(0.3f, 8).Moved(0, 0.03f, 0).Painted(Lemon);
-    return Extrusion(gable, 3.4f, 0.06f).Turned(0, 90, 0).Painted(Plump(Ginger)) +
-           RoofSlope().Moved(0, 3, 0).Ring(2) + Doorway().Moved(0, 0, 1.27f) +
-           window.Turned(90, 0, 0).Moved(1.05f, 0.85f, 1.26f).Paired() +
-           Post(0.13f, 1.9f, Berry).Moved(1.7f, 0, 1.25f).Paired() +
-           Dome({0.26f, 0.3f, 0.24f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 3.05f, 0).Painted(Cream) +
-           (Block({0.55f, 1.1f, 0.55f}).Painted(Biscuit) + Whip(0.36f, 0.5f, Rose).Moved(0, 1.1f, 0))
-               .Moved(1, 2.5f, -0.6f);
+    Model house(Extrusion(gable, 3.4f, 0.06f).Turned(0, 90, 0).Painted(Plump(Ginger)) +
+                RoofSlope().Moved(0, 3, 0).Ring(2) + Post(0.13f, 1.9f, Berry).Moved(1.7f, 0, 1.25f).Paired() +
+                (Block({0.55f, 1.1f, 0.55f}).Painted(Biscuit) + Whip(0.36f, 0.5f, Rose).Moved(0, 1.1f, 0))
+                    .Moved(1, 2.5f, -0.6f));
+    return house.Add(
+        {.name = "sweets", .castsShadow = false},
+        RoofSweets().Moved(0, 3, 0).Ring(2) + Doorway().Moved(0, 0, 1.27f) +
+            window.Turned(90, 0, 0).Moved(1.05f, 0.85f, 1.26f).Paired() +
+            Dome({0.26f, 0.3f, 0.24f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 3.05f, 0).Painted(Cream));
 }
 
 Model MakeWindmill() {

@@ -27,25 +27,30 @@ Shape DomeBlock(Vec2 from, Vec2 size) {
     });
 }
 
+/// The blocks lie on a dome that gives the same shadow, so they cast none of their own.
 Model MakeIgloo() {
     constexpr int Courses[] = {12, 11, 9, 6};
     constexpr float CourseDegrees = 19;
-    Shape dome = Dome(Vec3(0.985f), 10).Painted(0x6CA8E8);
-    for (int course = 0; const int blocks : Courses) {
-        const float span = 360.0f / blocks;
-        dome += Several(blocks, [&](int i) {
+    constexpr Vec3 Size{1.9f, 1.8f, 1.9f};
+    Shape blocks;
+    for (int course = 0; const int count : Courses) {
+        const float span = 360.0f / count;
+        blocks += Several(count, [&](int i) {
             return DomeBlock({span * (i + 0.5f * course), CourseDegrees * course}, {span, CourseDegrees})
                 .Painted(Lerp(Snow, BlueSnow, 0.25f * ((i + course) % 3)));
         });
         ++course;
     }
-    dome += Torus(0.22f, 0.06f, 10, 4).Moved(0, 0.99f, 0).Painted(Ice) + Lit(Disc(0.2f, 10).Moved(0, 1, 0));
+    const Shape dome = Dome(Vec3(0.985f), 10).Painted(0x6CA8E8) +
+                       Torus(0.22f, 0.06f, 10, 4).Moved(0, 0.99f, 0).Painted(Ice) +
+                       Lit(Disc(0.2f, 10).Moved(0, 1, 0));
     const Shape porch = Tube(Arc(0.72f, -15, 195, 7), 0.21f, {.sides = 5, .steps = 1, .ends = TubeEnds::Open})
                             .Row(3, {0, 0, 0.32f})
                             .Painted(Plump(Snow)) +
                         Lit(Ellipsoid({0.62f, 0.62f, 0.36f}, 8));
-    return dome.Scaled({1.9f, 1.8f, 1.9f}) + porch.Moved(0, 0.18f, 1.95f) +
-           Block({1, 0.05f, 0.6f}).Moved(0, 0, 2.7f).Painted(Wool);
+    return Model(dome.Scaled(Size) + porch.Moved(0, 0.18f, 1.95f) +
+                 Block({1, 0.05f, 0.6f}).Moved(0, 0, 2.7f).Painted(Wool))
+        .Add({.name = "blocks", .castsShadow = false}, blocks.Scaled(Size));
 }
 
 /// A turret of ice, roofed with a scoop and its upturned cone.

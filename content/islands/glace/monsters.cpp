@@ -33,7 +33,7 @@ Shape Frost(const Shape& body, int count, float above, float length) {
 
 Model FrostedBlueberry() {
     constexpr Color Blue = Color::Hex(0x4048C8), Navy = Color::Hex(0x242468);
-    const Shape body = Ellipsoid({0.56f, 0.46f, 0.53f}, 18)
+    const Shape body = Ellipsoid({0.56f, 0.46f, 0.53f}, 14)
                            .Moved(0, 0.64f, 0)
                            .Painted(Upward({Navy, Blue, 0x8494F0}))
                            .Glossy(0.5f);
@@ -42,18 +42,19 @@ Model FrostedBlueberry() {
     return Assemble(
         {.body = body,
          .trimming = calyx.Painted(Navy).Moved(0, 1.08f, -0.03f) + Frost(body, 7, 0.7f, 0.26f),
-         .face = {.temper = Tempers::Sleepy, .from = {0, 0.6f, 0}, .eyeRadius = 0.16f, .skin = Blue},
+         .face =
+             {.temper = Tempers::Sleepy, .from = {0, 0.6f, 0}, .eyeRadius = 0.16f, .skin = Blue, .sides = 14},
          .legs = {.color = Navy, .shoes = Wool},
          .arms = {.length = 0.22f, .color = Navy, .hands = Wool}});
 }
 
 Model IceCreamCone() {
-    const Shape body = Scoop(0.42f, Raspberry, 14).Moved(0, 0.74f, 0);
+    const Shape body = Scoop(0.42f, Raspberry, 12).Moved(0, 0.74f, 0);
     return Assemble(
         {.body = body,
          .trimming = WaferCone(0.4f, 0.68f).Turned(180, 0, 0).Moved(0, 0.76f, 0) +
                      (Scoop(0.2f, Mint, 8) + Cherry(0.08f).Moved(0, 0.26f, 0)).Moved(0, 1.24f, -0.12f),
-         .face = {.from = {0, 1, 0}, .tilt = 20, .eyeRadius = 0.125f, .skin = Raspberry},
+         .face = {.from = {0, 1, 0}, .tilt = 20, .eyeRadius = 0.125f, .skin = Raspberry, .sides = 14},
          .legs = {.hip = {0.12f, 0.36f, 0}, .color = Toast, .shoes = Twig},
          .arms = {.height = 0.86f, .color = Toast, .hands = Snow},
          .lean = 20});
@@ -64,7 +65,7 @@ Model FrozenLemon() {
     const Shape body =
         Lathe(
             {{0, -0.72f}, {0.1f, -0.6f}, {0.33f, -0.4f}, {0.44f, 0}, {0.33f, 0.4f}, {0.1f, 0.6f}, {0, 0.72f}},
-            {.sides = 14})
+            {.sides = 12})
             .Turned(0, 0, 90)
             .Moved(0, 0.64f, 0)
             .Painted(Plump(Yellow))
@@ -76,7 +77,7 @@ Model FrozenLemon() {
          .trimming =
              (cube + Greenery({.length = 0.5f, .rows = 4}).Turned(0, 100, 0)).Moved(0, 1.12f, -0.12f) +
              Frost(body, 5, 0.7f, 0.25f),
-         .face = {.temper = Tempers::Grumpy, .from = {0, 0.62f, 0}, .skin = Yellow},
+         .face = {.temper = Tempers::Grumpy, .from = {0, 0.62f, 0}, .skin = Yellow, .sides = 14},
          .legs = {.color = Green, .shoes = DeepIce},
          .arms = {.height = 0.44f, .length = 0.2f, .color = Green, .hands = DeepIce}});
 }
@@ -96,7 +97,8 @@ Model WhiteRadish() {
                   .from = {0, 0.86f, 0},
                   .tilt = 18,
                   .eyeRadius = 0.125f,
-                  .skin = Flesh},
+                  .skin = Flesh,
+                  .sides = 14},
          .legs = {.hip = {0.12f, 0.36f, 0}, .color = Flesh, .shoes = Purple},
          .arms = {.height = 0.7f, .color = Flesh, .hands = Purple},
          .lean = 22});
@@ -106,7 +108,7 @@ Model FrostPear() {
     constexpr Color Skin = Color::Hex(0x9CD038);
     const Shape body =
         Lathe({{0, 0.18f}, {0.4f, 0.26f}, {0.5f, 0.55f}, {0.3f, 0.92f}, {0.21f, 1.2f}, {0, 1.33f}},
-              {.sides = 16})
+              {.sides = 14})
             .Painted(Plump(Skin))
             .Glossy(0.55f);
     const Shape muffs = Tube(Arc(0.27f, 0, 180, 6), 0.03f, {.sides = 4, .steps = 1}).Painted(Coal) +
@@ -117,20 +119,21 @@ Model FrostPear() {
     return Assemble(
         {.body = body,
          .trimming = muffs.Moved(0, 1.08f, 0) + stalk.Moved(0, 1.3f, 0) + Frost(body, 4, 0.6f, 0.24f),
-         .face = {.temper = Tempers::Sly, .from = {0, 0.6f, 0}, .eyeRadius = 0.14f, .skin = Skin},
+         .face =
+             {.temper = Tempers::Sly, .from = {0, 0.6f, 0}, .eyeRadius = 0.14f, .skin = Skin, .sides = 14},
          .legs = {.color = Twig, .shoes = Raspberry},
          .arms = {.height = 0.55f, .length = 0.24f, .color = Twig, .hands = Raspberry}});
 }
 
 Model FrozenSprout() {
     constexpr Color Heart = Color::Hex(0x90D460);
-    const Shape body = Ellipsoid({0.5f, 0.5f, 0.48f}, 16).Moved(0, 0.68f, 0).Painted(Plump(Heart));
+    const Shape body = Ellipsoid({0.5f, 0.5f, 0.48f}, 14).Moved(0, 0.68f, 0).Painted(Plump(Heart));
     const Shape leaf = Greenery(
-        {.length = 1.05f, .width = 0.66f, .roundness = 1, .rise = 5, .droop = -125, .rows = 6, .columns = 4});
+        {.length = 1.05f, .width = 0.66f, .roundness = 1, .rise = 5, .droop = -125, .rows = 5, .columns = 3});
     const Shape leaves =
         Several(5, [&](int i) { return leaf.Moved(0, 0.18f, 0.12f).Turned(0, 70 + 55.0f * i, 0); });
-    const Shape hat = Dome({0.32f, 0.32f, 0.32f}, 14).Painted(Wool).PaintedIn(Bands(Axis::Up, 0.2f), Snow) +
-                      Torus(0.32f, 0.07f, 14, 5).Painted(Wool) +
+    const Shape hat = Dome({0.32f, 0.32f, 0.32f}, 12).Painted(Wool).PaintedIn(Bands(Axis::Up, 0.2f), Snow) +
+                      Torus(0.32f, 0.07f, 12, 4).Painted(Wool) +
                       Sphere(0.11f, 8).Moved(0, 0.38f, 0).Painted(Snow);
     Temper shivering = Tempers::Furious;
     shivering.frown = -20;
@@ -138,7 +141,7 @@ Model FrozenSprout() {
     return Assemble(
         {.body = body,
          .trimming = leaves + hat.Turned(-14, 0, 0).Moved(0, 1.09f, -0.1f) + Scarf(0.33f, 0.38f, Wool),
-         .face = {.temper = shivering, .from = {0, 0.66f, 0}, .tilt = 22, .skin = Heart},
+         .face = {.temper = shivering, .from = {0, 0.66f, 0}, .tilt = 22, .skin = Heart, .sides = 14},
          .legs = {.color = Green, .shoes = Twig},
          .arms = {.length = 0.36f, .color = Green, .hands = Wool},
          .held = Crystal(0.8f, DeepIce).Scaled({0.6f, 1, 0.6f}),
@@ -149,13 +152,13 @@ Model FrozenSprout() {
 
 Model GiantLolly() {
     constexpr Color Chocolate = Color::Hex(0x7C4024);
-    const Shape body = Superellipsoid({0.42f, 0.62f, 0.2f}, 0.55f, 24)
+    const Shape body = Superellipsoid({0.42f, 0.62f, 0.2f}, 0.55f, 18)
                            .Moved(0, 1.06f, 0)
                            .Painted(Plump(Chocolate))
                            .PaintedIn(Spots({{0.38f, 1.52f, 0}, {0.2f, 1.68f, 0}}, 0.24f), 0xFFF0CC)
                            .Glossy(0.7f);
     const Shape almonds = Sprinkled(Dome({0.05f, 0.03f, 0.03f}, 5).Painted(Wafer),
-                                    body.Scatter(22, 2, Outside(Ball({0, 1.1f, 0.2f}, 0.36f))));
+                                    body.Scatter(16, 2, Outside(Ball({0, 1.1f, 0.2f}, 0.36f))));
     return Assemble(
         {.body = body,
          .trimming = almonds + RoundedBox({0.18f, 0.5f, 0.07f}, 0.03f).Moved(0, 0.3f, 0).Painted(Wafer),
@@ -163,7 +166,8 @@ Model GiantLolly() {
                   .from = {0, 1.16f, 0},
                   .tilt = 10,
                   .skin = Chocolate,
-                  .brows = Wafer},
+                  .brows = Wafer,
+                  .sides = 14},
          .legs = {.hip = {0.25f, 0.56f, 0}, .color = Wafer, .shoes = Wool},
          .arms = {.height = 0.95f, .length = 0.34f, .color = Wafer, .hands = Snow},
          .held = Accessories::WoodenSpoon(),
@@ -172,18 +176,18 @@ Model GiantLolly() {
 }
 
 Model CrushedIceSnowman() {
-    const Shape head = Ellipsoid({0.42f, 0.37f, 0.4f}, 20).Moved(0, 1.25f, 0).Painted(Plump(Snow));
-    const Shape belly = Ellipsoid({0.62f, 0.46f, 0.58f}, 18)
+    const Shape head = Ellipsoid({0.42f, 0.37f, 0.4f}, 16).Moved(0, 1.25f, 0).Painted(Plump(Snow));
+    const Shape belly = Ellipsoid({0.62f, 0.46f, 0.58f}, 14)
                             .Roughened(0.04f, 0.15f)
                             .Moved(0, 0.58f, 0)
                             .Faceted()
                             .Painted(Plump(Snow))
                             .PaintedIn(Outside(Dripping(0.86f, 0.08f, 6)), Plump(Ice))
                             .PaintedIn(Outside(Dripping(0.66f, 0.1f, 7)), Plump(Raspberry));
-    const Shape chips = Sprinkled(Crystal(0.17f, Ice), belly.Scatter(26, 3, Above(0.4f)));
+    const Shape chips = Sprinkled(Crystal(0.17f, Ice), belly.Scatter(20, 3, Above(0.4f)));
     const Shape hat =
-        (Cylinder(0.34f, 0.04f, 0.01f, 18) + Cylinder(0.22f, 0.32f, 0.02f, 18)).Painted(Plump(Coal)) +
-        Torus(0.22f, 0.04f, 18, 4).Moved(0, 0.08f, 0).Painted(Wool) + Cherry(0.08f).Moved(0, 0.32f, 0);
+        (Cylinder(0.34f, 0.04f, 0.01f, 14) + Cylinder(0.22f, 0.32f, 0.02f, 14)).Painted(Plump(Coal)) +
+        Torus(0.22f, 0.04f, 14, 4).Moved(0, 0.08f, 0).Painted(Wool) + Cherry(0.08f).Moved(0, 0.32f, 0);
     Temper temper = Tempers::Wicked;
     temper.mouthWidth = 3.4f;
     const Face face{.temper = temper,
@@ -193,7 +197,7 @@ Model CrushedIceSnowman() {
                     .mouthDrop = 1.7f,
                     .skin = BlueSnow,
                     .iris = DeepIce,
-                    .sides = 24};
+                    .sides = 20};
     const Shape nose = Cone(0.055f, 0.3f, 8).Painted(Plump(0xFF8418)).On(OnFace(face, head, {0, -0.9f}));
     return Assemble(
         {.body = head + belly,
