@@ -43,6 +43,8 @@ constexpr Vec3 Roster{15, 0, -18.5f};
 constexpr Vec3 OutOfShot{-40, 0, -22};
 constexpr Vec3 Camp{0, 0, -20};
 constexpr float Lethal = 1e9f;
+// A killed boss comes back only after an hour, so the views before the arena's leave it standing.
+constexpr bool BossReturnsTooLate = true;
 constexpr float RaisedBloom = 1.2f, BloomAfter = 0.7f;
 constexpr float GalleryFov = 54, GalleryHalfFovTangent = 0.5095254f, GalleryFill = 0.62f,
                 GalleryMargin = 1.8f;
@@ -85,10 +87,13 @@ bool Wanted(std::string_view id) {
     return OnlyNames(id).value_or(true);
 }
 
-void KillAll() {
+/// Every live monster dies, wherever it stands; the boss too unless it is spared.
+void KillAll(bool sparesTheBoss = false) {
     for (const Handle<EnemyBrain>& monster : std::vector(EnemyBrain::AliveEnemies())) {
-        if (const Handle<Health> health = monster ? monster->Object().Get<Health>() : nullptr)
-            health->TakeDamage(Lethal);
+        if (!monster ||
+            (sparesTheBoss && monster->definition && monster->definition->rank == EnemyRank::Boss))
+            continue;
+        if (const Handle<Health> health = monster->Object().Get<Health>()) health->TakeDamage(Lethal);
     }
 }
 
@@ -135,14 +140,14 @@ Routine MapVilleCapture::Views() {
         kept.Restore();
     }
     if (Wanted("03")) {
-        KillAll();
+        KillAll(BossReturnsTooLate);
         stage.DefaultLights();
         PhotoStage::Teleport(Camp);
         Quality().shadowDistance = 120;
         co_await stage.Photo("ville-03.png", 1.2f, Aiming({-8, 5.4f, -13}, {-17.5f, 3.2f, -2.5f}), 62);
     }
     if (Wanted("04")) {
-        KillAll();
+        KillAll(BossReturnsTooLate);
         PhotoStage::Teleport(Camp);
         co_await stage.Photo("ville-04.png", 1, Aiming({0, 3.4f, -15.6f}, {0, 1.3f, -5}), 64);
     }
