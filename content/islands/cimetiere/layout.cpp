@@ -118,6 +118,10 @@ bool IsFree(const Layout& layout, Vec2 at, float radius) {
                                 [&](const PlacedProp& other) { return other.Distance(at) < radius; });
 }
 
+/// The bank south-east of the bridge, from which the bridge and the stream are seen: no grave in the
+/// foreground.
+constexpr Rect BridgeOutlook{{2.5f, 2.5f}, {7.5f, 7}};
+
 /// Crooked rows. Where there is fighting, only flat stones.
 void LayGraves(Layout& layout) {
     constexpr const Prop* Kinds[] = {&Headstone,  &Headstone, &Headstone, &CrossGrave,
@@ -142,12 +146,17 @@ void LayGraves(Layout& layout) {
         for (float x = -26.2f; x < 27; x += 2.1f) {
             const Vec2 at = Vec2(x, z) + chance.InUnitDisc() * 0.25f;
             if (!IsFree(layout, at, 0.85f)) continue;
+            // The draws are made on the bare bank too, so that the rows beyond keep their stones.
+            const bool bare = BridgeOutlook.Contains(at);
             if (layout.IsOutOfTheWay(at, 0.6f)) {
-                if (chance.Value() < 0.8f)
-                    PlaceEach(layout, *Kinds[chance.Below(int(std::size(Kinds)))], {at},
-                              chance.Range(0.95f, 1.25f));
+                if (chance.Value() < 0.8f) {
+                    const Prop& kind = *Kinds[chance.Below(int(std::size(Kinds)))];
+                    const float scale = chance.Range(0.95f, 1.25f);
+                    if (!bare) PlaceEach(layout, kind, {at}, scale);
+                }
             } else if (chance.Value() < 0.4f) {
-                PlaceEach(layout, chance.Value() < 0.75f || Stage.Contains(at) ? Ledger : JackOLantern, {at});
+                const Prop& kind = chance.Value() < 0.75f || Stage.Contains(at) ? Ledger : JackOLantern;
+                if (!bare) PlaceEach(layout, kind, {at});
             }
         }
     }

@@ -9,6 +9,8 @@ constexpr Rect Stage{{-4, -21}, {4, -6}};
 
 /// Where the camp is photographed from: nothing may crowd the lens.
 constexpr Rect CampCameraFoot{{-10.5f, -19}, {-7, -15}};
+/// The dune from which the pool is seen over the palms: no cactus between it and the water.
+constexpr Rect OasisOutlook{{10.5f, -16.5f}, {14.5f, -12}};
 
 struct Site {
     const Prop* prop;
@@ -136,6 +138,7 @@ void LayLandmarks(Layout& layout) {
         layout.Reserve({center - radius * 0.92f, center + radius * 0.92f});
     layout.Reserve(Stage);
     layout.Reserve(CampCameraFoot);
+    layout.Reserve(OasisOutlook);
 }
 
 void LayScrub(Layout& layout) {
