@@ -5,7 +5,7 @@
 /// The places that Bonbons' ground and its props must agree on.
 namespace pelmora::Bonbons {
 
-inline constexpr Vec2 Hearth{-3.7f, -23.6f};
+inline constexpr Vec2 Hearth{-4.85f, -24.25f};
 inline constexpr Vec2 BridgeCenter{0.3f, 8.6f};
 inline constexpr Vec2 BridgeHalfSize{1.9f, 2.7f};
 inline constexpr Vec2 Source{-18, 9.8f};

@@ -53,7 +53,7 @@ void PaintGrowthRings(Painting& ground, Vec2 center, float radius) {
 void PaintArena(Painting& ground, RandomStream& random) {
     using IslandGrid::Arena;
     ground.Disc(Arena, ArenaRadius + 0.5f, {Lichen, 0.5f, 0.3f})
-        .Disc(Arena, ArenaRadius, {Color::Hex(0x384C70), 0.1f, 0.1f});
+        .Disc(Arena, ArenaRadius, {Color::Hex(0x4A6290), 0.1f, 0.1f});
     PaintSlabRing(ground, Arena, ArenaRadius - 0.5f, 0.55f, random);
     PaintSlabRing(ground, Arena, ArenaRadius - 1.45f, 0.4f, random);
     ground.Ring(Arena, RuneRingRadius, 0.5f, {Rune.WithAlpha(0.3f), 0.5f})
