@@ -151,12 +151,6 @@ bool Wanted(std::string_view id) {
     return OnlyNames(id).value_or(!id.starts_with('c'));
 }
 
-std::function<void()> Aiming(CameraShot camera, Vec3 offset = {}) {
-    return [camera, offset] {
-        PhotoStage::Aim(PhotoStage::CameraObject(), camera.from + offset, camera.at + offset);
-    };
-}
-
 /// Every live monster leaves the picture: their objects are switched off.
 void PutAwayTheMonsters() {
     for (const Handle<EnemyBrain>& monster : std::vector(EnemyBrain::AliveEnemies())) {
@@ -182,7 +176,7 @@ Routine CimetiereCapture::Views() {
         if (view.shadows) Quality().shadowDistance = *view.shadows;
         if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = *view.fog;
         std::string file(view.file);
-        std::function<void()> aim = Aiming(view.camera);
+        std::function<void()> aim = PhotoStage::Aiming(view.camera);
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
         if (view.focus) PhotoStage::DepthOfField(std::nullopt);
         if (view.fog) kept.RestoreFog();
@@ -222,7 +216,7 @@ Routine CimetiereCapture::Views() {
         PutAwayTheMonsters();
         Lights(Moonlight);
         PhotoStage::MakeAll(made, Roster, Stage);
-        std::function<void()> aim = Aiming({{0, 14, -17}, {0, 1.6f, 5}, 52}, Stage);
+        std::function<void()> aim = PhotoStage::Aiming(Stage + Vec3(0, 14, -17), Stage + Vec3(0, 1.6f, 5));
         co_await stage.Photo("10-roster.png", 0.8f, std::move(aim), 52);
         PhotoStage::Forget(made);
     }
@@ -231,7 +225,8 @@ Routine CimetiereCapture::Views() {
         PutAwayTheMonsters();
         PhotoStage::MakeAll(made, MiniBossGroup, Stage);
         PhotoStage::DepthOfField(Focus{6.2f, 1.6f, 70});
-        std::function<void()> aim = Aiming({{-1.2f, 2.6f, -5.4f}, {0, 1.9f, 0}, 46}, Stage);
+        std::function<void()> aim =
+            PhotoStage::Aiming(Stage + Vec3(-1.2f, 2.6f, -5.4f), Stage + Vec3(0, 1.9f, 0));
         co_await stage.Photo("11-mini-boss.png", 0.8f, std::move(aim), 46);
         PhotoStage::DepthOfField(std::nullopt);
         PhotoStage::Forget(made);
@@ -241,7 +236,7 @@ Routine CimetiereCapture::Views() {
         PutAwayTheMonsters();
         PhotoStage::MakeAll(made, TheBoss, Stage);
         PhotoStage::DepthOfField(Focus{11, 2, 60});
-        std::function<void()> aim = Aiming({{3, 2.6f, -12.5f}, {0, 3, 0}, 50}, Stage);
+        std::function<void()> aim = PhotoStage::Aiming(Stage + Vec3(3, 2.6f, -12.5f), Stage + Vec3(0, 3, 0));
         co_await stage.Photo("12-boss.png", 0.8f, std::move(aim), 50);
         PhotoStage::DepthOfField(std::nullopt);
         PhotoStage::Forget(made);

@@ -114,10 +114,6 @@ bool Wanted(std::string_view id) {
     return OnlyNames(id).value_or(true);
 }
 
-std::function<void()> Aiming(CameraShot camera) {
-    return [camera] { PhotoStage::Aim(PhotoStage::CameraObject(), camera.from, camera.at); };
-}
-
 /// The boss stops acting, faces south, and stays so.
 void SettleTheBoss() {
     for (const Handle<EnemyBrain>& monster : std::vector(EnemyBrain::AliveEnemies())) {
@@ -223,7 +219,7 @@ Routine LaveCapture::Views() {
         Environment().fog.end = 520;
         Quality().shadowDistance = 280;
         SetLights(Overview);
-        std::function<void()> aim = Aiming({{0, 78, -52}, {0, 6, 20}, 56});
+        std::function<void()> aim = PhotoStage::Aiming({{0, 78, -52}, {0, 6, 20}, 56});
         co_await stage.Photo("lave-02.png", 1.2f, std::move(aim), 56);
         kept.Restore();
     }
@@ -235,7 +231,7 @@ Routine LaveCapture::Views() {
         if (view.settlesTheBoss) SettleTheBoss();
         if (view.shadows) Quality().shadowDistance = *view.shadows;
         std::string file = fmt::format("lave-{}.png", view.id);
-        std::function<void()> aim = Aiming(view.camera);
+        std::function<void()> aim = PhotoStage::Aiming(view.camera);
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
     }
     if (Wanted("09")) {
@@ -244,7 +240,7 @@ Routine LaveCapture::Views() {
         Environment().fog.start = 70;
         Environment().fog.end = 300;
         Quality().shadowDistance = 200;
-        std::function<void()> aim = Aiming({{-14, 5.2f, 0}, {6, 11, 44}, 62});
+        std::function<void()> aim = PhotoStage::Aiming({{-14, 5.2f, 0}, {6, 11, 44}, 62});
         co_await stage.Photo("lave-09.png", 1.6f, std::move(aim), 62);
         kept.Restore();
     }
@@ -281,7 +277,7 @@ Routine LaveCapture::Sheets() {
         PhotoStage::Teleport({9, 0, 14.5f});
         SettleTheBoss();
         PhotoStage stage(LaveLook, Folder(), nullptr, nullptr, nullptr);
-        std::function<void()> aim = Aiming({{0.6f, 5.6f, 8.6f}, BossTarget, 56});
+        std::function<void()> aim = PhotoStage::Aiming({{0.6f, 5.6f, 8.6f}, BossTarget, 56});
         co_await stage.Photo("lave-12.png", 1.5f, std::move(aim), 56);
     }
 }

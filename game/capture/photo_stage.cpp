@@ -188,6 +188,10 @@ void PhotoStage::Aim(SceneObject& camera, Vec3 position, Vec3 target) {
     camera.LookAt(target);
 }
 
+std::function<void()> PhotoStage::Aiming(Vec3 position, Vec3 target) {
+    return [position, target] { Aim(CameraObject(), position, target); };
+}
+
 void PhotoStage::ReadCameraFile(std::string_view overrideSwitch) {
     const std::optional<std::string> path = ExactSwitchValue(overrideSwitch);
     FileSystem& files = Application::Files();

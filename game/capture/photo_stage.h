@@ -117,6 +117,10 @@ public:
 
     static void Aim(SceneObject& camera, Vec3 position, Vec3 target);
 
+    /// A photo's action that aims the main camera on every frame, over whatever else moves it.
+    static std::function<void()> Aiming(Vec3 position, Vec3 target);
+    static std::function<void()> Aiming(CameraShot camera) { return Aiming(camera.from, camera.at); }
+
     /// Reads the camera overrides from the file that follows `overrideSwitch`, when there is one. A number
     /// that does not parse is thrown.
     void ReadCameraFile(std::string_view overrideSwitch);

@@ -143,10 +143,6 @@ void SetLights(const DesertLight& light) {
     }
 }
 
-std::function<void()> Aiming(CameraShot camera) {
-    return [camera] { PhotoStage::Aim(PhotoStage::CameraObject(), camera.from, camera.at); };
-}
-
 void Pose(std::vector<Handle<SceneObject>>& made, std::span<const Figure> figures, Vec3 stage) {
     for (const Figure& figure : figures) {
         SceneObject& model = PhotoStage::Make(made, figure.name, stage + figure.offset, figure.yaw);
@@ -211,7 +207,7 @@ Routine MapSableCapture::Views() {
         if (view.clear) PhotoStage::Clear(view.clear->first, view.clear->second, true);
         if (view.yaw) PhotoStage::Chef().Object().SetRotation(Euler(0, *view.yaw, 0));
         std::string file(view.file);
-        std::function<void()> aim = Aiming(view.camera);
+        std::function<void()> aim = PhotoStage::Aiming(view.camera);
         co_await stage.Photo(std::move(file), 1, std::move(aim), view.camera.fov);
     };
 
@@ -234,7 +230,8 @@ Routine MapSableCapture::Views() {
         Environment().fog.start = 120;
         Environment().fog.end = 480;
         Quality().shadowDistance = 280;
-        co_await stage.Photo("02-plan-d-ensemble.png", 1.2f, Aiming({{0, 66, -44}, {0, 0, 6}, 56}), 56);
+        co_await stage.Photo("02-plan-d-ensemble.png", 1.2f,
+                             PhotoStage::Aiming({{0, 66, -44}, {0, 0, 6}, 56}), 56);
         kept.Restore();
     }
     for (const DesertView& view : std::span(Landmarks)) {
@@ -258,14 +255,15 @@ Routine MapSableCapture::Views() {
         co_await RealSeconds(0.6f);
         PhotoStage::DepthOfField(Focus{4.6f, 2.6f, 60});
         co_await stage.Photo("08-gres-lumiere-rasante.png", 0.8f,
-                             Aiming({{-1.4f, 1, -1.6f}, {2.6f, 1.8f, 2.8f}, 40}), 40);
+                             PhotoStage::Aiming({{-1.4f, 1, -1.6f}, {2.6f, 1.8f, 2.8f}, 40}), 40);
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("09")) {
         SetLights(Evening);
         PhotoStage::Teleport({-20, 0, -26});
         PhotoStage::DepthOfField(Focus{15, 1.6f, 50});
-        co_await stage.Photo("09-ambiance.png", 1, Aiming({{-2.6f, 1.9f, -26}, {8, 2.2f, 4}, 58}), 58);
+        co_await stage.Photo("09-ambiance.png", 1, PhotoStage::Aiming({{-2.6f, 1.9f, -26}, {8, 2.2f, 4}, 58}),
+                             58);
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (!(Wanted("10") || Wanted("11") || Wanted("12"))) co_return;
@@ -280,7 +278,7 @@ Routine MapSableCapture::Views() {
         Pose(row, view.figures, Stage);
         PhotoStage::DepthOfField(view.focus);
         std::string file(view.file);
-        std::function<void()> aim = Aiming({Stage + view.from, Stage + view.at, view.fov});
+        std::function<void()> aim = PhotoStage::Aiming({Stage + view.from, Stage + view.at, view.fov});
         co_await stage.Photo(std::move(file), 0.8f, std::move(aim), view.fov);
         PhotoStage::DepthOfField(std::nullopt);
         PhotoStage::Forget(row);
@@ -290,7 +288,7 @@ Routine MapSableCapture::Views() {
         PhotoStage::Teleport({0.5f, 0, 0.5f});
         Pose(row, TheBoss, BossStage);
         co_await stage.Photo("12-ananas-pharaon.png", 0.8f,
-                             Aiming({{1.2f, 2.4f, 9}, BossStage + Vec3(0, 2.55f, 1.5f), 56}), 56);
+                             PhotoStage::Aiming({{1.2f, 2.4f, 9}, BossStage + Vec3(0, 2.55f, 1.5f), 56}), 56);
         PhotoStage::Forget(row);
     }
 }

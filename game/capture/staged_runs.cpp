@@ -85,11 +85,6 @@ CameraFollow& Follow() {
     return *follow;
 }
 
-/// Aims the camera on every frame of the photo, over whatever else moves it.
-std::function<void()> Aiming(Vec3 from, Vec3 at) {
-    return [from, at] { PhotoStage::Aim(PhotoStage::CameraObject(), from, at); };
-}
-
 /// The chef turned to a heading on every frame too.
 std::function<void()> AimingAt(float yaw, Vec3 from, Vec3 at) {
     return [yaw, from, at] {
@@ -326,7 +321,8 @@ Routine DevCapture::Showcase() {
         PhotoStage::Make(_made, "Chou", Spot + Vec3(-3.6f, 0, -5.8f), 180);
         Light(TrioLight);
         PhotoStage::DepthOfField(TrioFocus);
-        co_await _stage->Photo("showcase-03.png", 0.8f, Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
+        co_await _stage->Photo("showcase-03.png", 0.8f,
+                               PhotoStage::Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
         PhotoStage::DepthOfField(std::nullopt);
         ClearMade();
     }
@@ -338,15 +334,16 @@ Routine DevCapture::Showcase() {
         Light({{38, -52, 0}, {1, 0.9f, 0.76f}, 2, 0.55f, 1.2f});
         PhotoStage::DepthOfField(Focus{3.9f, 2.2f, 60});
         co_await _stage->Photo("showcase-02.png", 0.6f,
-                               Aiming(Spot + Vec3(1.5f, 1.5f, 3.5f), Spot + Vec3(0.05f, 1.2f, 0)), 34);
+                               PhotoStage::Aiming(Spot + Vec3(1.5f, 1.5f, 3.5f), Spot + Vec3(0.05f, 1.2f, 0)),
+                               34);
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("04")) {
         PhotoStage::Teleport(OutOfShot);
         Light({{24, -80, 0}, {1, 0.8f, 0.55f}, 2.7f, 0.5f, 0.6f, Color{0.92f, 0.88f, 0.8f}});
         PhotoStage::DepthOfField(Focus{4, 1.8f, 50});
-        co_await _stage->Photo("showcase-04.png", 0.8f, Aiming({-19.7f, 0.85f, -15.9f}, {-22.4f, 0.95f, -13}),
-                               52);
+        co_await _stage->Photo("showcase-04.png", 0.8f,
+                               PhotoStage::Aiming({-19.7f, 0.85f, -15.9f}, {-22.4f, 0.95f, -13}), 52);
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("05")) {
@@ -369,7 +366,7 @@ Routine DevCapture::DuskView(std::string_view file) {
     PhotoStage::Teleport(OutOfShot);
     Light(L4);
     PhotoStage::DepthOfField(Focus{14, 1.4f, 50});
-    co_await _stage->Photo(name, 0.8f, Aiming({-3.6f, 1.7f, -27.2f}, {1.6f, 0.9f, -6}), 56);
+    co_await _stage->Photo(name, 0.8f, PhotoStage::Aiming({-3.6f, 1.7f, -27.2f}, {1.6f, 0.9f, -6}), 56);
     PhotoStage::DepthOfField(std::nullopt);
 }
 
@@ -381,7 +378,7 @@ Routine DevCapture::Overview(std::string_view file) {
     Environment().fog.start = OverviewFogStart;
     Environment().fog.end = OverviewFogEnd;
     Quality().shadowDistance = OverviewShadows;
-    co_await _stage->Photo(name, 1.2f, Aiming({0, 52, -38}, {0, 0, 4}), 55);
+    co_await _stage->Photo(name, 1.2f, PhotoStage::Aiming({0, 52, -38}, {0, 0, 4}), 55);
     RestoreFog();
 }
 
@@ -397,17 +394,19 @@ Routine DevCapture::World() {
         PhotoStage::Teleport(Camp);
         Light({{40, -60, 0}, {1, 0.9f, 0.76f}, 1.9f, 0.5f, 0.9f});
         Quality().shadowDistance = CloseShadows;
-        co_await _stage->Photo("monde-03.png", 1.2f, Aiming({-4.5f, 9.5f, -8.5f}, {-20.5f, 1.5f, -23.5f}),
-                               58);
+        co_await _stage->Photo("monde-03.png", 1.2f,
+                               PhotoStage::Aiming({-4.5f, 9.5f, -8.5f}, {-20.5f, 1.5f, -23.5f}), 58);
     }
     if (Wanted("04")) {
         Light(L3);
         PhotoStage::Teleport(Camp);
-        co_await _stage->Photo("monde-04.png", 1, Aiming({-4.2f, 7.4f, 3.2f}, {-20, 0.8f, 18}), 62);
+        co_await _stage->Photo("monde-04.png", 1, PhotoStage::Aiming({-4.2f, 7.4f, 3.2f}, {-20, 0.8f, 18}),
+                               62);
     }
     if (Wanted("05")) {
         Light({{34, -80, 0}, {1, 0.86f, 0.64f}, 2.1f, 0.5f, 1});
-        co_await _stage->Photo("monde-05.png", 1, Aiming({10.5f, 4.2f, -11.5f}, {21, 0, -21.5f}), 62);
+        co_await _stage->Photo("monde-05.png", 1, PhotoStage::Aiming({10.5f, 4.2f, -11.5f}, {21, 0, -21.5f}),
+                               62);
     }
     if (Wanted("06")) {
         Light(L2);
@@ -422,7 +421,8 @@ Routine DevCapture::World() {
         PhotoStage::Teleport(Camp);
         Light({{14, 105, 0}, {1, 0.8f, 0.55f}, 2.4f, 0.6f, 0.8f, Color{0.9f, 0.92f, 0.97f}});
         PhotoStage::DepthOfField(Focus{4.6f, 2, 50});
-        co_await _stage->Photo("monde-07.png", 1, Aiming({13.6f, 1.15f, -19.2f}, {17.6f, 0.45f, -21.6f}), 52);
+        co_await _stage->Photo("monde-07.png", 1,
+                               PhotoStage::Aiming({13.6f, 1.15f, -19.2f}, {17.6f, 0.45f, -21.6f}), 52);
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("08")) {
@@ -430,7 +430,8 @@ Routine DevCapture::World() {
         Quality().shadowDistance = CloseShadows;
         Light({{17, 38, 0}, {1, 0.8f, 0.55f}, 2.2f, 0.6f, 0.8f, Color{0.9f, 0.9f, 0.95f}});
         PhotoStage::DepthOfField(Focus{16, 1.6f, 50});
-        co_await _stage->Photo("monde-08.png", 1, Aiming({-2.5f, 2.2f, -17.5f}, {0.5f, 2.4f, 12}), 52);
+        co_await _stage->Photo("monde-08.png", 1, PhotoStage::Aiming({-2.5f, 2.2f, -17.5f}, {0.5f, 2.4f, 12}),
+                               52);
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("09")) {
@@ -451,7 +452,8 @@ Routine DevCapture::World() {
         PoseTrio(Spot);
         Light(L5);
         PhotoStage::DepthOfField(TrioFocus);
-        co_await _stage->Photo("monde-10.png", 0.8f, Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
+        co_await _stage->Photo("monde-10.png", 0.8f, PhotoStage::Aiming(Spot + TrioCamera, Spot + TrioTarget),
+                               40);
         PhotoStage::DepthOfField(std::nullopt);
         ClearMade();
     }
@@ -460,7 +462,7 @@ Routine DevCapture::World() {
         _stage->DefaultLights();
         PhotoStage::Teleport(Camp);
         const std::string file = fmt::format("monde-{}.png", view.id);
-        co_await _stage->Photo(file, 1, Aiming(view.from, view.at), view.fov);
+        co_await _stage->Photo(file, 1, PhotoStage::Aiming(view.from, view.at), view.fov);
     }
     Quality().shadowDistance = _savedShadowDistance;
 }
@@ -535,13 +537,13 @@ Routine DevCapture::ChefAndTrees() {
         Light(L2);
         PhotoStage::Teleport(OnTheBridge);
         co_await RealSeconds(1);
-        co_await _stage->Photo("a06.png", 0.8f, Aiming({12, 6, 20}, {0, 9, 38}), 62);
+        co_await _stage->Photo("a06.png", 0.8f, PhotoStage::Aiming({12, 6, 20}, {0, 9, 38}), 62);
     }
     if (Wanted("a07")) {
         Light(L3);
         PhotoStage::Teleport(Camp);
         PhotoStage::Clear({-10, 0, 8}, 60, true);
-        co_await _stage->Photo("a07.png", 1, Aiming({-4.2f, 7.4f, 3.2f}, {-20, 0.8f, 18}), 62);
+        co_await _stage->Photo("a07.png", 1, PhotoStage::Aiming({-4.2f, 7.4f, 3.2f}, {-20, 0.8f, 18}), 62);
     }
     if (Wanted("a08")) {
         Light(L2);
@@ -600,7 +602,7 @@ Routine DevCapture::ChefAndTrees() {
     if (trioAtTheFight) {
         PoseTrio(Spot);
         PhotoStage::DepthOfField(TrioFocus);
-        co_await _stage->Photo("a12.png", 0.8f, Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
+        co_await _stage->Photo("a12.png", 0.8f, PhotoStage::Aiming(Spot + TrioCamera, Spot + TrioTarget), 40);
         PhotoStage::DepthOfField(std::nullopt);
         ClearMade();
     }

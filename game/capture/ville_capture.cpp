@@ -97,10 +97,6 @@ void KillAll(bool sparesTheBoss = false) {
     }
 }
 
-std::function<void()> Aiming(Vec3 from, Vec3 at) {
-    return [from, at] { PhotoStage::Aim(PhotoStage::CameraObject(), from, at); };
-}
-
 /// The bloom of "PostFx", when it has one to change.
 PostFloat* TheBloom() {
     const Handle<SceneObject> holder = Scenes::FindObject("PostFx");
@@ -136,7 +132,7 @@ Routine MapVilleCapture::Views() {
         Environment().fog.start = 120;
         Environment().fog.end = 420;
         Quality().shadowDistance = 260;
-        co_await stage.Photo("ville-02.png", 1.2f, Aiming({0, 70, -56}, {0, 0, 9}), 52);
+        co_await stage.Photo("ville-02.png", 1.2f, PhotoStage::Aiming({0, 70, -56}, {0, 0, 9}), 52);
         kept.Restore();
     }
     if (Wanted("03")) {
@@ -144,14 +140,16 @@ Routine MapVilleCapture::Views() {
         stage.DefaultLights();
         PhotoStage::Teleport(Camp);
         Quality().shadowDistance = 120;
-        co_await stage.Photo("ville-03.png", 1.2f, Aiming({-8, 5.4f, -13}, {-17.5f, 3.2f, -2.5f}), 62);
+        co_await stage.Photo("ville-03.png", 1.2f, PhotoStage::Aiming({-8, 5.4f, -13}, {-17.5f, 3.2f, -2.5f}),
+                             62);
     }
     if (Wanted("04")) {
         KillAll(BossReturnsTooLate);
         PhotoStage::Teleport(Camp);
-        co_await stage.Photo("ville-04.png", 1, Aiming({0, 3.4f, -15.6f}, {0, 1.3f, -5}), 64);
+        co_await stage.Photo("ville-04.png", 1, PhotoStage::Aiming({0, 3.4f, -15.6f}, {0, 1.3f, -5}), 64);
     }
-    if (Wanted("05")) co_await stage.Photo("ville-05.png", 1, Aiming({15, 6, 12.4f}, {-7, -1, 8.6f}), 52);
+    if (Wanted("05"))
+        co_await stage.Photo("ville-05.png", 1, PhotoStage::Aiming({15, 6, 12.4f}, {-7, -1, 8.6f}), 52);
     if (Wanted("06")) {
         PhotoStage::Teleport({0.5f, 0, 11.6f});
         co_await RealSeconds(2);
@@ -166,14 +164,16 @@ Routine MapVilleCapture::Views() {
     if (Wanted("07")) {
         KillAll();
         PhotoStage::Teleport(Camp);
-        co_await stage.Photo("ville-07.png", 1, Aiming({6.5f, 4.6f, -14.5f}, {-6.5f, 1.2f, -23.5f}), 62);
+        co_await stage.Photo("ville-07.png", 1,
+                             PhotoStage::Aiming({6.5f, 4.6f, -14.5f}, {-6.5f, 1.2f, -23.5f}), 62);
     }
     if (Wanted("08")) {
         PhotoStage::Teleport(Camp);
         KillAll();
         stage.SetLights({10, 30, 0}, {1, 0.66f, 0.4f}, 2.5f, 0.6f, 0.8f, {0.95f, 0.8f, 0.85f}, false);
         PhotoStage::DepthOfField(Focus{4.9f, 5.6f, 50});
-        co_await stage.Photo("ville-08.png", 1.2f, Aiming({-8.1f, 0.75f, -7.3f}, {-12.2f, 0.75f, -4.8f}), 48);
+        co_await stage.Photo("ville-08.png", 1.2f,
+                             PhotoStage::Aiming({-8.1f, 0.75f, -7.3f}, {-12.2f, 0.75f, -4.8f}), 48);
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("09")) {
@@ -185,7 +185,8 @@ Routine MapVilleCapture::Views() {
         PhotoStage::DepthOfField(Focus{16, 1.8f, 50});
         Quality().shadowDistance = 120;
         Log::Info("Ville : vue 09 (soir)");
-        co_await stage.Photo("ville-09.png", 1, Aiming({5, 1.7f, -11.5f}, {-13, 3.4f, -2.5f}), 58);
+        co_await stage.Photo("ville-09.png", 1, PhotoStage::Aiming({5, 1.7f, -11.5f}, {-13, 3.4f, -2.5f}),
+                             58);
         PhotoStage::DepthOfField(std::nullopt);
         if (bloom) bloom->value = BloomAfter;
     }
@@ -200,7 +201,7 @@ Routine MapVilleCapture::Views() {
         PhotoStage::MakeAll(_made, view.models, Roster);
         PhotoStage::DepthOfField(view.focus);
         std::string file(view.file);
-        std::function<void()> aim = Aiming(Roster + view.from, Roster + view.at);
+        std::function<void()> aim = PhotoStage::Aiming(Roster + view.from, Roster + view.at);
         co_await stage.Photo(std::move(file), 0.9f, std::move(aim), view.fov);
         PhotoStage::DepthOfField(std::nullopt);
         PhotoStage::Forget(_made);
@@ -222,7 +223,8 @@ Routine MapVilleCapture::Gallery(PhotoStage& stage) {
         const float distance = box.Size().y * GalleryFill / GalleryHalfFovTangent + GalleryMargin;
         std::string file = fmt::format("ville-g-{}.png", name);
         std::ranges::replace(file, ' ', '_');
-        std::function<void()> aim = Aiming(target + Vec3(0.18f * distance, 0.1f, distance), target);
+        std::function<void()> aim =
+            PhotoStage::Aiming(target + Vec3(0.18f * distance, 0.1f, distance), target);
         co_await stage.Photo(std::move(file), 0.4f, std::move(aim), GalleryFov);
         PhotoStage::Forget(_made);
     }

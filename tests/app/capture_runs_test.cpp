@@ -275,10 +275,6 @@ class CaptureRuns : public testing::TestWithParam<CaptureRunCase> {};
 
 TEST_P(CaptureRuns, WriteEveryPictureQuietlyAndLeaveThePlayersSaveAlone) {
     const CaptureRunCase& run = GetParam();
-#ifdef __SANITIZE_ADDRESS__
-    // Its walks take over five minutes under the sanitizers; the other runs cover the same code.
-    if (run.name == "WorldCaptureFinal") GTEST_SKIP();
-#endif
     RealProgram program;
     const std::string out = program.Folder("pictures");
     std::string switches(run.switches);
