@@ -284,10 +284,11 @@ Handle<EnemyBrain> PhotoStage::Summon(std::string_view displayName, Vec3 center,
 }
 
 Routine PhotoStage::StageFight(StagedFight fight) {
-    const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>(Inactive::Include);
-    if (!follow) throw std::runtime_error("pas de caméra qui suit le chef");
-    follow->offset = fight.followOffset;
-    follow->smoothTime = FollowSmoothTime;
+    // Without a follow camera, the photos show the camera wherever other code keeps it.
+    if (const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>(Inactive::Include)) {
+        follow->offset = fight.followOffset;
+        follow->smoothTime = FollowSmoothTime;
+    }
     Clear(fight.center, fight.clearRadius, fight.sparesBosses);
     Teleport(fight.center);
     co_await RealSeconds(fight.settleSeconds);

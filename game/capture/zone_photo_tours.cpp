@@ -428,8 +428,13 @@ Routine TourRun::Views() {
 namespace ZonePhotoTours {
 
 const Tour* Asked() {
-    for (const Tour& tour : Tours()) {
-        if (HasExactSwitch(tour.askedBy)) return &tour;
+    // In this order when several are given.
+    for (const std::string_view asked :
+         {"-glace-photos", "-bonbons-photos", "-asie-photos", "-foret-photos"}) {
+        if (!HasExactSwitch(asked)) continue;
+        for (const Tour& tour : Tours()) {
+            if (tour.askedBy == asked) return &tour;
+        }
     }
     return nullptr;
 }

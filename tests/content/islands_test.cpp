@@ -11,10 +11,12 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/capture/dev_capture.h"
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/monsters/spawner.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/zone_space.h"
+#include "tests/base/support/temporary_folder.h"
 #include "tests/engine/support/test_engine.h"
 
 namespace pelmora {
@@ -256,6 +258,19 @@ TEST(IslandBuilder, WallsOffWhatCannotBeWadedAndKeepsItsCrossingLevel) {
     EXPECT_EQ(FirstHitAt({10.3f, 9}), "Berge");
     EXPECT_NEAR(Physics::Raycast({0, 60, 9}, Axis::Down, 70).value().point.y, 0, 0.01f);
     EXPECT_TRUE(Navigation::NearestPoint({0, 0, 9}, 0.3f));
+}
+
+// A tour lights its dusk view under the island's dusk sky, so the director must be handed both skies.
+TEST(IslandBuilder, HandsTheSkiesToTheCaptureDirector) {
+    TemporaryFolder folder;
+    TestEngine engine({.arguments = {"-map", "foret", "-capture", folder.PathOf("photos"), "-foret-photos",
+                                     "-only", "aucune"},
+                       .folders = UserFolders::Under(folder.Path())});
+    engine.Start(GameProgram());
+    EXPECT_TRUE(engine.PlayUntil([] {
+        const Handle<DevCapture> director = Scenes::FindFirst<DevCapture>();
+        return director && director->skyDay && director->skyDusk && director->reflectionProbe;
+    }));
 }
 
 TEST(Spawners, ShareNoKeyAndGiveEachIslandTheBossThatTheMapNames) {
