@@ -211,6 +211,18 @@ std::vector<std::string> Equipment::ExtraWeapons(int count) const {
     return ids;
 }
 
+const ItemDefinition* Equipment::ArmWeapon(std::string_view id) const {
+    const ItemDefinition* weapon = Item(id);
+    return weapon ? weapon : ItemIn(Weapon);
+}
+
+double Equipment::ArmHit(double damage, std::string_view armWeapon) const {
+    const auto damageBonus = [this](const ItemDefinition* weapon) {
+        return weapon ? BonusOf(*weapon)[StatType::Damage] : 0.0;
+    };
+    return std::max(1.0, damage + (damageBonus(ArmWeapon(armWeapon)) - damageBonus(ItemIn(Weapon))));
+}
+
 std::map<std::string, int> Equipment::OwnedLevels() const {
     return {_levels.begin(), _levels.end()};
 }

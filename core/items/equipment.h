@@ -75,6 +75,14 @@ public:
     /// The weapon of each extra arm: the one chosen for it, else the best idle one, else the main weapon.
     std::vector<std::string> ExtraWeapons(int count) const;
 
+    /// The weapon that an extra arm swings: the item of that id, or the main weapon for an id it does not
+    /// know.
+    const ItemDefinition* ArmWeapon(std::string_view id) const;
+
+    /// The hit of an extra arm: `damage` with the arm weapon's damage bonus in place of the main one's; at
+    /// least 1.
+    double ArmHit(double damage, std::string_view armWeapon) const;
+
     std::map<std::string, int> OwnedLevels() const;
 
     /// By slot name, hidden slots included.

@@ -21,15 +21,6 @@ float Stat(const GameSession& session, StatType stat) {
     return static_cast<float>(session.Stats().Get(stat));
 }
 
-double DamageBonus(const Equipment& equipment, const ItemDefinition* weapon) {
-    return weapon ? weapon->BonusAt(equipment.LevelOf(weapon->Id()))[StatType::Damage] : 0;
-}
-
-const ItemDefinition* WeaponOrMain(const Equipment& equipment, std::string_view id) {
-    const ItemDefinition* weapon = equipment.Item(id);
-    return weapon ? weapon : equipment.ItemIn(EquipmentSlot::Weapon);
-}
-
 DamageType DamageTypeOf(const ItemDefinition* weapon) {
     return DamageTypes::OfWeapon(weapon ? std::string_view(weapon->Id()) : "");
 }
@@ -47,10 +38,7 @@ float AutoAttack::SwingDamage(const GameSession& session) {
 
 float AutoAttack::ExtraArmHit(const GameSession& session, float damage, std::span<const std::string> weapons,
                               std::size_t arm) {
-    const Equipment& equipment = session.Equipment();
-    const double swap = DamageBonus(equipment, WeaponOrMain(equipment, weapons[arm])) -
-                        DamageBonus(equipment, equipment.ItemIn(EquipmentSlot::Weapon));
-    return std::max(1.0f, static_cast<float>(damage + swap));
+    return static_cast<float>(session.Equipment().ArmHit(damage, weapons[arm]));
 }
 
 void AutoAttack::OnCreate() {
@@ -106,7 +94,7 @@ void AutoAttack::SwingExtraArms(EnemyBrain& target, const GameSession& session, 
         const Quat turn = Yaw(arm == 0 ? ExtraArmSlashDegrees : -ExtraArmSlashDegrees);
         Effects::Slash(target.PointAt(0.45f + 0.15f * static_cast<float>(arm)), turn * direction);
         AbilityEffects::Strike(target, ExtraArmHit(session, damage, weapons, arm),
-                               DamageTypeOf(WeaponOrMain(session.Equipment(), weapons[arm])));
+                               DamageTypeOf(session.Equipment().ArmWeapon(weapons[arm])));
     }
 }
 

@@ -172,6 +172,15 @@ TEST(Equipment, ExtraArmsTakeTheBestIdleWeapons) {
     EXPECT_EQ(chosen.ExtraWeapons(1), Ids{"cleaver"});
 }
 
+TEST(Equipment, AnArmHitsWithItsOwnWeaponInPlaceOfTheMainOne) {
+    const Equipment gear = Gear({{"whisk", 3}, {"cleaver", 1}}, {{"Weapon", "whisk"}});
+    for (auto [arm, hit] : {std::pair{"cleaver", 1000 + 50 - 30}, {"knife", 1 + 50 - 30}, {"spoon", 50}}) {
+        EXPECT_DOUBLE_EQ(gear.ArmHit(50, arm), hit) << arm;
+    }
+    EXPECT_EQ(gear.ArmWeapon("spoon")->Id(), "whisk") << "an unknown weapon swings as the main one";
+    EXPECT_EQ(Gear({{"cleaver", 1}}, {{"Weapon", "cleaver"}}).ArmHit(50, "knife"), 1) << "never below 1";
+}
+
 TEST(Equipment, AWeaponsAbilityCountsOnceForEachHand) {
     Equipment gear = Gear({{"whisk", 1}, {"crown", 1}, {"apron", 1}},
                           {{"OffHand", "whisk"}, {"Head", "crown"}, {"Body", "apron"}});
