@@ -54,7 +54,7 @@ void PaintGrowthRings(Painting& ground, Vec2 center, float radius) {
 /// what they are made of.
 void PaintFlagstones(Painting& ground, Vec2 center, float radius, RandomStream& random) {
     constexpr float Spacing = 1.05f, Flag = 0.56f, RowStep = Spacing * 0.866f;
-    constexpr Color Dull = Color::Hex(0x7486A0), Pale = Color::Hex(0x9CAAB8);
+    constexpr Color Dull = Color::Hex(0x8A9AAE), Pale = Color::Hex(0xB2BEC8);
     const int rows = int(radius / RowStep);
     for (int row = -rows; row <= rows; ++row) {
         const float shift = (row % 2 == 0) ? 0 : Spacing / 2;
