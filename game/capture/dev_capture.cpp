@@ -94,6 +94,12 @@ void DevCapture::PrepareTheFolder() {
     }
 }
 
+void DevCapture::TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) {
+    if (!skyDay) skyDay = std::move(day);
+    if (!skyDusk) skyDusk = std::move(dusk);
+    if (!reflectionProbe) reflectionProbe = probe;
+}
+
 void DevCapture::OnCreate() {
     const std::optional<std::string> folder = ExactSwitchValue(DirectorFrame.folderSwitch);
     // A copy that streams into the world is not the scene that the run was asked of.

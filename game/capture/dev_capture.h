@@ -41,6 +41,9 @@ public:
     Ref<Material> skyDusk;
     Handle<ReflectionProbe> reflectionProbe;
 
+    /// The zone's own skies and probe, for the dusk views, unless the scene authored others.
+    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) override;
+
 private:
     void OnCreate() override;
     Routine Tour() override;

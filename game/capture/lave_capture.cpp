@@ -61,6 +61,7 @@ struct LaveView {
     Vec3 chef;
     std::optional<std::pair<Vec3, float>> clear;  ///< Monsters round a point, bosses spared.
     bool settlesTheBoss;
+    bool bossStepsAside;  ///< A close-up of the arena's floor, which the boss would fill.
     std::optional<float> shadows;
     CameraShot camera;
     float wait;
@@ -72,6 +73,7 @@ const LaveView SingleViews[] = {
      {-18, 0, -14},
      {},
      false,
+     false,
      120,
      {{-12.5f, 10.5f, -12.5f}, {-24.5f, 1.8f, -23.5f}, 58},
      1.2f},
@@ -80,20 +82,22 @@ const LaveView SingleViews[] = {
      {-13, 0, 17},
      {{{-20, 0, 18}, 12}},
      false,
+     false,
      {},
      {{-5.5f, 11, 12}, {-20.5f, 1.2f, 21.5f}, 58},
      1.2f},
-    {"05", &Default, {0, 0, 2}, {}, false, {}, {{-9, 7.5f, 0.5f}, {3, 0.2f, 11}, 58}, 1.2f},
-    {"06", &Default, {0, 0, 14.5f}, {}, true, {}, {{0, 9.5f, 4.2f}, {0, 3.4f, 21.5f}, 58}, 1.5f},
+    {"05", &Default, {0, 0, 2}, {}, false, false, {}, {{-9, 7.5f, 0.5f}, {3, 0.2f, 11}, 58}, 1.2f},
+    {"06", &Default, {0, 0, 14.5f}, {}, true, false, {}, {{0, 9.5f, 4.2f}, {0, 3.4f, 21.5f}, 58}, 1.5f},
     {"07",
      &Default,
      {-1.5f, 0, -19},
      {{{0, 0, -20}, 14}},
      false,
+     false,
      {},
      {{5.8f, 8.2f, -13.2f}, {-3.2f, 1.2f, -23.6f}, 58},
      1.2f},
-    {"08", &Grazing, {0, 0, -4}, {}, true, {}, {{5.2f, 0.75f, 15.6f}, {-0.5f, 0.05f, 19.2f}, 46}, 1.2f},
+    {"08", &Grazing, {0, 0, -4}, {}, true, true, {}, {{5.2f, 0.75f, 15.6f}, {-0.5f, 0.05f, 19.2f}, 46}, 1.2f},
 };
 
 /// The tiles of the monster sheet: two columns of 540, four rows of 480, the first row at the top.
@@ -114,14 +118,15 @@ bool Wanted(std::string_view id) {
     return OnlyNames(id).value_or(true);
 }
 
-/// The boss stops acting, faces south, and stays so.
-void SettleTheBoss() {
-    for (const Handle<EnemyBrain>& monster : std::vector(EnemyBrain::AliveEnemies())) {
-        if (!monster->definition || monster->definition->rank != EnemyRank::Boss) continue;
-        monster->SetEnabled(false);
-        monster->Object().SetRotation(Euler(0, 180, 0));
-        return;
-    }
+/// The boss stops acting, faces south, and stays so. It has then left the live monsters, so the boss that
+/// was settled before is the one passed on; the first live one is looked for when there is none.
+Handle<EnemyBrain> SettleTheBoss(Handle<EnemyBrain> settled = nullptr) {
+    if (settled) return settled;
+    const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
+    if (!boss) return nullptr;
+    boss->SetEnabled(false);
+    boss->Object().SetRotation(Euler(0, 180, 0));
+    return boss;
 }
 
 void SetAutoAttack(bool on) {
@@ -223,16 +228,19 @@ Routine LaveCapture::Views() {
         co_await stage.Photo("lave-02.png", 1.2f, std::move(aim), 56);
         kept.Restore();
     }
+    Handle<EnemyBrain> boss;
     for (const LaveView& view : std::span(SingleViews)) {
         if (!Wanted(view.id)) continue;
         SetLights(*view.light);
         PhotoStage::Teleport(view.chef);
         if (view.clear) PhotoStage::Clear(view.clear->first, view.clear->second, true);
-        if (view.settlesTheBoss) SettleTheBoss();
+        if (view.settlesTheBoss) boss = SettleTheBoss(boss);
         if (view.shadows) Quality().shadowDistance = *view.shadows;
         std::string file = fmt::format("lave-{}.png", view.id);
         std::function<void()> aim = PhotoStage::Aiming(view.camera);
+        const SteppedAside aside = view.bossStepsAside ? PhotoStage::StepAside(boss) : SteppedAside{};
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
+        PhotoStage::StepBack(aside);
     }
     if (Wanted("09")) {
         SetLights(Volcano);

@@ -40,7 +40,7 @@ constexpr float RayTop = 60, RayLength = 120, AboveGround = 0.05f;
 constexpr float Lethal = 1e9f;
 constexpr float PhotoHeal = 100000;
 constexpr float FollowSmoothTime = 0.05f;
-constexpr Vec3 FrozenBossPlace{0, 0, 21};
+constexpr Vec3 FrozenBossPlace{0, 0, 21}, AsideBossPlace{0, 0, 70};
 constexpr std::size_t CameraFields = 8;
 
 Camera& MainCamera() {
@@ -304,11 +304,36 @@ Handle<EnemyBrain> PhotoStage::FirstBoss() {
     return nullptr;
 }
 
+namespace {
+
+void SetActing(EnemyBrain& monster, bool brain, bool agent) {
+    monster.SetEnabled(brain);
+    if (const Handle<NavigationAgent> walker = monster.Object().Get<NavigationAgent>())
+        walker->SetEnabled(agent);
+}
+
+}  // namespace
+
 void PhotoStage::Freeze(Handle<EnemyBrain> boss) {
     if (!boss) return;
-    boss->SetEnabled(false);
-    if (const Handle<NavigationAgent> agent = boss->Object().Get<NavigationAgent>()) agent->SetEnabled(false);
+    SetActing(*boss, false, false);
     boss->Object().SetPosition(FrozenBossPlace);
+}
+
+SteppedAside PhotoStage::StepAside(Handle<EnemyBrain> monster) {
+    if (!monster) return {};
+    const Handle<NavigationAgent> agent = monster->Object().Get<NavigationAgent>();
+    const SteppedAside aside{monster, monster->Object().Position(), monster->IsEnabled(),
+                             agent && agent->IsEnabled()};
+    SetActing(*monster, false, false);
+    monster->Object().SetPosition(AsideBossPlace);
+    return aside;
+}
+
+void PhotoStage::StepBack(const SteppedAside& aside) {
+    if (!aside.monster) return;
+    aside.monster->Object().SetPosition(aside.place);
+    SetActing(*aside.monster, aside.acting, aside.walking);
 }
 
 bool PhotoStage::Wanted(std::string_view id) {

@@ -75,6 +75,15 @@ struct CameraShot {
     float fov;
 };
 
+/// A monster sent out of a view, and what it goes back to: the place it stood on, whether its brain was on
+/// and whether its agent was.
+struct SteppedAside {
+    Handle<EnemyBrain> monster;
+    Vec3 place;
+    bool acting = false;
+    bool walking = false;
+};
+
 /// The shadow distance and the fog's reach when a tour starts, for the views that change them for a while.
 struct KeptRenderSettings {
     float shadowDistance;
@@ -160,6 +169,12 @@ public:
 
     /// Takes the monster out of the fight and parks it in its arena.
     static void Freeze(Handle<EnemyBrain> boss);
+
+    /// Stops the monster, its agent with it, and sends it far behind the arena, out of every close-up.
+    static SteppedAside StepAside(Handle<EnemyBrain> monster);
+
+    /// Puts it back on its place, its brain and its agent as they were.
+    static void StepBack(const SteppedAside& aside);
 
     /// Whether "-only" leaves the view in: every view when it is absent or empty.
     static bool Wanted(std::string_view id);

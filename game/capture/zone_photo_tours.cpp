@@ -65,6 +65,7 @@ struct Tour {
     std::vector<Posed> placed;
     std::string_view miniBoss;
     Extra extra = Extra::None;
+    bool closeUpOfTheArena = false;  ///< View 08 looks at the arena's floor, where the boss stands.
 };
 
 }  // namespace ZonePhotoTours
@@ -140,7 +141,8 @@ const std::vector<Tour>& Tours() {
          .placed = {{"Poire de glace", {-3.2f, 0, -2.6f}, 178},
                     {"Chou de Bruxelles frigorifié", {0, 0, -2.2f}, 180},
                     {"Esquimau géant", {3.4f, 0, -2.4f}, 190}},
-         .miniBoss = "Esquimau géant"},
+         .miniBoss = "Esquimau géant",
+         .closeUpOfTheArena = true},
         {.askedBy = "-asie-photos",
          .camerasSwitch = "-asie-cams",
          .godName = "AsieGod",
@@ -253,7 +255,8 @@ const std::vector<Tour>& Tours() {
                     {"Pomme de pin guerrière", {5.8f, 0, -12.8f}, 4},
                     {"Cerf-vorlane", {2, 0, -19.5f}, 0}},
          .miniBoss = "Pomme de pin guerrière",
-         .extra = Extra::ForetFrozenBoss},
+         .extra = Extra::ForetFrozenBoss,
+         .closeUpOfTheArena = true},
     };
     return tours;
 }
@@ -373,14 +376,14 @@ Routine TourRun::Views() {
     }
     if (PhotoStage::Wanted("08")) {
         PhotoStage::Teleport({0, 0, -20});
-        // Foret's close-up is of the arena's floor, where the boss would stand in the way.
-        if (_tour.extra == Extra::ForetFrozenBoss) {
-            if (const Handle<EnemyBrain> boss = Boss()) boss->Object().SetPosition({0, 0, 70});
-        }
+        // A close-up of the arena's floor, where the boss would stand in the way: it steps out for the photo.
+        // Foret's stays out until its own view brings it back still.
+        const SteppedAside boss = _tour.closeUpOfTheArena ? PhotoStage::StepAside(Boss()) : SteppedAside{};
         Light(_tour.grazing);
         PhotoStage::DepthOfField(_tour.grazingFocus);
         co_await Photograph(8, "08-matiere-lumiere-rasante.png", 1);
         PhotoStage::DepthOfField(std::nullopt);
+        if (_tour.extra != Extra::ForetFrozenBoss) PhotoStage::StepBack(boss);
     }
     if (PhotoStage::Wanted("09")) {
         PhotoStage::Teleport(OutOfShot);

@@ -1,9 +1,12 @@
 #include "content/islands/foret/foret.h"
 
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
 
+#include "content/islands/foret/plan.h"
+#include "content/kit/painting.h"
 #include "content/world/island.h"
 
 namespace pelmora {
@@ -97,6 +100,27 @@ TEST_F(ForetLayout, PlantsTheTreeThatTheWorldFellsAndTheOneNorthOfIt) {
                offset.y > 0 && std::abs(offset.x) < 3 && offset.y < 16;
     });
     EXPECT_TRUE(hasNeighbour);
+}
+
+TEST_F(ForetLayout, PavesTheArenaWithStoneThatTheLowSunLights) {
+    // The close-up of the floor has the sun a few degrees up: most of a floor darker than this reads as black
+    // there, the slate it was once painted with among them.
+    constexpr float Lightest = 0.3f;
+    using IslandGrid::Arena;
+    const Vec2 reach(Foret::ArenaRadius);
+    Painting ground(Int2(256), {Arena - reach, Arena + reach}, _island.ground.color);
+    _island.ground.paint(ground, _island.terrain);
+    std::vector<float> lightness;
+    for (float x = -reach.x; x <= reach.x; x += 0.1f) {
+        for (float z = -reach.y; z <= reach.y; z += 0.1f) {
+            if (Length(Vec2(x, z)) > Foret::ArenaRadius - 0.5f) continue;
+            const Color seen = ground.At(Arena + Vec2(x, z)).Linear();
+            lightness.push_back(0.2126f * seen.r + 0.7152f * seen.g + 0.0722f * seen.b);
+        }
+    }
+    const auto middle = lightness.begin() + static_cast<std::ptrdiff_t>(lightness.size() / 2);
+    std::ranges::nth_element(lightness, middle);
+    EXPECT_GT(*middle, Lightest);
 }
 
 }  // namespace

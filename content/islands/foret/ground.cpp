@@ -50,10 +50,31 @@ void PaintGrowthRings(Painting& ground, Vec2 center, float radius) {
                       {0.14f, 0.02f}, {Loam});
 }
 
+/// The arena is paved with pale blue-grey flags, set in moss: they catch the low sun, and their joints show
+/// what they are made of.
+void PaintFlagstones(Painting& ground, Vec2 center, float radius, RandomStream& random) {
+    constexpr float Spacing = 1.05f, Flag = 0.56f, RowStep = Spacing * 0.866f;
+    constexpr Color Dull = Color::Hex(0x8A9AAE), Pale = Color::Hex(0xB2BEC8);
+    const int rows = int(radius / RowStep);
+    for (int row = -rows; row <= rows; ++row) {
+        const float shift = (row % 2 == 0) ? 0 : Spacing / 2;
+        for (float column = -radius - shift; column <= radius; column += Spacing) {
+            const Vec2 at = center + Vec2(column, RowStep * row) + random.InUnitDisc() * 0.06f;
+            if (Distance(at, center) > radius) continue;
+            Outline corners;
+            for (int i = 0; i < 6; ++i)
+                corners.push_back(
+                    at + XZ(Around(60.0f * i + 30 + random.Range(-8, 8), Flag * random.Range(0.9f, 1))));
+            ground.Polygon(RoundCorners(corners, Flag * 0.2f), {Lerp(Dull, Pale, random.Value()), 0.03f});
+        }
+    }
+}
+
 void PaintArena(Painting& ground, RandomStream& random) {
     using IslandGrid::Arena;
     ground.Disc(Arena, ArenaRadius + 0.5f, {Lichen, 0.5f, 0.3f})
-        .Disc(Arena, ArenaRadius, {Color::Hex(0x4A6290), 0.1f, 0.1f});
+        .Disc(Arena, ArenaRadius, {Color::Hex(0x4A6258), 0.1f, 0.1f});
+    PaintFlagstones(ground, Arena, ArenaRadius - 0.3f, random);
     PaintSlabRing(ground, Arena, ArenaRadius - 0.5f, 0.55f, random);
     PaintSlabRing(ground, Arena, ArenaRadius - 1.45f, 0.4f, random);
     ground.Ring(Arena, RuneRingRadius, 0.5f, {Rune.WithAlpha(0.3f), 0.5f})

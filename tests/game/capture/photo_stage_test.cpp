@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "engine/navigation/navigation_agent.h"
 #include "tests/base/support/memory_file_system.h"
 #include "tests/engine/support/test_engine.h"
+#include "tests/game/support/arena.h"
 
 namespace pelmora {
 namespace {
@@ -68,6 +70,40 @@ TEST(PhotoStage, PicksTheViewsThatOnlyNamesWhole) {
         for (const std::string_view id : {"01", "02", "12"})
             EXPECT_EQ(PhotoStage::Wanted(id), std::ranges::count(wanted, id) == 1) << id;
     }
+}
+
+TEST(PhotoStage, SendsTheBossOutOfACloseUpAndBringsItBackAsItWas) {
+    struct Case {
+        std::string_view boss;
+        bool brainOn, agentOn;
+    };
+    constexpr Case Cases[] = {{"a boss that fights", true, true},
+                              {"a boss settled by an earlier view", false, true},
+                              {"a boss held still", false, false}};
+    for (const Case& test : Cases) {
+        SCOPED_TRACE(test.boss);
+        Arena arena({.chefAttacks = false});
+        const Handle<EnemyBrain> boss = arena.Spawn({.maxHealth = 300, .rank = EnemyRank::Boss}, {3, 0, 21});
+        arena.Step();
+        ASSERT_EQ(PhotoStage::FirstBoss(), boss);
+        const Vec3 place = boss->Object().Position();
+        const Handle<NavigationAgent> agent = boss->Object().Get<NavigationAgent>();
+        boss->SetEnabled(test.brainOn);
+        agent->SetEnabled(test.agentOn);
+
+        const SteppedAside aside = PhotoStage::StepAside(boss);
+        arena.Step(30);
+        EXPECT_FALSE(PhotoStage::FirstBoss());
+        EXPECT_FALSE(agent->IsEnabled());
+        EXPECT_GT(Distance(boss->Object().Position(), place), 40);
+
+        PhotoStage::StepBack(aside);
+        EXPECT_EQ(boss->Object().Position(), place);
+        EXPECT_EQ(boss->IsEnabled(), test.brainOn);
+        EXPECT_EQ(agent->IsEnabled(), test.agentOn);
+        EXPECT_EQ(PhotoStage::FirstBoss() == boss, test.brainOn);
+    }
+    PhotoStage::StepBack(PhotoStage::StepAside(nullptr));  // no boss in the zone: nothing to move
 }
 
 }  // namespace
