@@ -26,12 +26,6 @@ public:
     /// the player's own, or that cannot be made, stops the program.
     static void PrepareTheFolder();
 
-    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) override {
-        skyDay = std::move(day);
-        skyDusk = std::move(dusk);
-        reflectionProbe = probe;
-    }
-
     /// What sets one staged photo run apart, and the light of one of its views.
     struct StagedRun;
     struct LightSet;
