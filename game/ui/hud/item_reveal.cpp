@@ -37,8 +37,9 @@ std::string_view TitleOf(const Grant& grant) {
 
 std::string LevelLineOf(const Grant& grant) {
     if (Evolves(grant)) return fmt::format("Évolution {}", DefinitionOf(grant).EvolutionOf(grant.level));
-    return grant.copies >= 2 ? fmt::format("+{} copies", grant.copies)
-                             : fmt::format("{} copies", grant.level);
+    if (grant.copies >= 2) return fmt::format("+{} copies", grant.copies);
+    // A first copy is one "copie", in the singular.
+    return fmt::format("{} {}", grant.level, grant.level == 1 ? "copie" : "copies");
 }
 
 void AddPicture(UiRect& parent, const Grant& grant, float size) {

@@ -201,7 +201,7 @@ TEST(ItemReveal, NewItemsTakeTurnsAndRaiseTheBagAlertAsTheyLand) {
     equipment.Grant("rouleau", 1);
     equipment.Grant("fouet", 2);
     arena.Play(1);
-    EXPECT_THAT(TextsOf("ItemReveal"), ElementsAre("Nouvel objet !", "rouleau", "1 copies"));
+    EXPECT_THAT(TextsOf("ItemReveal"), ElementsAre("Nouvel objet !", "rouleau", "1 copie"));
     EXPECT_FALSE(IsShown("BagButton/Badge"));
 
     arena.Play(BigRevealSeconds);
