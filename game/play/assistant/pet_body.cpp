@@ -1,5 +1,7 @@
 #include "game/play/assistant/pet_body.h"
 
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/outfit/chef_outfit.h"
 
@@ -27,6 +29,11 @@ void AddMiniChef(SceneObject& body, const SceneObject& model) {
     mini.SetLocalRotation({});
     mini.SetLocalScale(model.WorldScale() * PetBody::MiniScale);
     mini.Find<ChefOutfit>()->Freeze();
+    // It shows the model only: it neither moves nor stops anything.
+    for (const Handle<Animator>& animator : mini.GetAllInChildren<Animator>(Inactive::Include))
+        animator->Destroy();
+    for (const Handle<Collider>& collider : mini.GetAllInChildren<Collider>(Inactive::Include))
+        collider->Destroy();
 }
 
 void AddDoll(SceneObject& body, const Ref<Material>& white, const Ref<Material>& pupil,

@@ -2,6 +2,8 @@
 
 #include "core/economy/skin_catalog.h"
 #include "core/items/piece_catalog.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/assistant/assistant_pet.h"
 #include "game/play/outfit/chef_skin.h"
@@ -141,6 +143,20 @@ TEST_F(Outfit, WhatIsCopiedFromASkinnedChefGoesBackToTheBaseOutfitWithHim) {
 
     entitlements.Equip("");
     for (const Handle<SceneObject>& sleeve : sleeves) EXPECT_EQ(MaterialOf(*sleeve), authored);
+}
+
+TEST_F(Outfit, TheAssistantsMiniChefIsTheModelAloneStandingStill) {
+    outfit.Object().Add<Animator>();
+    outfit.Object().Add<BoxCollider>();
+    const AssistantPet& pet = SceneObject::Create("Services").Add<AssistantPet>();
+    Buy(UpgradeTree::Pet);
+    arena.Step();
+
+    const SceneObject& mini = *pet.Body()->FindInChildren("MiniChef");
+    EXPECT_TRUE(mini.GetAllInChildren<Animator>(Inactive::Include).empty());
+    EXPECT_TRUE(mini.GetAllInChildren<Collider>(Inactive::Include).empty());
+    EXPECT_FALSE(mini.GetAllInChildren<MeshRenderer>().empty());
+    EXPECT_TRUE(outfit.Object().Find<Animator>());
 }
 
 }  // namespace
