@@ -11,6 +11,7 @@
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/monsters/spawner.h"
 #include "game/play/session/game_session.h"
+#include "game/ui/overlays/title_screen.h"
 #include "game/world/world_manager.h"
 #include "game/world/zone_space.h"
 #include "tests/base/support/temporary_folder.h"
@@ -36,7 +37,12 @@ protected:
     void Launch(UnixSeconds now, const std::function<void()>& beforeStart = {}) {
         Quit();
         _now = now;
-        _game.emplace(EngineConfig{.folders = UserFolders::Under(_folder.Path()), .device = DeviceInfo()});
+        // The title screen of a new save wants a graphics device, which costs much: the later launches do
+        // without, and so draw nothing.
+        _game.emplace(EngineConfig{.output = _launches == 0 ? Output::Offscreen : Output::None,
+                                   .screenSize = Int2(270, 480),
+                                   .folders = UserFolders::Under(_folder.Path()),
+                                   .device = DeviceInfo()});
         _game->Time().frameSeconds = 1.0 / 30;
         _game->Time().SetUtc(now);
         if (beforeStart) beforeStart();
@@ -49,6 +55,7 @@ protected:
         _entered = World().ZoneEntered.Connect([this](ZoneId zone) {
             if (_zonesEntered.empty() || _zonesEntered.back() != zone) _zonesEntered.push_back(zone);
         });
+        _died = Chef().Health().Died.Connect([this] { ++_deaths; });
         ++_launches;
     }
 
@@ -59,6 +66,7 @@ protected:
         _frames += Clock::Get().frame;
         _now = Time();
         _entered = {};
+        _died = {};
         _player.reset();
         _game.reset();
     }
@@ -179,16 +187,17 @@ protected:
     void Report(const char* stretch, UnixSeconds since, std::int64_t framesBefore) {
         std::printf(
             "%s: %.3f days of game time, %lld frames of 1/30 s, %d launches in all, %d monsters eaten, "
-            "%d upgrades bought, %d items put on, %d rests at the camp\n",
+            "%d upgrades bought, %d items put on, %d rests at the camp, %d deaths\n",
             stretch, static_cast<double>(Time() - since) / SecondsPerDay,
             static_cast<long long>(FramesSoFar() - framesBefore), _launches, _kills, _upgradesBought,
-            _itemsWorn, _campRests);
+            _itemsWorn, _campRests, _deaths);
     }
 
     TemporaryFolder _folder;
     std::optional<TestEngine> _game;
     std::optional<StickPlayer> _player;
     Connection _entered;
+    Connection _died;
     std::vector<ZoneId> _zonesEntered;
     std::vector<Handle<EnemyBrain>> _givenUp;
     UnixSeconds _now = TestStartUtc;
@@ -200,6 +209,7 @@ protected:
     int _itemsWorn = 0;
     int _jumps = 0;
     int _campRests = 0;
+    int _deaths = 0;
 };
 
 /// The chef's gains, once, as the save holds them, so that every boss on the way falls at once.
@@ -213,6 +223,8 @@ void StageAStrongChef() {
 
 TEST_F(PlayToTheEnd, FromANewSaveToTheGiantPumpkinThenThroughEveryIslandOnFoot) {
     Launch(TestStartUtc);
+    _player->TapOn("Play");
+    _player->WaitUntil([] { return !TitleScreen::AnyShowing(); }, 2);
     ASSERT_EQ(World().CurrentZone(), ZoneId::Potager);
     _zonesEntered.push_back(ZoneId::Potager);
     for (int rest = 0; rest < 300 && !FarmTowardsTheBoss(); ++rest) {
