@@ -31,8 +31,6 @@ ZoneId IslandOf(Vec3 point) {
 /// on the same files whenever the chef rests, with the clock moved on.
 class PlayToTheEnd : public testing::Test {
 protected:
-    ~PlayToTheEnd() override { Quit(); }
-
     /// `beforeStart` may change the save, before the game reads it.
     void Launch(UnixSeconds now, const std::function<void()>& beforeStart = {}) {
         Quit();
