@@ -26,14 +26,18 @@ namespace {
 constexpr RunFrame CimetiereFrame{"CimetiereCapture", "-capture", "", "", ShotNaming::Exact, ""};
 constexpr StageLook CimetiereLook{.logPrefix = "Photo ", .healsChef = true};
 
+/// The moon as the key light, the fill and the rim, and whether the sky is the evening's, whose moon rises
+/// in front of the ambiance view.
 struct NightLight {
     Vec3 sun;
     Color sunColor;
     float intensity, fill, rim;
+    bool dusk = false;
 };
 
 constexpr NightLight Moonlight{{56, 28, 0}, {0.66f, 0.72f, 1}, 1.55f, 0.7f, 0.55f};
 constexpr NightLight LowMoon{{12, 70, 0}, {0.85f, 0.8f, 1}, 2.3f, 0.6f, 0.7f};
+constexpr NightLight MoonRise{{21, 174, 0}, {0.9f, 0.84f, 0.96f}, 1.6f, 0.85f, 0.9f, true};
 
 constexpr Vec3 Stage{-18, 0, -14};
 constexpr Vec3 FightCenter{2.5f, 0, -8.5f};
@@ -132,18 +136,21 @@ const NightView LateViews[] = {
      "09-ambiance.png",
      Camp,
      {},
-     nullptr,
+     &MoonRise,
      Focus{18, 1.6f, 50},
      140,
      {},
-     {{-1.5f, 2.4f, -16}, {1, 5.2f, 30}, 56}},
+     {{-1.5f, 2.4f, -16}, {1, 5.2f, 30}, 56},
+     1,
+     true},
 };
 
 const NightView CampFromAbove{
     "c01", "c01.png", Camp, {}, &Moonlight, {}, {}, {}, {{0, 9, -8}, {0, 0, -24}, 60}};
 
-void Lights(const NightLight& light) {
+void Lights(PhotoStage& stage, const NightLight& light) {
     PhotoStage::SetNamedLights(light.sun, light.sunColor, light.intensity, light.fill, light.rim);
+    stage.ShowSky(light.dusk);
 }
 
 /// Without "-only", every view but the extra ones, whose ids start with "c".
@@ -162,16 +169,24 @@ void PutAwayTheMonsters() {
 
 CimetiereCapture::CimetiereCapture() : SceneCapture(CimetiereFrame, "-cimetiere") {}
 
+void CimetiereCapture::TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) {
+    _skyDay = std::move(day);
+    _skyDusk = std::move(dusk);
+    _probe = probe;
+}
+
 Routine CimetiereCapture::Views() {
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
     const KeptRenderSettings kept = KeptRenderSettings::Now();
-    PhotoStage stage(CimetiereLook, Folder(), nullptr, nullptr, nullptr);
+    PhotoStage stage(CimetiereLook, Folder(), _skyDay, _skyDusk, _probe);
     std::vector<Handle<SceneObject>> made;
+    // The night sky is behind every view, whichever of them "-only" keeps.
+    stage.ShowSky(false);
 
     const auto take = [&](const NightView& view) -> Routine {
         PhotoStage::Teleport(view.chef);
         if (view.yaw) PhotoStage::Chef().Object().SetRotation(Euler(0, *view.yaw, 0));
-        if (view.light) Lights(*view.light);
+        if (view.light) Lights(stage, *view.light);
         if (view.focus) PhotoStage::DepthOfField(view.focus);
         if (view.shadows) Quality().shadowDistance = *view.shadows;
         if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = *view.fog;
@@ -180,10 +195,10 @@ Routine CimetiereCapture::Views() {
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
         if (view.focus) PhotoStage::DepthOfField(std::nullopt);
         if (view.fog) kept.RestoreFog();
-        if (view.moonlightAfter) Lights(Moonlight);
+        if (view.moonlightAfter) Lights(stage, Moonlight);
     };
     if (Wanted("01")) {
-        Lights(Moonlight);
+        Lights(stage, Moonlight);
         co_await PhotoStage::StageFight({.center = FightCenter,
                                          .clearRadius = 16,
                                          .sparesBosses = false,
@@ -214,7 +229,7 @@ Routine CimetiereCapture::Views() {
     if (Wanted("10")) {
         PhotoStage::Teleport(OutOfShot);
         PutAwayTheMonsters();
-        Lights(Moonlight);
+        Lights(stage, Moonlight);
         PhotoStage::MakeAll(made, Roster, Stage);
         std::function<void()> aim = PhotoStage::Aiming(Stage + Vec3(0, 14, -17), Stage + Vec3(0, 1.6f, 5));
         co_await stage.Photo("10-roster.png", 0.8f, std::move(aim), 52);
