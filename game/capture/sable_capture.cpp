@@ -46,6 +46,10 @@ constexpr Vec3 WalkPerSecond{-1.1493915f, 0, 3.831305f};
 constexpr float WalkSeconds = 2.5f;
 constexpr float BossScale = 0.55f;
 
+/// Monsters that meet the chef at the end of his walk, so that the screen after it shows a fight.
+constexpr Summoning Ambush[] = {
+    {"Datte", 35, 2.4f}, {"Citron Vert", 115, 2.6f}, {"Figue de Barbarie", 295, 2.5f}};
+
 constexpr Summoning Fight[] = {{"Citron Vert", 18, 4},     {"Datte", 205, 3.8f},
                                {"Datte", 120, 4.6f},       {"Grenade", 300, 4.4f},
                                {"Citron Vert", 350, 6.4f}, {"Figue de Barbarie", 250, 5.6f}};
@@ -186,6 +190,11 @@ Routine MapSableCapture::GameScreens() {
         PhotoStage::Chef().Controller().Move(WalkPerSecond * Time::Delta());
         co_await NextFrame();
     }
+    // A new chef would not live through one bite of the desert's monsters, and the screens go on with him.
+    ProtectChef();
+    const Vec3 reached = PhotoStage::Chef().Object().Position();
+    for (const Summoning& monster : std::span(Ambush))
+        PhotoStage::Summon(monster.name, reached, monster.angle, monster.distance);
     co_await Shot("3-combat.png", 1.5f, false);
     PhotoStage::Teleport({0.5f, 0, 8.6f});
     co_await Shot("4-vers-l-arene.png", 2.5f, false);
