@@ -43,6 +43,7 @@ constexpr Vec3 Stage{-18, 0, -14};
 constexpr Vec3 FightCenter{2.5f, 0, -8.5f};
 constexpr Vec3 OutOfShot{-40, 0, -22};
 constexpr Vec3 Camp{0, 0, -20};
+constexpr float CampClearing = 12;
 
 constexpr Summoning Fight[] = {{"Citrouille-fantôme", 20, 4.2f}, {"Ail vampire", 150, 4.4f},
                                {"Aubergine momie", 270, 4.6f},   {"Champignon spectre", 330, 7},
@@ -76,6 +77,7 @@ struct NightView {
     CameraShot camera;
     float wait = 1;
     bool moonlightAfter = false;
+    bool clearsRound = false;  ///< Live monsters near the chef, the boss spared, die before the photo.
 };
 
 const NightView EarlyViews[] = {
@@ -114,13 +116,16 @@ const NightView EarlyViews[] = {
 const NightView LateViews[] = {
     {"07",
      "07-camp.png",
-     {-3, 0, -19},
-     200,
+     {-3.6f, 0, -21.4f},
+     55,
      nullptr,
      {},
      {},
      {},
-     {{4.5f, 6.5f, -13}, {-4.5f, 0.6f, -23.5f}, 60}},
+     {{4.5f, 6.5f, -13}, {-4.5f, 0.6f, -23.5f}, 60},
+     1,
+     false,
+     true},
     {"08",
      "08-matiere.png",
      Camp,
@@ -169,12 +174,6 @@ void PutAwayTheMonsters() {
 
 CimetiereCapture::CimetiereCapture() : SceneCapture(CimetiereFrame, "-cimetiere") {}
 
-void CimetiereCapture::TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) {
-    _skyDay = std::move(day);
-    _skyDusk = std::move(dusk);
-    _probe = probe;
-}
-
 Routine CimetiereCapture::Views() {
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
     const KeptRenderSettings kept = KeptRenderSettings::Now();
@@ -185,6 +184,7 @@ Routine CimetiereCapture::Views() {
 
     const auto take = [&](const NightView& view) -> Routine {
         PhotoStage::Teleport(view.chef);
+        if (view.clearsRound) PhotoStage::Clear(view.chef, CampClearing, true);
         if (view.yaw) PhotoStage::Chef().Object().SetRotation(Euler(0, *view.yaw, 0));
         if (view.light) Lights(stage, *view.light);
         if (view.focus) PhotoStage::DepthOfField(view.focus);

@@ -11,14 +11,8 @@ class CimetiereCapture final : public SceneCapture {
 public:
     CimetiereCapture();
 
-    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) override;
-
 private:
     Routine Views() override;
-
-    Ref<Material> _skyDay;
-    Ref<Material> _skyDusk;
-    Handle<ReflectionProbe> _probe;
 };
 
 }  // namespace pelmora
