@@ -43,7 +43,9 @@ constexpr Vec3 Stage{-18, 0, -14};
 constexpr Vec3 FightCenter{2.5f, 0, -8.5f};
 constexpr Vec3 OutOfShot{-40, 0, -22};
 constexpr Vec3 Camp{0, 0, -20};
-constexpr float CampClearing = 12;
+// The monsters of the first view, which went on chasing the chef: round the camp, and all the way along the
+// ambiance view's near ground.
+constexpr float CampClearing = 10, ChasersClearing = 16;
 
 constexpr Summoning Fight[] = {{"Citrouille-fantôme", 20, 4.2f}, {"Ail vampire", 150, 4.4f},
                                {"Aubergine momie", 270, 4.6f},   {"Champignon spectre", 330, 7},
@@ -77,7 +79,8 @@ struct NightView {
     CameraShot camera;
     float wait = 1;
     bool moonlightAfter = false;
-    bool clearsRound = false;  ///< Live monsters near the chef, the boss spared, die before the photo.
+    std::optional<float>
+        clearing;  ///< Live monsters this near the chef, the boss spared, die before the photo.
 };
 
 const NightView EarlyViews[] = {
@@ -125,7 +128,7 @@ const NightView LateViews[] = {
      {{4.5f, 6.5f, -13}, {-4.5f, 0.6f, -23.5f}, 60},
      1,
      false,
-     true},
+     CampClearing},
     {"08",
      "08-matiere.png",
      Camp,
@@ -147,7 +150,8 @@ const NightView LateViews[] = {
      {},
      {{-1.5f, 2.4f, -16}, {1, 5.2f, 30}, 56},
      1,
-     true},
+     true,
+     ChasersClearing},
 };
 
 const NightView CampFromAbove{
@@ -184,7 +188,7 @@ Routine CimetiereCapture::Views() {
 
     const auto take = [&](const NightView& view) -> Routine {
         PhotoStage::Teleport(view.chef);
-        if (view.clearsRound) PhotoStage::Clear(view.chef, CampClearing, true);
+        if (view.clearing) PhotoStage::Clear(view.chef, *view.clearing, true);
         if (view.yaw) PhotoStage::Chef().Object().SetRotation(Euler(0, *view.yaw, 0));
         if (view.light) Lights(stage, *view.light);
         if (view.focus) PhotoStage::DepthOfField(view.focus);

@@ -129,7 +129,7 @@ const DesertView Landmarks[] = {
 const DesertView Camp{"07",
                       "07-camp-du-chef.png",
                       &Default,
-                      {-4.4f, 0, -19.4f},
+                      {-5.1f, 0, -20.1f},
                       {{{0, 0, -20}, 20}},
                       130,
                       {{-10.5f, 3.6f, -15.2f}, {-2.2f, 0.9f, -24}, 58}};
