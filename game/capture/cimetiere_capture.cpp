@@ -79,8 +79,9 @@ struct NightView {
     CameraShot camera;
     float wait = 1;
     bool moonlightAfter = false;
-    std::optional<float>
-        clearing;  ///< Live monsters this near the chef, the boss spared, die before the photo.
+    /// Live monsters this near the chef, the boss spared, die before the photo.
+    std::optional<float> clearing;
+    bool hidesBoss = false;  ///< For a view whose edge would cut the boss in its arena in two.
 };
 
 const NightView EarlyViews[] = {
@@ -113,7 +114,11 @@ const NightView EarlyViews[] = {
      {},
      {},
      {},
-     {{6.5f, 3.2f, 2.2f}, {0.3f, 0.8f, 10.5f}, 62}},
+     {{6.5f, 3.2f, 2.2f}, {0.3f, 0.8f, 10.5f}, 62},
+     1,
+     false,
+     {},
+     true},
 };
 
 const NightView LateViews[] = {
@@ -194,9 +199,12 @@ Routine CimetiereCapture::Views() {
         if (view.focus) PhotoStage::DepthOfField(view.focus);
         if (view.shadows) Quality().shadowDistance = *view.shadows;
         if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = *view.fog;
+        const Handle<EnemyBrain> hidden = view.hidesBoss ? PhotoStage::FirstBoss() : nullptr;
+        if (hidden) hidden->Object().SetActive(false);
         std::string file(view.file);
         std::function<void()> aim = PhotoStage::Aiming(view.camera);
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
+        if (hidden) hidden->Object().SetActive(true);
         if (view.focus) PhotoStage::DepthOfField(std::nullopt);
         if (view.fog) kept.RestoreFog();
         if (view.moonlightAfter) Lights(stage, Moonlight);
