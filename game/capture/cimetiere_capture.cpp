@@ -199,12 +199,12 @@ Routine CimetiereCapture::Views() {
         if (view.focus) PhotoStage::DepthOfField(view.focus);
         if (view.shadows) Quality().shadowDistance = *view.shadows;
         if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = *view.fog;
-        const Handle<EnemyBrain> hidden = view.hidesBoss ? PhotoStage::FirstBoss() : nullptr;
-        if (hidden) hidden->Object().SetActive(false);
+        const SteppedAside aside =
+            view.hidesBoss ? PhotoStage::StepAside(PhotoStage::FirstBoss()) : SteppedAside();
         std::string file(view.file);
         std::function<void()> aim = PhotoStage::Aiming(view.camera);
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
-        if (hidden) hidden->Object().SetActive(true);
+        PhotoStage::StepBack(aside);
         if (view.focus) PhotoStage::DepthOfField(std::nullopt);
         if (view.fog) kept.RestoreFog();
         if (view.moonlightAfter) Lights(stage, Moonlight);
