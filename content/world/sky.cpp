@@ -17,12 +17,14 @@ constexpr float HorizonBlend = 60;  // degrees over which the horizon's colour c
 constexpr float GroundBlend = 20;
 constexpr float CloudLow = 2, CloudHigh = 42;
 
+/// Towards the panorama's yaw and elevation.
+Vec3 Direction(float yaw, float elevation) {
+    const float y = Radians(yaw), e = Radians(elevation);
+    return {std::sin(y) * std::cos(e), std::sin(e), std::cos(y) * std::cos(e)};
+}
+
 float AngleBetween(float yawA, float elevationA, float yawB, float elevationB) {
-    const auto direction = [](float yaw, float elevation) {
-        const float y = Radians(yaw), e = Radians(elevation);
-        return Vec3{std::sin(y) * std::cos(e), std::sin(e), std::cos(y) * std::cos(e)};
-    };
-    const float cosine = glm::dot(direction(yawA, elevationA), direction(yawB, elevationB));
+    const float cosine = glm::dot(Direction(yawA, elevationA), Direction(yawB, elevationB));
     return Degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
 }
 
@@ -41,13 +43,7 @@ Cover WithGlow(const SkyLook& look, Cover cover, float yaw, float elevation) {
     if (look.glow.a <= 0) return cover;
     const float away = AngleBetween(yaw, elevation, look.glowYaw, look.glowElevation);
     const float halo = Clamp01(look.glow.a * std::exp(-away / (look.glowWidth * 0.9f)));
-    cover = {Lerp(cover.sky, look.glow.WithAlpha(1), halo), cover.clear * (1 - halo)};
-    if (look.discSize > 0) {
-        const float disc = SmoothRamp(look.discSize, look.discSize * 0.7f, away);
-        cover = {Lerp(cover.sky, Lerp(look.glow, Colors::White, 0.7f).WithAlpha(1), disc),
-                 cover.clear * (1 - disc)};
-    }
-    return cover;
+    return {Lerp(cover.sky, look.glow.WithAlpha(1), halo), cover.clear * (1 - halo)};
 }
 
 /// Noise along the horizon that meets itself again at the panorama's edges: `around` from 0 to 1 is one turn
@@ -101,6 +97,12 @@ Ref<Material> SkyMaterial(std::string name, Panorama panorama, const SkyLook& lo
         Texture::Create(name, panorama.size, std::move(panorama.pixels), {.mipmaps = false});
     Ref<Material> sky = Material::Sky(std::move(name), std::move(texture));
     sky->stars = look.stars;
+    // The disc is drawn by the sky itself, whose pixels the panorama's would show at any size of picture.
+    if (look.discSize > 0)
+        sky->disc = {.direction = Direction(look.glowYaw, look.glowElevation),
+                     .radius = look.discSize,
+                     .color = Lerp(look.glow, Colors::White, 0.7f).WithAlpha(1),
+                     .edge = look.discEdge};
     return sky;
 }
 

@@ -24,6 +24,8 @@ struct SkyLook {
     float glowElevation = 20;
     float glowWidth = 30;  ///< Where the halo has faded to a third.
     float discSize = 0;    ///< 0 for no disc.
+    float discEdge =
+        0.3f;  ///< The share of the disc's radius over which it fades out: a sun's glare, a moon's rim.
 
     /// Long banks that thin towards the zenith; a cover of 0 has none.
     Color clouds = Colors::White;

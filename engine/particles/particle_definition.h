@@ -134,6 +134,10 @@ struct ParticleDefinition {
     Between<float> spin;  ///< Per second.
     LifeCurve sizeOverLife;
     LifeGradient colorOverLife;
+
+    /// Metres from the camera within which particles fade out, gone at half of it: specks that a close view
+    /// would show as blots. 0 for none.
+    float nearFade = 0;
 };
 
 }  // namespace pelmora

@@ -73,6 +73,15 @@ public:
     /// A sky's own stars, sharp at any size of picture: from 0 for none to 1 for a clear night.
     float stars = 0;
 
+    /// A sky's sun or moon, sharp at any size of picture and drawn over its stars.
+    struct Disc {
+        Vec3 direction{0, 1, 0};  ///< Towards it.
+        float radius = 0;         ///< Degrees; 0 for none.
+        Color color = Colors::White;
+        float edge = 0.3f;  ///< The share of the radius over which the rim fades out.
+    };
+    Disc disc;
+
     /// Among blended things, a lower order is drawn first whatever its distance: -1 suits decals.
     int sortingOrder = 0;
 };

@@ -18,6 +18,7 @@ struct ViewAxes {
     Vec3 right;
     Vec3 up;
     Vec3 forward;
+    Vec3 eye;  ///< Where the camera stands.
 };
 
 /// A renderer made of unlit, blended quads, which cast no shadow. The first material gives their texture,

@@ -26,19 +26,26 @@ namespace {
 constexpr RunFrame CimetiereFrame{"CimetiereCapture", "-capture", "", "", ShotNaming::Exact, ""};
 constexpr StageLook CimetiereLook{.logPrefix = "Photo ", .healsChef = true};
 
+/// The moon as the key light, the fill and the rim, and whether the sky is the evening's, whose moon rises
+/// in front of the ambiance view.
 struct NightLight {
     Vec3 sun;
     Color sunColor;
     float intensity, fill, rim;
+    bool dusk = false;
 };
 
 constexpr NightLight Moonlight{{56, 28, 0}, {0.66f, 0.72f, 1}, 1.55f, 0.7f, 0.55f};
 constexpr NightLight LowMoon{{12, 70, 0}, {0.85f, 0.8f, 1}, 2.3f, 0.6f, 0.7f};
+constexpr NightLight MoonRise{{21, 174, 0}, {0.9f, 0.84f, 0.96f}, 1.6f, 0.85f, 0.9f, true};
 
 constexpr Vec3 Stage{-18, 0, -14};
 constexpr Vec3 FightCenter{2.5f, 0, -8.5f};
 constexpr Vec3 OutOfShot{-40, 0, -22};
 constexpr Vec3 Camp{0, 0, -20};
+// The monsters of the first view, which went on chasing the chef: round the camp, and all the way along the
+// ambiance view's near ground.
+constexpr float CampClearing = 10, ChasersClearing = 16;
 
 constexpr Summoning Fight[] = {{"Citrouille-fantôme", 20, 4.2f}, {"Ail vampire", 150, 4.4f},
                                {"Aubergine momie", 270, 4.6f},   {"Champignon spectre", 330, 7},
@@ -72,6 +79,9 @@ struct NightView {
     CameraShot camera;
     float wait = 1;
     bool moonlightAfter = false;
+    /// Live monsters this near the chef, the boss spared, die before the photo.
+    std::optional<float> clearing;
+    bool hidesBoss = false;  ///< For a view whose edge would cut the boss in its arena in two.
 };
 
 const NightView EarlyViews[] = {
@@ -104,19 +114,26 @@ const NightView EarlyViews[] = {
      {},
      {},
      {},
-     {{6.5f, 3.2f, 2.2f}, {0.3f, 0.8f, 10.5f}, 62}},
+     {{6.5f, 3.2f, 2.2f}, {0.3f, 0.8f, 10.5f}, 62},
+     1,
+     false,
+     {},
+     true},
 };
 
 const NightView LateViews[] = {
     {"07",
      "07-camp.png",
-     {-3, 0, -19},
-     200,
+     {-3.6f, 0, -21.4f},
+     55,
      nullptr,
      {},
      {},
      {},
-     {{4.5f, 6.5f, -13}, {-4.5f, 0.6f, -23.5f}, 60}},
+     {{4.5f, 6.5f, -13}, {-4.5f, 0.6f, -23.5f}, 60},
+     1,
+     false,
+     CampClearing},
     {"08",
      "08-matiere.png",
      Camp,
@@ -132,18 +149,22 @@ const NightView LateViews[] = {
      "09-ambiance.png",
      Camp,
      {},
-     nullptr,
+     &MoonRise,
      Focus{18, 1.6f, 50},
      140,
      {},
-     {{-1.5f, 2.4f, -16}, {1, 5.2f, 30}, 56}},
+     {{-1.5f, 2.4f, -16}, {1, 5.2f, 30}, 56},
+     1,
+     true,
+     ChasersClearing},
 };
 
 const NightView CampFromAbove{
     "c01", "c01.png", Camp, {}, &Moonlight, {}, {}, {}, {{0, 9, -8}, {0, 0, -24}, 60}};
 
-void Lights(const NightLight& light) {
+void Lights(PhotoStage& stage, const NightLight& light) {
     PhotoStage::SetNamedLights(light.sun, light.sunColor, light.intensity, light.fill, light.rim);
+    stage.ShowSky(light.dusk);
 }
 
 /// Without "-only", every view but the extra ones, whose ids start with "c".
@@ -165,25 +186,31 @@ CimetiereCapture::CimetiereCapture() : SceneCapture(CimetiereFrame, "-cimetiere"
 Routine CimetiereCapture::Views() {
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
     const KeptRenderSettings kept = KeptRenderSettings::Now();
-    PhotoStage stage(CimetiereLook, Folder(), nullptr, nullptr, nullptr);
+    PhotoStage stage(CimetiereLook, Folder(), _skyDay, _skyDusk, _probe);
     std::vector<Handle<SceneObject>> made;
+    // The night sky is behind every view, whichever of them "-only" keeps.
+    stage.ShowSky(false);
 
     const auto take = [&](const NightView& view) -> Routine {
         PhotoStage::Teleport(view.chef);
+        if (view.clearing) PhotoStage::Clear(view.chef, *view.clearing, true);
         if (view.yaw) PhotoStage::Chef().Object().SetRotation(Euler(0, *view.yaw, 0));
-        if (view.light) Lights(*view.light);
+        if (view.light) Lights(stage, *view.light);
         if (view.focus) PhotoStage::DepthOfField(view.focus);
         if (view.shadows) Quality().shadowDistance = *view.shadows;
         if (view.fog) std::tie(Environment().fog.start, Environment().fog.end) = *view.fog;
+        const SteppedAside aside =
+            view.hidesBoss ? PhotoStage::StepAside(PhotoStage::FirstBoss()) : SteppedAside();
         std::string file(view.file);
         std::function<void()> aim = PhotoStage::Aiming(view.camera);
         co_await stage.Photo(std::move(file), view.wait, std::move(aim), view.camera.fov);
+        PhotoStage::StepBack(aside);
         if (view.focus) PhotoStage::DepthOfField(std::nullopt);
         if (view.fog) kept.RestoreFog();
-        if (view.moonlightAfter) Lights(Moonlight);
+        if (view.moonlightAfter) Lights(stage, Moonlight);
     };
     if (Wanted("01")) {
-        Lights(Moonlight);
+        Lights(stage, Moonlight);
         co_await PhotoStage::StageFight({.center = FightCenter,
                                          .clearRadius = 16,
                                          .sparesBosses = false,
@@ -214,7 +241,7 @@ Routine CimetiereCapture::Views() {
     if (Wanted("10")) {
         PhotoStage::Teleport(OutOfShot);
         PutAwayTheMonsters();
-        Lights(Moonlight);
+        Lights(stage, Moonlight);
         PhotoStage::MakeAll(made, Roster, Stage);
         std::function<void()> aim = PhotoStage::Aiming(Stage + Vec3(0, 14, -17), Stage + Vec3(0, 1.6f, 5));
         co_await stage.Photo("10-roster.png", 0.8f, std::move(aim), 52);

@@ -129,18 +129,20 @@ Routine PhotoStage::Photos(std::string_view pattern, int count, float wait, floa
 
 void PhotoStage::SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim,
                            Color fog, bool dusk) {
+    SetNamedLights(sunEuler, sunColor, sunIntensity, fill, rim);
+    Environment().ambient = dusk ? _look.dusk : _look.day;
+    Environment().fog.color = fog;
+    if (const Handle<Camera> camera = Camera::Main()) camera->background = fog;
+    ShowSky(dusk);
+}
+
+void PhotoStage::ShowSky(bool dusk) {
     const Ref<Material>& sky = dusk ? _skyDusk : _skyDay;
     if (sky && sky != Environment().sky) {
         Environment().sky = sky;
         if (_probe) _probe->Render();
     }
-    SetNamedLights(sunEuler, sunColor, sunIntensity, fill, rim);
-    Environment().ambient = dusk ? _look.dusk : _look.day;
-    Environment().fog.color = fog;
-    if (const Handle<Camera> camera = Camera::Main()) {
-        camera->background = fog;
-        camera->clearMode = ClearMode::Sky;
-    }
+    if (const Handle<Camera> camera = Camera::Main()) camera->clearMode = ClearMode::Sky;
 }
 
 void PhotoStage::SetNamedLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim) {

@@ -115,6 +115,10 @@ public:
 
     void SetLights(Vec3 sunEuler, Color sunColor, float sunIntensity, float fill, float rim, Color fog,
                    bool dusk);
+
+    /// The island's painted sky behind the views, by day or at dusk, with the reflections drawn again under
+    /// it when it changes. Without the skies the camera still clears to the sky that the scene has.
+    void ShowSky(bool dusk);
     void DefaultLights();
 
     /// Only the sun, the fill and the rim: the lights named "Soleil", "Remplissage" and "ContreJour".

@@ -24,18 +24,20 @@ namespace {
 constexpr RunFrame SableFrame{"MapSableCapture", "-capture", "", "", ShotNaming::Exact, ""};
 constexpr StageLook SableLook{.logPrefix = "Photo ", .healsChef = true};
 
-/// A view's light: sun, colour, intensity, fill and rim, the fog's colour and the ambient light's strength.
+/// A view's light: sun, colour, intensity, fill and rim, the fog's colour, the ambient light's strength and
+/// whether the sky is the evening's.
 struct DesertLight {
     Vec3 sun;
     Color sunColor;
     float intensity, fill, rim;
     Color fog;
     float ambient;
+    bool dusk = false;
 };
 
 constexpr DesertLight Default{{62, -35, 0}, {1, 0.89f, 0.68f}, 1.3f, 0.6f, 0.6f, {0.98f, 0.78f, 0.52f}, 1};
 constexpr DesertLight Grazing{{14, -52, 0}, {1, 0.74f, 0.46f}, 2.1f, 0.35f, 0.9f, {0.98f, 0.74f, 0.5f}, 0.9f};
-constexpr DesertLight Evening{{26, 215, 0}, {1, 0.74f, 0.42f}, 2.1f, 0.7f, 1.5f, {1, 0.74f, 0.46f}, 1};
+constexpr DesertLight Evening{{20, 210, 0}, {1, 0.74f, 0.42f}, 2.1f, 0.7f, 1.5f, {1, 0.74f, 0.46f}, 1, true};
 constexpr DesertLight RosterLight{{48, -30, 0}, {1, 0.9f, 0.72f}, 1.3f, 0.6f, 0.7f, {0.98f, 0.78f, 0.52f}, 1};
 
 constexpr Vec3 FightCenter{-0.6f, 0, -3.6f};
@@ -45,6 +47,10 @@ constexpr Vec3 OutOfShot{-40, 0, -22};
 constexpr Vec3 WalkPerSecond{-1.1493915f, 0, 3.831305f};
 constexpr float WalkSeconds = 2.5f;
 constexpr float BossScale = 0.55f;
+
+/// Monsters that meet the chef at the end of his walk, so that the screen after it shows a fight.
+constexpr Summoning Ambush[] = {
+    {"Datte", 35, 2.4f}, {"Citron Vert", 115, 2.6f}, {"Figue de Barbarie", 295, 2.5f}};
 
 constexpr Summoning Fight[] = {{"Citron Vert", 18, 4},     {"Datte", 205, 3.8f},
                                {"Datte", 120, 4.6f},       {"Grenade", 300, 4.4f},
@@ -108,7 +114,7 @@ const DesertView Landmarks[] = {
     {"04",
      "04-oasis-et-palmiers.png",
      &Default,
-     {12, 0, -14},
+     {6, 0, -8},
      {{{16, 0, -16}, 24}},
      {},
      {{8.5f, 6.2f, -10.5f}, {20.5f, 1.8f, -20.5f}, 60}},
@@ -123,7 +129,7 @@ const DesertView Landmarks[] = {
 const DesertView Camp{"07",
                       "07-camp-du-chef.png",
                       &Default,
-                      {-4.4f, 0, -19.4f},
+                      {-5.1f, 0, -20.1f},
                       {{{0, 0, -20}, 20}},
                       130,
                       {{-10.5f, 3.6f, -15.2f}, {-2.2f, 0.9f, -24}, 58}};
@@ -133,14 +139,12 @@ bool Wanted(std::string_view id) {
     return OnlyNames(id).value_or(true);
 }
 
-void SetLights(const DesertLight& light) {
+void SetLights(PhotoStage& stage, const DesertLight& light) {
     PhotoStage::SetNamedLights(light.sun, light.sunColor, light.intensity, light.fill, light.rim);
     Environment().ambientIntensity = light.ambient;
     Environment().fog.color = light.fog;
-    if (const Handle<Camera> camera = Camera::Main()) {
-        camera->background = light.fog;
-        camera->clearMode = ClearMode::Sky;
-    }
+    if (const Handle<Camera> camera = Camera::Main()) camera->background = light.fog;
+    stage.ShowSky(light.dusk);
 }
 
 void Pose(std::vector<Handle<SceneObject>>& made, std::span<const Figure> figures, Vec3 stage) {
@@ -186,6 +190,11 @@ Routine MapSableCapture::GameScreens() {
         PhotoStage::Chef().Controller().Move(WalkPerSecond * Time::Delta());
         co_await NextFrame();
     }
+    // A new chef would not live through one bite of the desert's monsters, and the screens go on with him.
+    ProtectChef();
+    const Vec3 reached = PhotoStage::Chef().Object().Position();
+    for (const Summoning& monster : std::span(Ambush))
+        PhotoStage::Summon(monster.name, reached, monster.angle, monster.distance);
     co_await Shot("3-combat.png", 1.5f, false);
     PhotoStage::Teleport({0.5f, 0, 8.6f});
     co_await Shot("4-vers-l-arene.png", 2.5f, false);
@@ -199,10 +208,10 @@ Routine MapSableCapture::GameScreens() {
 Routine MapSableCapture::Views() {
     const Handle<CameraFollow> follow = Scenes::FindFirst<CameraFollow>();
     KeptRenderSettings kept = KeptRenderSettings::Now();
-    PhotoStage stage(SableLook, Folder(), nullptr, nullptr, nullptr);
+    PhotoStage stage(SableLook, Folder(), _skyDay, _skyDusk, _probe);
     std::vector<Handle<SceneObject>> row;
     const auto take = [&](const DesertView& view) -> Routine {
-        SetLights(*view.light);
+        SetLights(stage, *view.light);
         PhotoStage::Teleport(view.chef);
         if (view.clear) PhotoStage::Clear(view.clear->first, view.clear->second, true);
         if (view.yaw) PhotoStage::Chef().Object().SetRotation(Euler(0, *view.yaw, 0));
@@ -212,7 +221,7 @@ Routine MapSableCapture::Views() {
     };
 
     if (Wanted("01")) {
-        SetLights(Default);
+        SetLights(stage, Default);
         co_await PhotoStage::StageFight({.center = FightCenter,
                                          .clearRadius = 22,
                                          .sparesBosses = true,
@@ -225,7 +234,7 @@ Routine MapSableCapture::Views() {
     if (follow) follow->SetEnabled(false);
 
     if (Wanted("02")) {
-        SetLights(Default);
+        SetLights(stage, Default);
         PhotoStage::Teleport({0, 0, -26});
         Environment().fog.start = 120;
         Environment().fog.end = 480;
@@ -238,7 +247,7 @@ Routine MapSableCapture::Views() {
         if (Wanted(view.id)) co_await take(view);
     }
     if (Wanted("06")) {
-        SetLights(Default);
+        SetLights(stage, Default);
         PhotoStage::Teleport({0.5f, 0, 6.6f});
         co_await RealSeconds(2);
         const Handle<EnemyBrain> boss = PhotoStage::FirstBoss();
@@ -250,7 +259,7 @@ Routine MapSableCapture::Views() {
     }
     if (Wanted(Camp.id)) co_await take(Camp);
     if (Wanted("08")) {
-        SetLights(Grazing);
+        SetLights(stage, Grazing);
         PhotoStage::Teleport({-6, 0, 0});
         co_await RealSeconds(0.6f);
         PhotoStage::DepthOfField(Focus{4.6f, 2.6f, 60});
@@ -259,7 +268,7 @@ Routine MapSableCapture::Views() {
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (Wanted("09")) {
-        SetLights(Evening);
+        SetLights(stage, Evening);
         PhotoStage::Teleport({-20, 0, -26});
         PhotoStage::DepthOfField(Focus{15, 1.6f, 50});
         co_await stage.Photo("09-ambiance.png", 1, PhotoStage::Aiming({{-2.6f, 1.9f, -26}, {8, 2.2f, 4}, 58}),
@@ -267,14 +276,14 @@ Routine MapSableCapture::Views() {
         PhotoStage::DepthOfField(std::nullopt);
     }
     if (!(Wanted("10") || Wanted("11") || Wanted("12"))) co_return;
-    SetLights(Default);
+    SetLights(stage, Default);
     PhotoStage::Teleport(OutOfShot);
     PhotoStage::Clear({0, 0, 0}, 80, false);
     co_await RealSeconds(0.5f);
 
     for (const StagedRow& view : std::span(StagedRows)) {
         if (!Wanted(view.id)) continue;
-        SetLights(RosterLight);
+        SetLights(stage, RosterLight);
         Pose(row, view.figures, Stage);
         PhotoStage::DepthOfField(view.focus);
         std::string file(view.file);
@@ -284,7 +293,7 @@ Routine MapSableCapture::Views() {
         PhotoStage::Forget(row);
     }
     if (Wanted("12")) {
-        SetLights(RosterLight);
+        SetLights(stage, RosterLight);
         PhotoStage::Teleport({0.5f, 0, 0.5f});
         Pose(row, TheBoss, BossStage);
         co_await stage.Photo("12-ananas-pharaon.png", 0.8f,

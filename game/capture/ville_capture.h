@@ -12,19 +12,10 @@ class MapVilleCapture final : public SceneCapture {
 public:
     MapVilleCapture();
 
-    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) override {
-        _skyDay = std::move(day);
-        _skyDusk = std::move(dusk);
-        _probe = probe;
-    }
-
 private:
     Routine Views() override;
     Routine Gallery(PhotoStage& stage);
 
-    Ref<Material> _skyDay;
-    Ref<Material> _skyDusk;
-    Handle<ReflectionProbe> _probe;
     std::vector<Handle<SceneObject>> _made;
 };
 

@@ -6,6 +6,8 @@ uniform sampler2D uPanorama;
 uniform vec4 uTint;
 uniform float uFogged;
 uniform float uStars;   // 0 for none, 1 for a clear night
+uniform vec4 uDisc;       // towards the sun or the moon, and the cosine of its radius: 1 for none
+uniform vec4 uDiscColor;  // its colour, and the share of its radius over which its rim fades
 uniform vec3 uRight;  // from the middle of the view to its edges, a metre ahead
 uniform vec3 uUp;
 
@@ -31,6 +33,15 @@ float Star(vec3 ray) {
     return smoothstep(0.45, 0.08, length(place - centre)) * brightness * smoothstep(StarsFrom, 0.4, ray.y);
 }
 
+// How much of the pixel the disc covers, its rim at least a pixel soft whatever the picture's size.
+float Disc(vec3 ray) {
+    if (uDisc.w >= 1.0) return 0.0;
+    float away = acos(clamp(dot(ray, uDisc.xyz), -1.0, 1.0));
+    float radius = acos(uDisc.w);
+    float rim = max(radius * uDiscColor.a, fwidth(away));
+    return 1.0 - smoothstep(radius - rim, radius, away);
+}
+
 void main() {
     vec2 side = vUv * 2.0 - 1.0;
     vec3 ray = normalize(uDepthPlane.xyz + uRight * side.x + uUp * side.y);
@@ -39,6 +50,7 @@ void main() {
     vec3 sky = panorama.rgb * uTint.rgb;
     // The panorama's alpha is the share of the night that its clouds and glow leave clear.
     if (uStars > 0.0) sky = mix(sky, vec3(1.0), Star(ray) * panorama.a);
+    sky = mix(sky, uDiscColor.rgb, Disc(ray));
     float haze = uFogged * uFogColor.a * (1.0 - smoothstep(0.0, HazeHeight, ray.y));
     oColor = vec4(mix(sky, uFogColor.rgb, haze) * uStoredWhite, 1.0);
 }

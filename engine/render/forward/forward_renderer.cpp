@@ -144,6 +144,9 @@ private:
         _skyShader.Set("uTint", ShaderColor(sky.color));
         _skyShader.Set("uFogged", sky.fogged ? 1.0f : 0.0f);
         _skyShader.Set("uStars", sky.stars);
+        const Material::Disc& disc = sky.disc;
+        _skyShader.Set("uDisc", Vec4(Normalized(disc.direction), std::cos(Radians(disc.radius))));
+        _skyShader.Set("uDiscColor", Vec4(Vec3(ShaderColor(disc.color)), Clamp01(disc.edge)));
         _skyShader.Set("uRight", view.axes.right * halfHeight * view.aspect);
         _skyShader.Set("uUp", view.axes.up * halfHeight);
         glDisable(GL_CULL_FACE);

@@ -23,7 +23,8 @@ View::View(const Camera& source, float pictureAspect)
     : camera(source),
       aspect(pictureAspect),
       position(source.Position()),
-      axes{source.Object().Right(), source.Object().Up(), source.Object().Forward()},
+      axes{source.Object().Right(), source.Object().Up(), source.Object().Forward(),
+           source.Object().Position()},
       worldToClip(source.ProjectionMatrix(aspect) * source.ViewMatrix()),
       frustum(worldToClip) {}
 

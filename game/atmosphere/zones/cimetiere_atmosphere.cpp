@@ -57,7 +57,9 @@ ParticleDefinition Motes(Ref<Material> material, float radius) {
             .rate = 5,
             .shape = EmitterShape::Box({2 * radius, 0.4f, 2 * radius}),
             .noise = {.strength = 0.5f, .frequency = 0.4f},
-            .colorOverLife = {.alphas = {{0, 0}, {0.2f, 1}, {1, 0}}}};
+            .colorOverLife = {.alphas = {{0, 0}, {0.2f, 1}, {1, 0}}},
+            // A close photo's lens would blur a glowing mote next to it into a blot over the sky.
+            .nearFade = 5};
 }
 
 SceneObject& AddWing(SceneObject& bat, std::string name, float side, const Ref<Material>& material) {

@@ -10,6 +10,9 @@ namespace pelmora {
 namespace {
 constexpr Vec3 VeilLift{0, 0.9f, 0};
 constexpr Vec3 GrainLift{0, 2.6f, 0};
+// Grains are drawn large enough to show from the game's camera, which is always farther than this; nearer,
+// a photo's lens would blow them up into blots.
+constexpr float GrainsSeenFrom = 16;
 }  // namespace
 
 void MapSableZone::Start() {
@@ -37,7 +40,8 @@ void MapSableZone::Start() {
                                    .rate = 85,
                                    .shape = EmitterShape::Box({40, 5, 40}),
                                    .drift = {{3.2f, 5.5f}, {-0.25f, 0.3f}, {0.8f, 1.8f}},
-                                   .colorOverLife = Scenery::Fading(0.25f, 0.7f)});
+                                   .colorOverLife = Scenery::Fading(0.25f, 0.7f),
+                                   .nearFade = GrainsSeenFrom});
 }
 
 void MapSableZone::LateUpdate() {

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 
+#include <optional>
+
 #include "engine/particles/particle_renderer.h"
 #include "engine/runtime/time.h"
 #include "tests/engine/support/near.h"
@@ -165,6 +167,28 @@ TEST_F(ParticleSystemTest, QuadsFaceTheCameraOrLieFlatAndNeedAMaterial) {
     EXPECT_TRUE(IsNear(quadsOf({.material = puff}).at(0).halfUp, {0, 0, -2}));
     EXPECT_TRUE(IsNear(quadsOf({.material = puff, .facing = ParticleFacing::Up}).at(0).halfUp, {2, 0, 0}));
     EXPECT_TRUE(quadsOf({}).empty());
+}
+
+// Specks close to the lens fade out, gone at half the fade's reach, and those beyond it keep their alpha.
+TEST_F(ParticleSystemTest, NearFadeThinsOnlyTheParticlesCloseToTheCamera) {
+    struct Case {
+        float nearFade, distance;
+        std::optional<int> alpha;  ///< None when the particle is not drawn at all.
+    };
+    const Case cases[] = {{0, 0.5f, 200}, {4, 1, std::nullopt}, {4, 2, std::nullopt},
+                          {4, 3, 100},    {4, 4, 200},          {4, 9, 200}};
+    const Ref<Material> grain = Material::Unlit("Grain");
+    for (const Case& test : cases) {
+        SceneObject& clone = Make({.material = grain, .nearFade = test.nearFade}).Object().Clone();
+        clone.Get<ParticleSystem>()->Emit({.position = {0, 0, test.distance}, .color = {255, 255, 255, 200}});
+        engine.Step();
+        std::vector<WorldQuad> quads;
+        clone.Get<ParticleRenderer>()->AppendQuads({Axis::Right, Axis::Up, Axis::Forward, Vec3()}, quads);
+        ASSERT_EQ(quads.size(), test.alpha ? 1 : 0) << test.distance;
+        if (test.alpha) {
+            EXPECT_NEAR(quads[0].color.a, *test.alpha, 2) << test.distance;
+        }
+    }
 }
 
 }  // namespace
