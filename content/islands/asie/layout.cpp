@@ -105,8 +105,8 @@ void LayTemples(Layout& layout) {
 
 void LayArena(Layout& layout) {
     constexpr float GateLine = 15.6f;
-    // Tall enough to frame the dragon from the bridge.
-    constexpr float GateScale = 1.25f;
+    // Tall enough to frame the dragon from the bridge, and to pass over the cameras of the arena.
+    constexpr float GateScale = 1.6f;
     layout.Place(RedGate, {0, GateLine}, {.scale = GateScale});
     for (const float side : {-1.0f, 1.0f}) {
         const float post = side * GateHalfSpan * GateScale;
