@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include "base/files.h"
-#include "base/number_text.h"
 #include "base/text.h"
 #include "core/save/save_json.h"
 #include "core/save/save_service.h"
 #include "core/zones/zone_id.h"
 #include "engine/maths/random.h"
 #include "tests/app/support/program_process.h"
+#include "tests/base/support/environment_setting.h"
 #include "tests/base/support/temporary_folder.h"
 
 namespace pelmora {
@@ -27,11 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view ReadyLine = "[Monde] prêt";
 constexpr double MostSecondsToReady = 120;
-
-std::int64_t Setting(const char* name, std::int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value ? ParseInt64(value).value_or(fallback) : fallback;
-}
 
 /// A player's save with some of everything, and an assistant at work: each save that follows carries a later
 /// moment up to which its hunting was counted, so that no two saves of one run are alike.
@@ -118,7 +113,7 @@ class KilledOverAndOver {
 public:
     explicit KilledOverAndOver(std::uint64_t seed) : _dice(seed), _watch(SaveFolder()) {
         SaveService(SavePath()).Save(_origin);
-        _savesSeen.push_back(ReadFile(FileSystem::Real(), SavePath()));
+        NoteSave();
     }
 
     /// Starts the program, kills it as planned, and judges what it left.
@@ -164,7 +159,7 @@ public:
         return fmt::format(
             "{} during the start, {} in play, {} while a save was being written; {} saves seen, "
             "{} torn after the kill; the temporary file left {} times, {} of them part-written",
-            _kills[0], _kills[1], _kills[2], _savesSeen.size(), _tears, _temporaries, _tornTemporaries);
+            _kills[0], _kills[1], _kills[2], _saves, _tears, _temporaries, _tornTemporaries);
     }
 
 private:
@@ -200,11 +195,14 @@ private:
         }
     }
 
+    /// Each save is a new file put in place, stamped with the moment that it was written.
     void NoteSave() {
-        const std::optional<std::string> text = SaveOnDisk::Read(SavePath());
-        if (!text || *text == _savesSeen.back()) return;
-        _savesSeen.push_back(*text);
-        if (SaveOnDisk::Parse(text)) _torn = false;
+        std::error_code missing;
+        const auto written = std::filesystem::last_write_time(SavePath(), missing);
+        if (missing || written == _lastWritten) return;
+        _lastWritten = std::max(written, _lastWritten);
+        ++_saves;
+        if (SaveOnDisk::Parse(SaveOnDisk::Read(SavePath()))) _torn = false;
     }
 
     /// Cuts the save short at any byte, as a failing disk might, while its backup is good.
@@ -212,7 +210,7 @@ private:
         if (!SaveOnDisk::Parse(SaveOnDisk::Read(BackupPathOf(SavePath())))) return;
         const std::string text = ReadFile(FileSystem::Real(), SavePath());
         WriteFile(FileSystem::Real(), SavePath(), text.substr(0, _dice.Below(static_cast<int>(text.size()))));
-        _savesSeen.push_back(ReadFile(FileSystem::Real(), SavePath()));
+        _lastWritten = std::filesystem::last_write_time(SavePath());
         _torn = true;
         ++_tears;
     }
@@ -245,11 +243,12 @@ private:
                           << (backup ? "good" : "bad");
         EXPECT_TRUE(DescendsFrom(*main, _origin)) << context << ": the save lost progress\n" << *disk.main;
 
-        // Every save that was put in place is whole, and none is older than the last that was seen.
-        const auto seen = std::ranges::find(_savesSeen, *disk.main);
-        EXPECT_TRUE(seen == _savesSeen.end() || seen == _savesSeen.end() - 1)
-            << context << ": the save is " << (_savesSeen.end() - 1 - seen) << " save(s) older than the last";
-        if (seen == _savesSeen.end()) _savesSeen.push_back(*disk.main);
+        // It is the last save that was put in place, or one made since: no older file ever comes back.
+        const auto written = std::filesystem::last_write_time(SavePath());
+        EXPECT_GE(written, _lastWritten)
+            << context << ": the save is older than the last one seen, by "
+            << std::chrono::duration<double>(_lastWritten - written).count() << " s";
+        NoteSave();
 
         const std::string temporary = TempPathOf(SavePath());
         if (std::filesystem::exists(temporary)) {
@@ -265,7 +264,8 @@ private:
     RandomStream _dice;
     SaveWatch _watch;
     const SaveData _origin = VeteransSave();
-    std::vector<std::string> _savesSeen;
+    std::filesystem::file_time_type _lastWritten = std::filesystem::file_time_type::min();
+    int _saves = 0;
     int _kills[3] = {};
     bool _torn = false;  ///< The save was cut short from outside, and the game has not saved since.
     int _tears = 0;
@@ -275,10 +275,10 @@ private:
 
 /// The suite kills it ten times. The long form, with a seed of one's choosing:
 ///
-///     PELMORA_KILLS=200 PELMORA_KILL_SEED=7 build/release/app_tests --gtest_filter='Restart*'
+///     PELMORA_KILLS=200 PELMORA_KILL_SEED=7 ctest --preset release -R Restart -V
 TEST(Restart, KilledAtAnyMomentItStartsAgainFromTheLastSave) {
-    const int kills = static_cast<int>(Setting("PELMORA_KILLS", 10));
-    KilledOverAndOver game(static_cast<std::uint64_t>(Setting("PELMORA_KILL_SEED", 1)));
+    const int kills = static_cast<int>(EnvironmentSetting("PELMORA_KILLS", 10));
+    KilledOverAndOver game(static_cast<std::uint64_t>(EnvironmentSetting("PELMORA_KILL_SEED", 1)));
     for (int kill = 1; kill <= kills && !testing::Test::HasFatalFailure(); ++kill) game.Cycle(kill);
     if (!testing::Test::HasFatalFailure()) game.EndQuietly();
     std::cout << game.Report() << "\n";

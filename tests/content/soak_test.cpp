@@ -1,28 +1,18 @@
-#include <cstdlib>
 #include <iostream>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "base/number_text.h"
 #include "content/program.h"
 #include "core/save/save_service.h"
 #include "engine/platform/application.h"
 #include "game/play/session/game_session.h"
 #include "game/world/world_manager.h"
+#include "tests/base/support/environment_setting.h"
 #include "tests/content/support/soak_player.h"
 
 namespace pelmora {
 namespace {
-
-/// The suite plays a short stretch. A longer one, for instance under the sanitizers:
-///
-///     PELMORA_SOAK_FRAMES=200000 PELMORA_SOAK_SEED=7 build/sanitize/tests/content_tests
-///     --gtest_filter='Soak*'
-std::int64_t Setting(const char* name, std::int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value ? ParseInt64(value).value_or(fallback) : fallback;
-}
 
 struct SoakCase {
     std::string name;
@@ -31,14 +21,19 @@ struct SoakCase {
     Output output = Output::None;
 };
 
-/// The whole game, on a new save: once with the zones as a new player finds them, and once with every
-/// frontier open, so that the walks stream the islands in and out.
+/// The whole game, on a new save: with the zones as a new player finds them; with every frontier open, so
+/// that the walks stream the islands in and out; and drawn, which also shows the title screen.
+///
+/// The suite plays a short stretch, shared between the cases. A longer one, for instance under the
+/// sanitizers:
+///
+///     PELMORA_SOAK_FRAMES=200000 PELMORA_SOAK_SEED=7 ctest --preset sanitize -R Soak -V
 class Soak : public testing::TestWithParam<SoakCase> {};
 
 TEST_P(Soak, ARestlessPlayerBreaksNothing) {
     const SoakCase& run = GetParam();
-    const auto seed = static_cast<std::uint64_t>(Setting("PELMORA_SOAK_SEED", 0)) + run.seed;
-    const int frames = static_cast<int>(Setting("PELMORA_SOAK_FRAMES", 3000) / 3);
+    const auto seed = static_cast<std::uint64_t>(EnvironmentSetting("PELMORA_SOAK_SEED", 0)) + run.seed;
+    const int frames = static_cast<int>(EnvironmentSetting("PELMORA_SOAK_FRAMES", 3000) / 3);
 
     const TemporaryFolder folder;
     TestEngine game({.output = run.output,

@@ -1,5 +1,6 @@
 #include "tests/content/support/soak_player.h"
 
+#include <array>
 #include <cmath>
 #include <typeinfo>
 
@@ -38,17 +39,20 @@ enum class SoakPlayer::Action {
     Wait,
     TwoButtons,
     DoubleTap,
+    Meanwhile,
 };
 
 namespace {
 
 /// How often each action comes, in the order of the enumeration. Buttons come most, so that the menus open
 /// and the controls inside them are reached.
-constexpr int Weights[] = {10, 30, 10, 3, 8, 6, 6, 2, 3, 3, 2, 3, 5, 4, 4};
+constexpr int Weights[] = {10, 30, 10, 3, 8, 6, 6, 2, 3, 3, 2, 3, 5, 4, 4, 8};
 
-constexpr std::string_view Names[] = {"tap",        "button", "drag",  "pinch",       "key",
-                                      "stick",      "walk",   "wheel", "resize",      "background",
-                                      "lost focus", "clock",  "wait",  "two buttons", "double tap"};
+constexpr std::string_view Names[] = {
+    "tap",    "button",     "drag",       "pinch", "key",  "stick",       "walk",       "wheel",
+    "resize", "background", "lost focus", "clock", "wait", "two buttons", "double tap", "meanwhile"};
+static_assert(std::size(Names) == std::size(Weights) &&
+              std::size(Names) == static_cast<std::size_t>(SoakPlayer::Action::Meanwhile) + 1);
 
 /// Phones upright and on their side, tablets, and windows that nobody would choose.
 constexpr Int2 ScreenSizes[] = {{270, 480},   {540, 960},   {1080, 1920}, {720, 1280},
@@ -129,6 +133,7 @@ void SoakPlayer::Act(Action action) {
         case Action::JumpClock: JumpClock(); break;
         case Action::TwoButtons: TapTwoButtons(); break;
         case Action::DoubleTap: DoubleTap(); break;
+        case Action::Meanwhile: Meanwhile(); break;
         case Action::Wait:
             Note("wait");
             Step(Frames(1, 90));
@@ -152,6 +157,10 @@ void SoakPlayer::Check() {
     if (GamePause::Paused() && screens.empty()) return Fail("the game is paused with no screen open");
     for (const std::string& screen : screens) ++_seen["screen " + screen];
     if (Application::IsQuitRequested()) return Fail("the game asked to quit");
+    // Each action lets go of all that it held.
+    if (Length(Input::MoveAxis()) > 0)
+        return Fail(fmt::format("nothing is held, yet the chef is steered ({:.2f}, {:.2f})",
+                                Input::MoveAxis().x, Input::MoveAxis().y));
 
     const Handle<PlayerVitals> chef = PlayerVitals::Instance();
     if (!chef) return Fail("there is no chef");
@@ -250,6 +259,39 @@ void SoakPlayer::DoubleTap() {
         Input::Send(PointerEvent{0, PointerPhase::Up, at});
         Step(tap == 0 ? apart : 1);
     }
+}
+
+void SoakPlayer::Meanwhile() {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = from + _dice.InUnitDisc() * 150.0f;
+    const int kind = _dice.Below(4);
+    Note(fmt::format("held from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) while {}", from.x, from.y, to.x, to.y,
+                     std::array{"a second finger taps a button", "the screen turns",
+                                "the game goes to the background", "the clock jumps"}[kind]));
+    Input::Send(PointerEvent{0, PointerPhase::Down, from});
+    Step();
+    Input::Send(PointerEvent{0, PointerPhase::Move, Lerp(from, to, 0.5f)});
+    Step(Frames(1, 10));
+    if (kind == 0) {
+        const std::vector<Rect> buttons = ShownButtons();
+        const Vec2 at = buttons.empty() ? AnyPoint() : OnAnyButton(buttons);
+        Input::Send(PointerEvent{1, PointerPhase::Down, at});
+        Step();
+        Input::Send(PointerEvent{1, PointerPhase::Up, at});
+    } else if (kind == 1) {
+        Screen::Resize(ScreenSizes[_dice.Below(std::size(ScreenSizes))]);
+    } else if (kind == 2) {
+        Application::SetPaused(true);
+        Step(Frames(1, 30));
+        Application::SetPaused(false);
+    } else {
+        _game.Time().SetUtc(Time::UtcNow() + Frames(1, 3) * SecondsPerDay);
+    }
+    Step(Frames(1, 10));
+    Input::Send(PointerEvent{0, PointerPhase::Move, to});
+    Step(Frames(1, 10));
+    Input::Send(PointerEvent{0, PointerPhase::Up, to});
+    Step();
 }
 
 void SoakPlayer::Drag() {

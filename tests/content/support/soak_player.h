@@ -37,9 +37,10 @@ public:
     /// After how many actions each screen was open, and the chef on each zone.
     const std::map<std::string, int>& Seen() const { return _seen; }
 
-private:
+    /// The kinds of action, as the tally names them.
     enum class Action;
 
+private:
     void Act(Action action);
     void Step(int frames = 1);
     void Check();
@@ -61,6 +62,7 @@ private:
     void JumpClock();
     void TapTwoButtons();
     void DoubleTap();
+    void Meanwhile();
 
     Vec2 AnyPoint();
     Vec2 OnAnyButton(const std::vector<Rect>& buttons);
