@@ -21,6 +21,10 @@ struct SoakCase {
     Output output = Output::None;
 };
 
+void PrintTo(const SoakCase& run, std::ostream* out) {
+    *out << run.name;
+}
+
 /// The whole game, on a new save: with the zones as a new player finds them; with every frontier open, so
 /// that the walks stream the islands in and out; and drawn, which also shows the title screen.
 ///

@@ -40,19 +40,20 @@ enum class SoakPlayer::Action {
     TwoButtons,
     DoubleTap,
     Meanwhile,
+    Hitch,
 };
 
 namespace {
 
 /// How often each action comes, in the order of the enumeration. Buttons come most, so that the menus open
 /// and the controls inside them are reached.
-constexpr int Weights[] = {10, 30, 10, 3, 8, 6, 6, 2, 3, 3, 2, 3, 5, 4, 4, 8};
+constexpr int Weights[] = {10, 30, 10, 3, 8, 6, 6, 2, 3, 3, 2, 3, 5, 4, 4, 8, 2};
 
 constexpr std::string_view Names[] = {
-    "tap",    "button",     "drag",       "pinch", "key",  "stick",       "walk",       "wheel",
-    "resize", "background", "lost focus", "clock", "wait", "two buttons", "double tap", "meanwhile"};
+    "tap",        "button",     "drag",  "pinch", "key",         "stick",      "walk",      "wheel", "resize",
+    "background", "lost focus", "clock", "wait",  "two buttons", "double tap", "meanwhile", "hitch"};
 static_assert(std::size(Names) == std::size(Weights) &&
-              std::size(Names) == static_cast<std::size_t>(SoakPlayer::Action::Meanwhile) + 1);
+              std::size(Names) == static_cast<std::size_t>(SoakPlayer::Action::Hitch) + 1);
 
 /// Phones upright and on their side, tablets, and windows that nobody would choose.
 constexpr Int2 ScreenSizes[] = {{270, 480},   {540, 960},   {1080, 1920}, {720, 1280},
@@ -61,8 +62,9 @@ constexpr Int2 ScreenSizes[] = {{270, 480},   {540, 960},   {1080, 1920}, {720, 
 
 constexpr Key Keys[] = {Key::W, Key::A, Key::S, Key::D, Key::Up, Key::Left, Key::Down, Key::Right};
 
-/// Longer than this dead and the chef has not come back.
+/// Longer than this dead, in seconds and in frames, and the chef has not come back.
 constexpr double MostSecondsDead = PlayerVitals::RespawnDelay + 3;
+constexpr int MostFramesDead = 300;
 
 /// The screens that are open and pause the game, by the names of their classes.
 std::vector<std::string> OpenScreens() {
@@ -134,6 +136,7 @@ void SoakPlayer::Act(Action action) {
         case Action::TwoButtons: TapTwoButtons(); break;
         case Action::DoubleTap: DoubleTap(); break;
         case Action::Meanwhile: Meanwhile(); break;
+        case Action::Hitch: Hitch(); break;
         case Action::Wait:
             Note("wait");
             Step(Frames(1, 90));
@@ -177,8 +180,9 @@ void SoakPlayer::WatchDeath() {
         _deadSince.reset();
     } else if (!_deadSince) {
         _deadSince = Time::Unscaled();
+        _deadFrom = _frames;
         Note("the chef died");
-    } else if (Time::Unscaled() - *_deadSince > MostSecondsDead) {
+    } else if (Time::Unscaled() - *_deadSince > MostSecondsDead && _frames - _deadFrom > MostFramesDead) {
         Fail(fmt::format("the chef has been dead for {:.1f} s", Time::Unscaled() - *_deadSince));
     }
 }
@@ -407,6 +411,21 @@ void SoakPlayer::LoseFocusMidPress() {
     Step(Frames(1, 10));
     Input::Send(FocusLostEvent());
     Step(Frames(1, 10));
+}
+
+void SoakPlayer::Hitch() {
+    // A phone that stalls: a few frames that each last long, while the stick is held.
+    const double seconds = _dice.Range(0.1f, 2.5f);
+    const int frames = Frames(1, 4);
+    const Vec2 tilt = _dice.InUnitDisc();
+    Note(fmt::format("{} frame(s) of {:.2f} s, the stick at ({:.2f}, {:.2f})", frames, seconds, tilt.x,
+                     tilt.y));
+    Input::Send(StickEvent{0, tilt});
+    const double usual = std::exchange(_game.Time().frameSeconds, seconds);
+    Step(frames);
+    _game.Time().frameSeconds = usual;
+    Input::Send(StickEvent{0, {}});
+    Step();
 }
 
 void SoakPlayer::JumpClock() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,16 @@
 
 namespace pelmora {
 
-/// A restless player on the real game, seeded: taps anywhere and on the buttons shown, drags and pinches,
-/// holds keys and the stick, walks off to other islands, turns and resizes the screen, sends the game to the
-/// background, and moves the wall clock on by hours or days, or back a little. It goes only through the
-/// engine's input and the window's own events.
+/// A restless player on the real game, seeded: taps anywhere and on the buttons shown, one or two at once,
+/// drags and pinches, holds keys and the stick, stalls for long frames, walks off to other islands, turns and
+/// resizes the screen, sends the game to the background, and moves the wall clock on by hours or days, or
+/// back a little; sometimes while a finger is held. It goes only through the engine's input and the window's
+/// own events.
 ///
-/// After each action it checks what must always hold: nothing was logged as a warning or an error, the game
-/// is not paused unless a screen is open, the chef is alive or on his way back, and the program has not asked
-/// to quit. The first fault fails the test with the seed and the actions that led to it, and ends the play.
+/// After each frame nothing may have been logged as a warning or an error, and the chef may not stay dead for
+/// long. After each action, which lets go of all that it held, the game is not paused unless a screen is
+/// open, nothing steers the chef, and the program has not asked to quit. The first fault fails the test with
+/// the seed and the actions that led to it, and ends the play.
 class SoakPlayer {
 public:
     /// `game` runs the whole program, started and ready.
@@ -63,6 +66,7 @@ private:
     void TapTwoButtons();
     void DoubleTap();
     void Meanwhile();
+    void Hitch();
 
     Vec2 AnyPoint();
     Vec2 OnAnyButton(const std::vector<Rect>& buttons);
@@ -75,6 +79,7 @@ private:
     int _actions = 0;
     bool _failed = false;
     std::optional<double> _deadSince;  ///< Unscaled time at which the chef was first seen dead.
+    int _deadFrom = 0;                 ///< And the frame.
     std::deque<std::string> _recent;
     std::map<std::string, int> _tally;
     std::map<std::string, int> _seen;
