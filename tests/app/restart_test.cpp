@@ -275,7 +275,7 @@ private:
 
 /// The suite kills it ten times. The long form, with a seed of one's choosing:
 ///
-///     PELMORA_KILLS=200 PELMORA_KILL_SEED=7 ctest --preset release -R Restart -V
+///     PELMORA_KILLS=200 PELMORA_KILL_SEED=7 ctest --preset release -R app.Restart -V
 TEST(Restart, KilledAtAnyMomentItStartsAgainFromTheLastSave) {
     const int kills = static_cast<int>(EnvironmentSetting("PELMORA_KILLS", 10));
     KilledOverAndOver game(static_cast<std::uint64_t>(EnvironmentSetting("PELMORA_KILL_SEED", 1)));
