@@ -157,9 +157,12 @@ public:
 
     std::string Report() const {
         return fmt::format(
-            "{} during the start, {} in play, {} while a save was being written; {} saves seen, "
-            "{} torn after the kill; the temporary file left {} times, {} of them part-written",
-            _kills[0], _kills[1], _kills[2], _saves, _tears, _temporaries, _tornTemporaries);
+            "{} during the start, {} in play, {} while a save was being written ({} more waited for one in "
+            "vain); "
+            "{} saves seen, {} torn after the kill; the temporary file left {} times, {} of them "
+            "part-written",
+            _kills[0], _kills[1], _kills[2] - _writesAwaitedInVain, _writesAwaitedInVain, _saves, _tears,
+            _temporaries, _tornTemporaries);
     }
 
 private:
@@ -189,7 +192,10 @@ private:
             if (plan == KillPlan::DuringStart && since(start) >= delay) return readyAt.has_value();
             if (plan == KillPlan::InPlay && readyAt && since(*readyAt) >= delay) return true;
             // A save comes at least every 30 s of play, which the fixed step runs through in a second or so.
-            if (plan == KillPlan::MidWrite && readyAt && since(*readyAt) >= 20) return true;
+            if (plan == KillPlan::MidWrite && readyAt && since(*readyAt) >= 20) {
+                ++_writesAwaitedInVain;
+                return true;
+            }
             if (!readyAt && since(start) >= MostSecondsToReady) return false;
             if (!game.IsRunning()) return readyAt.has_value();
         }
@@ -267,6 +273,7 @@ private:
     std::filesystem::file_time_type _lastWritten = std::filesystem::file_time_type::min();
     int _saves = 0;
     int _kills[3] = {};
+    int _writesAwaitedInVain = 0;
     bool _torn = false;  ///< The save was cut short from outside, and the game has not saved since.
     int _tears = 0;
     int _temporaries = 0;
