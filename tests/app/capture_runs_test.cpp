@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "engine/image/png.h"
+#include "tests/app/support/program_process.h"
 #include "tests/base/support/temporary_folder.h"
 
 namespace pelmora {
@@ -21,15 +22,6 @@ constexpr Int2 PictureSize = 2 * ScreenSize;  // the tours capture the screen at
 constexpr Int2 PortraitSize{1080, 1920};      // a staged photo is drawn at its own size
 constexpr std::string_view PlayersSave = R"({"the player's": "own"})";
 
-/// A sanitized build reads its options from the environment, which the program's own is cleared of.
-std::string SanitizerOptions() {
-    std::string options;
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) options += fmt::format("{}='{}' ", name, value);
-    }
-    return options;
-}
-
 /// The real program, headless, with its own home whose save must come out as it went in.
 class RealProgram {
 public:
@@ -39,11 +31,10 @@ public:
     }
 
     int Run(std::string_view switches) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pelmora");
         const std::string command = fmt::format(
             "cd '{0}' && env -i HOME='{0}' LP_NUM_THREADS=2 {1} '{2}' -headless -fixed-step -screen {3} "
             "{4} >out 2>errors",
-            _home.Path(), SanitizerOptions(), program.string(), Screen, switches);
+            _home.Path(), SanitizerOptions(), ProgramPath(), Screen, switches);
         const int result = std::system(command.c_str());
         return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
     }

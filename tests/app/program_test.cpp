@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "engine/launch/launch.h"
 #include "engine/platform/application.h"
+#include "tests/app/support/program_process.h"
 #include "tests/base/support/temporary_folder.h"
 
 namespace pelmora {
@@ -23,9 +24,8 @@ struct Outcome {
 
 Outcome RunPelmora(std::string_view switches, std::string_view variables = "") {
     const TemporaryFolder home;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pelmora");
     const std::string command = fmt::format("cd '{0}' && env -i HOME='{0}' {3} '{1}' {2} >out 2>errors",
-                                            home.Path(), program.string(), switches, variables);
+                                            home.Path(), ProgramPath(), switches, variables);
     const int result = std::system(command.c_str());
     return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, ReadFile(FileSystem::Real(), home.PathOf("out")),
             ReadFile(FileSystem::Real(), home.PathOf("errors"))};
