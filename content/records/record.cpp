@@ -129,12 +129,6 @@ std::string Record::Text(std::optional<std::string_view> fallback) const {
     return _place->value.get<std::string>();
 }
 
-Vec2 Record::Vector2(std::optional<Vec2> fallback) const {
-    if (fallback && !IsPresent()) return *fallback;
-    const std::vector<float> numbers = Numbers(2, 2, {});
-    return {numbers[0], numbers[1]};
-}
-
 Vec3 Record::Vector3(std::optional<Vec3> fallback) const {
     if (fallback && !IsPresent()) return *fallback;
     const std::vector<float> numbers = Numbers(3, 3, {});
