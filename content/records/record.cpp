@@ -98,12 +98,6 @@ bool Record::IsPresent() const {
     return &_place->value != &Absent;
 }
 
-bool Record::Flag(std::optional<bool> fallback) const {
-    if (fallback && !IsPresent()) return *fallback;
-    Expect(_place->value.is_boolean(), "booléen");
-    return _place->value.get<bool>();
-}
-
 int Record::Integer(Allowed<int> allowed, std::optional<int> fallback) const {
     if (fallback && !IsPresent()) return *fallback;
     Expect(_place->value.is_number_integer() && IsWithin(_place->value, allowed),

@@ -48,7 +48,6 @@ public:
     std::vector<Record> Elements() const;
     bool IsPresent() const;
 
-    bool Flag(std::optional<bool> fallback = {}) const;
     int Integer(Allowed<int> allowed = {}, std::optional<int> fallback = {}) const;
     float Number(Allowed<float> allowed = {}, std::optional<float> fallback = {}) const;
     double Double(Allowed<double> allowed = {}, std::optional<double> fallback = {}) const;
