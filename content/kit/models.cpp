@@ -106,10 +106,6 @@ void Build(const Model& model, SceneObject& root) {
     Assemble({model, root.Name()}, root);
 }
 
-Ref<Mesh> MeshOf(const ModelRecipe& recipe) {
-    return Ready(recipe).looks.at(0).mesh;
-}
-
 Bounds ExtentOf(const ModelRecipe& recipe) {
     return Ready(recipe).extent;
 }

@@ -7,7 +7,6 @@
 
 namespace pelmora {
 
-class Mesh;
 class SceneObject;
 
 /// Turns recipes into objects, on the main thread. Each recipe is made once a run, and all its objects
@@ -29,9 +28,6 @@ void Build(const ModelRecipe& recipe, SceneObject& root);
 
 /// For a model that is shown only once, and so has no recipe.
 void Build(const Model& model, SceneObject& root);
-
-/// The mesh of the root, or else of the first part that has one.
-Ref<Mesh> MeshOf(const ModelRecipe& recipe);
 
 Bounds ExtentOf(const ModelRecipe& recipe);
 Ref<Material> MaterialOf(const Surface& surface);

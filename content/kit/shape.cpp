@@ -144,12 +144,6 @@ Shape Shape::Warped(const std::function<Vec3(Vec3)>& move) const {
     return shape;
 }
 
-Shape Shape::Displaced(const std::function<float(const Vertex&)>& alongNormal) const {
-    Shape shape = Changed([&](Vertex& vertex) { vertex.position += vertex.normal * alongNormal(vertex); });
-    shape.ComputeNormals();
-    return shape;
-}
-
 Shape Shape::Bent(float degrees) const {
     const float top = Extent().max.y;
     if (degrees == 0 || top <= 0) return *this;
@@ -231,10 +225,6 @@ Shape Shape::PaintedIn(const Region& region, const Paint& paint) const {
         return depth == 0 ? -std::numeric_limits<float>::min() : -depth;
     };
     return Clipped(outside) + Clipped(region).Painted(paint);
-}
-
-Shape Shape::Tinted(Color factor) const {
-    return Changed([&](Vertex& vertex) { vertex.color = vertex.color * factor; });
 }
 
 Shape Shape::Glossy(float gloss) const {

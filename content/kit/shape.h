@@ -72,7 +72,6 @@ public:
     // Deforming. These need vertices to move: see `Subdivided`.
 
     Shape Warped(const std::function<Vec3(Vec3)>& move) const;
-    Shape Displaced(const std::function<float(const Vertex&)>& alongNormal) const;
     Shape Bent(float degrees) const;             ///< Curls the +y axis towards +z, by this much at the top.
     Shape Twisted(float degrees) const;          ///< About y, by this much from base to top.
     Shape Tapered(const Varying& widths) const;  ///< Scales x and z, from base to top.
@@ -101,7 +100,6 @@ public:
 
     Shape Painted(const Paint& paint) const;
     Shape PaintedIn(const Region& region, const Paint& paint) const;  ///< Cuts triangles for a crisp edge.
-    Shape Tinted(Color factor) const;
 
     /// The finish, 0..1: cloth and earth 0.1, wood 0.25 (where shapes start), fruit 0.6, glaze and steel 0.8.
     Shape Glossy(float gloss) const;

@@ -98,12 +98,6 @@ bool Record::IsPresent() const {
     return &_place->value != &Absent;
 }
 
-bool Record::Flag(std::optional<bool> fallback) const {
-    if (fallback && !IsPresent()) return *fallback;
-    Expect(_place->value.is_boolean(), "booléen");
-    return _place->value.get<bool>();
-}
-
 int Record::Integer(Allowed<int> allowed, std::optional<int> fallback) const {
     if (fallback && !IsPresent()) return *fallback;
     Expect(_place->value.is_number_integer() && IsWithin(_place->value, allowed),
@@ -127,12 +121,6 @@ std::string Record::Text(std::optional<std::string_view> fallback) const {
     if (fallback && !IsPresent()) return std::string(*fallback);
     Expect(_place->value.is_string(), "texte");
     return _place->value.get<std::string>();
-}
-
-Vec2 Record::Vector2(std::optional<Vec2> fallback) const {
-    if (fallback && !IsPresent()) return *fallback;
-    const std::vector<float> numbers = Numbers(2, 2, {});
-    return {numbers[0], numbers[1]};
 }
 
 Vec3 Record::Vector3(std::optional<Vec3> fallback) const {

@@ -48,12 +48,10 @@ public:
     std::vector<Record> Elements() const;
     bool IsPresent() const;
 
-    bool Flag(std::optional<bool> fallback = {}) const;
     int Integer(Allowed<int> allowed = {}, std::optional<int> fallback = {}) const;
     float Number(Allowed<float> allowed = {}, std::optional<float> fallback = {}) const;
     double Double(Allowed<double> allowed = {}, std::optional<double> fallback = {}) const;
     std::string Text(std::optional<std::string_view> fallback = {}) const;
-    Vec2 Vector2(std::optional<Vec2> fallback = {}) const;  ///< [x, y]
     Vec3 Vector3(std::optional<Vec3> fallback = {}) const;  ///< [x, y, z]
 
     /// "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a], whose channels may exceed 1.

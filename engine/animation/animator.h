@@ -34,7 +34,6 @@ public:
     bool IsPlaying(std::string_view state) const;
 
     /// On real time it goes on through a pause.
-    bool UsesRealTime() const { return _realTime; }
     void UseRealTime(bool realTime) { _realTime = realTime; }
 
 private:

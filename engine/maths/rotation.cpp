@@ -21,17 +21,6 @@ Quat Euler(float x, float y, float z) {
     return Euler(Vec3{x, y, z});
 }
 
-Vec3 EulerAngles(Quat rotation) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    const float level = Length(XZ(axes[2]));
-    const float pitch = std::atan2(-axes[2].y, level);
-    // Looking straight up or down, yaw and roll are the same turn: it all goes to yaw.
-    const bool vertical = level < 1e-4f;
-    const float yaw = vertical ? std::atan2(-axes[0].z, axes[0].x) : std::atan2(axes[2].x, axes[2].z);
-    const float roll = vertical ? 0 : std::atan2(axes[0].y, axes[1].y);
-    return {Repeat(Degrees(pitch), 360), Repeat(Degrees(yaw), 360), Repeat(Degrees(roll), 360)};
-}
-
 Quat Yaw(float degrees) {
     return glm::angleAxis(Radians(degrees), Axis::Up);
 }

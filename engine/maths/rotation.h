@@ -13,9 +13,6 @@ using Quat = glm::quat;
 Quat Euler(Vec3 degrees);
 Quat Euler(float x, float y, float z);
 
-/// The angles that `Euler` would take, each in 0..360.
-Vec3 EulerAngles(Quat rotation);
-
 Quat Yaw(float degrees);
 
 /// The yaw that faces along a direction, in degrees.

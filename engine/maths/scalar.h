@@ -34,10 +34,6 @@ constexpr float Lerp(float from, float to, float t) {
     return from + (to - from) * Clamp01(t);
 }
 
-constexpr float LerpUnclamped(float from, float to, float t) {
-    return from + (to - from) * t;
-}
-
 /// How far `value` is on the way from `from` to `to`, held to 0..1. Equal ends give 0.
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));

@@ -43,9 +43,4 @@ const Ref<Texture>& Texture::White() {
     return PerRun<Shared>().texture;
 }
 
-std::span<Color32> Texture::EditPixels() {
-    ++_revision;
-    return _pixels;
-}
-
 }  // namespace pelmora

@@ -46,12 +46,6 @@ public:
     /// Empty for a target.
     std::span<const Color32> Pixels() const { return _pixels; }
 
-    /// The pixels, to change now: the whole picture is sent to the device again before it is next drawn.
-    std::span<Color32> EditPixels();
-
-    /// Goes up with every edit.
-    std::uint32_t Revision() const { return _revision; }
-
 private:
     Texture(std::string name, Int2 size, TextureOptions options);
 
@@ -60,7 +54,6 @@ private:
     TextureOptions _options;
     std::vector<Color32> _pixels;
     int _samples = 1;
-    std::uint32_t _revision = 0;
 };
 
 }  // namespace pelmora

@@ -81,7 +81,7 @@ std::optional<Rect> UiAtlas::FindPicture(const Texture& texture, float texelsPer
     const Int2 size = (texture.Size() + shrink - 1) / shrink;
     if (texture.IsTarget() || std::max(size.x, size.y) > LargestPicture) return std::nullopt;
 
-    const auto [entry, isNew] = _pictures.try_emplace({texture.Id().Value(), texture.Revision(), shrink});
+    const auto [entry, isNew] = _pictures.try_emplace({texture.Id().Value(), shrink});
     if (isNew) entry->second = Add(size, WithColoursSpread(Shrunk(texture, shrink, size), size));
     return entry->second;
 }

@@ -62,7 +62,7 @@ private:
     std::optional<Rect> Add(Int2 size, const std::vector<Color32>& pixels);
 
     std::map<std::tuple<std::uint64_t, float, GlyphId>, std::optional<Glyph>> _glyphs;
-    std::map<std::tuple<std::uint64_t, std::uint32_t, int>, std::optional<Rect>> _pictures;
+    std::map<std::pair<std::uint64_t, int>, std::optional<Rect>> _pictures;
     std::vector<Shelf> _shelves;
     std::vector<Patch> _patches;
     bool _full = false;

@@ -66,8 +66,8 @@ gl::Texture UploadTexture(const Texture& source, int mipLimit) {
 const gl::Texture& GpuCache::Get(const Texture& texture, int mipLimit) {
     if (texture.IsTarget()) return TargetOf(texture).Color();
     GpuTexture& copy = _textures[texture];
-    if (!copy.texture || copy.revision != texture.Revision()) {
-        copy = {UploadTexture(texture, mipLimit), texture.Revision(), mipLimit};
+    if (!copy.texture) {
+        copy = {UploadTexture(texture, mipLimit), mipLimit};
     } else if (copy.mipLimit != mipLimit) {
         copy.mipLimit = mipLimit;
         glBindTexture(GL_TEXTURE_2D, copy.texture.Name());

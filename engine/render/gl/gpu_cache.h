@@ -40,7 +40,6 @@ public:
 private:
     struct GpuTexture {
         gl::Texture texture;
-        std::uint32_t revision = 0;
         int mipLimit = 0;
     };
 

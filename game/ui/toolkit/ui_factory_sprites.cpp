@@ -1,14 +1,10 @@
-#include "engine/runtime/per_run.h"
 #include "game/ui/toolkit/sprite_painting.h"
 #include "game/ui/toolkit/ui_factory.h"
+#include "game/ui/toolkit/ui_sprites.h"
 
 namespace pelmora::UiFactory {
 
 namespace {
-
-struct Cache {
-    Ref<Sprite> rounded, ring, disc, soft, gear;
-};
 
 /// `alphaAt` is given pixels from the sprite's centre.
 template <class AlphaAt>
@@ -51,32 +47,26 @@ Ref<Sprite> MakeGear(int size) {
     });
 }
 
-const Ref<Sprite>& Kept(Ref<Sprite> Cache::*field, Ref<Sprite> (*make)()) {
-    Ref<Sprite>& sprite = PerRun<Cache>().*field;
-    if (!sprite) sprite = make();
-    return sprite;
-}
-
 }  // namespace
 
 const Ref<Sprite>& Rounded() {
-    return Kept(&Cache::rounded, [] { return MakeRounded(64, 30); });
+    return UiSprites::Kept("Rounded", [] { return MakeRounded(64, 30); });
 }
 
 const Ref<Sprite>& Ring() {
-    return Kept(&Cache::ring, [] { return MakeRing(256, 0.78f); });
+    return UiSprites::Kept("Ring", [] { return MakeRing(256, 0.78f); });
 }
 
 const Ref<Sprite>& Disc() {
-    return Kept(&Cache::disc, [] { return MakeRing(256, 0); });
+    return UiSprites::Kept("Disc", [] { return MakeRing(256, 0); });
 }
 
 const Ref<Sprite>& Soft() {
-    return Kept(&Cache::soft, [] { return MakeSoftDisc(128); });
+    return UiSprites::Kept("Soft", [] { return MakeSoftDisc(128); });
 }
 
 const Ref<Sprite>& Gear() {
-    return Kept(&Cache::gear, [] { return MakeGear(128); });
+    return UiSprites::Kept("Gear", [] { return MakeGear(128); });
 }
 
 }  // namespace pelmora::UiFactory

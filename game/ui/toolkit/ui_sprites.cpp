@@ -12,7 +12,18 @@ namespace pelmora::UiSprites {
 
 namespace {
 
+// In pixels.
+constexpr int Size = 128;
+constexpr float Radius = 34;
+constexpr float Rim = 6;
 constexpr float SliceBorder = 40;
+
+struct Look {
+    Color top;
+    Color bottom;
+    Color rim;        ///< Its alpha is how strongly it shows.
+    float gloss = 0;  ///< How far the upper part moves towards white.
+};
 
 /// The gloss grows between these fractions of the height, and keeps this many pixels from the edge.
 constexpr float GlossStart = 0.58f;
@@ -47,6 +58,20 @@ Color Pixel(const Look& look, Vec2 point) {
     return color.WithAlpha(std::max(look.top.a, look.bottom.a) * coverage);
 }
 
+Ref<Sprite> Make(const Look& look) {
+    return PaintSprite(
+        "Gradient", Size, [&](Vec2 point) { return Pixel(look, point); }, SpriteBorder::All(SliceBorder));
+}
+
+/// The key alone names the sprite: the look counts only the first time.
+const Ref<Sprite>& Get(const std::string& key, const Look& look) {
+    return Kept(key, [&] {
+        Ref<Sprite> sprite = Make(look);
+        sprite->name = key;
+        return sprite;
+    });
+}
+
 }  // namespace
 
 const Ref<Sprite>& Chip() {
@@ -72,18 +97,10 @@ const Ref<Sprite>& Gradient(Color top, Color bottom) {
                {.top = top, .bottom = bottom, .rim = Lerp(top, Colors::White, 0.55f)});
 }
 
-const Ref<Sprite>& Get(const std::string& key, const Look& look) {
+const Ref<Sprite>& Kept(const std::string& key, const std::function<Ref<Sprite>()>& make) {
     Ref<Sprite>& sprite = PerRun<Cache>().sprites[key];
-    if (!sprite) {
-        sprite = Make(look);
-        sprite->name = key;
-    }
+    if (!sprite) sprite = make();
     return sprite;
-}
-
-Ref<Sprite> Make(const Look& look) {
-    return PaintSprite(
-        "Gradient", Size, [&](Vec2 point) { return Pixel(look, point); }, SpriteBorder::All(SliceBorder));
 }
 
 }  // namespace pelmora::UiSprites

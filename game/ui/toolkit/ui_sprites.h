@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/maths/color.h"
@@ -13,27 +14,12 @@ class Sprite;
 /// first use and kept for the run.
 namespace pelmora::UiSprites {
 
-// In pixels.
-inline constexpr int Size = 128;
-inline constexpr float Radius = 34;
-inline constexpr float Rim = 6;
-
-struct Look {
-    Color top;
-    Color bottom;
-    Color rim;        ///< Its alpha is how strongly it shows.
-    float gloss = 0;  ///< How far the upper part moves towards white.
-};
-
 const Ref<Sprite>& Chip();
 const Ref<Sprite>& Panel();
 const Ref<Sprite>& Button(Color color);
 const Ref<Sprite>& Gradient(Color top, Color bottom);
 
-/// The key alone names the sprite: the look counts only the first time.
-const Ref<Sprite>& Get(const std::string& key, const Look& look);
-
-/// A new one, which is not kept.
-Ref<Sprite> Make(const Look& look);
+/// The sprite kept for the run under `key`, which `make` paints the first time it is asked for.
+const Ref<Sprite>& Kept(const std::string& key, const std::function<Ref<Sprite>()>& make);
 
 }  // namespace pelmora::UiSprites

@@ -3,7 +3,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/log.h"
-#include "engine/runtime/time.h"
 #include "game/play/monsters/spawner.h"
 #include "game/world/fitting/mesh_clipper.h"
 #include "game/world/fitting/zone_conformer.h"
@@ -219,14 +218,9 @@ Routine IslandShaper::Apply(Handle<ZoneRoot> root, WorldIsland island, std::vect
     }
 
     std::vector<Handle<MeshRenderer>> toClip;
-    FrameBudget budget(RendererSliceSeconds);
-    for (const Handle<Renderer> renderer : root->Object().GetAllInChildren<Renderer>(Inactive::Include)) {
-        if (IsShownShape(renderer)) FitRenderer(*renderer, outline, convex, toClip);
-        if (!budget.IsSpent()) continue;
-        co_await NextFrame();
-        if (!root) co_return;
-        budget.Renew();
-    }
+    const auto fit = [&](Renderer& renderer) { FitRenderer(renderer, outline, convex, toClip); };
+    co_await FitShownRenderers(root, fit);
+    if (!root) co_return;
 
     co_await NextFrame();
     if (!root) co_return;

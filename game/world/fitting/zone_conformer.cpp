@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/runtime/time.h"
 #include "game/world/fitting/mesh_clipper.h"
 #include "game/world/fitting/zone_pieces.h"
 #include "game/world/zone_root.h"
@@ -202,14 +201,9 @@ Routine ZoneConformer::Apply(Handle<ZoneRoot> root, std::vector<Side> openSides,
     if (!root) co_return;
     const CellPlan cell(root->Origin(), openSides);
     ClipQueue toClip;
-    FrameBudget budget(RendererSliceSeconds);
-    for (const Handle<Renderer> renderer : root->Object().GetAllInChildren<Renderer>(Inactive::Include)) {
-        if (IsShownShape(renderer)) FitRenderer(*renderer, cell, root->conform, toClip);
-        if (!budget.IsSpent()) continue;
-        co_await NextFrame();
-        if (!root) co_return;
-        budget.Renew();
-    }
+    const auto fit = [&](Renderer& renderer) { FitRenderer(renderer, cell, root->conform, toClip); };
+    co_await FitShownRenderers(root, fit);
+    if (!root) co_return;
 
     // Each stage may take a few milliseconds, so no two share a frame.
     co_await NextFrame();

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/runtime/time.h"
 #include "game/world/fitting/zone_conformer.h"
 #include "game/world/zone_root.h"
 
@@ -15,6 +16,19 @@ bool IsParticles(Renderer& renderer) {
 
 bool IsShownShape(Handle<Renderer> renderer) {
     return renderer && renderer->IsEnabled() && !IsParticles(*renderer);
+}
+
+Routine FitShownRenderers(Handle<ZoneRoot> root, std::function<void(Renderer&)> fit) {
+    constexpr double SliceSeconds = 0.006;
+    if (!root) co_return;
+    FrameBudget budget(SliceSeconds);
+    for (const Handle<Renderer> renderer : root->Object().GetAllInChildren<Renderer>(Inactive::Include)) {
+        if (IsShownShape(renderer)) fit(*renderer);
+        if (!budget.IsSpent()) continue;
+        co_await NextFrame();
+        if (!root) co_return;
+        budget.Renew();
+    }
 }
 
 MeshRenderer* AsClippable(Renderer& renderer, const Bounds& box) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/geometry/mesh.h"
+#include "engine/scene/routine.h"
 
 // What the passes over a zone's renderers, colliders and lights have in common.
 namespace pelmora {
@@ -16,9 +17,6 @@ class ZoneRoot;
 /// The parent of an island's walls, which no pass touches.
 inline constexpr const char* IslandWallsName = "MursIle";
 
-/// Of real time, for a pass over the renderers in one frame.
-inline constexpr double RendererSliceSeconds = 0.006;
-
 /// The longer of a box's two horizontal sizes.
 inline float GroundSize(const Bounds& box) {
     return std::max(box.Size().x, box.Size().z);
@@ -28,6 +26,10 @@ bool IsParticles(Renderer& renderer);
 
 /// Still there, switched on, and with a box that means something.
 bool IsShownShape(Handle<Renderer> renderer);
+
+/// Gives `fit` each shown renderer of the zone, inactive ones included, in slices of a few milliseconds of
+/// real time a frame. Stops if the root goes.
+Routine FitShownRenderers(Handle<ZoneRoot> root, std::function<void(Renderer&)> fit);
 
 /// The renderer as one whose mesh is worth cutting rather than hiding whole, or null.
 MeshRenderer* AsClippable(Renderer& renderer, const Bounds& box);

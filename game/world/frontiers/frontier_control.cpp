@@ -154,11 +154,4 @@ void FrontierControl::RelinkGatesOf(ZoneId zone) {
     }
 }
 
-Handle<BossGate> FrontierControl::GateBetween(ZoneId a, ZoneId b) const {
-    for (const Frontier& frontier : _frontiers) {
-        if (std::minmax(frontier.gate->a, frontier.gate->b) == std::minmax(a, b)) return frontier.gate;
-    }
-    return nullptr;
-}
-
 }  // namespace pelmora

@@ -36,9 +36,6 @@ public:
 
     GroundBlends& Blends() { return _blends; }
 
-    /// The gate between two zones, in either order; none if they do not meet.
-    Handle<BossGate> GateBetween(ZoneId a, ZoneId b) const;
-
     /// The nearby gates that open between these two calls wait for the camera to come to each in turn.
     void BeginReveal() { _toReveal.emplace(); }
     void EndReveal();

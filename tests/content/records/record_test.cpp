@@ -13,7 +13,6 @@ struct Fruit {
     std::string name;
     float weight = 0;
     int seeds = 0;
-    bool ripe = false;
     Taste taste{};
     Color skin;
     Vec3 stalk{};
@@ -26,7 +25,6 @@ Fruit ReadFruit(std::string_view text) {
         fruit = {.name = record["name"].Text(),
                  .weight = record["weight"].Number({0.1f, 0.7f}, 0.5f),
                  .seeds = record["seeds"].Integer({.low = 0}, 3),
-                 .ripe = record["ripe"].Flag(true),
                  .taste = record["taste"].Choice<Taste>(TasteNames, Taste::Sweet),
                  .skin = record["look"]["skin"].Colour(Colors::White),
                  .stalk = record["look"]["stalk"].Vector3(Axis::Up)};
@@ -37,13 +35,11 @@ Fruit ReadFruit(std::string_view text) {
 }
 
 TEST(Record, ReadsEveryKindOfValue) {
-    const Fruit fruit =
-        ReadFruit(R"({"name": "Citron", "weight": 0.7, "seeds": 0, "ripe": false, "taste": "Sour",
+    const Fruit fruit = ReadFruit(R"({"name": "Citron", "weight": 0.7, "seeds": 0, "taste": "Sour",
         "look": {"skin": "#FFcc0033", "stalk": [1, 2, 3.5]}, "offers": [{"price": 0.1}, {"price": 1e40}]})");
     EXPECT_EQ(fruit.name, "Citron");
     EXPECT_EQ(fruit.weight, 0.7f);
     EXPECT_EQ(fruit.seeds, 0);
-    EXPECT_FALSE(fruit.ripe);
     EXPECT_EQ(fruit.taste, Taste::Sour);
     EXPECT_EQ(fruit.skin, Color::Hex(0xFFCC00, 0.2f));
     EXPECT_EQ(fruit.stalk, Vec3(1, 2, 3.5f));
@@ -55,7 +51,6 @@ TEST(Record, WhatIsLeftOutTakesItsFallback) {
     const Fruit fruit = ReadFruit(R"({"name": "Poire"})");
     EXPECT_EQ(fruit.weight, 0.5f);
     EXPECT_EQ(fruit.seeds, 3);
-    EXPECT_TRUE(fruit.ripe);
     EXPECT_EQ(fruit.skin, Colors::White);
     EXPECT_EQ(fruit.stalk, Axis::Up);
     EXPECT_TRUE(fruit.prices.empty());
@@ -68,7 +63,6 @@ TEST(Record, ErrorsNameTheFileAndTheField) {
         {R"("weight": null)", "weight : nombre >= 0.1 et <= 0.7 attendu"},
         {R"("seeds": 1.5)", "seeds : entier >= 0 attendu"},
         {R"("seeds": 4294967297)", "seeds : entier >= 0 attendu"},
-        {R"("ripe": 1)", "ripe : booléen attendu"},
         {R"("taste": "sour")", "taste : nom attendu parmi Sweet, Sour"},
         {R"("look": [])", "look : objet attendu"},
         {R"("look": {"skin": "#12345G"})", "look.skin : #RRGGBB, #RRGGBBAA ou tableau de canaux attendu"},

@@ -61,9 +61,8 @@ TEST_F(Painting, GroupsMultiplyTheirAlphaDown) {
 
 TEST_F(Painting, AFullAtlasStartsAfresh) {
     UiImage& image = root.CreateChild("Picture").Add<UiImage>();
-    image.texture = Blank({256, 256});
-    for (int edit = 0; edit < 60; ++edit) {
-        image.texture->EditPixels();
+    for (int picture = 0; picture < 60; ++picture) {
+        image.texture = Blank({256, 256});
         ASSERT_EQ(Paint().batches.at(0).texture, nullptr);
         ASSERT_EQ(painter.TakeAtlasPatches().size(), 1u);
     }

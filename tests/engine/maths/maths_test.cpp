@@ -9,7 +9,6 @@ TEST(Rotation, FollowsTheWorldsConventions) {
     EXPECT_TRUE(IsNear(Yaw(90) * Axis::Forward, Axis::Right));
     EXPECT_TRUE(IsNear(Euler(90, 0, 0) * Axis::Forward, Axis::Down));
     EXPECT_TRUE(IsNear(Euler(90, 90, 90) * Axis::Right, Axis::Right));  // z first, y last
-    EXPECT_TRUE(IsNear(EulerAngles(Euler(47, -46, 10)), {47, 314, 10}, 1e-2f));
     EXPECT_NEAR(AngleBetween(RotateTowards({}, Yaw(170), 30), Yaw(30)), 0, 1e-3f);
     EXPECT_EQ(DeltaAngle(350, 10), 20);
 }

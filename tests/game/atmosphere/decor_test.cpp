@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/light.h"
@@ -46,7 +48,8 @@ TEST(DecorMotion, AFeedingAnimalDipsItsHeadThenRests) {
         int resting = 0;
         for (int frame = 0; frame < cycle * 60; ++frame) {
             engine.Step();
-            deepest = std::max(deepest, EulerAngles(head.LocalRotation()).x);
+            const float dip = Degrees(std::asin(-(head.LocalRotation() * Axis::Forward).y));
+            deepest = std::max(deepest, dip);
             resting += head.LocalRotation() == Quat();
         }
         EXPECT_NEAR(deepest, depth, 0.5f);

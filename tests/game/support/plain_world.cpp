@@ -1,5 +1,8 @@
 #include "tests/game/support/plain_world.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "core/save/save_service.h"
@@ -9,10 +12,10 @@
 #include "engine/platform/application.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/named_assets.h"
+#include "engine/scene/scene.h"
 #include "game/atmosphere/ambience/zone_ambience.h"
 #include "game/atmosphere/quality/blob_shadows.h"
 #include "game/world/frontiers/boss_gate.h"
-#include "game/world/frontiers/frontier_control.h"
 #include "game/world/launch/world_mode.h"
 #include "game/world/zone_space.h"
 
@@ -126,7 +129,10 @@ PlainWorld::PlainWorld(WorldSetup setup) : TestEngine(ConfigOf(setup)) {
 }
 
 BossGate& PlainWorld::Gate(ZoneId a, ZoneId b) const {
-    return *Manager().Frontiers().GateBetween(a, b);
+    for (const Handle<BossGate>& gate : Scenes::FindAll<BossGate>(Inactive::Include)) {
+        if (std::minmax(gate->a, gate->b) == std::minmax(a, b)) return *gate;
+    }
+    throw std::logic_error("no gate between " + std::string(NameOf(a)) + " and " + std::string(NameOf(b)));
 }
 
 void PlainWorld::Load(ZoneId zone) {
