@@ -187,8 +187,6 @@ public:
     static PlayerVitals& Chef();
     static SceneObject& CameraObject();
 
-    const StageLook& Look() const { return _look; }
-
 private:
     const StageLook& _look;
     std::string _folder;

@@ -106,9 +106,6 @@ protected:
 
     void Say(std::string_view line) const;
 
-    const RunFrame& Frame() const { return *_frame; }
-    const std::string& Tag() const { return _tag; }
-
     /// Walks the chef to a point with his own controller, so that he collides, climbs and crosses zones as in
     /// play, for at most 25 s of game time. `turns` also faces him the way he goes, running.
     Routine Walk(Vec3 to, float speed, bool turns = true, std::function<void()> afterEachStep = nullptr);

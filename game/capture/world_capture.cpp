@@ -68,10 +68,6 @@ Routine Loaded(ZoneId zone) {
 
 }  // namespace
 
-const RunFrame& WorldCapture::Frame() {
-    return CaptureFrame;
-}
-
 std::optional<CaptureRun::RunFolder> WorldCapture::Requested() {
     return Prepare(CaptureFrame);
 }

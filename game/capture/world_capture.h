@@ -11,8 +11,6 @@ namespace pelmora {
 /// and three promenades. The world manager starts it once it is ready.
 class WorldCapture final : public CaptureRun {
 public:
-    static const RunFrame& Frame();
-
     /// When the world manager wakes: the folder and its fresh save, when "-world-capture" names one.
     static std::optional<RunFolder> Requested();
 
