@@ -117,22 +117,23 @@ void StreamALapOfTheWorld(benchmark::State& state) {
 }
 BENCHMARK(StreamALapOfTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The counters are megabytes: the heap in use, and the memory resident, after the second lap and the tenth.
-/// What the laps between add is what the world fails to give back.
+/// The counters are megabytes: the heap in use and the memory resident after the tenth lap, and what the
+/// laps after the second added to each, which is what the world fails to give back. The resident memory
+/// counts whatever the benchmarks before this one left; scripts/bench measures the real program's alone.
 void KeepMemoryOverTenLaps(benchmark::State& state) {
-    constexpr double ResidentBudget = 200, GrowthBudget = 5;  // megabytes
+    constexpr double GrowthBudget = 5;  // megabytes
     for (auto _ : state) {
         Tour tour;
-        double residentAfter2 = 0, mostResident = 0;
+        double heapAfter2 = 0, residentAfter2 = 0;
         for (int lap = 1; lap <= 10; ++lap) {
             tour.Lap();
-            mostResident = std::max(mostResident, ResidentMegabytes());
             if (lap != 2) continue;
-            state.counters["heap_after_2"] = HeapMegabytes();
+            heapAfter2 = HeapMegabytes();
             residentAfter2 = ResidentMegabytes();
         }
-        state.counters["heap_after_10"] = HeapMegabytes();
-        ReportAgainst(state, "resident", mostResident, ResidentBudget);
+        state.counters["heap"] = HeapMegabytes();
+        state.counters["resident"] = ResidentMegabytes();
+        ReportAgainst(state, "heap_growth", HeapMegabytes() - heapAfter2, GrowthBudget);
         ReportAgainst(state, "resident_growth", ResidentMegabytes() - residentAfter2, GrowthBudget);
     }
 }
