@@ -23,11 +23,13 @@ thread_local std::uint64_t allocationCount = 0;
 
 namespace pelmora {
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _atStart(allocationCount) {}
+AllocationCounter::AllocationCounter(benchmark::State& state, std::optional<double> budget)
+    : _state(state), _budget(budget), _atStart(allocationCount) {}
 
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(allocationCount - _atStart);
     _state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+    if (_budget) _state.counters["allocations_budget"] = *_budget;
 }
 
 }  // namespace pelmora

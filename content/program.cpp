@@ -42,7 +42,8 @@ Program GameProgram() {
             {"-villeshots", "DIR", "with -map ville: Ville's photo tour and its gallery"},
             {"-world-capture", "DIR",
              "the assembled world in sixteen pictures; with -world-final, every frontier"},
-            {"-world-profile", "DIR", "times the frames of the twelve crossings (-world-profile-count N)"},
+            {"-world-profile", "DIR",
+             "times the frames of the twelve crossings (-world-profile-count N, -world-profile-laps N)"},
             {"-potager-capture", "DIR",
              "the Potager's frontiers, with -with-screens, -with-pet, -with-skin, "
              "-with-map, -with-shop, -with-pass, -with-gear or -keep-locked"},

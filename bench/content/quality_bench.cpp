@@ -1,5 +1,6 @@
-#include <benchmark/benchmark.h>
+#include <chrono>
 
+#include "bench/budget.h"
 #include "engine/render/capture.h"
 #include "engine/render/graphics.h"
 #include "game/atmosphere/quality/quality_presets.h"
@@ -10,10 +11,12 @@ namespace pelmora {
 namespace {
 
 /// A whole frame of the single world, with the chef among the Potager's beds, at 540 by 960. The argument is
-/// the preset. Reading the picture back makes sure that it has been drawn.
+/// the preset. Reading the picture back makes sure that it has been drawn. `frame_ms` is the median frame in
+/// real milliseconds; `Extreme`, the lightest preset, has a budget.
 void PlayThePotager(benchmark::State& state) {
     constexpr Vec3 AmongTheBeds{0, 0, -6};
     constexpr double SettlingSeconds = 2;
+    constexpr double ExtremeFrameBudget = 33;
 
     TestEngine game({.output = Output::Offscreen,
                      .screenSize = Int2{540, 960},
@@ -27,10 +30,18 @@ void PlayThePotager(benchmark::State& state) {
     game.Play(SettlingSeconds);
     Capture::WholeScreen();
 
+    FrameTimes frames;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         game.Step();
         benchmark::DoNotOptimize(Capture::WholeScreen());
+        frames.Add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    if (QualityPresets::Current() == QualityPreset::Extreme)
+        ReportAgainst(state, "frame_ms", frames.Median(), ExtremeFrameBudget);
+    else
+        state.counters["frame_ms"] = frames.Median();
     state.SetLabel(std::string(NameOf(QualityPresets::Current())));
     state.counters["draws"] = Graphics::Get().Stats().draws;
     state.counters["triangles"] = Graphics::Get().Stats().triangles;

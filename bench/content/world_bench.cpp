@@ -1,11 +1,14 @@
 #include <chrono>
-#include <ctime>
 #include <thread>
 
-#include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "bench/allocations.h"
+#include "bench/budget.h"
 #include "content/program.h"
+#include "engine/input/input.h"
+#include "engine/navigation/navigation_agent.h"
+#include "game/world/fitting/zone_conformer.h"
 #include "game/world/zone_space.h"
 #include "tests/game/support/plain_world.h"
 
@@ -13,9 +16,7 @@ namespace pelmora {
 namespace {
 
 double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    return ThreadMilliseconds() / 1e3;
 }
 
 double HeapMegabytes() {
@@ -46,19 +47,20 @@ public:
     Tour() { PlayerVitals::Invulnerable() = true; }
 
     /// Gives the milliseconds of work of each frame.
-    std::vector<double> Lap() {
-        constexpr WorldCell Route[] = {{1, 0},   {1, 1},  {0, 1},  {-1, 1}, {-1, 0},
-                                       {-1, -1}, {0, -1}, {1, -1}, {1, 0},  {0, 0}};
+    FrameTimes Lap() {
+        // Over each of the twelve frontiers, from the Potager and back.
+        constexpr WorldCell Route[] = {{1, 0},  {1, 1},  {0, 1}, {0, 0}, {1, 0},  {1, -1},  {0, -1}, {0, 0},
+                                       {-1, 0}, {-1, 1}, {0, 1}, {0, 0}, {0, -1}, {-1, -1}, {-1, 0}, {0, 0}};
         constexpr float Stride = 8.0f / 60;
         constexpr int RestFrames = 10 * 60;
 
-        std::vector<double> frames;
+        FrameTimes frames;
         for (const WorldCell cell : Route) {
             const Vec3 goal = ZoneSpace::GridOrigin(*WorldLayout::At(cell.column, cell.row));
-            while (_place != goal) frames.push_back(Frame(MoveTowards(_place, goal, Stride)));
+            while (_place != goal) frames.Add(Frame(MoveTowards(_place, goal, Stride)));
         }
         // Long enough for the zones left behind to go, so that every lap ends alike.
-        for (int i = 0; i < RestFrames; ++i) frames.push_back(Frame(_place));
+        for (int i = 0; i < RestFrames; ++i) frames.Add(Frame(_place));
         return frames;
     }
 
@@ -78,6 +80,8 @@ private:
 /// From nothing to the world being ready, at sixty frames a second on the real clock, without graphics.
 void StartTheWorld(benchmark::State& state) {
     constexpr std::chrono::microseconds FrameLength(16667);
+    constexpr double Budget = 1000;  // milliseconds
+    FrameTimes starts;
     for (auto _ : state) {
         const TemporaryFolder folder;
         const auto start = std::chrono::steady_clock::now();
@@ -88,42 +92,167 @@ void StartTheWorld(benchmark::State& state) {
             engine.RunFrame();
             std::this_thread::sleep_until(frameEnd);
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        starts.Add(seconds * 1000);
     }
+    ReportAgainst(state, "median_ms", starts.Median(), Budget);
 }
 BENCHMARK(StartTheWorld)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 /// The counters are milliseconds of CPU time on the game's thread, over a first lap, without graphics.
 void StreamALapOfTheWorld(benchmark::State& state) {
-    constexpr double FrameAllowance = 8;
+    constexpr double FrameBudget = 8;
     for (auto _ : state) {
-        std::vector<double> frames = Tour().Lap();
-        std::ranges::sort(frames);
-        state.counters["median"] = frames[frames.size() / 2];
-        state.counters["worst"] = frames.back();
-        state.counters["frames_over_8"] =
-            static_cast<double>(frames.end() - std::ranges::upper_bound(frames, FrameAllowance));
+        FrameTimes frames = Tour().Lap();
+        state.counters["median"] = frames.Median();
+        state.counters["frames_over_8"] = frames.Over(FrameBudget);
+        ReportAgainst(state, "worst", frames.Worst(), FrameBudget);
     }
 }
 BENCHMARK(StreamALapOfTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The counters are the megabytes of heap in use.
+/// The counters are megabytes: the heap in use and the memory resident after the tenth lap, and what the
+/// laps after the second added to each, which is what the world fails to give back. The resident memory
+/// counts whatever the benchmarks before this one left; scripts/bench measures the real program's alone.
 void KeepMemoryOverTenLaps(benchmark::State& state) {
+    constexpr double GrowthBudget = 5;  // megabytes
     for (auto _ : state) {
         Tour tour;
+        double heapAfter2 = 0, residentAfter2 = 0;
         for (int lap = 1; lap <= 10; ++lap) {
             tour.Lap();
-            if (lap == 2) state.counters["after_2"] = HeapMegabytes();
+            if (lap != 2) continue;
+            heapAfter2 = HeapMegabytes();
+            residentAfter2 = ResidentMegabytes();
         }
-        state.counters["after_10"] = HeapMegabytes();
+        state.counters["heap"] = HeapMegabytes();
+        state.counters["resident"] = ResidentMegabytes();
+        ReportAgainst(state, "heap_growth", HeapMegabytes() - heapAfter2, GrowthBudget);
+        ReportAgainst(state, "resident_growth", ResidentMegabytes() - residentAfter2, GrowthBudget);
     }
 }
-BENCHMARK(KeepMemoryOverTenLaps)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(KeepMemoryOverTenLaps)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+/// The real world settled round the chef on the Potager, with nothing drawn.
+class SettledPotager {
+public:
+    SettledPotager() {
+        PlayerVitals::Invulnerable() = true;
+        // The neighbours load, and the spawners fill.
+        const auto still = [&] {
+            return std::ranges::none_of(AllZones, [&](ZoneId zone) {
+                const WorldManager::State state = world.StateOf(zone);
+                return state == WorldManager::State::Loading || state == WorldManager::State::Unloading;
+            });
+        };
+        do {
+            if (!world.PlayUntil(still, 120)) throw std::runtime_error("the world never settled");
+            world.Play(SettlingSeconds);
+        } while (!still());
+    }
+
+    std::vector<Handle<EnemyBrain>> Monsters() const {
+        std::vector<Handle<EnemyBrain>> alive = world.AllOf<EnemyBrain>(ZoneId::Potager);
+        std::erase_if(alive, [](const Handle<EnemyBrain>& brain) {
+            return !brain->Object().IsActive() || brain->IsDead();
+        });
+        return alive;
+    }
+
+    static constexpr double SettlingSeconds = 5;
+    std::shared_ptr<WorkTime> time = std::make_shared<WorkTime>();
+    PlainWorld world{
+        {.arguments = {"-world-unlock"}, .scenes = GameProgram().scenes, .engine = {.time = time}}};
+};
+
+/// Every monster alive on the Potager, its minor bosses and its boss too, gathered round the chef, who fights
+/// them. None of them can die, so that the fight stays at its busiest. The counters are milliseconds of CPU
+/// time on the game's thread, a frame.
+void FightEveryMonsterOfThePotager(benchmark::State& state) {
+    constexpr double MedianBudget = 1, P99Budget = 2;
+    SettledPotager potager;
+    const Vec3 chef = potager.world.Chef().Position();
+    const std::vector<Handle<EnemyBrain>> monsters = potager.Monsters();
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        const Vec3 place =
+            chef + Yaw(37.0f * static_cast<float>(i)) * Axis::Forward * (2.5f + static_cast<float>(i % 4));
+        monsters[i]->Health().SetMax(1e6f, true);
+        monsters[i]->SetHome(place, 6);
+        if (const Handle<NavigationAgent> agent = monsters[i]->Object().Get<NavigationAgent>())
+            agent->Warp(place);
+        else
+            monsters[i]->Object().SetPosition(place);
+    }
+    potager.world.Play(1);
+
+    FrameTimes frames;
+    for (auto _ : state) frames.Time([&] { potager.world.Step(); });
+    state.counters["monsters"] = static_cast<double>(monsters.size());
+    // Those that the chef has hit, and those still at his side: the fight did take place.
+    const std::vector<Handle<EnemyBrain>> after = potager.Monsters();
+    state.counters["hit"] =
+        static_cast<double>(std::ranges::count_if(after, [](const Handle<EnemyBrain>& monster) {
+            return monster->Health().Current() < monster->Health().Max();
+        }));
+    state.counters["close"] =
+        static_cast<double>(std::ranges::count_if(after, [&](const Handle<EnemyBrain>& monster) {
+            return Distance(monster->Position(), potager.world.Chef().Position()) < 6;
+        }));
+    ReportAgainst(state, "median_ms", frames.Median(), MedianBudget);
+    ReportAgainst(state, "p99_ms", frames.Percentile(0.99), P99Budget);
+}
+BENCHMARK(FightEveryMonsterOfThePotager)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// The chef walks to and fro across the middle of the Potager, with its monsters gone, after a first round
+/// that fills whatever the walk keeps. The walk is short enough that no zone comes or goes: `zone_changes`
+/// shows it. The counter is operator new's calls a frame on the game's thread.
+void WalkRoundThePotager(benchmark::State& state) {
+    constexpr float Reach = 6;  // metres from the middle
+    constexpr int MostFramesALeg = 6 * 60;
+    SettledPotager potager;
+    for (const Handle<Spawner>& spawner : std::vector(Spawner::All())) spawner->SetEnabled(false);
+    for (const Handle<EnemyBrain>& monster : potager.Monsters()) monster->Object().Destroy();
+    const Vec3 centre = ZoneSpace::GridOrigin(ZoneId::Potager);
+
+    int leg = 0, framesOnLeg = 0, blocked = 0;
+    const auto walk = [&] {
+        const Vec3 goal = centre + (leg % 2 ? Reach : -Reach) * ZoneConformer::SideVector(Side::East);
+        const Vec2 way = XZ(goal - potager.world.Chef().Position());
+        if (Length(way) < 0.5f || ++framesOnLeg > MostFramesALeg) {
+            blocked += framesOnLeg > MostFramesALeg;
+            ++leg;
+            framesOnLeg = 0;
+        }
+        Input::SetOnScreenStick(Normalized(way));
+        potager.world.Step();
+    };
+    const auto zoneStates = [&] {
+        std::array<WorldManager::State, ZoneCount> states{};
+        for (std::size_t i = 0; i < ZoneCount; ++i) states[i] = potager.world.StateOf(AllZones[i]);
+        return states;
+    };
+    while (leg < 4) walk();
+    int zoneChanges = 0;
+    {
+        auto states = zoneStates();
+        const AllocationCounter allocations(state, 0);
+        for (auto _ : state) {
+            walk();
+            zoneChanges += std::exchange(states, zoneStates()) != states;
+        }
+    }
+    Input::SetOnScreenStick({});
+    state.counters["legs"] = leg - 4;
+    state.counters["blocked_legs"] = blocked;
+    state.counters["zone_changes"] = zoneChanges;
+}
+BENCHMARK(WalkRoundThePotager)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelmora

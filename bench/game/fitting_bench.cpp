@@ -1,7 +1,4 @@
-#include <ctime>
-
-#include <benchmark/benchmark.h>
-
+#include "bench/budget.h"
 #include "engine/maths/random.h"
 #include "engine/navigation/navigation_surface.h"
 #include "game/world/decor/border_decor.h"
@@ -15,12 +12,6 @@ namespace {
 
 constexpr int PropCount = 4000;
 const std::vector<Side> AllSides{Side::North, Side::East, Side::South, Side::West};
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// A square with a vertex every metre.
 Ref<Mesh> Field(std::uint32_t side) {

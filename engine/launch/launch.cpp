@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include "engine/launch/frame_pacer.h"
 #include "engine/launch/switches.h"
 #include "engine/platform/application.h"
@@ -59,9 +61,19 @@ int Run(const Program& program, const LaunchOptions& options) {
     return Application::ExitStatus();
 }
 
+/// The workers free on one thread what another made, and each thread would have an allocator arena of its
+/// own: what is freed stays spread among them, and the memory resident creeps up as the zones come and go.
+/// Two arenas keep it flat, and at half the size.
+void ShareAllocatorArenas() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 int Launch(const ProductInfo& product, Program (*makeProgram)(), std::span<const std::string> arguments) {
+    ShareAllocatorArenas();
     try {
         LaunchOptions options = ParseSwitches(arguments);
         options.config.product = product;

@@ -63,4 +63,19 @@ void Device::ReportGraphicsName(std::string name) {
     if (known.empty()) known = std::move(name);
 }
 
+std::int64_t Device::ResidentBytes() {
+    // The second number is the resident size, in pages.
+    std::string statm;
+    try {
+        statm = ReadFile(FileSystem::Real(), "/proc/self/statm");
+    } catch (const FileError&) {
+        return 0;
+    }
+    const std::size_t start = statm.find(' ');
+    if (start == std::string::npos) return 0;
+    const std::size_t end = statm.find(' ', start + 1);
+    const std::optional<int> pages = ParseInt(statm.substr(start + 1, end - start - 1));
+    return pages ? std::int64_t{*pages} * sysconf(_SC_PAGESIZE) : 0;
+}
+
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace pelmora {
@@ -20,6 +21,9 @@ const DeviceInfo& Info();
 
 /// For the renderer, once it has a context. A name that the config gave is kept.
 void ReportGraphicsName(std::string name);
+
+/// The memory that this process has resident now, in bytes; 0 where the system does not say.
+std::int64_t ResidentBytes();
 
 }  // namespace Device
 

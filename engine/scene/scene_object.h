@@ -153,8 +153,15 @@ public:
     template <class T>
     std::vector<Handle<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
         std::vector<Handle<T>> found;
-        Walk(inactive, [&](const SceneObject& object) { return object.Collect(found), false; });
+        GetAllInChildren(found, inactive);
         return found;
+    }
+
+    /// The same into `found`, whose room is kept, so that work done again and again need not allocate.
+    template <class T>
+    void GetAllInChildren(std::vector<Handle<T>>& found, Inactive inactive = Inactive::Skip) const {
+        found.clear();
+        Walk(inactive, [&](const SceneObject& object) { return object.Collect(found), false; });
     }
 
     template <class T>

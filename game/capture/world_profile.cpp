@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/number_text.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/runtime/time.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/session/game_session.h"
@@ -50,6 +51,17 @@ std::size_t CountToMeasure(std::size_t all) {
     return static_cast<std::size_t>(*count);
 }
 
+/// How many times the crossings are walked: "-world-profile-laps", 1 by default.
+int LapsToWalk() {
+    const std::optional<std::string> value = WorldMode::ArgValue("-world-profile-laps");
+    const std::optional<int> laps = value ? ParseInt(*value) : std::nullopt;
+    return laps && *laps > 0 ? *laps : 1;
+}
+
+std::string ResidentMegabytes() {
+    return FixedText(static_cast<double>(Device::ResidentBytes()) / 1e6, 0);
+}
+
 }  // namespace
 
 std::optional<CaptureRun::RunFolder> WorldProfile::Requested() {
@@ -80,10 +92,10 @@ Routine WorldProfile::Tour() {
     frontiers.resize(CountToMeasure(frontiers.size()));
     // A title still showing would hold the pause, and game time would never pass.
     co_await DismissTitle();
-    co_await Measure(std::move(frontiers), PathOf(ReportName));
+    co_await Measure(std::move(frontiers), PathOf(ReportName), LapsToWalk());
 }
 
-Routine WorldProfile::Measure(std::vector<ZoneFrontier> frontiers, std::string reportPath) {
+Routine WorldProfile::Measure(std::vector<ZoneFrontier> frontiers, std::string reportPath, int laps) {
     FrameProbe& probe = Object().Add<FrameProbe>();
     PlayerVitals::Invulnerable() = true;
     const Handle<GameSession> session = GameSession::Instance();
@@ -91,14 +103,20 @@ Routine WorldProfile::Measure(std::vector<ZoneFrontier> frontiers, std::string r
     session->Zones().SetForceOpenAll(true);
 
     std::string report;
-    for (const ZoneFrontier& frontier : frontiers) {
-        co_await Cross(probe, frontier);
-        const Crossing& crossing = Results.back();
-        report += fmt::format("{} -> {}\n", NameOf(crossing.A), NameOf(crossing.B));
-        report += fmt::format("   marche complète : {}\n", FrameProbe::Format(crossing.Walk));
-        report += fmt::format("   franchissement (±4 m) : {}\n", FrameProbe::Format(crossing.Window));
-        report += fmt::format("   pires images :\n{}\n", crossing.Worst);
+    std::string memory = "mémoire résidente, en Mo : au départ " + ResidentMegabytes();
+    for (int lap = 1; lap <= laps; ++lap) {
+        for (const ZoneFrontier& frontier : frontiers) {
+            co_await Cross(probe, frontier);
+            const Crossing& crossing = Results.back();
+            report += fmt::format("{} -> {}\n", NameOf(crossing.A), NameOf(crossing.B));
+            report += fmt::format("   marche complète : {}\n", FrameProbe::Format(crossing.Walk));
+            report += fmt::format("   franchissement (±4 m) : {}\n", FrameProbe::Format(crossing.Window));
+            report += fmt::format("   pires images :\n{}\n", crossing.Worst);
+        }
+        memory += fmt::format(", après le tour {} {}", lap, ResidentMegabytes());
+        Say(fmt::format("tour {} : {} Mo résidents", lap, ResidentMegabytes()));
     }
+    report += memory + "\n";
 
     if (session) session->Zones().SetForceOpenAll(false);
     if (!reportPath.empty()) WriteFile(Application::Files(), reportPath, report);

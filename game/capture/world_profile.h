@@ -11,8 +11,9 @@
 namespace pelmora {
 
 /// Walks the chef across every frontier of the world (or the first "-world-profile-count"), the zone beyond
-/// loading on the way as in play, and writes the time of the frames into "frames.txt" in the folder that
-/// "-world-profile" names. It plays on a copy of the player's save, in that folder.
+/// loading on the way as in play, as many times as "-world-profile-laps" says, and writes the time of the
+/// frames and the memory resident after each lap into "frames.txt" in the folder that "-world-profile" names.
+/// It plays on a copy of the player's save, in that folder.
 class WorldProfile final : public CaptureRun {
 public:
     struct Crossing {
@@ -29,8 +30,8 @@ public:
     /// Adds the run to the world manager's object and starts it.
     static void Begin(SceneObject& worldManager, const RunFolder& folder);
 
-    /// Measures the frontiers in order, and writes the report there unless the path is empty.
-    Routine Measure(std::vector<ZoneFrontier> frontiers, std::string reportPath);
+    /// Measures the frontiers in order, `laps` times, and writes the report there unless the path is empty.
+    Routine Measure(std::vector<ZoneFrontier> frontiers, std::string reportPath, int laps);
 
     std::vector<Crossing> Results;
     bool Done() const { return _done; }

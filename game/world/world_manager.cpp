@@ -169,10 +169,15 @@ std::vector<ZoneId> WorldManager::LoadedZones() const {
 
 std::vector<Handle<ZoneRoot>> WorldManager::ReadyRoots() const {
     std::vector<Handle<ZoneRoot>> roots;
+    ReadyRoots(roots);
+    return roots;
+}
+
+void WorldManager::ReadyRoots(std::vector<Handle<ZoneRoot>>& roots) const {
+    roots.clear();
     for (const Zone& zone : _zones) {
         if (IsReady(zone.id)) roots.push_back(zone.root);
     }
-    return roots;
 }
 
 Handle<SceneObject> WorldManager::SpawnOf(ZoneId zone) const {

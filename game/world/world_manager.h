@@ -64,6 +64,8 @@ public:
 
     /// The roots of the zones that are ready, in the order of their ids.
     std::vector<Handle<ZoneRoot>> ReadyRoots() const;
+    /// The same into `roots`, whose room is kept, for a check made again and again.
+    void ReadyRoots(std::vector<Handle<ZoneRoot>>& roots) const;
 
     /// None for a zone that is not loaded, or has no start point.
     Handle<SceneObject> SpawnOf(ZoneId zone) const;

@@ -256,7 +256,7 @@ const CaptureRunCase Runs[] = {
          }
          return files;
      }()},
-    {"WorldProfile", "-world-profile OUT -world-profile-count 3", WithSave({"frames.txt"})},
+    {"WorldProfile", "-world-profile OUT -world-profile-count 2 -world-profile-laps 2", WithSave({"frames.txt"})},
     {"LaveWorldShots", "-world-unlock -lave-shots OUT",
      WithSave(Named("x-{}.png", {"zone-haut", "nord-jeu", "nord-haut", "ouest-jeu", "ouest-haut", "sud-jeu",
                                  "sud-haut", "est-jeu", "est-haut"}))},
@@ -277,10 +277,14 @@ TEST_P(CaptureRuns, WriteEveryPictureQuietlyAndLeaveThePlayersSaveAlone) {
     EXPECT_EQ(FilesIn(out), std::set<std::string>(run.files.begin(), run.files.end()));
     if (run.name == "WorldProfile") {
         const std::string report = ReadFile(FileSystem::Real(), JoinPath(out, "frames.txt"));
-        EXPECT_THAT(report, testing::StartsWith("Potager -> Sable\n   marche complète : "));
-        EXPECT_THAT(report, HasSubstr("\nPotager -> Bonbons\n"));
-        EXPECT_THAT(report, HasSubstr("\nGlace -> Bonbons\n"));
-        EXPECT_THAT(report, testing::EndsWith(" ms  -\n\n"));
+        // Two laps of the first two crossings, and the memory after each.
+        EXPECT_THAT(report, testing::MatchesRegex("Potager -> Sable\n   marche complète : .*"
+                                                  "\nPotager -> Bonbons\n.*"
+                                                  "\nPotager -> Sable\n.*"
+                                                  "\nPotager -> Bonbons\n.* ms  -\n\n"
+                                                  "mémoire résidente, en Mo : au départ [0-9]+, "
+                                                  "après le tour 1 [0-9]+, après le tour 2 [0-9]+\n"));
+        EXPECT_THAT(report, testing::Not(HasSubstr("Glace -> Bonbons")));
     }
     for (const std::string& file : run.files) {
         if (!file.ends_with(".png")) continue;

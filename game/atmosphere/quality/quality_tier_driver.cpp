@@ -117,7 +117,11 @@ void QualityTierDriver::LateUpdate() {
     if (QualityTier::Current().Blobs) DrawBlobs();
     if (Time::Unscaled() >= _next) {
         _next = Time::Unscaled() + Period;
-        _distanceSwitch.Tick(ReadyRoots(), WorldManager::ChefPosition());
+        if (const Handle<WorldManager> world = WorldManager::Instance())
+            world->ReadyRoots(_readyRoots);
+        else
+            _readyRoots.clear();
+        _distanceSwitch.Tick(_readyRoots, WorldManager::ChefPosition());
     }
 }
 

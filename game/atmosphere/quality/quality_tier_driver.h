@@ -34,6 +34,7 @@ private:
     int _version = -1;
     Handle<Camera> _camera;
     DistanceSwitch _distanceSwitch;
+    std::vector<Handle<ZoneRoot>> _readyRoots;  ///< Kept between the distance checks.
     std::unordered_set<Handle<ZoneRoot>> _processing;
     Connection _zoneLoaded;
 };

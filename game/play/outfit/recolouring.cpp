@@ -17,18 +17,35 @@ public:
     std::map<Reason, std::vector<Ref<Material>>> materials;
 };
 
+struct Renderers {
+    std::vector<Handle<MeshRenderer>> found;
+};
+
 struct Copies {
     std::map<std::pair<TrackedId, std::string>, Ref<Material>> bySourceAndSuffix;
 };
 
+/// Whether the substitutes of `authored` are the materials already worn.
+bool IsWorn(const std::vector<Ref<Material>>& authored, const std::vector<Ref<Material>>& worn,
+            const Substitute& substitute) {
+    if (authored.size() != worn.size()) return false;
+    for (std::size_t i = 0; i < authored.size(); ++i) {
+        if ((authored[i] ? substitute(authored[i]) : authored[i]) != worn[i]) return false;
+    }
+    return true;
+}
+
 void Recolour(MeshRenderer& renderer, Reason reason, const Substitute& substitute) {
     const Originals* originals = renderer.Object().Find<Originals>();
     const bool recorded = originals && originals->materials.contains(reason);
-    std::vector<Ref<Material>> materials = recorded ? originals->materials.at(reason) : renderer.materials;
+    const std::vector<Ref<Material>>& authored =
+        recorded ? originals->materials.at(reason) : renderer.materials;
+    // The passes that catch new models find the others as they left them, and copy nothing.
+    if (IsWorn(authored, renderer.materials, substitute)) return;
+    std::vector<Ref<Material>> materials = authored;
     for (Ref<Material>& material : materials) {
         if (material) material = substitute(material);
     }
-    if (materials == renderer.materials) return;
     if (!recorded) renderer.Object().GetOrAdd<Originals>().materials[reason] = renderer.materials;
     renderer.materials = std::move(materials);
 }
@@ -36,8 +53,10 @@ void Recolour(MeshRenderer& renderer, Reason reason, const Substitute& substitut
 }  // namespace
 
 void Apply(const SceneObject& root, Reason reason, const Substitute& substitute) {
-    for (const Handle<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include))
-        Recolour(*renderer, reason, substitute);
+    // Kept from one pass to the next. A substitute never recolours, so no pass runs inside another.
+    std::vector<Handle<MeshRenderer>>& renderers = PerRun<Renderers>().found;
+    root.GetAllInChildren(renderers, Inactive::Include);
+    for (const Handle<MeshRenderer>& renderer : renderers) Recolour(*renderer, reason, substitute);
 }
 
 Ref<Material> SharedCopy(const Material& source, std::string_view suffix, Color color) {
