@@ -109,7 +109,7 @@ void ShopScreen::BuildTabs(UiRect& plank) {
                                      {.sprite = Theme().buttonGrey,
                                       .text = std::string(label),
                                       .fontSize = 36,
-                                      .onClick = [this, shelf] { SelectShelf(shelf); },
+                                      .onClick = [this, shelf = shelf] { SelectShelf(shelf); },
                                       .area = UiArea::At(Anchor::TopLeft, {left, -420}, {left + 232, -330})});
         _tabs.push_back({shelf, ImageOf(tab)});
     }
