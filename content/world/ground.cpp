@@ -174,7 +174,8 @@ struct GroundWork::Jobs {
     Job<MeshData> floor;
 };
 
-GroundWork::GroundWork(std::shared_ptr<const Island> island, std::shared_ptr<const Layout> layout)
+GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
+                       const std::shared_ptr<const Layout>& layout)
     : _island(island) {
     const Resolution pixels = Graphics::Exists() ? Seen : Unseen;
     _jobs = std::make_unique<Jobs>(Jobs{

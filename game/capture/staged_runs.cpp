@@ -490,7 +490,7 @@ Routine DevCapture::ChefAndTrees() {
         co_await RealSeconds(0.8f);
         Light(L1);
         const auto clearAround = [](std::function<void()> aim) {
-            return [aim] {
+            return [aim = std::move(aim)] {
                 PhotoStage::Clear(Spot, 30, true);
                 aim();
             };

@@ -196,7 +196,7 @@ void ShopScreen::AddWearButton(UiRect& row, std::string name, std::string skin) 
                               {.sprite = worn ? Theme().buttonGrey : Theme().buttonGreen,
                                .text = worn ? "Équipé" : "Équiper",
                                .fontSize = WordSize,
-                               .onClick = [this, skin] { Wear(skin); },
+                               .onClick = [this, skin = std::move(skin)] { Wear(skin); },
                                .area = RowButton});
     button.interactive = !worn;
 }
