@@ -130,7 +130,7 @@ Ref<Texture> TextureOf(std::string name, Picture picture, TextureOptions options
 }
 
 Ref<Material> GroundMaterial(const GroundLook& look, Picture map, Ref<Texture> detail) {
-    const Ref<Material> material = Material::Lit("Sol", Colors::White, look.smoothness);
+    Ref<Material> material = Material::Lit("Sol", Colors::White, look.smoothness);
     material->rim = 0;
     material->mainTexture = TextureOf("Sol", std::move(map));
     material->detailTexture = std::move(detail);
