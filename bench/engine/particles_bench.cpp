@@ -19,8 +19,10 @@ void FrameWith5000Particles(benchmark::State& state) {
         .spin = {-1.6f, 1.6f},
     };
     TestEngine engine;
+    constexpr int Systems = 10;
     std::vector<Handle<ParticleSystem>> systems;
-    for (int i = 0; i < 10; ++i)
+    systems.reserve(Systems);
+    for (int i = 0; i < Systems; ++i)
         systems.emplace_back(SceneObject::Create("Petals").Add<ParticleSystem>(petals));
     engine.Step();
     {

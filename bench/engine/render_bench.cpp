@@ -13,8 +13,10 @@ namespace {
 /// 4,000 props of 40 kinds on an island 64 m across, seen from the play camera.
 Light& BuildIsland(TestPicture& picture) {
     const Ref<Mesh> shapes[] = {Primitives::Cube(), Primitives::Cylinder(), Primitives::Sphere()};
+    constexpr int Kinds = 40;
     std::vector<Ref<Mesh>> kinds;
-    for (int kind = 0; kind < 40; ++kind) kinds.push_back(Mesh::Create("Prop", shapes[kind % 3]->Data()));
+    kinds.reserve(Kinds);
+    for (int kind = 0; kind < Kinds; ++kind) kinds.push_back(Mesh::Create("Prop", shapes[kind % 3]->Data()));
     for (int prop = 0; prop < 4000; ++prop) {
         const Vec3 place(Random().Range(-32, 32), 0.3f, Random().Range(-32, 32));
         picture.Add(kinds[prop % kinds.size()], nullptr, place, Vec3(0.6f));

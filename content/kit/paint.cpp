@@ -44,7 +44,7 @@ Color Sunlit(Color color, float amount) {
 }
 
 Paint Plump(Paint paint, float strength) {
-    return [=](const PaintPoint& point) {
+    return [paint = std::move(paint), strength](const PaintPoint& point) {
         const float light = 0.75f * (2 * point.unit.y - 1) + 0.25f * point.normal.y;
         return light < 0 ? Shade(paint(point), -light * strength) : Sunlit(paint(point), light * strength);
     };

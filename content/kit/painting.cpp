@@ -112,6 +112,7 @@ Painting& Painting::Clouds(Color color, float size, float cover, int seed) {
     const float step = std::max(size / SamplesPerPatch, PixelSize().x);
     const Int2 grid = Int2(_area.Size() / step) + 2;
     std::vector<float> noise;
+    noise.reserve(static_cast<std::size_t>(grid.x) * grid.y);
     for (int i = 0; i < grid.x * grid.y; ++i) {
         noise.push_back(TwoOctaves(Vec2(i % grid.x, i / grid.x) * (step / size) + seed * 13.7f));
     }

@@ -192,7 +192,8 @@ Shape Shape::Faceted() const {
         shape._indices.push_back(static_cast<std::uint32_t>(shape._vertices.size()));
         shape._vertices.push_back(_vertices[index]);
         // A normal that no other triangle has keeps this one from being welded to its neighbours.
-        shape._vertices.back().normal = Vec3(static_cast<float>((shape._indices.size() - 1) / 3));
+        const std::size_t triangle = (shape._indices.size() - 1) / 3;
+        shape._vertices.back().normal = Vec3(static_cast<float>(triangle));
     }
     shape.ComputeNormals();
     return shape;

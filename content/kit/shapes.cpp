@@ -201,6 +201,7 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
     }
     const auto lid = [&](int row, std::vector<std::uint32_t> indices) {
         std::vector<Vertex> corners;
+        corners.reserve(4);
         for (int quarter = 0; quarter < 4; ++quarter)
             corners.push_back(vertices[row * (columns + 1) + quarter * perQuarter]);
         return Shape(std::move(corners), std::move(indices));
@@ -327,6 +328,7 @@ Shape Rock(Vec3 radii, int seed, int triangles) {
     constexpr int Chips = 14;
     RandomStream random(seed);
     std::vector<std::pair<Vec3, float>> chips;
+    chips.reserve(Chips);
     for (int i = 0; i < Chips; ++i) chips.push_back({random.OnUnitSphere(), random.Range(0.62f, 0.9f)});
     const Shape chipped = Sphere(1.1f, triangles > 100 ? 20 : 12).Warped([&](Vec3 p) {
         for (const auto& [normal, distance] : chips) p -= normal * std::max(0.0f, Dot(p, normal) - distance);

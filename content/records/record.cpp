@@ -12,7 +12,8 @@ namespace pelmora {
 
 namespace {
 
-struct Document {
+// The check finds a throw in the JSON value's constructor on a branch that an empty value never takes.
+struct Document {  // NOLINT(bugprone-exception-escape)
     std::string file;
     json::Input root;
     std::unordered_set<const json::Input*> asked;  ///< The members that the reader knows.

@@ -90,7 +90,7 @@ void Shape(Wave& wave, const Envelope& envelope) {
 
 void AddPartial(Wave& wave, float hertz, float gain, float decay) {
     constexpr float DecaysUntilInaudible = 10;
-    if (hertz >= SampleRate / 2) return;
+    if (hertz >= SampleRate / 2.0f) return;
     // A damped sine follows from its last two samples, which is far cheaper than calling sin.
     const double step = double{TwoPi} * hertz / SampleRate;
     const double fall = std::exp(-double{SampleSeconds} / decay);

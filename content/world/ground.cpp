@@ -130,7 +130,7 @@ Ref<Texture> TextureOf(std::string name, Picture picture, TextureOptions options
 }
 
 Ref<Material> GroundMaterial(const GroundLook& look, Picture map, Ref<Texture> detail) {
-    const Ref<Material> material = Material::Lit("Sol", Colors::White, look.smoothness);
+    Ref<Material> material = Material::Lit("Sol", Colors::White, look.smoothness);
     material->rim = 0;
     material->mainTexture = TextureOf("Sol", std::move(map));
     material->detailTexture = std::move(detail);
@@ -174,7 +174,8 @@ struct GroundWork::Jobs {
     Job<MeshData> floor;
 };
 
-GroundWork::GroundWork(std::shared_ptr<const Island> island, std::shared_ptr<const Layout> layout)
+GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
+                       const std::shared_ptr<const Layout>& layout)
     : _island(island) {
     const Resolution pixels = Graphics::Exists() ? Seen : Unseen;
     _jobs = std::make_unique<Jobs>(Jobs{

@@ -14,7 +14,7 @@ struct Island;
 /// generated side by side in the background, from the moment this is made.
 class GroundWork {
 public:
-    GroundWork(std::shared_ptr<const Island> island, std::shared_ptr<const Layout> layout);
+    GroundWork(const std::shared_ptr<const Island>& island, const std::shared_ptr<const Layout>& layout);
     ~GroundWork();
 
     /// Waits for them, and makes them children of `parent`. Call it once.

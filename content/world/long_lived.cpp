@@ -73,7 +73,7 @@ Skies AddLongLivedObjects(ZoneId zone, Ref<Material> skyDay, Ref<Material> skyDu
     const ZoneAmbience& ambience = *AmbienceOf(zone);
     Light& sun = AddLights(ambience);
     AddVolumes(ambience);
-    const Skies skies = AddSkies(std::move(skyDay), std::move(skyDusk));
+    Skies skies = AddSkies(std::move(skyDay), std::move(skyDusk));
 
     // The surroundings belong to no scene, so a zone that streams in beside others must leave them alone.
     if (!WorldMode::Active() || zone == ZoneId::Potager) {

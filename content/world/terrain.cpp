@@ -29,7 +29,7 @@ float HillShare(Vec2 point) {
 
 }  // namespace
 
-Track::Track(const Outline& through, Varying width)
+Track::Track(const Outline& through, const Varying& width)
     : _line(Curves::Smooth(through, StepsPerBend)), _extent{through.at(0), through.at(0)} {
     for (std::size_t i = 0; i < _line.size(); ++i) {
         _widths.push_back(width.At(float(i) / (_line.size() - 1)));

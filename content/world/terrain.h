@@ -25,7 +25,7 @@ inline constexpr float CorridorStart = 20;     ///< From the centre.
 /// or a pond.
 class Track {
 public:
-    Track(const Outline& through, Varying width);
+    Track(const Outline& through, const Varying& width);
 
     const Outline& Line() const { return _line; }
     float WidthAt(std::size_t point) const { return _widths[point]; }

@@ -121,7 +121,7 @@ void Equipment::MarkSeen(std::string_view id) {
     SeenChanged.Raise();
 }
 
-bool Equipment::Equip(std::string id) {
+bool Equipment::Equip(const std::string& id) {
     if (!Owns(id)) return false;
     const ItemDefinition* item = Item(id);
     if (item == ItemIn(item->Slot())) return true;
@@ -130,7 +130,7 @@ bool Equipment::Equip(std::string id) {
     return true;
 }
 
-bool Equipment::EquipOffHand(std::string id) {
+bool Equipment::EquipOffHand(const std::string& id) {
     const ItemDefinition* weapon = Wearable(id, OffHand);
     if (!weapon || !SlotOpen(OffHand)) return false;
     if (weapon == Stored(Weapon)) {
@@ -141,7 +141,7 @@ bool Equipment::EquipOffHand(std::string id) {
     return true;
 }
 
-bool Equipment::EquipArm(EquipmentSlot arm, std::string id) {
+bool Equipment::EquipArm(EquipmentSlot arm, const std::string& id) {
     const ItemDefinition* weapon = Wearable(id, arm);
     if (!weapon || (arm != Arm3 && arm != Arm4) || !SlotOpen(arm)) return false;
     StoreAndAnnounce(arm, weapon);
@@ -156,7 +156,7 @@ void Equipment::ClearArm(EquipmentSlot arm) {
     StoreAndAnnounce(arm, nullptr);
 }
 
-int Equipment::Grant(std::string id, int copies) {
+int Equipment::Grant(const std::string& id, int copies) {
     const ItemDefinition* item = Item(id);
     if (!item) throw ArgumentError("Objet inconnu : " + id, "id");
     if (copies < 1) throw ArgumentOutOfRangeError("copies", "au moins une copie");

@@ -57,16 +57,16 @@ public:
 
     /// These answer whether the item is now worn there. The main and off-hand weapons swap places when one
     /// is asked into the other's hand; an extra arm may repeat any weapon.
-    bool Equip(std::string id);
-    bool EquipOffHand(std::string id);
-    bool EquipArm(EquipmentSlot arm, std::string id);
+    bool Equip(const std::string& id);
+    bool EquipOffHand(const std::string& id);
+    bool EquipArm(EquipmentSlot arm, const std::string& id);
 
     void ClearOffHand();
     void ClearArm(EquipmentSlot arm);
 
     /// Adds copies and returns the new total. A first copy is worn at once if it is better in every way.
     /// Raises an argument error for an unknown item or fewer than one copy.
-    int Grant(std::string id, int copies);
+    int Grant(const std::string& id, int copies);
 
     /// The stats of what is worn. Extra arms add none.
     StatBlock Bonus() const;

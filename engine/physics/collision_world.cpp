@@ -42,7 +42,8 @@ struct SolidGatherer final : btDbvt::ICollide {
 
 }  // namespace
 
-struct CollisionWorld::Body {
+// The check finds a throw in the shape's variant that moving one never reaches: nothing in a shape throws.
+struct CollisionWorld::Body {      // NOLINT(bugprone-exception-escape)
     Collider* collider = nullptr;  ///< Null while the body is free.
     Solid solid;
     btDbvtNode* leaf = nullptr;

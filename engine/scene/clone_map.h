@@ -28,9 +28,10 @@ public:
     void Remap(Handle<T>& handle) const {
         const Entry* entry = Find(handle._id);
         if (!entry) return;
-        // Original and copy have the same class, so this holds for any base, and T need not be complete.
-        handle._target =
-            reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(handle._target) + entry->shift);
+        // Original and copy have the same class, so this holds for any base, and T need not be complete. The
+        // copy is another object, which pointer arithmetic on the original may not reach: hence the address.
+        handle._target = reinterpret_cast<T*>(  // NOLINT(performance-no-int-to-ptr)
+            reinterpret_cast<std::uintptr_t>(handle._target) + entry->shift);
         handle._id = entry->copy;
     }
 

@@ -18,7 +18,9 @@ struct TrackedId {
     std::uint32_t generation = 0;
 
     std::uint64_t Value() const { return std::uint64_t{slot} << 32 | generation; }
-    auto operator<=>(const TrackedId&) const = default;
+    // The defaulted operator compares its members' orderings with a literal 0, which the check takes for a
+    // null pointer.
+    auto operator<=>(const TrackedId&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 namespace detail {

@@ -48,14 +48,17 @@ void Stage::RunStarts() {
 }
 
 void Stage::ResumeRoutines() {
-    for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
+    // A routine may start others, which join the list, and move it, while this runs: they wait for the next
+    // frame.
+    for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RunningRoutine& routine = *_routines[i];
         if (!routine.WaitsForEndOfFrame() && routine.IsDue()) routine.Resume();
     }
 }
 
 void Stage::ResumeEndOfFrameRoutines() {
-    for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
+    // The list may grow under the loop, as above.
+    for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (_routines[i]->WaitsForEndOfFrame()) _routines[i]->Resume();
     }
     std::erase_if(_routines, [](const auto& routine) { return routine->IsOver(); });

@@ -21,7 +21,8 @@ void TickList::Remove(Component& component) {
 
 void TickList::Run() {
     if (std::exchange(_untidy, false)) Tidy();
-    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+    // A component that a callback adds joins the list, and may move it: it waits for the next run.
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (_components[i]) _components[i]->Call(_callback);
     }
 }

@@ -325,8 +325,8 @@ void PhotoStage::Freeze(Handle<EnemyBrain> boss) {
 SteppedAside PhotoStage::StepAside(Handle<EnemyBrain> monster) {
     if (!monster) return {};
     const Handle<NavigationAgent> agent = monster->Object().Get<NavigationAgent>();
-    const SteppedAside aside{monster, monster->Object().Position(), monster->IsEnabled(),
-                             agent && agent->IsEnabled()};
+    SteppedAside aside{monster, monster->Object().Position(), monster->IsEnabled(),
+                       agent && agent->IsEnabled()};
     SetActing(*monster, false, false);
     monster->Object().SetPosition(AsideBossPlace);
     return aside;

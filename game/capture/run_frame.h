@@ -72,7 +72,9 @@ public:
     /// Starts the tour, once; by default the run starts with its component.
     void Begin();
 
-    /// The zone's day and dusk skies and its reflection probe, for a run whose photos change the sky.
+    /// The zone's day and dusk skies and its reflection probe, for a run whose photos change the sky. The
+    /// skies go by value for the runs that keep them.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void TakeSkies(Ref<Material> /*day*/, Ref<Material> /*dusk*/, Handle<ReflectionProbe> /*probe*/) {
     }
 

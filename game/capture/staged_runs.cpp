@@ -479,7 +479,7 @@ Routine DevCapture::ChefAndTrees() {
     if (Wanted("a02")) {
         co_await Overview("a02.png");
     }
-    constexpr Vec3 Spot{3.2f, 0, -5.5f};
+    static constexpr Vec3 Spot{3.2f, 0, -5.5f};
     const bool portraits = Wanted("a03"), dressed = Wanted("a04"), running = Wanted("a05");
     if (portraits || dressed || running) {
         PhotoStage::Teleport(OutOfShot);
@@ -490,7 +490,7 @@ Routine DevCapture::ChefAndTrees() {
         co_await RealSeconds(0.8f);
         Light(L1);
         const auto clearAround = [](std::function<void()> aim) {
-            return [aim] {
+            return [aim = std::move(aim)] {
                 PhotoStage::Clear(Spot, 30, true);
                 aim();
             };

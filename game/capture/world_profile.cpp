@@ -38,7 +38,7 @@ Routine Settle(float seconds) {
 void CopyThePlayersSave(const std::string& into) {
     FileSystem& files = Application::Files();
     const std::string players = GameSession::SavePath();
-    for (const std::string suffix : {std::string(), std::string(BackupSuffix)}) {
+    for (const std::string& suffix : {std::string(), std::string(BackupSuffix)}) {
         if (files.Exists(players + suffix))
             WriteFile(files, into + suffix, ReadFile(files, players + suffix));
     }

@@ -329,7 +329,8 @@ Routine TourRun::Views() {
                                          .summons = _tour.fight,
                                          .chefYaw = 18});
         constexpr std::array<std::string_view, 3> Files{"tmp-01-0.png", "tmp-01-1.png", "01-combat.png"};
-        for (std::size_t i = 0; i < Files.size(); ++i)
+        // A range-for over a constexpr array is miscompiled in a coroutine by g++ 12.
+        for (std::size_t i = 0; i < Files.size(); ++i)  // NOLINT(modernize-loop-convert)
             co_await _stage.Photo(std::string(Files[i]), 0.35f, nullptr, 50);
     }
     if (follow) follow->SetEnabled(false);

@@ -76,8 +76,9 @@ struct CaptureRunCase {
         false;  ///< Its staged views are photos of their own size, the title's are of the screen.
 };
 
-std::vector<std::string> Named(std::string_view pattern, std::vector<std::string_view> names) {
+std::vector<std::string> Named(std::string_view pattern, const std::vector<std::string_view>& names) {
     std::vector<std::string> files;
+    files.reserve(names.size());
     for (const std::string_view name : names) files.push_back(fmt::format(fmt::runtime(pattern), name));
     return files;
 }

@@ -25,6 +25,7 @@ TEST(MonsterRecords, AreTheBalancePlannersOwnFigures) {
     for (const ZoneId zone : WorldLayout::UnlockOrder) {
         const std::vector<Ref<const EnemyDefinition>> records = RecordsOf(zone);
         std::vector<MonsterSample> samples;
+        samples.reserve(records.size());
         for (const Ref<const EnemyDefinition>& record : records)
             samples.push_back({record->rank, record->maxHealth, record->contactDamage});
         const std::vector<MonsterBalance> plan = BalancePlanner::Plan(zone, samples);

@@ -103,7 +103,8 @@ private:
     }
 
     void AddView(std::optional<Viewpoint> viewpoint) {
-        _options.views.push_back({viewpoint, _fogEnd > 0 ? std::optional(_fogEnd) : std::nullopt, _sky});
+        _options.views.push_back(
+            {std::move(viewpoint), _fogEnd > 0 ? std::optional(_fogEnd) : std::nullopt, _sky});
     }
 
     std::string_view Take() {

@@ -88,7 +88,7 @@ void PaintArena(Painting& ground) {
 /// The icing pales towards Glace, in the west, to the colour at which its snow arrives, so that no seam shows
 /// where the two lands meet.
 void PaintFrostedEdge(Painting& ground) {
-    constexpr Color Meeting = Color::Hex(0xE4CCE8);
+    static constexpr Color Meeting = Color::Hex(0xE4CCE8);
     ground.Fill(
         [](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(-26, -32, at.x)); });
 }

@@ -114,8 +114,9 @@ Monster Cupcake() {
 Monster ChocolateBar() {
     constexpr Color Milk = Color::Hex(0x844828);
     const Shape squares = Several(5, [&](int i) {
+        const int row = i / 3;
         return RoundedBox({0.28f, 0.23f, 0.32f}, 0.05f)
-            .Moved(0.31f * (i % 3 - 1), 1.25f + 0.25f * (i / 3), 0)
+            .Moved(0.31f * (i % 3 - 1), 1.25f + 0.25f * row, 0)
             .Painted(Plump(Milk));
     });
     const Shape foil = Cone(0.11f, 0.16f, 4)

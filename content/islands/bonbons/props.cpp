@@ -232,10 +232,11 @@ Shape RoofSlope() {
 /// The rows of sweets on a slope of the roof, and the icing that scallops its eave.
 Shape RoofSweets() {
     const Shape tiles = Several(12, [](int i) {
+        const int row = i / 6;
         return Dome({0.25f, 0.14f, 0.25f}, 5)
             .Painted(Flavour(i))
             .Glossy(0.7f)
-            .Moved(0.6f * (i % 6) - 1.5f, 0.17f, 0.55f + 0.7f * (i / 6));
+            .Moved(0.6f * (i % 6) - 1.5f, 0.17f, 0.55f + 0.7f * row);
     });
     const Shape scallops =
         Dome({0.27f, 0.2f, 0.25f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 0, 1.9f).Painted(Cream);

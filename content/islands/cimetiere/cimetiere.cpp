@@ -36,7 +36,7 @@ Terrain Land() {
 }
 
 Ref<Material> WispMaterial(Color glow) {
-    const Ref<Material> material = Material::Lit("Feu follet", Colors::Black);
+    Ref<Material> material = Material::Lit("Feu follet", Colors::Black);
     material->emission = glow * 1.25f;
     return material;
 }

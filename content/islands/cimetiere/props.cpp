@@ -212,8 +212,9 @@ Model MakeLamp() {
 
 Model MakeBridge() {
     const Shape deck = Several(24, [](int i) {
+        const int row = i / 3;
         return Masonry({1.12f, 0.3f, 0.62f}, i % 5 % 2 ? Stone : 0xA09CB8)
-            .Moved(1.15f * (i % 3 - 1), -0.25f, 0.65f * (i / 3 - 3.5f));
+            .Moved(1.15f * (i % 3 - 1), -0.25f, 0.65f * (row - 3.5f));
     });
     const Shape newel = Masonry({0.48f, 1.15f, 0.48f}) + Skull().Turned(0, 180, 0).Moved(0, 1.15f, 0);
     // A balustrade of squat stone posts under a coping, so that from above it reads as a bridge and not a

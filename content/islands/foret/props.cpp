@@ -182,7 +182,7 @@ Model MakeFern() {
     // Every other row is pinched, which cuts the frond into leaflets.
     constexpr int Rows = 7;
     const Shape frond = Sheet(1, Rows, [](Vec2 uv) {
-                            const float pinch = int(uv.y * Rows + 0.5f) % 2 ? 1 : 0.35f;
+                            const float pinch = std::lround(uv.y * Rows) % 2 ? 1 : 0.35f;
                             return Vec3((0.5f - uv.x) * 0.46f * pinch * (1 - uv.y),
                                         uv.y * (1.25f - 0.9f * uv.y), 0.85f * uv.y);
                         }).Painted(Lengthwise({0x24784C, 0x58B850, 0xB0E468}));

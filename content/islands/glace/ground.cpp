@@ -152,7 +152,7 @@ void PaintArena(Painting& ground) {
 /// Bonbons lies east: over the last metres the snow takes on the pink of its icing, as sorbet melting, so
 /// that the two grounds meet without a seam. Bonbons fades to the same colour on its side.
 void PaintThaw(Painting& ground) {
-    constexpr Color Meeting = Color::Hex(0xE4CCE8);
+    static constexpr Color Meeting = Color::Hex(0xE4CCE8);
     ground.Fill([](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(26, 32, at.x)); });
 }
 

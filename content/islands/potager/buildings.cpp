@@ -28,7 +28,8 @@ Shape Roof(const HouseForm& form) {
     const float depth = form.size.z + 0.6f, pitch = Degrees(std::atan2(-fall.y, fall.x));
     const Color roof = Color::Hex(form.roof);
     const Shape slope = Several(form.courses * form.tiles, [&](int i) {
-        const float down = (i / form.tiles + 0.5f) / form.courses,
+        const int course = i / form.tiles;
+        const float down = (course + 0.5f) / form.courses,
                     along = (i % form.tiles + 0.5f) / form.tiles - 0.5f;
         return RoundedBox(
                    {Length(fall) / form.courses * random.Range(1.1f, 1.25f), 0.16f, depth / form.tiles},
@@ -133,10 +134,11 @@ Model MakeWindmill() {
 
 Model MakeWell() {
     const Shape stones = Several(16, [](int i) {
+        const int course = i / 8;
         return RoundedBox({0.62f, 0.36f, 0.32f}, 0.1f)
             .Painted(Plump(i % 3 ? 0xC4BCBC : 0xE0D0B8))
-            .Moved(0, 0.18f + 0.33f * (i / 8), 0.7f)
-            .Turned(0, 45.0f * i + 22.5f * (i / 8), 0);
+            .Moved(0, 0.18f + 0.33f * course, 0.7f)
+            .Turned(0, 45.0f * i + 22.5f * course, 0);
     });
     const Shape winch = Post(1.6f, 0.09f).Moved(0.8f, 0, 0).Paired() +
                         Capsule({-0.95f, 1.4f, 0}, {0.95f, 1.4f, 0}, 0.07f, 6).Painted(Timber()) +

@@ -264,7 +264,8 @@ void PaintCountryside(Painting& far, const Terrain& /*terrain*/) {
     RandomStream random(2);
     far.Clouds(Color::Hex(0x4A983E, 0.75f), 8, 0.5f, 1).Clouds(Color::Hex(0x98C448, 0.5f), 6, 0.3f, 2);
     for (int i = 0; i < 100; ++i) {
-        const Vec2 center = Vec2(i % 10 - 4.5f, i / 10 - 4.5f) * FieldSize;
+        const int row = i / 10;
+        const Vec2 center = Vec2(i % 10 - 4.5f, row - 4.5f) * FieldSize;
         const Color color = Fields[random.Below(std::size(Fields))];
         if (std::max(std::abs(center.x), std::abs(center.y)) < 2 * FieldSize) continue;
         const Outline field = Shifted(RoundCorners(Rectangle({random.Range(15, 20), 18}), 3), center);

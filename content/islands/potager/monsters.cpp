@@ -225,7 +225,7 @@ Model BellPepper() {
 
 /// A radish cut-throat.
 Model KnifeKeeper() {
-    constexpr Color Pink = Color::Hex(0xF02C72);
+    static constexpr Color Pink = Color::Hex(0xF02C72);
     const Outline profile{{0, 0.1f},      {0.1f, 0.22f},  {0.35f, 0.42f},
                           {0.48f, 0.74f}, {0.36f, 1.06f}, {0, 1.18f}};
     const Shape body = Lathe(profile, {.sides = 22, .steps = 3})

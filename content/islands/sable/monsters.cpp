@@ -209,8 +209,10 @@ Model GrownTo(float height, Monster monster) {
     return Assemble(monster);
 }
 
-template <Monster (*Make)(), float Height>
+/// The look of a monster grown to stand this many centimetres tall.
+template <Monster (*Make)(), int Centimetres>
 constexpr MonsterLook Look(std::string_view record, std::string_view model, float radius) {
+    constexpr float Height = Centimetres / 100.0f;
     return {record, {model, [] { return GrownTo(Height, Make()); }}, radius, Height};
 }
 
@@ -218,14 +220,14 @@ constexpr MonsterLook Look(std::string_view record, std::string_view model, floa
 
 std::span<const MonsterLook> SableMonsters() {
     static constexpr MonsterLook Looks[] = {
-        Look<PricklyPear, 1.5f>("PricklyPear", "sable/prickly-pear", 0.5f),
-        Look<DesertDate, 1.5f>("DesertDate", "sable/desert-date", 0.45f),
-        Look<Lime, 1.3f>("Lime", "sable/lime", 0.5f),
-        Look<Grenade, 1.5f>("Grenade", "sable/grenade", 0.5f),
-        Look<BanditCoconut, 2.7f>("BanditCoconut", "sable/bandit-coconut", 0.85f),
-        Look<PastequeScarab, 2.7f>("PastequeScarab", "sable/pasteque-scarab", 0.85f),
-        Look<DjinnChili, 3.0f>("DjinnChili", "sable/djinn-chili", 0.75f),
-        Look<AnanasPharaoh, 7.5f>("AnanasPharaoh", "sable/ananas-pharaoh", 2),
+        Look<PricklyPear, 150>("PricklyPear", "sable/prickly-pear", 0.5f),
+        Look<DesertDate, 150>("DesertDate", "sable/desert-date", 0.45f),
+        Look<Lime, 130>("Lime", "sable/lime", 0.5f),
+        Look<Grenade, 150>("Grenade", "sable/grenade", 0.5f),
+        Look<BanditCoconut, 270>("BanditCoconut", "sable/bandit-coconut", 0.85f),
+        Look<PastequeScarab, 270>("PastequeScarab", "sable/pasteque-scarab", 0.85f),
+        Look<DjinnChili, 300>("DjinnChili", "sable/djinn-chili", 0.75f),
+        Look<AnanasPharaoh, 750>("AnanasPharaoh", "sable/ananas-pharaoh", 2),
     };
     return Looks;
 }

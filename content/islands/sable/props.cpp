@@ -179,8 +179,9 @@ Model MakeStele() {
     for (const Vec2 point : wing) mirrored.push_back({-point.x, point.y});
     // Three columns of signs between ruled lines, read from the top.
     const Shape glyphs = Several(15, [&](int i) {
-        const Vec2 at{0.3f * (i % 3 - 1), 1.37f - 0.225f * (i / 3)};
-        switch ((i * 7 + i / 3) % 5) {
+        const int row = i / 3;
+        const Vec2 at{0.3f * (i % 3 - 1), 1.37f - 0.225f * row};
+        switch ((i * 7 + row) % 5) {
             case 0: return carved(Ellipse({0.08f, 0.045f}, 8), Lapis, at);
             case 1: return carved(Star(3, 0.08f, 0.035f), Madder, at);
             case 2: return carved(Rectangle({0.045f, 0.16f}), Lapis, at);
@@ -367,8 +368,9 @@ Model MakeBaggage() {
 
 Model MakeBridge() {
     const Shape deck = Several(24, [](int i) {
+        const int row = i / 3;
         return Ashlar({1.17f, 0.2f, 0.68f}, Lerp(Limestone, Ochre, 0.15f * (i * 7 % 4)),
-                      {1.2f * (i % 3 - 1), -0.15f, 0.7f * (i / 3) - 2.45f});
+                      {1.2f * (i % 3 - 1), -0.15f, 0.7f * row - 2.45f});
     });
     const Shape pier =
         Ashlar({0.5f, 1.2f, 0.5f}, Limestone) + Pyramidion(0.26f, 0.36f).Painted(Gold).Moved(0, 1.2f, 0);
@@ -468,12 +470,13 @@ Model MakePylon() {
     const Shape sun = Extrusion(Ellipse({0.22f, 0.22f}, 12), 0.06f, 0.015f).Painted(Gold) +
                       Extrusion(wing, 0.05f, 0.01f).Painted(Lapis).Paired();
     const Shape glyphs = Several(8, [](int i) {
+        const int row = i / 2;
         const Outline shape = i % 3 == 0   ? Star(3, 0.13f, 0.06f)
                               : i % 3 == 1 ? Ellipse({0.13f, 0.08f}, 8)
                                            : Rectangle({0.08f, 0.26f});
         return Extrusion(shape, 0.05f, 0.01f)
             .Painted(i % 2 ? Madder : Turquoise)
-            .Moved(i % 2 ? 0.42f : -0.42f, 1.1f + 0.55f * (i / 2), 0);
+            .Moved(i % 2 ? 0.42f : -0.42f, 1.1f + 0.55f * row, 0);
     });
     const Shape face = (sun.Moved(0, 3.75f, 0) + glyphs).Turned(-2.6f, 0, 0).Moved(0, 0, 0.74f);
     const Shape masts =

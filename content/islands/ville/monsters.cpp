@@ -63,9 +63,10 @@ Model BringToLife(const Snack& snack, float height) {
     });
 }
 
-template <Snack (*Make)(), float Radius, float Height>
-constexpr MonsterLook Look(std::string_view record, std::string_view model) {
-    return {record, {model, [] { return BringToLife(Make(), Height); }}, Radius, Height};
+/// The look of a snack brought to life at one of the heights above.
+template <Snack (*Make)(), const float& Height>
+constexpr MonsterLook Look(std::string_view record, std::string_view model, float radius) {
+    return {record, {model, [] { return BringToLife(Make(), Height); }}, radius, Height};
 }
 
 // Bodies, which stand on the hips.
@@ -262,17 +263,17 @@ Snack MaxiBurger() {
 
 std::span<const MonsterLook> VilleMonsters() {
     static constexpr MonsterLook Looks[] = {
-        Look<Fries, 0.5f, NormalHeight>("Fries", "ville/fries"),
-        Look<HotDog, 0.5f, NormalHeight>("HotDog", "ville/hot-dog"),
-        Look<SodaCan, 0.5f, NormalHeight>("SodaCan", "ville/soda-can"),
-        Look<PizzaSlice, 0.5f, NormalHeight>("PizzaSlice", "ville/pizza-slice"),
+        Look<Fries, NormalHeight>("Fries", "ville/fries", 0.5f),
+        Look<HotDog, NormalHeight>("HotDog", "ville/hot-dog", 0.5f),
+        Look<SodaCan, NormalHeight>("SodaCan", "ville/soda-can", 0.5f),
+        Look<PizzaSlice, NormalHeight>("PizzaSlice", "ville/pizza-slice", 0.5f),
         {"GlazedDonut",
          {"ville/glazed-donut", [] { return BringToLife(GlazedDonut(), DonutHeight - DonutBrows); }},
          0.6f,
          DonutHeight},
-        Look<GiantKebab, 0.85f, EliteHeight>("GiantKebab", "ville/giant-kebab"),
-        Look<ClubSandwich, 0.85f, EliteHeight>("ClubSandwich", "ville/club-sandwich"),
-        Look<MaxiBurger, 2.0f, BossHeight>("MaxiBurger", "ville/maxi-burger"),
+        Look<GiantKebab, EliteHeight>("GiantKebab", "ville/giant-kebab", 0.85f),
+        Look<ClubSandwich, EliteHeight>("ClubSandwich", "ville/club-sandwich", 0.85f),
+        Look<MaxiBurger, BossHeight>("MaxiBurger", "ville/maxi-burger", 2.0f),
     };
     return Looks;
 }

@@ -166,8 +166,9 @@ Model House(int walls, int trim) {
 
 Model MakeTower() {
     const Shape windows = Several(15, [](int i) {
+        const int floor = i / 3;
         return Panel({0.7f, 0.9f}, i * 7 % 4 ? Lamplight : Pane,
-                     {1.3f * (i % 3 - 1), 1.5f + 1.6f * (i / 3), 2.32f});
+                     {1.3f * (i % 3 - 1), 1.5f + 1.6f * floor, 2.32f});
     });
     return Model((Box({4.6f, 10, 4.6f}, 0xC8A0C8, {0, -1, 0}) + windows.Ring(4) +
                   Box({4.9f, 0.3f, 4.9f}, 0x8C7CB4, {0, 9, 0}) + Box({2, 1.2f, 2}, Stone, {0.5f, 9.3f, 0.5f}))

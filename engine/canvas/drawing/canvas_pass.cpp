@@ -85,7 +85,7 @@ void CanvasPass::DrawBatch(const UiBatch& batch, Vec2 targetSize) {
     const Int2 size = Int2(glm::round(clip.box.max)) - corner;
     glScissor(corner.x, corner.y, size.x, size.y);
     glDrawElements(GL_TRIANGLES, batch.quadCount * IndicesPerQuad, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.firstQuad * IndicesPerQuad * sizeof(std::uint32_t)));
+                   gl::BufferOffset(batch.firstQuad * IndicesPerQuad * sizeof(std::uint32_t)));
 }
 
 }  // namespace pelmora

@@ -93,12 +93,14 @@ void PaintImage(const UiImage& image, const PaintContext& context) {
     if (size.x <= 0 || size.y <= 0) return;
     const Slices slices(image, context);
     const float alpha = image.color.a * context.alpha;
-    for (auto effect = image.effects.rbegin(); effect != image.effects.rend(); ++effect) {
-        const Color color = effect->color.WithAlpha(effect->color.a * alpha);
-        slices.Draw(color, effect->distance);
-        if (effect->kind != UiEffect::Kind::Outline) continue;
+    // The first effect is drawn last, over the others.
+    for (std::size_t i = image.effects.size(); i-- > 0;) {
+        const UiEffect& effect = image.effects[i];
+        const Color color = effect.color.WithAlpha(effect.color.a * alpha);
+        slices.Draw(color, effect.distance);
+        if (effect.kind != UiEffect::Kind::Outline) continue;
         for (const Vec2 flip : {Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
-            slices.Draw(color, effect->distance * flip);
+            slices.Draw(color, effect.distance * flip);
     }
     slices.Draw(image.color.WithAlpha(alpha), {});
 }

@@ -28,8 +28,8 @@ SceneObject* HitIn(SceneObject& object, const Placement& placement, Vec2 screen)
 
 SceneObject* HitTest(Vec2 screen) {
     const std::span<Canvas* const> canvases = Canvas::Running();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (SceneObject* hit = HitIn((*canvas)->Object(), (*canvas)->Place(), screen)) return hit;
+    for (std::size_t i = canvases.size(); i-- > 0;) {
+        if (SceneObject* hit = HitIn(canvases[i]->Object(), canvases[i]->Place(), screen)) return hit;
     }
     return nullptr;
 }

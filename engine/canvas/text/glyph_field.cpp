@@ -1,5 +1,6 @@
 #include "engine/canvas/text/glyph_field.h"
 
+#include <cmath>
 #include <limits>
 
 namespace pelmora {
@@ -43,8 +44,8 @@ public:
                 winding += _crossings[y * _size.x + x];
                 const float distance = std::sqrt(_squares[y * _runsPerRow + x / RunLength][x % RunLength]);
                 const float depth = winding != 0 ? distance : -distance;
-                depths[y * _size.x + x] =
-                    static_cast<std::uint8_t>(Clamp01((depth + grade.outside) / grade.Reach()) * 255 + 0.5f);
+                depths[y * _size.x + x] = static_cast<std::uint8_t>(
+                    std::lround(Clamp01((depth + grade.outside) / grade.Reach()) * 255));
             }
         }
         return depths;

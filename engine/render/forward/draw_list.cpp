@@ -21,9 +21,11 @@ template <class Visit>
 void ForEachSlot(const MeshRenderer& renderer, const Visit& visit) {
     if (!renderer.GetMesh()) return;
     const auto& submeshes = renderer.GetMesh()->Data().submeshes;
-    for (std::uint16_t slot = 0; slot < submeshes.size(); ++slot) {
+    for (std::size_t slot = 0; slot < submeshes.size(); ++slot) {
         const bool filled = slot < renderer.materials.size() && renderer.materials[slot];
-        if (!submeshes[slot].empty()) visit(slot, filled ? *renderer.materials[slot] : *Material::Default());
+        if (!submeshes[slot].empty())
+            visit(static_cast<std::uint16_t>(slot),
+                  filled ? *renderer.materials[slot] : *Material::Default());
     }
 }
 

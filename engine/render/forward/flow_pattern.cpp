@@ -39,6 +39,7 @@ float CrackDistance(Vec2 uv, std::span<const Vec2> plates) {
 Ref<Texture> MakeFlowPattern() {
     RandomStream random(7);
     std::vector<Vec2> plates;
+    plates.reserve(PlateCount);
     for (int index = 0; index < PlateCount; ++index) plates.push_back({random.Value(), random.Value()});
     const auto paint = [&](Vec2 uv) {
         const Vec3 ripples = Ripples(uv);

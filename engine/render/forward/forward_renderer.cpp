@@ -206,7 +206,7 @@ private:
         const GpuMesh::Submesh& submesh = mesh.submeshes[batch.key.submesh];
         const int count = static_cast<int>(batch.count);
         glDrawElementsInstanced(GL_TRIANGLES, submesh.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(submesh.byteOffset), count);
+                                gl::BufferOffset(submesh.byteOffset), count);
         Count(submesh.indexCount / 3 * count);
     }
 

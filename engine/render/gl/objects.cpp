@@ -8,7 +8,7 @@ namespace pelmora::gl {
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
 }
 
 Texture CreateTexture(Int2 size, GLenum format, GLenum filter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <utility>
 
@@ -48,6 +49,11 @@ template <class T>
 void Upload(GLenum binding, const Buffer& buffer, std::span<const T> items, GLenum usage = GL_STREAM_DRAW) {
     glBindBuffer(binding, buffer.Name());
     glBufferData(binding, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
+}
+
+/// An offset into the bound buffer, in the form of a pointer, which is how GL takes it.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it so.
 }
 
 /// Feeds a vertex attribute from the bound array buffer. Integers are read as 0..1.

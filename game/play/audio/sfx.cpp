@@ -15,7 +15,7 @@ struct Routing {
 }  // namespace
 
 void Play(SfxId id, std::optional<Vec3> position) {
-    if (Player()) Player()->Play(id, position);
+    if (Player()) Player()->Play(id, std::move(position));
 }
 
 Handle<SfxPlayer>& Player() {

@@ -41,7 +41,8 @@ void SfxPlayer::Play(SfxId id, std::optional<Vec3> position) {
 
     _last[id].time = now;
     if (Sfx::Log()) Sfx::Log()->push_back(id);
-    const float volume = entry->volume * static_cast<float>(_settings->SfxGain()) * Attenuation(position);
+    const float volume =
+        entry->volume * static_cast<float>(_settings->SfxGain()) * Attenuation(std::move(position));
     if (volume > Inaudible) Sound(*entry, clip, volume, now);
 }
 

@@ -22,6 +22,7 @@ constexpr float DieSeconds = 0.4f;
 template <class Value>
 std::vector<Value> RestOf(const std::vector<Handle<SceneObject>>& parts, Value (SceneObject::*read)() const) {
     std::vector<Value> rest;
+    rest.reserve(parts.size());
     for (const Handle<SceneObject> part : parts) rest.push_back(part ? (*part.*read)() : Value());
     return rest;
 }

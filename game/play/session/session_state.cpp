@@ -16,6 +16,7 @@ T OrEmpty(const std::optional<T>& value) {
 
 std::vector<ItemDefinition> CatalogOf(const std::vector<ItemAsset>& items) {
     std::vector<ItemDefinition> catalog;
+    catalog.reserve(items.size());
     for (const ItemAsset& item : items) catalog.push_back(item.ToCore());
     return catalog;
 }

@@ -55,7 +55,7 @@ bool StoreService::WouldBeOfUse(const StoreGrant& grant) const {
     return !_session.Pass().Purchased;
 }
 
-bool StoreService::BuyWithDiamonds(std::string productId) {
+bool StoreService::BuyWithDiamonds(const std::string& productId) {
     if (!CanBuy(productId)) return false;
     const StoreProduct& product = *StoreCatalog::Find(productId);
     const bool isRepeatable = !product.Grant.Skin && !product.Grant.Pass;
@@ -69,7 +69,7 @@ bool StoreService::BuyWithDiamonds(std::string productId) {
     return true;
 }
 
-void StoreService::BuyDiamonds(std::string productId, IPurchaseProvider::Callback done) {
+void StoreService::BuyDiamonds(const std::string& productId, IPurchaseProvider::Callback done) {
     const StoreProduct* product = StoreCatalog::Find(productId);
     if (_paying || !product || !product->IsRealMoney()) {
         if (done)

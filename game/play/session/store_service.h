@@ -26,10 +26,10 @@ public:
 
     /// Whether a product priced in diamonds is affordable, and would do something.
     bool CanBuy(std::string_view productId) const;
-    bool BuyWithDiamonds(std::string productId);
+    bool BuyWithDiamonds(const std::string& productId);
 
     /// Buys a pack of diamonds for real money. `done` may be empty.
-    void BuyDiamonds(std::string productId, IPurchaseProvider::Callback done = {});
+    void BuyDiamonds(const std::string& productId, IPurchaseProvider::Callback done = {});
 
     /// Both save.
     void Apply(const StoreGrant& grant);

@@ -125,8 +125,8 @@ Color ZoneColor(ZoneId zone, float x, float z) {
 }
 
 Color32 Pixel(int column, int row) {
-    const float x = (column - TexW / 2) / PixelsAcrossWorld * WorldLayout::MapSpan;
-    const float z = (row - TexH / 2) / PixelsAcrossWorld * WorldLayout::MapSpan;
+    const float x = (column - TexW / 2.0f) / PixelsAcrossWorld * WorldLayout::MapSpan;
+    const float z = (row - TexH / 2.0f) / PixelsAcrossWorld * WorldLayout::MapSpan;
     const Vec2 warp(Fbm(0.05f * x, 0.05f * z), Fbm(0.05f * x + 31, 0.05f * z + 17));
     const Vec2 warped = Vec2(x, z) + (warp - 0.5f) * CoastWarp;
     const float offshore = BoxDistance(warped.x, warped.y, LandHalf, LandCornerRadius);

@@ -116,7 +116,7 @@ void FloatingText::ShowGains(const StatBlock& gains) {
 
 UiRect& FloatingText::Launch(const Kind& kind, Source source) {
     UiRect& box = Box(*_layer, kind.name, {.anchor = Anchor::BottomLeft, .size = kind.size});
-    Run(Rise(box, kind, source));
+    Run(Rise(box, kind, std::move(source)));
     return box;
 }
 

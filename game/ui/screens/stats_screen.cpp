@@ -36,7 +36,7 @@ constexpr Row Rows[] = {
 };
 
 /// Fills one third of the band, and gives the label of the value.
-UiText& BuildHeadline(UiRect& band, float third, std::string caption, UiIcon icon, Color color) {
+UiText& BuildHeadline(UiRect& band, float third, const std::string& caption, UiIcon icon, Color color) {
     UiRect& cell = UiFactory::Rect(band, caption, {{third / 3, 0}, {(third + 1) / 3, 1}});
     UiFactory::Icon(cell, UiIcons::Get(icon), color, {Anchor::Left, {62, 12}, 84});
     UiFactory::Caption(cell, "Caption", UiArea::At(Anchor::BottomLeft, {0, 8}, {124, 52}), caption,

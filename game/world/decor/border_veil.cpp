@@ -74,7 +74,7 @@ BorderVeil& BorderVeil::Create(SceneObject& parent, Vec3 center, Quat rotation, 
 }
 
 void BorderVeil::Build() {
-    const Ref<Sprite> sprite = UiFactory::Soft();
+    const Ref<Sprite>& sprite = UiFactory::Soft();
     const auto camera = Camera::Main();
     const Quat facing = camera ? camera->Rotation() : Euler(UsualCameraPitch, 0, 0);
     SubtractiveRandom random(SeedOf(Object().Name()));

@@ -59,7 +59,7 @@ void MemoryFileSystem::Restart(std::size_t survivingChanges) {
 
 void MemoryFileSystem::Put(const std::string& path, std::string bytes) {
     AddFolder(ParentFolder(path));
-    _names[path] = _syncedNames[path] = std::make_shared<Data>(Data{bytes, bytes});
+    _names[path] = _syncedNames[path] = std::make_shared<Data>(Data{bytes, std::move(bytes)});
 }
 
 std::map<std::string, std::string> MemoryFileSystem::Contents() const {

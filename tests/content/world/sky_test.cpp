@@ -23,8 +23,8 @@ TEST(PaintedSkies, MeetThemselvesBehindTheSouth) {
         {.glow = Color::Hex(0xFFC080, 0.8f), .glowYaw = 200, .cloudCover = 0.4f, .seed = 3}};
     for (const SkyLook& look : looks) {
         const Ref<Texture> panorama = PaintedSky("sky", look)->mainTexture;
-        const auto [width, height] = panorama->Size();
-        const auto at = [&](int x, int y) { return panorama->Pixels()[std::size_t(y * width + x)]; };
+        const int width = panorama->Size().x, height = panorama->Size().y;
+        const auto at = [&](int x, int y) { return panorama->Pixels()[std::size_t(y) * width + x]; };
         int across = 0, within = 0;
         for (int y = 0; y < height; ++y) {
             across = std::max(across, Difference(at(width - 1, y), at(0, y)));

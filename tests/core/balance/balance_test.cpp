@@ -71,6 +71,7 @@ TEST(BalancePlanner, SpreadsEachRankOverItsOwnRange) {
         {Normal, 40, 6, 201}, {Boss, 9, 1, 201}, {Normal, 10, 0, 0}, {Normal, 20, 3, 202}};
     const auto plan = BalancePlanner::Plan(ZoneId::Ville, samples);
     std::vector<std::pair<double, double>> healthAndDamage;
+    healthAndDamage.reserve(plan.size());
     for (const MonsterBalance& monster : plan) healthAndDamage.emplace_back(monster.Health, monster.Damage);
     ASSERT_EQ(healthAndDamage, (decltype(healthAndDamage){{531, 32}, {6640, 120}, {133, 0}, {266, 12}}));
     EXPECT_DOUBLE_EQ(plan[0].GainFactor(StatType::Health), 1.55);

@@ -12,6 +12,7 @@ constexpr UnixSeconds Now = 1'797'595'200;
 
 std::vector<std::string> Names(std::string_view stem, int count) {
     std::vector<std::string> names;
+    names.reserve(count);
     for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}{}", stem, i));
     return names;
 }

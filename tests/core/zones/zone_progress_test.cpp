@@ -49,7 +49,7 @@ TEST(ZoneProgress, AnnouncesOnlyRealChanges) {
 
 TEST(ZoneProgress, AnyWholeGroupMeetsARequirement) {
     const ZoneRequirement groups = {{Glace, Sable}, {Lave}};
-    const auto lookup = [&](ZoneId) { return groups; };
+    const auto lookup = [&](ZoneId) -> const ZoneRequirement& { return groups; };
     EXPECT_FALSE(ZoneProgress({"Glace"}, lookup).IsUnlocked(Potager));
     EXPECT_TRUE(ZoneProgress({"Glace", "Sable", "Asie"}, lookup).IsUnlocked(Potager));
     EXPECT_TRUE(ZoneProgress({"Lave"}, lookup).IsUnlocked(Potager));

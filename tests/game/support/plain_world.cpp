@@ -116,7 +116,7 @@ Routine PlainZone::Build(Scene& scene) {
     co_await scene.Create("Navigation").Add<NavigationSurface>().Bake();
 }
 
-PlainWorld::PlainWorld(WorldSetup setup) : TestEngine(ConfigOf(setup)) {
+PlainWorld::PlainWorld(const WorldSetup& setup) : TestEngine(ConfigOf(setup)) {
     if (!setup.defeated.empty()) {
         SaveData save;
         save.BossesDefeated.emplace();

@@ -43,7 +43,7 @@ struct WorldSetup {
 class PlainWorld : public TestEngine {
 public:
     /// Plays until the world and the chef's zone are ready.
-    explicit PlainWorld(WorldSetup setup = {});
+    explicit PlainWorld(const WorldSetup& setup = {});
 
     WorldManager& Manager() const { return *WorldManager::Instance(); }
     GameSession& Session() const { return *GameSession::Instance(); }

@@ -131,7 +131,7 @@ TEST_F(FloatingTexts, ListAKillsGainsOverTheChefAndWaitOutAPause) {
     GamePause::Hold(arena.Root());
     arena.Play(3);
     EXPECT_THAT(TestUi::Texts(TestUi::Named("Gains")), ElementsAre("+3", "+0,5"));
-    EXPECT_NEAR(TestUi::CenterOf(TestUi::Named("Gains")).x, SmallScreen.x / 2, 21);
+    EXPECT_NEAR(TestUi::CenterOf(TestUi::Named("Gains")).x, SmallScreen.x / 2.0f, 21);
 
     EXPECT_EQ(FloatingText::Describe(StatBlock::Of({{StatType::Armor, 1.5}, {StatType::Health, 2000}})),
               "+2K PV\n+1,5 armure");

@@ -109,7 +109,7 @@ void ShopScreen::BuildTabs(UiRect& plank) {
                                      {.sprite = Theme().buttonGrey,
                                       .text = std::string(label),
                                       .fontSize = 36,
-                                      .onClick = [this, shelf] { SelectShelf(shelf); },
+                                      .onClick = [this, shelf = shelf] { SelectShelf(shelf); },
                                       .area = UiArea::At(Anchor::TopLeft, {left, -420}, {left + 232, -330})});
         _tabs.push_back({shelf, ImageOf(tab)});
     }
@@ -196,7 +196,7 @@ void ShopScreen::AddWearButton(UiRect& row, std::string name, std::string skin) 
                               {.sprite = worn ? Theme().buttonGrey : Theme().buttonGreen,
                                .text = worn ? "Équipé" : "Équiper",
                                .fontSize = WordSize,
-                               .onClick = [this, skin] { Wear(skin); },
+                               .onClick = [this, skin = std::move(skin)] { Wear(skin); },
                                .area = RowButton});
     button.interactive = !worn;
 }
