@@ -1,5 +1,7 @@
 #include "content/kit/painting.h"
 
+#include <type_traits>
+
 #include "engine/maths/random.h"
 
 namespace pelmora {
@@ -49,7 +51,13 @@ void Painting::ForEachPixel(Rect bounds, const Visit& visit) {
     const Vec2 step = PixelSize();
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
-            visit(_area.min + (Vec2(x, y) + 0.5f) * step, static_cast<std::size_t>(y) * _size.x + x);
+            const Vec2 point = _area.min + (Vec2(x, y) + 0.5f) * step;
+            const std::size_t index = static_cast<std::size_t>(y) * _size.x + x;
+            if constexpr (std::is_invocable_v<const Visit&, Vec2, std::size_t, Int2>) {
+                visit(point, index, Int2(x, y) - first);
+            } else {
+                visit(point, index);
+            }
         }
     }
 }
@@ -86,23 +94,34 @@ Painting& Painting::Polygon(const Outline& corners, const Brush& brush) {
 }
 
 Painting& Painting::Stroke(const Outline& line, const Varying& width, const Brush& brush) {
-    // Each segment visits only its own surroundings, and the joints must not be painted twice.
+    // Each segment visits only its own surroundings, and the joints must not be painted twice. The nearest
+    // distances are kept for the pixels round the line alone: a whole picture's worth for every stroke made
+    // a ground map slow to paint.
     const auto halfWidth = [&](std::size_t i) { return width.At(float(i) / (line.size() - 1)) / 2; };
-    std::vector<float> distances(_pixels.size(), INFINITY);
+    const auto reachOf = [&](std::size_t i) {
+        return std::max(halfWidth(i), halfWidth(i + 1)) + Margin(brush);
+    };
     float farthest = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) farthest = std::max(farthest, reachOf(i));
+    const Rect around = Grown(BoundsOf(line), farthest);
+    const Int2 first = PixelAt(around.min), span = PixelAt(around.max) - first + 1;
+    std::vector<float> distances(static_cast<std::size_t>(span.x) * span.y, INFINITY);
+    const auto nearest = [&](Int2 pixel) -> float& {
+        return distances[static_cast<std::size_t>(pixel.y) * span.x + pixel.x];
+    };
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const Vec2 from = line[i], along = line[i + 1] - from;
         const float start = halfWidth(i), end = halfWidth(i + 1);
-        const float reach = std::max(start, end) + Margin(brush);
-        farthest = std::max(farthest, reach);
-        ForEachPixel(Grown(BoundsOf({from, line[i + 1]}), reach), [&](Vec2 point, std::size_t index) {
-            const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
-            distances[index] =
-                std::min(distances[index], Distance(point, from + along * t) - Lerp(start, end, t));
-        });
+        const Int2 offset = PixelAt(Grown(BoundsOf({from, line[i + 1]}), reachOf(i)).min) - first;
+        ForEachPixel(
+            Grown(BoundsOf({from, line[i + 1]}), reachOf(i)), [&](Vec2 point, std::size_t, Int2 pixel) {
+                const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
+                float& distance = nearest(pixel + offset);
+                distance = std::min(distance, Distance(point, from + along * t) - Lerp(start, end, t));
+            });
     }
-    ForEachPixel(Grown(BoundsOf(line), farthest),
-                 [&](Vec2 point, std::size_t index) { Dab(point, index, distances[index], brush); });
+    ForEachPixel(
+        around, [&](Vec2 point, std::size_t index, Int2 pixel) { Dab(point, index, nearest(pixel), brush); });
     return *this;
 }
 

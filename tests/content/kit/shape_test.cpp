@@ -105,5 +105,41 @@ TEST(Painting, MarksCoverWhatTheyShouldAndOnlyOnce) {
     EXPECT_EQ(map.Pixels()[10 * 100 + 30].r, 128);
 }
 
+TEST(Painting, AStrokeIsTheMarkOfItsDistanceEvenWhereItLeavesThePicture) {
+    const Rect area{{-10, -5}, {10, 5}};
+    const Brush brush{Colors::White.WithAlpha(0.8f), 0.6f};
+    const std::pair<Outline, float> strokes[] = {
+        {{{-8, -3}, {0, -3}, {0, 3}}, 2},
+        {{{-14, 4}, {-6, 1}, {3, 7}, {12, -8}}, 1.5f},
+        {{{2, -9}, {2.5f, -4.6f}}, 0.8f},
+    };
+    for (const auto& [line, width] : strokes) {
+        const auto distance = [&](Vec2 point) {
+            float nearest = INFINITY;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                const Vec2 from = line[i], along = line[i + 1] - from;
+                const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
+                nearest = std::min(nearest, Distance(point, from + along * t));
+            }
+            return nearest - width / 2;
+        };
+        Rect bounds{line[0], line[0]};
+        for (const Vec2 point : line) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        bounds = {bounds.min - width / 2, bounds.max + width / 2};
+
+        Painting stroked({160, 90}, area, Colors::Black), marked({160, 90}, area, Colors::Black);
+        stroked.Stroke(line, width, brush);
+        marked.Mark(bounds, distance, brush);
+        const std::vector<Color32> expected = marked.Pixels(), painted = stroked.Pixels();
+        int differing = 0, lit = 0;
+        for (std::size_t i = 0; i < painted.size(); ++i) {
+            differing += std::abs(int(painted[i].r) - int(expected[i].r)) > 1;
+            lit += painted[i].r > 0;
+        }
+        EXPECT_EQ(differing, 0) << line.size() << " points";
+        EXPECT_GT(lit, 50) << line.size() << " points";
+    }
+}
+
 }  // namespace
 }  // namespace pelmora
