@@ -1,5 +1,6 @@
 #include "content/kit/painting.h"
 
+#include <stdexcept>
 #include <type_traits>
 
 #include "engine/maths/random.h"
@@ -30,8 +31,14 @@ float TwoOctaves(Vec2 point) {
 
 }  // namespace
 
-Painting::Painting(Int2 size, Rect area, Color background)
-    : _size(size), _area(area), _pixels(static_cast<std::size_t>(size.x) * size.y, background) {}
+Painting::Painting(Int2 size, Rect area, Color background) : Painting(size, area, background, 0, size.y) {}
+
+Painting::Painting(Int2 size, Rect area, Color background, int firstRow, int rowCount)
+    : _size(size),
+      _area(area),
+      _firstRow(firstRow),
+      _rowCount(rowCount),
+      _pixels(static_cast<std::size_t>(size.x) * rowCount, background) {}
 
 Painting Painting::Sprite(int pixels) {
     return {Int2(pixels), {Vec2(-1), Vec2(1)}, Colors::White.WithAlpha(0)};
@@ -45,16 +52,23 @@ float Painting::Margin(const Brush& brush) const {
     return std::max(brush.softness, PixelSize().x) / 2 + brush.ragged;
 }
 
+std::pair<Int2, Int2> Painting::PixelsOver(Rect bounds) const {
+    Int2 first = PixelAt(bounds.min), last = PixelAt(bounds.max);
+    first.y = std::max(first.y, _firstRow);
+    last.y = std::min(last.y, _firstRow + _rowCount - 1);
+    return {first, last};
+}
+
 template <class Visit>
 void Painting::ForEachPixel(Rect bounds, const Visit& visit) {
-    const Int2 first = PixelAt(bounds.min), last = PixelAt(bounds.max);
+    const auto [first, last] = PixelsOver(bounds);
     const Vec2 step = PixelSize();
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             const Vec2 point = _area.min + (Vec2(x, y) + 0.5f) * step;
-            const std::size_t index = static_cast<std::size_t>(y) * _size.x + x;
+            const std::size_t index = static_cast<std::size_t>(y - _firstRow) * _size.x + x;
             if constexpr (std::is_invocable_v<const Visit&, Vec2, std::size_t, Int2>) {
-                visit(point, index, Int2(x, y) - first);
+                visit(point, index, Int2(x, y));
             } else {
                 visit(point, index);
             }
@@ -104,19 +118,21 @@ Painting& Painting::Stroke(const Outline& line, const Varying& width, const Brus
     float farthest = 0;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) farthest = std::max(farthest, reachOf(i));
     const Rect around = Grown(BoundsOf(line), farthest);
-    const Int2 first = PixelAt(around.min), span = PixelAt(around.max) - first + 1;
+    const std::pair<Int2, Int2> window = PixelsOver(around);
+    const Int2 first = window.first, last = window.second;
+    if (last.y < first.y) return *this;
+    const Int2 span = last - first + 1;
     std::vector<float> distances(static_cast<std::size_t>(span.x) * span.y, INFINITY);
     const auto nearest = [&](Int2 pixel) -> float& {
-        return distances[static_cast<std::size_t>(pixel.y) * span.x + pixel.x];
+        return distances[static_cast<std::size_t>(pixel.y - first.y) * span.x + (pixel.x - first.x)];
     };
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const Vec2 from = line[i], along = line[i + 1] - from;
         const float start = halfWidth(i), end = halfWidth(i + 1);
-        const Int2 offset = PixelAt(Grown(BoundsOf({from, line[i + 1]}), reachOf(i)).min) - first;
         ForEachPixel(
             Grown(BoundsOf({from, line[i + 1]}), reachOf(i)), [&](Vec2 point, std::size_t, Int2 pixel) {
                 const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
-                float& distance = nearest(pixel + offset);
+                float& distance = nearest(pixel);
                 distance = std::min(distance, Distance(point, from + along * t) - Lerp(start, end, t));
             });
     }
@@ -169,7 +185,9 @@ Painting& Painting::Fill(const std::function<Color(Vec2, Color)>& color) {
 
 Color Painting::At(Vec2 point) const {
     const Int2 pixel = PixelAt(point);
-    return _pixels[static_cast<std::size_t>(pixel.y) * _size.x + pixel.x];
+    if (pixel.y < _firstRow || pixel.y >= _firstRow + _rowCount)
+        throw std::out_of_range("Painting::At: a row that this band does not keep");
+    return _pixels[static_cast<std::size_t>(pixel.y - _firstRow) * _size.x + pixel.x];
 }
 
 std::vector<Color32> Painting::Pixels() const {

@@ -141,5 +141,40 @@ TEST(Painting, AStrokeIsTheMarkOfItsDistanceEvenWhereItLeavesThePicture) {
     }
 }
 
+TEST(Painting, BandsPaintedApartJoinIntoTheWholePicture) {
+    const Int2 size{120, 70};
+    const Rect area{{-10, -5}, {10, 5}};
+    const auto paint = [](Painting& painting) {
+        painting.Clouds(Color::Hex(0x4A983E, 0.75f), 3, 0.4f, 1)
+            .Speckle(60, 0.5f, {Color::Hex(0x3E9040, 0.5f), 0.1f, 0.2f, 0.35f}, 2)
+            .Stroke({{-12, -6}, {-2, 0.3f}, {4, -1}, {11, 6}}, Varying{0.4f, 1.2f},
+                    {Colors::White, 0.3f, 0.2f})
+            .Polygon({{3, 1}, {8, 1}, {8, 4.5f}}, {Color::Hex(0xC03020), 0.2f})
+            .Ring({-6, 2}, 2, 0.5f, {Color::Hex(0x3050C0, 0.6f), 0.1f})
+            .Fill([](Vec2 point, Color color) { return point.y > 4.9f ? Colors::Black : color; });
+    };
+    Painting whole(size, area, Color::Grey(0.5f));
+    paint(whole);
+    const std::vector<Color32> expected = whole.Pixels();
+
+    for (const int rows : {70, 23, 1}) {
+        std::vector<Color32> joined;
+        for (int first = 0; first < size.y; first += rows) {
+            Painting band(size, area, Color::Grey(0.5f), first, std::min(rows, size.y - first));
+            paint(band);
+            const std::vector<Color32> pixels = band.Pixels();
+            joined.insert(joined.end(), pixels.begin(), pixels.end());
+        }
+        ASSERT_EQ(joined.size(), expected.size()) << rows << " rows a band";
+        int differing = 0;
+        for (std::size_t i = 0; i < joined.size(); ++i)
+            differing +=
+                joined[i].r != expected[i].r || joined[i].g != expected[i].g || joined[i].b != expected[i].b;
+        EXPECT_EQ(differing, 0) << rows << " rows a band";
+    }
+    const Painting band(size, area, Colors::Black, 10, 5);
+    EXPECT_THROW(band.At({0, -4.9f}), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace pelmora
