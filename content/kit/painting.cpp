@@ -1,5 +1,8 @@
 #include "content/kit/painting.h"
 
+#include <stdexcept>
+#include <type_traits>
+
 #include "engine/maths/random.h"
 
 namespace pelmora {
@@ -28,8 +31,14 @@ float TwoOctaves(Vec2 point) {
 
 }  // namespace
 
-Painting::Painting(Int2 size, Rect area, Color background)
-    : _size(size), _area(area), _pixels(static_cast<std::size_t>(size.x) * size.y, background) {}
+Painting::Painting(Int2 size, Rect area, Color background) : Painting(size, area, background, 0, size.y) {}
+
+Painting::Painting(Int2 size, Rect area, Color background, int firstRow, int rowCount)
+    : _size(size),
+      _area(area),
+      _firstRow(firstRow),
+      _rowCount(rowCount),
+      _pixels(static_cast<std::size_t>(size.x) * rowCount, background) {}
 
 Painting Painting::Sprite(int pixels) {
     return {Int2(pixels), {Vec2(-1), Vec2(1)}, Colors::White.WithAlpha(0)};
@@ -43,13 +52,26 @@ float Painting::Margin(const Brush& brush) const {
     return std::max(brush.softness, PixelSize().x) / 2 + brush.ragged;
 }
 
+std::pair<Int2, Int2> Painting::PixelsOver(Rect bounds) const {
+    Int2 first = PixelAt(bounds.min), last = PixelAt(bounds.max);
+    first.y = std::max(first.y, _firstRow);
+    last.y = std::min(last.y, _firstRow + _rowCount - 1);
+    return {first, last};
+}
+
 template <class Visit>
 void Painting::ForEachPixel(Rect bounds, const Visit& visit) {
-    const Int2 first = PixelAt(bounds.min), last = PixelAt(bounds.max);
+    const auto [first, last] = PixelsOver(bounds);
     const Vec2 step = PixelSize();
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
-            visit(_area.min + (Vec2(x, y) + 0.5f) * step, static_cast<std::size_t>(y) * _size.x + x);
+            const Vec2 point = _area.min + (Vec2(x, y) + 0.5f) * step;
+            const std::size_t index = static_cast<std::size_t>(y - _firstRow) * _size.x + x;
+            if constexpr (std::is_invocable_v<const Visit&, Vec2, std::size_t, Int2>) {
+                visit(point, index, Int2(x, y));
+            } else {
+                visit(point, index);
+            }
         }
     }
 }
@@ -86,23 +108,36 @@ Painting& Painting::Polygon(const Outline& corners, const Brush& brush) {
 }
 
 Painting& Painting::Stroke(const Outline& line, const Varying& width, const Brush& brush) {
-    // Each segment visits only its own surroundings, and the joints must not be painted twice.
+    // Each segment visits only its own surroundings, and the joints must not be painted twice. The nearest
+    // distances are kept for the pixels round the line alone: a whole picture's worth for every stroke made
+    // a ground map slow to paint.
     const auto halfWidth = [&](std::size_t i) { return width.At(float(i) / (line.size() - 1)) / 2; };
-    std::vector<float> distances(_pixels.size(), INFINITY);
+    const auto reachOf = [&](std::size_t i) {
+        return std::max(halfWidth(i), halfWidth(i + 1)) + Margin(brush);
+    };
     float farthest = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) farthest = std::max(farthest, reachOf(i));
+    const Rect around = Grown(BoundsOf(line), farthest);
+    const std::pair<Int2, Int2> window = PixelsOver(around);
+    const Int2 first = window.first, last = window.second;
+    if (last.y < first.y) return *this;
+    const Int2 span = last - first + 1;
+    std::vector<float> distances(static_cast<std::size_t>(span.x) * span.y, INFINITY);
+    const auto nearest = [&](Int2 pixel) -> float& {
+        return distances[static_cast<std::size_t>(pixel.y - first.y) * span.x + (pixel.x - first.x)];
+    };
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const Vec2 from = line[i], along = line[i + 1] - from;
         const float start = halfWidth(i), end = halfWidth(i + 1);
-        const float reach = std::max(start, end) + Margin(brush);
-        farthest = std::max(farthest, reach);
-        ForEachPixel(Grown(BoundsOf({from, line[i + 1]}), reach), [&](Vec2 point, std::size_t index) {
-            const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
-            distances[index] =
-                std::min(distances[index], Distance(point, from + along * t) - Lerp(start, end, t));
-        });
+        ForEachPixel(
+            Grown(BoundsOf({from, line[i + 1]}), reachOf(i)), [&](Vec2 point, std::size_t, Int2 pixel) {
+                const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
+                float& distance = nearest(pixel);
+                distance = std::min(distance, Distance(point, from + along * t) - Lerp(start, end, t));
+            });
     }
-    ForEachPixel(Grown(BoundsOf(line), farthest),
-                 [&](Vec2 point, std::size_t index) { Dab(point, index, distances[index], brush); });
+    ForEachPixel(
+        around, [&](Vec2 point, std::size_t index, Int2 pixel) { Dab(point, index, nearest(pixel), brush); });
     return *this;
 }
 
@@ -151,7 +186,9 @@ Painting& Painting::Fill(const std::function<Color(Vec2, Color)>& color) {
 
 Color Painting::At(Vec2 point) const {
     const Int2 pixel = PixelAt(point);
-    return _pixels[static_cast<std::size_t>(pixel.y) * _size.x + pixel.x];
+    if (pixel.y < _firstRow || pixel.y >= _firstRow + _rowCount)
+        throw std::out_of_range("Painting::At: a row that this band does not keep");
+    return _pixels[static_cast<std::size_t>(pixel.y - _firstRow) * _size.x + pixel.x];
 }
 
 std::vector<Color32> Painting::Pixels() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "content/kit/curves.h"
@@ -22,6 +23,10 @@ struct Brush {
 class Painting {
 public:
     Painting(Int2 size, Rect area, Color background);
+
+    /// Only the rows `firstRow` to `firstRow + rowCount - 1` of that picture, of which every mark paints its
+    /// part alone: bands painted with the same marks, on as many threads, join into the whole picture.
+    Painting(Int2 size, Rect area, Color background, int firstRow, int rowCount);
 
     /// A square sprite over -1..1. It starts as transparent white, so that no dark fringe shows.
     static Painting Sprite(int pixels);
@@ -45,15 +50,18 @@ public:
     /// Gives every pixel a new colour, from its place and its colour so far.
     Painting& Fill(const std::function<Color(Vec2, Color)>& color);
 
+    /// The whole picture's, even in a band.
     Int2 Size() const { return _size; }
-    Color At(Vec2 point) const;  ///< The nearest pixel.
+    Color At(Vec2 point) const;  ///< The nearest pixel; in a band, one of its own rows.
 
-    /// Row 0 is the area's lowest y.
+    /// Row 0 is the area's lowest y. A band gives its own rows.
     std::vector<Color32> Pixels() const;
 
 private:
     Vec2 PixelSize() const { return _area.Size() / Vec2(_size); }
     Int2 PixelAt(Vec2 point) const;
+    /// The first and last pixels of a part of the area that this painting keeps; none if the last is before.
+    std::pair<Int2, Int2> PixelsOver(Rect bounds) const;
     float Margin(const Brush& brush) const;
 
     /// Calls `visit(point, index)` for each pixel of a part of the area.
@@ -64,6 +72,8 @@ private:
 
     Int2 _size;
     Rect _area;
+    int _firstRow = 0;
+    int _rowCount;
     std::vector<Color> _pixels;
 };
 

@@ -88,8 +88,12 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
                                          : Material::Lava("Lave", water.shallow, water.deep, water.flow);
 }
 
-Picture PaintGround(const Island& island, const Layout& layout, int pixels) {
-    Painting ground(Int2(pixels), Cell, island.ground.color);
+/// The ground map is painted in bands of rows, on as many workers at once.
+constexpr int GroundBands = 4;
+
+Picture PaintGround(const Island& island, const Layout& layout, int pixels, int band) {
+    const int rows = (pixels + GroundBands - 1) / GroundBands, firstRow = std::min(band * rows, pixels);
+    Painting ground(Int2(pixels), Cell, island.ground.color, firstRow, std::min(rows, pixels - firstRow));
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
     for (const PlacedProp& placed : layout.Props()) {
         if (placed.prop->shade <= 0 || placed.IsBackdrop()) continue;
@@ -123,6 +127,15 @@ Picture PaintDetail(const Island& island, int pixels) {
             .Speckle(700, 0.035f, {Color::Grey(0.6f, 0.5f)}, 4);
     }
     return Picture(tile);
+}
+
+Picture Joined(std::vector<Job<Picture>>& bands) {
+    Picture whole = bands.front().Take();
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        const Picture band = bands[i].Take();
+        whole.pixels.insert(whole.pixels.end(), band.pixels.begin(), band.pixels.end());
+    }
+    return whole;
 }
 
 Ref<Texture> TextureOf(std::string name, Picture picture, TextureOptions options = {}) {
@@ -167,7 +180,7 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 }  // namespace
 
 struct GroundWork::Jobs {
-    Job<Picture> map;
+    std::vector<Job<Picture>> mapBands;
     Job<Picture> farMap;
     Job<Picture> detail;
     Job<GroundMeshes> meshes;
@@ -178,8 +191,11 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
                        const std::shared_ptr<const Layout>& layout)
     : _island(island) {
     const Resolution pixels = Graphics::Exists() ? Seen : Unseen;
+    std::vector<Job<Picture>> mapBands;
+    for (int band = 0; band < GroundBands; ++band)
+        mapBands.emplace_back([=] { return PaintGround(*island, *layout, pixels.ground, band); });
     _jobs = std::make_unique<Jobs>(Jobs{
-        Job<Picture>([=] { return PaintGround(*island, *layout, pixels.ground); }),
+        std::move(mapBands),
         Job<Picture>([=] { return PaintFarGround(*island, pixels.far); }),
         Job<Picture>([=] { return PaintDetail(*island, pixels.detail); }),
         Job<GroundMeshes>([=] { return MakeMeshes(island->terrain); }),
@@ -190,7 +206,7 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
 GroundWork::~GroundWork() = default;
 
 Routine GroundWork::Build(SceneObject& parent) {
-    co_await _jobs->map.Finished();
+    for (std::size_t i = 0; i < _jobs->mapBands.size(); ++i) co_await _jobs->mapBands[i].Finished();
     co_await _jobs->farMap.Finished();
     co_await _jobs->detail.Finished();
     co_await _jobs->meshes.Finished();
@@ -200,7 +216,7 @@ Routine GroundWork::Build(SceneObject& parent) {
     GroundMeshes meshes = _jobs->meshes.Take();
     const Ref<Texture> detail =
         TextureOf("Grain", _jobs->detail.Take(), {.wrap = Wrap::Repeat, .srgb = false});
-    AddSurface(parent, "Sol", std::move(meshes.seen), GroundMaterial(look, _jobs->map.Take(), detail))
+    AddSurface(parent, "Sol", std::move(meshes.seen), GroundMaterial(look, Joined(_jobs->mapBands), detail))
         .Add<MeshCollider>(Mesh::Create("Sol", _jobs->floor.Take()));
     AddSurface(parent, "Terre lointaine", std::move(meshes.far),
                GroundMaterial(look, _jobs->farMap.Take(), detail));

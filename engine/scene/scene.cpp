@@ -63,7 +63,7 @@ Handle<SceneObject> FindObject(std::string_view name) {
     return {};
 }
 
-std::vector<Component*> detail::FindComponents(bool (*matches)(Component&), Inactive inactive) {
+std::span<Component* const> detail::FindComponents(bool (*matches)(Component&), Inactive inactive) {
     return Stage::Get().FindComponents(matches, inactive);
 }
 

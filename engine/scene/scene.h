@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,16 +71,24 @@ const Signal<Scene&, LoadMode>& Loaded();
 Handle<SceneObject> FindObject(std::string_view name);
 
 namespace detail {
-std::vector<Component*> FindComponents(bool (*matches)(Component&), Inactive inactive);
-}
+/// Valid until the next search.
+std::span<Component* const> FindComponents(bool (*matches)(Component&), Inactive inactive);
+}  // namespace detail
 
-/// The components of every loaded scene that are a `T`, the oldest first.
+/// The components of every loaded scene that are a `T`, the oldest first, into `found`, whose room is kept.
 template <class T>
-std::vector<Handle<T>> FindAll(Inactive inactive = Inactive::Skip) {
-    std::vector<Handle<T>> found;
+void FindAll(std::vector<Handle<T>>& found, Inactive inactive = Inactive::Skip) {
+    found.clear();
     const auto matches = [](Component& component) { return component.As<T>() != nullptr; };
     for (Component* component : detail::FindComponents(matches, inactive))
         found.emplace_back(component->As<T>());
+}
+
+/// The same, as a new list.
+template <class T>
+std::vector<Handle<T>> FindAll(Inactive inactive = Inactive::Skip) {
+    std::vector<Handle<T>> found;
+    FindAll(found, inactive);
     return found;
 }
 

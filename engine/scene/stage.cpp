@@ -178,18 +178,18 @@ void Stage::Remove(SceneObject& object) {
     _removedObjects.push_back(object.Detach());
 }
 
-std::vector<Component*> Stage::FindComponents(bool (*matches)(Component&), Inactive inactive) const {
-    std::vector<Component*> found;
+std::span<Component* const> Stage::FindComponents(bool (*matches)(Component&), Inactive inactive) {
+    _found.clear();
     for (const std::vector<Component*>& instances : _instancesByType) {
         if (instances.empty() || !matches(*instances.front())) continue;
         for (Component* component : instances) {
             const SceneObject& object = *component->_object;
             const bool counts = inactive == Inactive::Include ? object._scene->IsLoaded() : object.IsLive();
-            if (counts && !component->IsDestroyed()) found.push_back(component);
+            if (counts && !component->IsDestroyed()) _found.push_back(component);
         }
     }
-    std::ranges::sort(found, {}, &Component::_serial);
-    return found;
+    std::ranges::sort(_found, {}, &Component::_serial);
+    return _found;
 }
 
 }  // namespace pelmora

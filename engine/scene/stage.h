@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/runtime/service.h"
@@ -61,7 +62,9 @@ public:
     void RemoveAtEndOfFrame(SceneObject& object) { _doomedObjects.emplace_back(object); }
     void RemoveAtEndOfFrame(Component& component) { _doomedComponents.emplace_back(component); }
     void Remove(SceneObject& object);
-    std::vector<Component*> FindComponents(bool (*matches)(Component&), Inactive inactive) const;
+    /// Valid until the next search: its room is kept, so that a search made again and again need not
+    /// allocate.
+    std::span<Component* const> FindComponents(bool (*matches)(Component&), Inactive inactive);
 
 private:
     void Remove(Component& component);
@@ -74,6 +77,7 @@ private:
     std::vector<std::vector<Component*>> _instancesByType;
     std::uint64_t _lastSerial = 0;
     std::vector<Component*> _affected;
+    std::vector<Component*> _found;
     std::vector<Handle<Component>> _toStart;
     std::vector<Component*> _starting;
     TickList _updates{&Component::Update, &Component::_updateSlot};

@@ -41,9 +41,10 @@ void ChefSkin::ApplyAll() {
     const Handle<GameSession> session = GameSession::Instance();
     if (!session) return;
     const std::string skinId = session->Entitlements().EquippedSkin().value_or("");
-    for (const Handle<ChefOutfit>& outfit : Scenes::FindAll<ChefOutfit>(Inactive::Include))
-        Apply(outfit->Object(), skinId);
-    for (const Handle<AssistantPet>& pet : Scenes::FindAll<AssistantPet>()) {
+    Scenes::FindAll(_outfits, Inactive::Include);
+    for (const Handle<ChefOutfit>& outfit : _outfits) Apply(outfit->Object(), skinId);
+    Scenes::FindAll(_pets);
+    for (const Handle<AssistantPet>& pet : _pets) {
         if (pet->Body()) Apply(*pet->Body(), skinId);
     }
 }
@@ -58,7 +59,7 @@ void ChefSkin::Apply(const SceneObject& root, std::string_view skinId) {
 
 void ChefSkin::Start() {
     if (const Handle<GameSession> session = GameSession::Instance())
-        Listen(session->Entitlements().Changed, ApplyAll);
+        Listen(session->Entitlements().Changed, &ChefSkin::ApplyAll);
     ApplyAll();
 }
 

@@ -105,5 +105,76 @@ TEST(Painting, MarksCoverWhatTheyShouldAndOnlyOnce) {
     EXPECT_EQ(map.Pixels()[10 * 100 + 30].r, 128);
 }
 
+TEST(Painting, AStrokeIsTheMarkOfItsDistanceEvenWhereItLeavesThePicture) {
+    const Rect area{{-10, -5}, {10, 5}};
+    const Brush brush{Colors::White.WithAlpha(0.8f), 0.6f};
+    const std::pair<Outline, float> strokes[] = {
+        {{{-8, -3}, {0, -3}, {0, 3}}, 2},
+        {{{-14, 4}, {-6, 1}, {3, 7}, {12, -8}}, 1.5f},
+        {{{2, -9}, {2.5f, -4.6f}}, 0.8f},
+    };
+    for (const auto& [line, width] : strokes) {
+        const auto distance = [&](Vec2 point) {
+            float nearest = INFINITY;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                const Vec2 from = line[i], along = line[i + 1] - from;
+                const float t = InverseLerp(0, SquaredLength(along), Dot(point - from, along));
+                nearest = std::min(nearest, Distance(point, from + along * t));
+            }
+            return nearest - width / 2;
+        };
+        Rect bounds{line[0], line[0]};
+        for (const Vec2 point : line) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        bounds = {bounds.min - width / 2, bounds.max + width / 2};
+
+        Painting stroked({160, 90}, area, Colors::Black), marked({160, 90}, area, Colors::Black);
+        stroked.Stroke(line, width, brush);
+        marked.Mark(bounds, distance, brush);
+        const std::vector<Color32> expected = marked.Pixels(), painted = stroked.Pixels();
+        int differing = 0, lit = 0;
+        for (std::size_t i = 0; i < painted.size(); ++i) {
+            differing += std::abs(int(painted[i].r) - int(expected[i].r)) > 1;
+            lit += painted[i].r > 0;
+        }
+        EXPECT_EQ(differing, 0) << line.size() << " points";
+        EXPECT_GT(lit, 50) << line.size() << " points";
+    }
+}
+
+TEST(Painting, BandsPaintedApartJoinIntoTheWholePicture) {
+    const Int2 size{120, 70};
+    const Rect area{{-10, -5}, {10, 5}};
+    const auto paint = [](Painting& painting) {
+        painting.Clouds(Color::Hex(0x4A983E, 0.75f), 3, 0.4f, 1)
+            .Speckle(60, 0.5f, {Color::Hex(0x3E9040, 0.5f), 0.1f, 0.2f, 0.35f}, 2)
+            .Stroke({{-12, -6}, {-2, 0.3f}, {4, -1}, {11, 6}}, Varying{0.4f, 1.2f},
+                    {Colors::White, 0.3f, 0.2f})
+            .Polygon({{3, 1}, {8, 1}, {8, 4.5f}}, {Color::Hex(0xC03020), 0.2f})
+            .Ring({-6, 2}, 2, 0.5f, {Color::Hex(0x3050C0, 0.6f), 0.1f})
+            .Fill([](Vec2 point, Color color) { return point.y > 4.9f ? Colors::Black : color; });
+    };
+    Painting whole(size, area, Color::Grey(0.5f));
+    paint(whole);
+    const std::vector<Color32> expected = whole.Pixels();
+
+    for (const int rows : {70, 23, 1}) {
+        std::vector<Color32> joined;
+        for (int first = 0; first < size.y; first += rows) {
+            Painting band(size, area, Color::Grey(0.5f), first, std::min(rows, size.y - first));
+            paint(band);
+            const std::vector<Color32> pixels = band.Pixels();
+            joined.insert(joined.end(), pixels.begin(), pixels.end());
+        }
+        ASSERT_EQ(joined.size(), expected.size()) << rows << " rows a band";
+        int differing = 0;
+        for (std::size_t i = 0; i < joined.size(); ++i)
+            differing +=
+                joined[i].r != expected[i].r || joined[i].g != expected[i].g || joined[i].b != expected[i].b;
+        EXPECT_EQ(differing, 0) << rows << " rows a band";
+    }
+    const Painting band(size, area, Colors::Black, 10, 5);
+    EXPECT_THROW(band.At({0, -4.9f}), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace pelmora

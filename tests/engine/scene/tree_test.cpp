@@ -64,6 +64,14 @@ TEST_F(Tree, SearchesGoDepthFirstByBaseType) {
     EXPECT_EQ(root.GetAllInChildren<Limb>(), std::vector{second});
     EXPECT_EQ(root.GetAllInChildren<Limb>(Inactive::Include), (std::vector{first, second}));
     EXPECT_EQ(Scenes::FindAll<Limb>(Inactive::Include), (std::vector{second, first}));
+    // Into lists that still hold an earlier search's findings.
+    std::vector<Handle<Limb>> limbs{first, first, second};
+    Scenes::FindAll(limbs);
+    EXPECT_EQ(limbs, std::vector{second});
+    Scenes::FindAll(limbs, Inactive::Include);
+    EXPECT_EQ(limbs, (std::vector{second, first}));
+    root.GetAllInChildren(limbs, Inactive::Include);
+    EXPECT_EQ(limbs, (std::vector{first, second}));
     EXPECT_EQ(shown.CreateChild("hand").GetInParents<Limb>(), second);
     EXPECT_EQ(second->TypeName(), "Arm");
     shown.MoveToFirstSibling();
