@@ -192,6 +192,7 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
     : _island(island) {
     const Resolution pixels = Graphics::Exists() ? Seen : Unseen;
     std::vector<Job<Picture>> mapBands;
+    mapBands.reserve(GroundBands);
     for (int band = 0; band < GroundBands; ++band)
         mapBands.emplace_back([=] { return PaintGround(*island, *layout, pixels.ground, band); });
     _jobs = std::make_unique<Jobs>(Jobs{
@@ -206,7 +207,7 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
 GroundWork::~GroundWork() = default;
 
 Routine GroundWork::Build(SceneObject& parent) {
-    for (std::size_t i = 0; i < _jobs->mapBands.size(); ++i) co_await _jobs->mapBands[i].Finished();
+    for (Job<Picture>& band : _jobs->mapBands) co_await band.Finished();
     co_await _jobs->farMap.Finished();
     co_await _jobs->detail.Finished();
     co_await _jobs->meshes.Finished();

@@ -113,7 +113,9 @@ TEST(Painting, AStrokeIsTheMarkOfItsDistanceEvenWhereItLeavesThePicture) {
         {{{-14, 4}, {-6, 1}, {3, 7}, {12, -8}}, 1.5f},
         {{{2, -9}, {2.5f, -4.6f}}, 0.8f},
     };
-    for (const auto& [line, width] : strokes) {
+    for (const auto& stroke : strokes) {
+        const Outline& line = stroke.first;
+        const float width = stroke.second;
         const auto distance = [&](Vec2 point) {
             float nearest = INFINITY;
             for (std::size_t i = 0; i + 1 < line.size(); ++i) {
