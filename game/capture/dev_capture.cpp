@@ -94,12 +94,6 @@ void DevCapture::PrepareTheFolder() {
     }
 }
 
-void DevCapture::TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) {
-    if (!skyDay) skyDay = std::move(day);
-    if (!skyDusk) skyDusk = std::move(dusk);
-    if (!reflectionProbe) reflectionProbe = probe;
-}
-
 void DevCapture::OnCreate() {
     const std::optional<std::string> folder = ExactSwitchValue(DirectorFrame.folderSwitch);
     // A copy that streams into the world is not the scene that the run was asked of.
@@ -122,7 +116,7 @@ Routine DevCapture::Tour() {
         if (i == 2) {
             if (const ZonePhotoTours::Tour* tour = ZonePhotoTours::Asked()) {
                 co_await GameSeconds(0.5f);
-                co_await ZonePhotoTours::Run(*tour, Folder(), skyDay, skyDusk, reflectionProbe);
+                co_await ZonePhotoTours::Run(*tour, Folder(), _skyDay, _skyDusk, _probe);
                 co_return;
             }
         }

@@ -17,10 +17,7 @@ public:
     // It must point the game at its save before the session wakes and reads one.
     static constexpr int ExecutionOrder = -200;
 
-    static auto Authored() {
-        return std::tuple{&DevCapture::heroDesigns, &DevCapture::skyDay, &DevCapture::skyDusk,
-                          &DevCapture::reflectionProbe};
-    }
+    static auto Authored() { return std::tuple{&DevCapture::heroDesigns}; }
 
     /// Start-up hook: makes the folder and the fresh save in it, before any save is read. A folder that is
     /// the player's own, or that cannot be made, stops the program.
@@ -31,12 +28,6 @@ public:
     struct LightSet;
 
     std::vector<Handle<SceneObject>> heroDesigns;  ///< Photographed with "-heroes".
-    Ref<Material> skyDay;
-    Ref<Material> skyDusk;
-    Handle<ReflectionProbe> reflectionProbe;
-
-    /// The zone's own skies and probe, for the dusk views, unless the scene authored others.
-    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) override;
 
 private:
     void OnCreate() override;

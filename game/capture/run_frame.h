@@ -72,11 +72,15 @@ public:
     /// Starts the tour, once; by default the run starts with its component.
     void Begin();
 
-    /// The zone's day and dusk skies and its reflection probe, for a run whose photos change the sky. The
-    /// skies go by value for the runs that keep them.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param)
-    virtual void TakeSkies(Ref<Material> /*day*/, Ref<Material> /*dusk*/, Handle<ReflectionProbe> /*probe*/) {
+    /// The zone's day and dusk skies and its reflection probe, for the photos that change the sky.
+    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) {
+        _skyDay = std::move(day);
+        _skyDusk = std::move(dusk);
+        _probe = probe;
     }
+    const Ref<Material>& SkyDay() const { return _skyDay; }
+    const Ref<Material>& SkyDusk() const { return _skyDusk; }
+    Handle<ReflectionProbe> Probe() const { return _probe; }
 
 protected:
     void Start() override;
@@ -122,6 +126,11 @@ protected:
 
     /// A fresh save in the folder: the game starts a new one there.
     static void FreshSave(const RunFrame& frame, const std::string& folder);
+
+    /// Absent until the zone has painted them.
+    Ref<Material> _skyDay;
+    Ref<Material> _skyDusk;
+    Handle<ReflectionProbe> _probe;
 
 private:
     static SceneObject& MakeHolder(const RunFrame& frame);

@@ -14,12 +14,6 @@ public:
     // It must point the game at its save before the session wakes and reads one.
     static constexpr int ExecutionOrder = -200;
 
-    void TakeSkies(Ref<Material> day, Ref<Material> dusk, Handle<ReflectionProbe> probe) override {
-        _skyDay = std::move(day);
-        _skyDusk = std::move(dusk);
-        _probe = probe;
-    }
-
 protected:
     /// An empty tour switch asks for no more than the folder.
     SceneCapture(const RunFrame& frame, std::string_view tourSwitch)
@@ -29,11 +23,6 @@ protected:
 
     /// The views, in order.
     virtual Routine Views() = 0;
-
-    /// The zone's skies and reflections, for the photos' backgrounds; absent until the zone has painted them.
-    Ref<Material> _skyDay;
-    Ref<Material> _skyDusk;
-    Handle<ReflectionProbe> _probe;
 
 private:
     void OnCreate() override;

@@ -263,7 +263,7 @@ void DevCapture::BeginStagedRun(const StagedRun& run) {
     ProtectChef();
     // A copy: switching a canvas off changes the list of those that run.
     PhotoStage::HideTheInterface();
-    _stage = std::make_unique<PhotoStage>(DirectorLook, Folder(), skyDay, skyDusk, reflectionProbe);
+    _stage = std::make_unique<PhotoStage>(DirectorLook, Folder(), _skyDay, _skyDusk, _probe);
     if (&run == &WorldRun()) Log::Info("Monde : {} triangles (MeshFilter)", TrianglesShown());
     if (run.savesRenderSettings) {
         _savedShadowDistance = Quality().shadowDistance;

@@ -269,7 +269,7 @@ TEST(IslandBuilder, HandsTheSkiesToTheCaptureDirector) {
     engine.Start(GameProgram());
     EXPECT_TRUE(engine.PlayUntil([] {
         const Handle<DevCapture> director = Scenes::FindFirst<DevCapture>();
-        return director && director->skyDay && director->skyDusk && director->reflectionProbe;
+        return director && director->SkyDay() && director->SkyDusk() && director->Probe();
     }));
 }
 
