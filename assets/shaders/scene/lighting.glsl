@@ -61,13 +61,16 @@ flat in int vPointLights;
 // Squared metres inside which a point light gets no brighter.
 const float BulbSize = 0.5;
 
+// Goes only as far as the object's last light: a loop on the bits ends where they do, while one over every
+// light of the view would pay, pixel by pixel, for each light whatever the bit said.
 vec3 PointLight(Surface surface) {
     vec3 sum = vec3(0.0);
-    for (int index = 0; index < uPointCount; ++index) {
+    for (int bits = vPointLights, index = 0; bits != 0; bits >>= 1, ++index) {
+        if ((bits & 1) == 0) continue;
         vec3 toLight = uPointPlace[index].xyz - surface.position;
         float squared = dot(toLight, toLight);
         float reach = squared * uPointPlace[index].w;
-        float window = max(1.0 - reach * reach, 0.0) * float(vPointLights >> index & 1);
+        float window = max(1.0 - reach * reach, 0.0);
         float facing = Wrapped(dot(surface.normal, toLight) * inversesqrt(squared + 1e-4));
         sum += uPointColor[index].rgb * (facing * window * window / max(squared, BulbSize));
     }

@@ -18,6 +18,5 @@ layout(std140) uniform View {
     vec4 uPointPlace[16]; // w: 1 / range squared
     vec4 uPointColor[16];
     float uSeconds;
-    int uPointCount;
     float uStoredWhite;   // what the target holds for a light of 1
 };

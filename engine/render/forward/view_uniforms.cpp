@@ -56,9 +56,9 @@ void ViewUniforms::SetLights(const ViewLights& lights) {
         toLight[index] = Vec4(-light->Object().Forward(), 0);
         lightColor[index++] = ShaderColor(light->color, light->intensity);
     }
-    for (const ViewLights::Point& point : lights.Points()) {
-        pointPlace[pointCount] = Vec4(point.position, 1 / Square(point.range));
-        pointColor[pointCount++] = ShaderColor(point.light->color, point.light->intensity);
+    for (int index = 0; const ViewLights::Point& point : lights.Points()) {
+        pointPlace[index] = Vec4(point.position, 1 / Square(point.range));
+        pointColor[index++] = ShaderColor(point.light->color, point.light->intensity);
     }
 }
 

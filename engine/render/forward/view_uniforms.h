@@ -26,9 +26,8 @@ struct ViewUniforms {
     Vec4 pointPlace[ViewLights::MaxPoints];
     Vec4 pointColor[ViewLights::MaxPoints];
     float seconds = 0;
-    std::int32_t pointCount = 0;
     float storedWhite = 1;
-    float padding = 0;
+    float padding[2] = {};
 
 private:
     void SetSurroundings();
