@@ -44,8 +44,9 @@ std::string SaveService::TempPath() const {
     return TempPathOf(_path);
 }
 
-void SaveService::Save(const SaveData& data) const {
-    ReplaceFile(_files, _path, SaveToJson(data), Backup::Keep);
+void SaveService::Save(const SaveData& data) {
+    SaveToJson(data, _text);
+    ReplaceFile(_files, _path, _text, Backup::Keep);
 }
 
 SaveData SaveService::Load(UnixSeconds now) const {

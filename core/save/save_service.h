@@ -23,7 +23,7 @@ public:
     std::string TempPath() const;
 
     /// Returns once the record is on the disk; throws `FileError` otherwise.
-    void Save(const SaveData& data) const;
+    void Save(const SaveData& data);
 
     /// The save, else its backup, else a new game. Files that exist but are of no use are first set aside
     /// under names stamped with `now`.
@@ -42,6 +42,7 @@ private:
     void CopyOrMove(const std::string& from, const std::string& to) const;
 
     std::string _path;
+    std::string _text;  ///< Of the last save, kept for the room it has.
     Warn _warn;
     FileSystem& _files;
 };

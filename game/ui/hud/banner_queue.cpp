@@ -14,8 +14,9 @@ void BannerQueue::Build(UiRect& root) {
     _layer = UiFactory::Rect(root, "Banners");
     _holder = UiFactory::Rect(*_layer, "Banner", UiArea::Band(0.62f, 0.78f));
     _group = FadeGroup(*_holder);
-    _lines = {Caption(*_holder, "Title", {{0, 0.35f}, {1, 1}, {30, 0}, {-30, 0}}, "", {}),
-              Caption(*_holder, "Subtitle", UiArea::Band(0, 0.4f), "", {.size = 50, .color = UiTheme::Mustard})};
+    _lines = {
+        Caption(*_holder, "Title", {{0, 0.35f}, {1, 1}, {30, 0}, {-30, 0}}, "", {}),
+        Caption(*_holder, "Subtitle", UiArea::Band(0, 0.4f), "", {.size = 50, .color = UiTheme::Mustard})};
     _holder->Object().SetActive(false);
 }
 
