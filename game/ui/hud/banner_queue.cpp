@@ -37,12 +37,12 @@ bool BannerQueue::Crosses(const UiRect& rect) const {
 
 void BannerQueue::Begin() {
     const Banner& banner = _queue.front();
+    _holder->Object().SetActive(true);
     UiText& title = *_lines[0];
     title.color = banner.color;
     SetOneLine(title, banner.title, 110, 50);
     _lines[1]->text = banner.subtitle;
     _group->alpha = 1;
-    _holder->Object().SetActive(true);
     Enter(Phase::PoppingIn);
     UiAnim::SetScale(_holder->Object(), UiAnim::BackOut(0));
 }
