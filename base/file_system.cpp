@@ -19,15 +19,15 @@ namespace {
 constexpr mode_t FileMode = 0666;
 constexpr mode_t FolderMode = 0777;
 
-[[noreturn]] void Fail(const std::string& path, int code = errno) {
-    const std::string message = path + ": " + std::generic_category().message(code);
+[[noreturn]] void Fail(std::string_view path, int code = errno) {
+    const std::string message = std::string(path) + ": " + std::generic_category().message(code);
     if (code == EACCES || code == EPERM || code == EROFS) throw AccessError(message);
     throw IoError(message);
 }
 
 /// Makes a system call, again if a signal cut it short, and throws if it fails.
 template <class Call>
-auto Checked(const std::string& path, Call call) {
+auto Checked(std::string_view path, Call call) {
     auto result = call();
     while (result < 0 && errno == EINTR) result = call();
     if (result < 0) Fail(path);
@@ -36,8 +36,13 @@ auto Checked(const std::string& path, Call call) {
 
 class PosixFile final : public InputFile, public OutputFile {
 public:
-    PosixFile(const std::string& path, int flags)
-        : _path(path),
+    /// A file that outlives the call that opens it keeps a copy of the path that its errors name; one that
+    /// lives on the stack of the caller may borrow the caller's.
+    enum class Naming { Copied, Borrowed };
+
+    PosixFile(const std::string& path, int flags, Naming naming = Naming::Copied)
+        : _copiedPath(naming == Naming::Copied ? path : std::string()),
+          _path(naming == Naming::Copied ? std::string_view(_copiedPath) : std::string_view(path)),
           _descriptor(Checked(path, [&] { return ::open(path.c_str(), flags | O_CLOEXEC, FileMode); })) {}
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
@@ -66,7 +71,8 @@ private:
         return written;
     }
 
-    std::string _path;
+    std::string _copiedPath;
+    std::string_view _path;
     int _descriptor;
 };
 
@@ -112,7 +118,16 @@ public:
         SyncFolder(parent);
     }
 
-    void SyncFolder(const std::string& path) override { PosixFile(path, O_RDONLY | O_DIRECTORY).Sync(); }
+    void SyncFolder(const std::string& path) override {
+        PosixFile(path, O_RDONLY | O_DIRECTORY, PosixFile::Naming::Borrowed).Sync();
+    }
+
+    void WriteSynced(const std::string& path, std::string_view bytes) override {
+        PosixFile file(path, O_WRONLY | O_CREAT | O_TRUNC, PosixFile::Naming::Borrowed);
+        file.Write(bytes);
+        file.Sync();
+        file.Close();
+    }
 
 private:
     static bool IsFolder(const std::string& path) {
@@ -122,6 +137,13 @@ private:
 };
 
 }  // namespace
+
+void FileSystem::WriteSynced(const std::string& path, std::string_view bytes) {
+    const auto file = Create(path);
+    file->Write(bytes);
+    file->Sync();
+    file->Close();
+}
 
 FileSystem& FileSystem::Real() {
     static PosixFileSystem files;

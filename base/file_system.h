@@ -78,6 +78,10 @@ public:
     virtual void CreateFolder(const std::string& path) = 0;
     /// Returns once the names made, changed or deleted in the folder would survive a power cut.
     virtual void SyncFolder(const std::string& path) = 0;
+
+    /// Makes the file hold `bytes` alone, and returns once they would survive a power cut: as `Create`, then
+    /// writing, syncing and closing, which the device's own files do without taking memory.
+    virtual void WriteSynced(const std::string& path, std::string_view bytes);
 };
 
 }  // namespace pelmora

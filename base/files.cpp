@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <array>
+#include <utility>
 
 namespace pelmora {
 
@@ -13,14 +14,14 @@ std::string_view WithoutFinalSlashes(std::string_view path) {
     return path;
 }
 
-void RotateIntoPlace(FileSystem& files, const std::string& temporary, const std::string& path) {
+void RotateIntoPlace(FileSystem& files, const ReplacedFile& file) {
     // Swapping first spares the backup until the new file is in place, which matters when the file being
     // replaced is damaged and the backup is the only good copy.
-    if (files.Exchange(temporary, path)) {
-        files.Rename(temporary, BackupPathOf(path));
+    if (files.Exchange(file.temporary, file.path)) {
+        files.Rename(file.temporary, file.backup);
     } else {
-        files.Rename(path, BackupPathOf(path));
-        files.Rename(temporary, path);
+        files.Rename(file.path, file.backup);
+        files.Rename(file.temporary, file.path);
     }
 }
 
@@ -51,10 +52,7 @@ std::string ReadFile(FileSystem& files, const std::string& path) {
 }
 
 void WriteFile(FileSystem& files, const std::string& path, std::string_view bytes) {
-    const auto file = files.Create(path);
-    file->Write(bytes);
-    file->Sync();
-    file->Close();
+    files.WriteSynced(path, bytes);
 }
 
 void CopyFile(FileSystem& files, const std::string& from, const std::string& to) {
@@ -70,17 +68,25 @@ std::string BackupPathOf(const std::string& path) {
     return path + ".bak";
 }
 
+ReplacedFile::ReplacedFile(std::string name)
+    : path(std::move(name)),
+      temporary(TempPathOf(path)),
+      backup(BackupPathOf(path)),
+      folder(ParentFolder(path)) {}
+
 void ReplaceFile(FileSystem& files, const std::string& path, std::string_view bytes, Backup backup) {
-    const std::string folder = ParentFolder(path);
-    const std::string temporary = TempPathOf(path);
-    files.CreateFolder(folder);
-    WriteFile(files, temporary, bytes);
-    if (backup == Backup::Keep && files.Exists(path)) {
-        RotateIntoPlace(files, temporary, path);
+    ReplaceFile(files, ReplacedFile(path), bytes, backup);
+}
+
+void ReplaceFile(FileSystem& files, const ReplacedFile& file, std::string_view bytes, Backup backup) {
+    files.CreateFolder(file.folder);
+    WriteFile(files, file.temporary, bytes);
+    if (backup == Backup::Keep && files.Exists(file.path)) {
+        RotateIntoPlace(files, file);
     } else {
-        files.Rename(temporary, path);
+        files.Rename(file.temporary, file.path);
     }
-    files.SyncFolder(folder);
+    files.SyncFolder(file.folder);
 }
 
 }  // namespace pelmora

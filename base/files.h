@@ -33,4 +33,17 @@ enum class Backup { None, Keep };
 void ReplaceFile(FileSystem& files, const std::string& path, std::string_view bytes,
                  Backup backup = Backup::None);
 
+/// The names that `ReplaceFile` works with, made once for a file that is replaced again and again.
+struct ReplacedFile {
+    explicit ReplacedFile(std::string name);
+
+    std::string path;
+    std::string temporary;
+    std::string backup;
+    std::string folder;
+};
+
+void ReplaceFile(FileSystem& files, const ReplacedFile& file, std::string_view bytes,
+                 Backup backup = Backup::None);
+
 }  // namespace pelmora

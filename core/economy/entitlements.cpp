@@ -45,12 +45,4 @@ double Entitlements::SpiceMultiplier(UnixSeconds now) const {
     return BoosterActive(SpiceBooster, now) ? BoostedSpices : 1;
 }
 
-std::vector<std::string> Entitlements::ExportSkins() const {
-    return {_skins.begin(), _skins.end()};
-}
-
-std::map<std::string, UnixSeconds> Entitlements::ExportBoosters() const {
-    return {_boosters.begin(), _boosters.end()};
-}
-
 }  // namespace pelmora

@@ -40,10 +40,10 @@ public:
     double SpiceMultiplier(UnixSeconds now) const;
 
     /// Sorted.
-    std::vector<std::string> ExportSkins() const;
+    const std::set<std::string, std::less<>>& ExportSkins() const { return _skins; }
 
     /// The expiry of each booster, past ones included.
-    std::map<std::string, UnixSeconds> ExportBoosters() const;
+    const std::map<std::string, UnixSeconds, std::less<>>& ExportBoosters() const { return _boosters; }
 
     Signal<> Changed;
 

@@ -39,10 +39,6 @@ int Upgrades::Level(std::string_view id) const {
     return found == _levels.end() ? 0 : found->second;
 }
 
-std::map<std::string, int> Upgrades::Export() const {
-    return {_levels.begin(), _levels.end()};
-}
-
 bool Upgrades::Unlocked(const UpgradeNode& node) const {
     return !node.Requires || Level(*node.Requires) > 0;
 }

@@ -31,7 +31,7 @@ public:
 
     std::int64_t Spices() const { return _spices; }
     int Level(std::string_view id) const;
-    std::map<std::string, int> Export() const;
+    const std::map<std::string, int, std::less<>>& Export() const { return _levels; }
 
     bool Unlocked(const UpgradeNode& node) const;
     bool Maxed(const UpgradeNode& node) const;

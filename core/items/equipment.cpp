@@ -1,8 +1,10 @@
 #include "core/items/equipment.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
+#include "base/kept_copy.h"
 #include "base/numeric.h"
 #include "core/errors.h"
 
@@ -223,20 +225,22 @@ double Equipment::ArmHit(double damage, std::string_view armWeapon) const {
     return std::max(1.0, damage + (damageBonus(ArmWeapon(armWeapon)) - damageBonus(ItemIn(Weapon))));
 }
 
-std::map<std::string, int> Equipment::OwnedLevels() const {
-    return {_levels.begin(), _levels.end()};
-}
-
 std::map<std::string, std::string> Equipment::EquippedIds() const {
     std::map<std::string, std::string> ids;
-    for (EquipmentSlot slot : AllEquipmentSlots) {
-        if (const ItemDefinition* item = Stored(slot)) ids.emplace(NameOf(slot), item->Id());
-    }
+    CopyEquippedIds(ids);
     return ids;
 }
 
-std::vector<std::string> Equipment::SeenIds() const {
-    return {_seen.begin(), _seen.end()};
+void Equipment::CopyEquippedIds(std::map<std::string, std::string>& ids) const {
+    // In the order of the names, as the map holds them.
+    std::array<std::pair<std::string_view, std::string_view>, AllEquipmentSlots.size()> worn;
+    std::size_t count = 0;
+    for (EquipmentSlot slot : AllEquipmentSlots) {
+        if (const ItemDefinition* item = Stored(slot)) worn[count++] = {NameOf(slot), item->Id()};
+    }
+    const auto named = std::span(worn).first(count);
+    std::ranges::sort(named);
+    CopyIfChanged(ids, named);
 }
 
 const ItemDefinition* Equipment::Stored(EquipmentSlot slot) const {

@@ -83,11 +83,13 @@ public:
     /// least 1.
     double ArmHit(double damage, std::string_view armWeapon) const;
 
-    std::map<std::string, int> OwnedLevels() const;
+    const std::map<std::string, int, std::less<>>& OwnedLevels() const { return _levels; }
 
     /// By slot name, hidden slots included.
     std::map<std::string, std::string> EquippedIds() const;
-    std::vector<std::string> SeenIds() const;
+    /// The same into a kept map, which is rewritten only when it differs.
+    void CopyEquippedIds(std::map<std::string, std::string>& ids) const;
+    const std::set<std::string, std::less<>>& SeenIds() const { return _seen; }
 
     /// Copies, worn items or open slots have changed.
     Signal<> Changed;

@@ -32,11 +32,38 @@ const Input* FindMember(const Input& object, std::string_view name);
 /// Throws the `JsonError` for a value that is not `expected`, unless `holds`.
 void Require(bool holds, std::string_view expected);
 
+/// Appends the values given to it to a text that the caller keeps, byte for byte as `Text` writes them, so
+/// that a text written again into the room of the last one allocates nothing. A key goes before each value of
+/// an object, and commas go in by themselves.
+class Writer {
+public:
+    explicit Writer(std::string& text) : _text(text) {}
+
+    void Null();
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    /// Null when it is not finite.
+    void Number(double value);
+    /// Bytes that are not UTF-8 are replaced, as by `Text`.
+    void String(std::string_view text);
+    void Key(std::string_view name);
+
+    /// `bracket` is '{' or '['.
+    void Open(char bracket);
+    void Close(char bracket);
+
+private:
+    void BeforeValue();
+
+    std::string& _text;
+    bool _first = true;  ///< Nothing yet in the innermost object or array, or a key just written.
+};
+
 template <class Record>
 struct Member {
     std::string_view name;
     void (*read)(const Input&, Record&);  ///< Null for a member that is only written.
-    Output (*write)(const Record&);
+    void (*write)(Writer&, const Record&);
 };
 
 /// Specialised for each record, with `Members`: an array of `Member<Record>` in written order.
@@ -62,12 +89,13 @@ struct Codec {
         return record;
     }
 
-    static Output Write(const Record& record) {
-        Output::object_t object;
-        object.reserve(std::size(Layout<Record>::Members));
-        for (const auto& member : Layout<Record>::Members)
-            object.emplace_back(member.name, member.write(record));
-        return object;
+    static void Write(Writer& out, const Record& record) {
+        out.Open('{');
+        for (const auto& member : Layout<Record>::Members) {
+            out.Key(member.name);
+            member.write(out, record);
+        }
+        out.Close('}');
     }
 };
 
@@ -77,7 +105,7 @@ struct Codec<bool> {
         Require(value.is_boolean(), "booléen");
         return value.get<bool>();
     }
-    static Output Write(bool flag) { return flag; }
+    static void Write(Writer& out, bool flag) { out.Bool(flag); }
 };
 
 template <std::signed_integral Integer>
@@ -89,7 +117,7 @@ struct Codec<Integer> {
                 "entier plus petit");
         return value.get<Integer>();
     }
-    static Output Write(Integer number) { return number; }
+    static void Write(Writer& out, Integer number) { out.Integer(number); }
 };
 
 template <>
@@ -98,7 +126,7 @@ struct Codec<double> {
         Require(value.is_number(), "nombre");
         return value.get<double>();
     }
-    static Output Write(double number) { return number; }
+    static void Write(Writer& out, double number) { out.Number(number); }
 };
 
 template <>
@@ -108,7 +136,7 @@ struct Codec<std::string> {
         Require(value.is_string(), "texte");
         return value.get<std::string>();
     }
-    static Output Write(const std::string& text) { return text; }
+    static void Write(Writer& out, const std::string& text) { out.String(text); }
 };
 
 template <class Value>
@@ -117,8 +145,9 @@ struct Codec<std::optional<Value>> {
         if (value.is_null()) return std::nullopt;
         return Codec<Value>::Read(value);
     }
-    static Output Write(const std::optional<Value>& value) {
-        return value ? Codec<Value>::Write(*value) : Output();
+    static void Write(Writer& out, const std::optional<Value>& value) {
+        if (value) return Codec<Value>::Write(out, *value);
+        out.Null();
     }
 };
 
@@ -134,11 +163,10 @@ struct Codec<std::vector<Element>> {
         return elements;
     }
 
-    static Output Write(const std::vector<Element>& elements) {
-        Output::array_t array;
-        array.reserve(elements.size());
-        for (const Element& element : elements) array.push_back(Codec<Element>::Write(element));
-        return array;
+    static void Write(Writer& out, const std::vector<Element>& elements) {
+        out.Open('[');
+        for (const Element& element : elements) Codec<Element>::Write(out, element);
+        out.Close(']');
     }
 };
 
@@ -155,11 +183,13 @@ struct Codec<std::map<std::string, Value, Order>> {
         return map;
     }
 
-    static Output Write(const Map& map) {
-        Output::object_t object;
-        object.reserve(map.size());
-        for (const auto& [key, value] : map) object.emplace_back(key, Codec<Value>::Write(value));
-        return object;
+    static void Write(Writer& out, const Map& map) {
+        out.Open('{');
+        for (const auto& [key, value] : map) {
+            out.Key(key);
+            Codec<Value>::Write(out, value);
+        }
+        out.Close('}');
     }
 };
 
@@ -179,7 +209,7 @@ constexpr auto Field(std::string_view name) {
     return Member<Record>{
         .name = name,
         .read = [](const Input& value, Record& record) { record.*Pointer = FieldCodec::Read(value); },
-        .write = [](const Record& record) { return FieldCodec::Write(record.*Pointer); },
+        .write = [](Writer& out, const Record& record) { FieldCodec::Write(out, record.*Pointer); },
     };
 }
 
@@ -189,9 +219,12 @@ std::optional<Record> ReadRecord(std::string_view text) {
     return Codec<std::optional<Record>>::Read(Parse(text));
 }
 
+/// Replaces what `text` held.
 template <class Record>
-std::string WriteRecord(const Record& record) {
-    return Text(Codec<Record>::Write(record));
+void WriteRecord(const Record& record, std::string& text) {
+    text.clear();
+    Writer out(text);
+    Codec<Record>::Write(out, record);
 }
 
 }  // namespace pelmora::json

@@ -64,14 +64,21 @@ struct Layout<SaveData> {
         Field<&SaveData::AssistantKillsToday>("AssistantKillsToday"),
         Field<&SaveData::EliteRespawnAtUnix>("EliteRespawnAtUnix"),
         Field<&SaveData::BossRespawnAtUnix>("BossRespawnAtUnix"),
-        {.name = "HasProgress", .write = [](const SaveData& data) { return Output(data.HasProgress()); }},
+        {.name = "HasProgress",
+         .write = [](Writer& out, const SaveData& data) { out.Bool(data.HasProgress()); }},
     };
 };
 
 }  // namespace json
 
 std::string SaveToJson(const SaveData& data) {
-    return json::WriteRecord(data);
+    std::string text;
+    SaveToJson(data, text);
+    return text;
+}
+
+void SaveToJson(const SaveData& data, std::string& text) {
+    json::WriteRecord(data, text);
 }
 
 std::optional<SaveData> SaveFromJson(std::string_view text) {

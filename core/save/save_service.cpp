@@ -13,6 +13,9 @@ namespace pelmora {
 
 namespace {
 
+/// Bytes, more than the save of a game well under way needs, so that the text seldom grows during play.
+constexpr std::size_t TextRoom = 8 * 1024;
+
 std::string QuarantineSuffix(UnixSeconds stamp) {
     return fmt::format(".illisible-{}", stamp);
 }
@@ -32,28 +35,30 @@ void Repair(SaveData& data) {
 }  // namespace
 
 SaveService::SaveService(std::string path, Warn warn, FileSystem& files)
-    : _path(std::move(path)), _warn(std::move(warn)), _files(files) {
+    : _file(std::move(path)), _warn(std::move(warn)), _files(files) {
     if (!_warn) _warn = [](const std::string&) {};
+    _text.reserve(TextRoom);
 }
 
-std::string SaveService::BackupPath() const {
-    return BackupPathOf(_path);
+const std::string& SaveService::BackupPath() const {
+    return _file.backup;
 }
 
-std::string SaveService::TempPath() const {
-    return TempPathOf(_path);
+const std::string& SaveService::TempPath() const {
+    return _file.temporary;
 }
 
-void SaveService::Save(const SaveData& data) const {
-    ReplaceFile(_files, _path, SaveToJson(data), Backup::Keep);
+void SaveService::Save(const SaveData& data) {
+    SaveToJson(data, _text);
+    ReplaceFile(_files, _file, _text, Backup::Keep);
 }
 
 SaveData SaveService::Load(UnixSeconds now) const {
-    if (!MayExist(_path) && !MayExist(BackupPath())) return {};
-    if (auto data = TryRead(_path)) return std::move(*data);
+    if (!MayExist(_file.path) && !MayExist(BackupPath())) return {};
+    if (auto data = TryRead(_file.path)) return std::move(*data);
     if (auto data = TryRead(BackupPath())) return std::move(*data);
 
-    Quarantine(_path, now);
+    Quarantine(_file.path, now);
     Quarantine(BackupPath(), now);
     _warn(fmt::format("Sauvegarde et secours illisibles : nouvelle partie (copies gardées en {}).",
                       QuarantineSuffix(now)));

@@ -6,6 +6,7 @@
 
 #include "base/calendar.h"
 #include "base/file_system.h"
+#include "base/files.h"
 #include "core/save/save_data.h"
 
 namespace pelmora {
@@ -19,11 +20,11 @@ public:
     /// `warn` may be empty. `files` outlives the service.
     explicit SaveService(std::string path, Warn warn = {}, FileSystem& files = FileSystem::Real());
 
-    std::string BackupPath() const;
-    std::string TempPath() const;
+    const std::string& BackupPath() const;
+    const std::string& TempPath() const;
 
     /// Returns once the record is on the disk; throws `FileError` otherwise.
-    void Save(const SaveData& data) const;
+    void Save(const SaveData& data);
 
     /// The save, else its backup, else a new game. Files that exist but are of no use are first set aside
     /// under names stamped with `now`.
@@ -41,7 +42,8 @@ private:
     bool MayExist(const std::string& path) const;
     void CopyOrMove(const std::string& from, const std::string& to) const;
 
-    std::string _path;
+    ReplacedFile _file;
+    std::string _text;  ///< Of the last save, kept for the room it has.
     Warn _warn;
     FileSystem& _files;
 };

@@ -103,16 +103,4 @@ std::vector<PassReward> SeasonPass::UnclaimedRewards() const {
     return rewards;
 }
 
-std::vector<int> SeasonPass::ExportClaimedFree() const {
-    return {_claimedFree.begin(), _claimedFree.end()};
-}
-
-std::vector<int> SeasonPass::ExportClaimedPaid() const {
-    return {_claimedPaid.begin(), _claimedPaid.end()};
-}
-
-std::vector<std::string> SeasonPass::ExportMilestones() const {
-    return {_milestones.begin(), _milestones.end()};
-}
-
 }  // namespace pelmora

@@ -44,9 +44,9 @@ public:
     bool Refresh(UnixSeconds nowUtc);
 
     /// In ascending order.
-    std::vector<int> ExportClaimedFree() const;
-    std::vector<int> ExportClaimedPaid() const;
-    std::vector<std::string> ExportMilestones() const;
+    const std::set<int>& ExportClaimedFree() const { return _claimedFree; }
+    const std::set<int>& ExportClaimedPaid() const { return _claimedPaid; }
+    const std::set<std::string>& ExportMilestones() const { return _milestones; }
 
     std::string SeasonId;  ///< "yyyyMM".
     int Points;

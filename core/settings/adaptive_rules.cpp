@@ -1,16 +1,15 @@
 #include "core/settings/adaptive_rules.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace pelmora::AdaptiveRules {
 
-float MedianMs(std::span<const float> frameMs) {
+float MedianMs(std::span<float> frameMs) {
     if (frameMs.empty()) return 0;
-    std::vector<float> sorted(frameMs.begin(), frameMs.end());
-    std::ranges::sort(sorted);
-    const std::size_t middle = sorted.size() / 2;
-    return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    const auto middle = frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2);
+    std::ranges::nth_element(frameMs, middle);
+    if (frameMs.size() % 2 == 1) return *middle;
+    return (*std::max_element(frameMs.begin(), middle) + *middle) / 2;
 }
 
 bool IsSlow(float medianMs) {

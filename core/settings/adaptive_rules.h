@@ -14,8 +14,8 @@ inline constexpr float IgnoreFrameMs = 250;  ///< Frames this long are loading h
 inline constexpr float Missed60Ms = 20;      ///< A longer frame missed the pace of 60 a second.
 inline constexpr float MaxMissedShare = 0.2f;
 
-/// 0 for no frames.
-float MedianMs(std::span<const float> frameMs);
+/// 0 for no frames. Sorts them only as far as it needs, in place.
+float MedianMs(std::span<float> frameMs);
 bool IsSlow(float medianMs);
 
 /// Whether to step down now. `slowWindows` is the caller's count of slow windows in a row, kept here.

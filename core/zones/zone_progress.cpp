@@ -1,7 +1,11 @@
 #include "core/zones/zone_progress.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <span>
+
+#include "base/kept_copy.h"
 
 namespace pelmora {
 
@@ -88,10 +92,17 @@ bool ZoneProgress::SetDefeated(ZoneSet defeated) {
 
 std::vector<std::string> ZoneProgress::Export() const {
     std::vector<std::string> names;
-    for (ZoneId zone : AllZones) {
-        if (IsBossDefeated(zone)) names.emplace_back(NameOf(zone));
-    }
+    CopyExport(names);
     return names;
+}
+
+void ZoneProgress::CopyExport(std::vector<std::string>& names) const {
+    std::array<std::string_view, ZoneCount> defeated;
+    std::size_t count = 0;
+    for (ZoneId zone : AllZones) {
+        if (IsBossDefeated(zone)) defeated[count++] = NameOf(zone);
+    }
+    CopyIfChanged(names, std::span(defeated).first(count));
 }
 
 }  // namespace pelmora

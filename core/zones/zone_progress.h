@@ -43,6 +43,8 @@ public:
 
     /// The names of the defeated zones, in `ZoneId` order.
     std::vector<std::string> Export() const;
+    /// The same into a kept list, which is rewritten only when it differs.
+    void CopyExport(std::vector<std::string>& names) const;
 
     /// Raised only when the defeated bosses or `ForceOpenAll` really change.
     Signal<> Changed;

@@ -163,12 +163,15 @@ void Stage::Remove(Component& component) {
     _removedComponents.push_back(Extract(component._object->_components, component));
 }
 
+// A callback told of the end may remove other objects, which stack their own components above these.
 void Stage::Remove(SceneObject& object) {
-    std::vector<Component*> components;
+    const std::size_t first = _dying.size();
     object.ForEachInTree([&](SceneObject& inside) {
-        for (const auto& component : inside._components) components.push_back(component.get());
+        for (const auto& component : inside._components) _dying.push_back(component.get());
     });
-    for (Component* component : components) component->NotifyDestroyed();
+    const std::size_t end = _dying.size();
+    for (std::size_t i = first; i < end; ++i) _dying[i]->NotifyDestroyed();
+    _dying.resize(first);
 
     if (!IsAlive(object.Id())) return;
     object.ForEachInTree([this](SceneObject& inside) {

@@ -78,6 +78,7 @@ private:
     std::uint64_t _lastSerial = 0;
     std::vector<Component*> _affected;
     std::vector<Component*> _found;
+    std::vector<Component*> _dying;  ///< Of the objects being removed, to be told in turn.
     std::vector<Handle<Component>> _toStart;
     std::vector<Component*> _starting;
     TickList _updates{&Component::Update, &Component::_updateSlot};

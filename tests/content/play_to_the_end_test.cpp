@@ -212,7 +212,7 @@ protected:
 
 /// The chef's gains, once, as the save holds them, so that every boss on the way falls at once.
 void StageAStrongChef() {
-    const SaveService saves(GameSession::SavePath());
+    SaveService saves(GameSession::SavePath());
     SaveData save = saves.Load(TestStartUtc);
     save.Gains[static_cast<std::size_t>(StatType::Health)] = 5e7;
     save.Gains[static_cast<std::size_t>(StatType::Damage)] = 3e6;

@@ -63,7 +63,7 @@ void AdaptiveQuality::CheckCadence() {
 }
 
 void AdaptiveQuality::CheckSpeed() {
-    const float median = AdaptiveRules::MedianMs(_frames);
+    const float median = AdaptiveRules::MedianMs(_frames);  // the window is done with, so it may be reordered
     if (!AdaptiveRules::Decide(median, _slowWindows)) return;
     const QualityPreset current = QualityPresets::Current();
     const QualityPreset lighter = AdaptiveRules::StepDown(current);

@@ -1,5 +1,6 @@
 #include "game/play/session/session_state.h"
 
+#include "base/kept_copy.h"
 #include "core/season/season_rules.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/log.h"
@@ -66,24 +67,29 @@ GameSession::State::State(const GameSession& session)
 void GameSession::State::Export() {
     const auto gains = stats.Gains().ToArray();
     save.Gains.assign(gains.begin(), gains.end());
-    save.Items = equipment.OwnedLevels();
-    save.Equipped = equipment.EquippedIds();
-    save.SeenItems = equipment.SeenIds();
-    save.BossesDefeated = zones.Export();
+    // Only what changed is copied, so that saving an unchanged game allocates nothing.
+    CopyIfChanged(save.Items, equipment.OwnedLevels());
+    equipment.CopyEquippedIds(save.Equipped);
+    CopyIfChanged(save.SeenItems, equipment.SeenIds());
+    zones.CopyExport(save.BossesDefeated ? *save.BossesDefeated : save.BossesDefeated.emplace());
     save.Spices = upgrades.Spices();
-    save.Upgrades = upgrades.Export();
+    CopyIfChanged(save.Upgrades, upgrades.Export());
     save.Diamonds = wallet.Diamonds();
-    save.OwnedSkins = entitlements.ExportSkins();
+    CopyIfChanged(save.OwnedSkins, entitlements.ExportSkins());
     save.EquippedSkin = entitlements.EquippedSkin();
-    save.ActiveBoosters = entitlements.ExportBoosters();
+    CopyIfChanged(save.ActiveBoosters, entitlements.ExportBoosters());
     save.SeasonId = pass.SeasonId;
     save.SeasonPoints = pass.Points;
     save.SeasonPointsRule = SeasonRules::PointsRule;
     save.PassPurchased = pass.Purchased;
-    save.ClaimedFree = pass.ExportClaimedFree();
-    save.ClaimedPaid = pass.ExportClaimedPaid();
-    save.SeasonMilestones = pass.ExportMilestones();
-    save.AssistantZone = post.Zone ? std::optional<std::string>(NameOf(*post.Zone)) : std::nullopt;
+    CopyIfChanged(save.ClaimedFree, pass.ExportClaimedFree());
+    CopyIfChanged(save.ClaimedPaid, pass.ExportClaimedPaid());
+    CopyIfChanged(save.SeasonMilestones, pass.ExportMilestones());
+    if (!post.Zone) {
+        save.AssistantZone.reset();
+    } else if (save.AssistantZone != NameOf(*post.Zone)) {
+        save.AssistantZone = NameOf(*post.Zone);
+    }
     save.AssistantDay = post.Day;
     save.AssistantSinceUnix = post.SinceUnix;
     save.AssistantKillsToday = post.KillsToday;

@@ -12,17 +12,22 @@ using namespace UiFactory;
 
 void BannerQueue::Build(UiRect& root) {
     _layer = UiFactory::Rect(root, "Banners");
+    _holder = UiFactory::Rect(*_layer, "Banner", UiArea::Band(0.62f, 0.78f));
+    _group = FadeGroup(*_holder);
+    _lines = {
+        Caption(*_holder, "Title", {{0, 0.35f}, {1, 1}, {30, 0}, {-30, 0}}, "", {}),
+        Caption(*_holder, "Subtitle", UiArea::Band(0, 0.4f), "", {.size = 50, .color = UiTheme::Mustard})};
+    _holder->Object().SetActive(false);
 }
 
 void BannerQueue::Show(Banner banner) {
     _lastTitle = banner.title;
     _queue.push_back(std::move(banner));
-    if (!_player) _player = Run(PlayQueue());
+    if (_phase == Phase::Idle) Begin();
 }
 
 bool BannerQueue::Crosses(const UiRect& rect) const {
-    return !_covered && std::ranges::any_of(_lines, [&](const Handle<UiText>& line) {
-        if (!line) return false;
+    return !_covered && _phase != Phase::Idle && std::ranges::any_of(_lines, [&](const Handle<UiText>& line) {
         const auto other = rect.ScreenBounds();
         const Vec2 gap = glm::abs(line->Rect().ScreenPosition() - other.Center());
         const Vec2 reach = (line->Layout().Size() * _layer->ScreenScale() + other.Size()) / 2.0f;
@@ -30,27 +35,46 @@ bool BannerQueue::Crosses(const UiRect& rect) const {
     });
 }
 
-Routine BannerQueue::PlayQueue() {
-    for (; !_queue.empty(); _queue.pop_front()) co_await Play(_queue.front());
+void BannerQueue::Begin() {
+    const Banner& banner = _queue.front();
+    _holder->Object().SetActive(true);
+    UiText& title = *_lines[0];
+    title.color = banner.color;
+    SetOneLine(title, banner.title, 110, 50);
+    _lines[1]->text = banner.subtitle;
+    _group->alpha = 1;
+    Enter(Phase::PoppingIn);
+    UiAnim::SetScale(_holder->Object(), UiAnim::BackOut(0));
 }
 
-Routine BannerQueue::Play(Banner banner) {
-    const Handle<UiRect> holder = UiFactory::Rect(*_layer, "Banner", UiArea::Band(0.62f, 0.78f));
-    const Handle<UiGroup> group = FadeGroup(*holder);
-    UiText& title =
-        Caption(*holder, "Title", {{0, 0.35f}, {1, 1}, {30, 0}, {-30, 0}}, "", {.color = banner.color});
-    SetOneLine(title, banner.title, 110, 50);
-    UiText& subtitle = Caption(*holder, "Subtitle", UiArea::Band(0, 0.4f), banner.subtitle,
-                               {.size = 50, .color = UiTheme::Mustard});
-    _lines = {title, subtitle};
+void BannerQueue::Enter(Phase phase) {
+    _phase = phase;
+    _elapsed = 0;
+}
 
-    co_await UiAnim::PopIn(holder, PopInSeconds);
-    for (float t = 0; t < HoldSeconds; t += _covered ? 0 : Time::UnscaledDelta()) co_await NextFrame();
-    for (float t = 0; t < FadeSeconds; t += Time::UnscaledDelta()) {
-        group->alpha = 1 - t / FadeSeconds;
-        co_await NextFrame();
+void BannerQueue::Update() {
+    const float step = Time::UnscaledDelta();
+    switch (_phase) {
+        case Phase::Idle: return;
+        case Phase::PoppingIn:
+            _elapsed += step;
+            UiAnim::SetScale(_holder->Object(),
+                             _elapsed < PopInSeconds ? UiAnim::BackOut(_elapsed / PopInSeconds) : 1);
+            if (_elapsed >= PopInSeconds) Enter(Phase::Holding);
+            return;
+        case Phase::Holding:
+            _elapsed += _covered ? 0 : step;
+            if (_elapsed >= HoldSeconds) Enter(Phase::Fading);
+            return;
+        case Phase::Fading:
+            _elapsed += step;
+            _group->alpha = std::max(0.0f, 1 - _elapsed / FadeSeconds);
+            if (_elapsed < FadeSeconds) return;
+            _queue.pop_front();
+            if (!_queue.empty()) return Begin();
+            _holder->Object().SetActive(false);
+            _phase = Phase::Idle;
     }
-    holder->Object().Destroy();
 }
 
 }  // namespace pelmora

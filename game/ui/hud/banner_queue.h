@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 namespace pelmora {
 
+class UiGroup;
 class UiText;
 
 struct Banner {
@@ -17,7 +19,8 @@ struct Banner {
     Color color;  ///< Of the title.
 };
 
-/// Plays large announcements across the upper middle of the screen, one at a time and on real time.
+/// Plays large announcements across the upper middle of the screen, one at a time and on real time. The one
+/// banner that it builds shows each of them in turn, so that its words keep what they were set with.
 class BannerQueue final : public Component {
 public:
     static constexpr float PopInSeconds = 0.45f;
@@ -40,13 +43,21 @@ public:
     bool Crosses(const UiRect& rect) const;
 
 private:
-    Routine PlayQueue();
-    Routine Play(Banner banner);
+    enum class Phase : std::uint8_t { Idle, PoppingIn, Holding, Fading };
+
+    void Update() override;
+
+    /// Sets out the banner at the front of the queue.
+    void Begin();
+    void Enter(Phase phase);
 
     Handle<UiRect> _layer;
-    std::array<Handle<UiText>, 2> _lines;  ///< Of the banner that is playing.
-    std::deque<Banner> _queue;
-    RoutineHandle _player;
+    Handle<UiRect> _holder;
+    Handle<UiGroup> _group;
+    std::array<Handle<UiText>, 2> _lines;  ///< The title, then the subtitle.
+    std::deque<Banner> _queue;             ///< The front one is in view, unless the phase is `Idle`.
+    Phase _phase = Phase::Idle;
+    float _elapsed = 0;  ///< Real seconds into the phase, which the hold counts only while uncovered.
     std::string _lastTitle;
     bool _covered = false;
 };

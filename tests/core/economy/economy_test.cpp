@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(Upgrades, ARefusedPurchaseChangesNothing) {
 TEST(Upgrades, RepairsASaveAndNeverOverflows) {
     Upgrades upgrades(-40, {{"degats", 15}, {"vie", 0}, {"sieste", 2}, {"bras4", 7}});
     EXPECT_EQ(upgrades.Spices(), 0);
-    EXPECT_EQ(upgrades.Export(), (std::map<std::string, int>{{"degats", 10}, {"bras4", 1}}));
+    EXPECT_EQ(upgrades.Export(), (std::map<std::string, int, std::less<>>{{"degats", 10}, {"bras4", 1}}));
     EXPECT_EQ(upgrades.ExtraArms(), 1);
     upgrades.Add(1);
     upgrades.Add(upgrades.Drop(Boss, 5000));
@@ -101,7 +102,7 @@ TEST(Entitlements, OnlyAnOwnedSkinIsWorn) {
     EXPECT_FALSE(rights.Equip("skin_tablier_rouge"));
     for (const char* id : {"", "skin_nuit", "saison_gourmet"}) rights.AddSkin(id);
     EXPECT_EQ(changes.Take(), 1);
-    EXPECT_EQ(rights.ExportSkins(), (std::vector<std::string>{"saison_gourmet", "skin_nuit"}));
+    EXPECT_EQ(rights.ExportSkins(), (std::set<std::string, std::less<>>{"saison_gourmet", "skin_nuit"}));
 
     EXPECT_TRUE(rights.Equip("skin_nuit") && rights.Equip("skin_nuit"));
     EXPECT_EQ(SkinCatalog::NameOf(rights.EquippedSkin().value_or("")), "Chef de nuit");

@@ -14,6 +14,8 @@ namespace {
 using enum EquipmentSlot;
 using Ids = std::vector<std::string>;
 using Owned = std::map<std::string, int>;
+using Levels = std::map<std::string, int, std::less<>>;
+using Seen = std::set<std::string, std::less<>>;
 using Worn = std::map<std::string, std::string>;
 
 ItemDefinition Piece(std::string id, EquipmentSlot slot, Rarity rarity, Ability ability, double damage) {
@@ -38,7 +40,7 @@ Equipment Gear(const Owned& owned = {}, const Worn& worn = {}, const std::option
 
 TEST(Equipment, ANewGameWearsTheStarter) {
     const Equipment gear = Gear({}, {}, Ids{});
-    EXPECT_EQ(gear.OwnedLevels(), (Owned{{"knife", 1}}));
+    EXPECT_EQ(gear.OwnedLevels(), (Levels{{"knife", 1}}));
     EXPECT_EQ(gear.EquippedIds(), (Worn{{"Weapon", "knife"}}));
     EXPECT_FALSE(gear.AnyNew());
     EXPECT_EQ(RefusalOf([] { Equipment({}, "spoon"); }), "starterId: Objet de départ inconnu : spoon");
@@ -61,7 +63,7 @@ TEST(Equipment, DropsWhatASaveCannotHold) {
                                                                        {"OffHand", "knife"},
                                                                        {"Arm3", "knife"},
                                                                        {"Arm4", "pin"}});
-    EXPECT_EQ(gear.OwnedLevels(), (Owned{{"knife", 1}, {"whisk", 3}}));
+    EXPECT_EQ(gear.OwnedLevels(), (Levels{{"knife", 1}, {"whisk", 3}}));
     EXPECT_EQ(gear.EquippedIds(), (Worn{{"Weapon", "knife"}, {"Arm3", "knife"}}));
 }
 
@@ -156,7 +158,7 @@ TEST(Equipment, AnItemIsNewUntilSeen) {
     RaiseCounter changes(gear.SeenChanged);
     for (const char* id : {"cap", "cap", "crown"}) gear.MarkSeen(id);
     EXPECT_EQ(changes.Take(), 1);
-    EXPECT_EQ(gear.SeenIds(), (Ids{"cap", "knife", "spoon"}));
+    EXPECT_EQ(gear.SeenIds(), (Seen{"cap", "knife", "spoon"}));
 }
 
 TEST(Equipment, ExtraArmsTakeTheBestIdleWeapons) {

@@ -111,7 +111,7 @@ TEST(SaveService, WhateverFailsLoadGivesTheOldStateOrTheNewAndTheCallerKnows) {
 
 TEST(SaveService, OnTheRealDiskTheSecondSaveMakesTheFirstItsBackup) {
     const TemporaryFolder folder;
-    const SaveService service(folder.PathOf("données/save.json"), [](const auto& text) { FAIL() << text; });
+    SaveService service(folder.PathOf("données/save.json"), [](const auto& text) { FAIL() << text; });
     EXPECT_TRUE(service.Load(Now) == SaveData());
 
     service.Save({.Spices = Previous});

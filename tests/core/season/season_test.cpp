@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,8 @@ TEST(SeasonPass, EachReachedRewardIsClaimedOnce) {
     EXPECT_TRUE(pass.Claim(1, Free));
     EXPECT_FALSE(pass.Claim(1, Free));
 
-    EXPECT_EQ(pass.ExportClaimedFree(), (std::vector{1, 3}));
-    EXPECT_EQ(pass.ExportClaimedPaid(), std::vector{3});
+    EXPECT_EQ(pass.ExportClaimedFree(), (std::set{1, 3}));
+    EXPECT_EQ(pass.ExportClaimedPaid(), std::set{3});
     EXPECT_EQ(changes, 4);
 }
 
@@ -92,7 +93,7 @@ TEST(SeasonPass, AwardsEachMilestoneOnceAndCapsThePoints) {
     EXPECT_FALSE(pass.Award("", 50) || pass.Award("boss:Lave", 0));
     pass.AddPoints(-10);
     EXPECT_EQ(pass.Points, 50);
-    EXPECT_EQ(pass.ExportMilestones(), (std::vector<std::string>{"boss:Asie", "boss:Ville"}));
+    EXPECT_EQ(pass.ExportMilestones(), (std::set<std::string>{"boss:Asie", "boss:Ville"}));
 
     pass.AddPoints(std::numeric_limits<int>::max());
     EXPECT_EQ(pass.Points, 1073741823);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,8 +69,10 @@ TEST(AdaptiveRules, AWindowHasAMedianAndMayBeUneven) {
         {{16, 33, 16, 21, 16, 16, 33, 16, 16, 16}, 16, true},
     };
     for (const auto& [frameMs, median, uneven] : cases) {
-        EXPECT_EQ(AdaptiveRules::MedianMs(frameMs), median);
         EXPECT_EQ(AdaptiveRules::Uneven60(frameMs), uneven);
+        std::vector<float> reordered = frameMs;
+        EXPECT_EQ(AdaptiveRules::MedianMs(reordered), median);
+        EXPECT_TRUE(std::ranges::is_permutation(reordered, frameMs));
     }
 }
 

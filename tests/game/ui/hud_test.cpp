@@ -150,6 +150,29 @@ TEST(Hud, BannersPlayOneAtATimeAndThroughAPause) {
                 ElementsAre("L'assistant rapporte 1,23K épices", "10 monstres nettoyés · Potager"));
 }
 
+// The banner's words are the same objects from one banner to the next, so each must be set out afresh.
+TEST(Hud, EachBannerIsSetOutAfreshInTheSameWords) {
+    UiArena arena;
+    arena.Play(BannerSeconds);
+    ASSERT_THAT(TextsOf("Banners"), IsEmpty());
+    const std::string longTitle = "Une annonce bien trop longue ici";
+    arena.Part<Hud>().ShowBanner(longTitle, "Dessous", UiTheme::Mustard);
+    arena.Part<Hud>().ShowBanner("Court", "", UiTheme::Cream);
+    const UiText& title = *Named("Banner/Title/Label").Get<UiText>();
+    arena.Step();
+    EXPECT_EQ(title.text, longTitle);
+    EXPECT_LT(title.style.size, 110);
+    EXPECT_LE(title.Layout().Size().x, title.Rect().Size().x + 0.01f);
+
+    arena.Play(BannerSeconds);
+    EXPECT_THAT(TextsOf("Banners"), ElementsAre("Court"));
+    EXPECT_EQ(title.style.size, 110);
+    EXPECT_EQ(title.Layout().Glyphs().size(), 5);
+    EXPECT_EQ(title.color, UiTheme::Cream);
+    arena.Play(BannerSeconds);
+    EXPECT_THAT(TextsOf("Banners"), IsEmpty());
+}
+
 TEST(HudVeil, FadesOnlyWhatABannerCrossesAndBringsItBack) {
     UiArena arena;
     arena.Play(1);
