@@ -44,6 +44,7 @@ void BannerQueue::Begin() {
     _lines[1]->text = banner.subtitle;
     _group->alpha = 1;
     Enter(Phase::PoppingIn);
+    _begunOnFrame = Time::FrameCount();
     UiAnim::SetScale(_holder->Object(), UiAnim::BackOut(0));
 }
 
@@ -57,6 +58,8 @@ void BannerQueue::Update() {
     switch (_phase) {
         case Phase::Idle: return;
         case Phase::PoppingIn:
+            // Shown at nothing in the frame it begins, whichever of the frame's updates asked for it.
+            if (Time::FrameCount() == _begunOnFrame) return;
             _elapsed += step;
             UiAnim::SetScale(_holder->Object(),
                              _elapsed < PopInSeconds ? UiAnim::BackOut(_elapsed / PopInSeconds) : 1);

@@ -57,6 +57,7 @@ private:
     std::array<Handle<UiText>, 2> _lines;  ///< The title, then the subtitle.
     std::deque<Banner> _queue;             ///< The front one is in view, unless the phase is `Idle`.
     Phase _phase = Phase::Idle;
+    std::int64_t _begunOnFrame = -1;
     float _elapsed = 0;  ///< Real seconds into the phase, which the hold counts only while uncovered.
     std::string _lastTitle;
     bool _covered = false;

@@ -150,6 +150,31 @@ TEST(Hud, BannersPlayOneAtATimeAndThroughAPause) {
                 ElementsAre("L'assistant rapporte 1,23K épices", "10 monstres nettoyés · Potager"));
 }
 
+/// Announces the assistant's return from an update that runs before the HUD's, as the session does.
+class EarlyAnnouncer final : public Component {
+public:
+    static constexpr int ExecutionOrder = -200;
+    GameSession* session = nullptr;
+
+private:
+    void Update() override {
+        if (session) std::exchange(session, nullptr)->AssistantReturned.Raise(ZoneId::Potager, 12, 50);
+    }
+};
+
+// A banner pops in from nothing in its first frame, whichever update of the frame asked for it.
+TEST(Hud, ABannerAskedForEarlyInAFrameStillStartsFromNothing) {
+    UiArena arena;
+    arena.Play(BannerSeconds);
+    ASSERT_THAT(TextsOf("Banners"), IsEmpty());
+    SceneObject::Create("Announcer").Add<EarlyAnnouncer>().session = &arena.Session();
+    arena.Step();
+    ASSERT_THAT(TextsOf("Banners"), ElementsAre("L'assistant rapporte 50 épices", testing::_));
+    EXPECT_EQ(Named("Banners/Banner").LocalScale().x, 0);
+    arena.Step();
+    EXPECT_GT(Named("Banners/Banner").LocalScale().x, 0);
+}
+
 // The banner's words are the same objects from one banner to the next, so each must be set out afresh.
 TEST(Hud, EachBannerIsSetOutAfreshInTheSameWords) {
     UiArena arena;
