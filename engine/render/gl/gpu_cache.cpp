@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/image/mip_levels.h"
+
 namespace pelmora {
 
 namespace {
@@ -42,22 +44,34 @@ GpuMesh UploadMesh(const MeshData& data) {
     return mesh;
 }
 
+/// Level after level down to one pixel, worked out here rather than asked of the device: a software device
+/// draws the levels with shaders of its own, and preparing those took it some 60 ms a texture, however small.
+void UploadLevels(const Texture& source) {
+    const GLenum format = source.Options().srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    Int2 size = source.Size();
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 source.Pixels().data());
+    if (!source.Options().mipmaps) return;
+    Bitmap level;
+    for (int index = 1; size.x > 1 || size.y > 1; ++index) {
+        level = HalvedLevel(index == 1 ? source.Pixels() : level.Pixels(), size, source.Options().srgb);
+        size = level.Size();
+        glTexImage2D(GL_TEXTURE_2D, index, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Pixels().data());
+    }
+}
+
 gl::Texture UploadTexture(const Texture& source, int mipLimit) {
     const TextureOptions& options = source.Options();
-    const Int2 size = source.Size();
     gl::Texture texture = gl::Texture::Create();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, options.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, size.x, size.y, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, source.Pixels().data());
+    UploadLevels(source);
     const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit);
-    }
+    if (options.mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit);
     return texture;
 }
 
