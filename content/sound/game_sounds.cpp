@@ -6,6 +6,7 @@
 #include "content/sound/effects.h"
 #include "content/sound/themes.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/runtime/job.h"
 #include "engine/runtime/per_run.h"
 
 namespace pelmora {
@@ -18,18 +19,30 @@ constexpr std::string_view SfxNames[] = {"SwingBlade", "SwingWhisk", "SwingBlunt
                                          "LootReveal", "Equip",      "UiTap"};
 constexpr std::string_view MusicNames[] = {"Menu", "Garden"};
 
-SfxEntry ReadEffect(const Record& record) {
+/// An effect's settings, while its takes are played on a worker.
+struct EffectInMaking {
+    SfxEntry entry;
+    std::string name;
+    Job<std::vector<synth::Wave>> takes;
+
+    void Finish() {
+        for (synth::Wave& take : takes.Take()) {
+            entry.clips.push_back(std::make_shared<AudioClip>(
+                fmt::format("{} {}", name, entry.clips.size() + 1),
+                SoundSamples{.values = std::move(take), .channels = 1, .rate = synth::SampleRate}));
+        }
+    }
+};
+
+EffectInMaking ReadEffect(const Record& record) {
     SfxEntry entry{.id = record["id"].Choice<SfxId>(SfxNames)};
     entry.volume = record["volume"].Number({0, 1}, entry.volume);
     entry.pitchVariation = record["pitchVariation"].Number({0, 0.2f}, entry.pitchVariation);
     entry.maxInstances = record["maxInstances"].Integer({.low = 1}, entry.maxInstances);
     entry.minInterval = record["minInterval"].Number({.low = 0}, entry.minInterval);
-    for (synth::Wave& variant : synth::MakeEffect(entry.id)) {
-        entry.clips.push_back(std::make_shared<AudioClip>(
-            fmt::format("{} {}", record["id"].Text(), entry.clips.size() + 1),
-            SoundSamples{.values = std::move(variant), .channels = 1, .rate = synth::SampleRate}));
-    }
-    return entry;
+    const SfxId id = entry.id;
+    return {entry, record["id"].Text(),
+            Job<std::vector<synth::Wave>>([id] { return synth::MakeEffect(id); })};
 }
 
 MusicEntry ReadMusic(const Record& record) {
@@ -43,11 +56,17 @@ MusicEntry ReadMusic(const Record& record) {
 }
 
 struct LoadedSounds {
+    // The effects are made side by side: one after another, they held the main thread for some 20 ms.
     LoadedSounds() {
-        Record::ReadAsset("audio.json", [this](const Record& root) {
-            for (const Record& record : root["sfx"].Elements()) library->sfx.push_back(ReadEffect(record));
+        std::vector<EffectInMaking> effects;
+        Record::ReadAsset("audio.json", [&](const Record& root) {
+            for (const Record& record : root["sfx"].Elements()) effects.push_back(ReadEffect(record));
             for (const Record& record : root["music"].Elements()) library->music.push_back(ReadMusic(record));
         });
+        for (EffectInMaking& effect : effects) {
+            effect.Finish();
+            library->sfx.push_back(std::move(effect.entry));
+        }
     }
 
     Ref<AudioLibrary> library = std::make_shared<AudioLibrary>();

@@ -89,7 +89,7 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
 }
 
 /// The ground map is painted in bands of rows, on as many workers at once.
-constexpr int GroundBands = 4;
+constexpr int GroundBands = 8;
 
 Picture PaintGround(const Island& island, const Layout& layout, int pixels, int band) {
     const int rows = (pixels + GroundBands - 1) / GroundBands, firstRow = std::min(band * rows, pixels);

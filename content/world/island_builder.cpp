@@ -115,7 +115,9 @@ void AddWalls(const Layout& layout) {
     }
 }
 
-Routine AddSpawners(const Island& island) {
+/// A spawner does nothing until its scene wakes, and a dozen of them are made in well under a millisecond: a
+/// frame each would only hold the island back.
+void AddSpawners(const Island& island) {
     SceneObject& spawners = SceneObject::Create("Apparitions");
     for (const SpawnerPlan& plan : island.spawners) {
         const Vec3 place = AtHeight(plan.at, island.terrain.WalkingHeight(plan.at));
@@ -124,7 +126,6 @@ Routine AddSpawners(const Island& island) {
         spawner.maxAlive = plan.count;
         spawner.radius = plan.radius;
         spawner.persistKey = plan.key;
-        co_await NextFrame();
     }
 }
 
@@ -203,7 +204,7 @@ Routine BuildIsland(Island (*describe)()) {
     AddContract(*island);
     AddTitle(*island);
     co_await Models::Prepare(monsters);
-    co_await AddSpawners(*island);
+    AddSpawners(*island);
 
     co_await Models::Prepare(ChefModels());
     SceneObject& start = SceneObject::Create("PointDeDépart");

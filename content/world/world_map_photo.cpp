@@ -7,10 +7,12 @@
 namespace pelmora {
 
 void RegisterWorldMapPhoto() {
-    NamedAssets<Texture>::Register("WorldMapPhoto", []() -> Ref<Texture> {
-        if (!AssetExists(WorldMapAsset)) return nullptr;
-        return LoadBakedPicture(WorldMapAsset);
-    });
+    // The world map asks for it while the first zone comes in, when decoding it then would hold the world
+    // back by some 40 ms.
+    std::function<Ref<Texture>()> photo =
+        AssetExists(WorldMapAsset) ? LoadBakedPictureAhead(WorldMapAsset) : nullptr;
+    NamedAssets<Texture>::Register("WorldMapPhoto",
+                                   [photo]() -> Ref<Texture> { return photo ? photo() : nullptr; });
 }
 
 }  // namespace pelmora

@@ -53,7 +53,7 @@ struct Graphics::Device {
     Display display;
     bool hasFloatTargets = gl::HasExtension("GL_EXT_color_buffer_float");
     RenderStats stats;
-    GpuCache cache;
+    GpuCache cache{display.IsSoftware() ? GpuCache::Levels::ByProcessor : GpuCache::Levels::ByDevice};
     ForwardRenderer forward{cache, stats};
     TargetPool sceneTargets;
     gl::Target screen;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/image/mip_levels.h"
+
 namespace pelmora {
 
 namespace {
@@ -42,22 +44,37 @@ GpuMesh UploadMesh(const MeshData& data) {
     return mesh;
 }
 
-gl::Texture UploadTexture(const Texture& source, int mipLimit) {
+/// The picture, and its smaller levels down to one pixel when it has them.
+void UploadLevels(const Texture& source, GpuCache::Levels levels) {
+    const GLenum format = source.Options().srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    Int2 size = source.Size();
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 source.Pixels().data());
+    if (!source.Options().mipmaps) return;
+    if (levels == GpuCache::Levels::ByDevice) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    Bitmap level;
+    for (int index = 1; size.x > 1 || size.y > 1; ++index) {
+        level = HalvedLevel(index == 1 ? source.Pixels() : level.Pixels(), size, source.Options().srgb);
+        size = level.Size();
+        glTexImage2D(GL_TEXTURE_2D, index, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Pixels().data());
+    }
+}
+
+gl::Texture UploadTexture(const Texture& source, int mipLimit, GpuCache::Levels levels) {
     const TextureOptions& options = source.Options();
-    const Int2 size = source.Size();
     gl::Texture texture = gl::Texture::Create();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, options.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, size.x, size.y, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, source.Pixels().data());
+    UploadLevels(source, levels);
     const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit);
-    }
+    if (options.mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit);
     return texture;
 }
 
@@ -67,7 +84,7 @@ const gl::Texture& GpuCache::Get(const Texture& texture, int mipLimit) {
     if (texture.IsTarget()) return TargetOf(texture).Color();
     GpuTexture& copy = _textures[texture];
     if (!copy.texture) {
-        copy = {UploadTexture(texture, mipLimit), mipLimit};
+        copy = {UploadTexture(texture, mipLimit, _levels), mipLimit};
     } else if (copy.mipLimit != mipLimit) {
         copy.mipLimit = mipLimit;
         glBindTexture(GL_TEXTURE_2D, copy.texture.Name());

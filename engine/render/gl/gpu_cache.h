@@ -27,6 +27,13 @@ struct GpuMesh {
 /// What it gives is good until the end of the frame.
 class GpuCache {
 public:
+    /// Who makes a texture's smaller levels. A graphics card makes them fast. A software device draws them
+    /// with shaders of its own, and preparing those took it some 60 ms a texture however small: for it they
+    /// are worked out on the processor (`HalvedLevel`).
+    enum class Levels { ByDevice, ByProcessor };
+
+    explicit GpuCache(Levels levels = Levels::ByDevice) : _levels(levels) {}
+
     /// `mipLimit` leaves out that many of the largest levels, if it has levels.
     const gl::Texture& Get(const Texture& texture, int mipLimit = 0);
 
@@ -43,6 +50,7 @@ private:
         int mipLimit = 0;
     };
 
+    Levels _levels;
     std::unordered_map<Handle<const Texture>, GpuTexture> _textures;
     std::unordered_map<Handle<const Texture>, gl::Target> _targets;
     std::unordered_map<Handle<const Mesh>, GpuMesh> _meshes;

@@ -61,6 +61,22 @@ TEST(Forward, AShadowStaysStillOnTheGroundAsTheCameraMoves) {
     }
 }
 
+TEST(Forward, AFineTextureSeenFromAfarShowsItsMeanLight) {
+    constexpr int Side = 128;
+    std::vector<Color32> checks(Side * Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            checks[y * Side + x] = (x + y) % 2 ? Color32{255, 255, 255} : Color32{0, 0, 0};
+    const Ref<Material> material =
+        Material::Unlit("Damier", Texture::Create("Damier", Int2(Side), std::move(checks)), Blend::Opaque);
+    TestPicture picture;
+    // About eight texels a pixel: drawn from the smaller levels, which must all be there and made from light.
+    picture.Add(Primitives::Cube(), material, {0, -0.05f, 0}, {2, 0.1f, 2});
+    const Color32 middle = picture.At({});
+    EXPECT_NEAR(middle.r, 188, 3);
+    EXPECT_EQ(middle.g, middle.r);
+}
+
 TEST(Forward, FogThickensWithDistance) {
     TestPicture picture;
     picture.AddGround(Flat(Colors::Black));
