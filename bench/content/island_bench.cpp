@@ -35,6 +35,7 @@ double DrawAFrame(TestEngine& game) {
 Worst LookRound(TestEngine& game, ZoneId zone) {
     constexpr float Spacing = 20;  // metres, out to the island's edges
     constexpr double SettlingSeconds = 1.5;
+    constexpr int WarmingFrames = 3;
     constexpr int TimedFrames = 5;
 
     Worst worst;
@@ -45,6 +46,9 @@ Worst LookRound(TestEngine& game, ZoneId zone) {
                 [&] { return WorldManager::Instance()->IsReady(zone) && PlayerVitals::Instance(); }, 60);
             if (!arrived) throw std::runtime_error("the island did not load");
             game.Play(SettlingSeconds);  // the camera catches up and the neighbours load
+            // Drawn but not timed, as in play, where a view's first frames are the ones that make the
+            // device's copies of what it shows.
+            for (int i = 0; i < WarmingFrames; ++i) DrawAFrame(game);
             FrameTimes frames;
             for (int i = 0; i < TimedFrames; ++i) frames.Add(DrawAFrame(game));
             const RenderStats& stats = Graphics::Get().Stats();
