@@ -210,10 +210,14 @@ void SoakPlayer::TapAnywhere() {
     const Vec2 at = AnyPoint();
     const int held = Frames(1, 4);
     Note(fmt::format("tap ({:.0f}, {:.0f}) for {} frame(s)", at.x, at.y, held));
-    Input::Send(PointerEvent{0, PointerPhase::Down, at});
-    Step(held);
-    Input::Send(PointerEvent{0, PointerPhase::Up, at});
+    Press(0, at, held);
     Step();
+}
+
+void SoakPlayer::Press(int pointer, Vec2 at, int held) {
+    Input::Send(PointerEvent{pointer, PointerPhase::Down, at});
+    Step(held);
+    Input::Send(PointerEvent{pointer, PointerPhase::Up, at});
 }
 
 void SoakPlayer::TapButton() {
@@ -223,9 +227,7 @@ void SoakPlayer::TapButton() {
     // The mouse as well as a finger, since both reach the buttons.
     const int pointer = _dice.Below(4) == 0 ? MousePointerId : 0;
     Note(fmt::format("button under ({:.0f}, {:.0f}), one of {}", at.x, at.y, buttons.size()));
-    Input::Send(PointerEvent{pointer, PointerPhase::Down, at});
-    Step();
-    Input::Send(PointerEvent{pointer, PointerPhase::Up, at});
+    Press(pointer, at, 1);
     Step(Frames(1, 3));
 }
 

@@ -70,6 +70,8 @@ private:
 
     Vec2 AnyPoint();
     Vec2 OnAnyButton(const std::vector<Rect>& buttons);
+    /// Down at `at`, `held` frames, then up, with no frame after.
+    void Press(int pointer, Vec2 at, int held);
     int Frames(int low, int high) { return low + _dice.Below(high - low + 1); }
 
     TestEngine& _game;
