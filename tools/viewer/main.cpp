@@ -7,6 +7,7 @@
 #include "tools/viewer/icon_baking.h"
 #include "tools/viewer/map_baking.h"
 #include "tools/viewer/model_pictures.h"
+#include "tools/viewer/music_writing.h"
 #include "tools/viewer/scene_pictures.h"
 
 namespace pelmora {
@@ -23,6 +24,7 @@ void Run(const ViewerOptions& options) {
         case ViewerCommand::BakeIcons: return BakeIcons();
         case ViewerCommand::BakeMap: return BakeWorldMap();
         case ViewerCommand::Scene: return WriteSceneViews(options);
+        case ViewerCommand::Music: return WriteMusic(options);
     }
 }
 

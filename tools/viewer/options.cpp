@@ -21,8 +21,9 @@ const std::string_view ViewerHelp = R"(Writes a PNG of a model or a scene, and p
   viewer bake-icons            renders the icons of the items and the window again, into assets/icons/
   viewer bake-map              photographs the nine islands from above for the world map, into assets/pictures/
   viewer scene NAME [VIEW...]  a scene of the game, on a new save; several views give FILE-1.png, FILE-2.png...
+  viewer music NAME            writes a piece of the music as a WAV file: title, or an island's name
 
-  -out FILE            by default view.png
+  -out FILE            by default view.png, or NAME.wav for music
   -size WxH            of one picture, or of one cell of a sheet
 Models
   -turn DEGREES        for models, icon and chef; at 0 the model's +z faces the camera
@@ -62,6 +63,7 @@ constexpr CommandWord Commands[] = {
     {"bake-icons", ViewerCommand::BakeIcons, false},
     {"bake-map", ViewerCommand::BakeMap, false},
     {"scene", ViewerCommand::Scene, true},
+    {"music", ViewerCommand::Music, true},
 };
 
 class Parser {

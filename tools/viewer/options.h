@@ -10,7 +10,7 @@
 
 namespace pelmora {
 
-enum class ViewerCommand { Help, List, Model, Models, Icon, Chef, BakeIcons, BakeMap, Scene };
+enum class ViewerCommand { Help, List, Model, Models, Icon, Chef, BakeIcons, BakeMap, Scene, Music };
 
 /// One picture of a scene.
 /// Which of the island's painted skies shows behind a view, as in its photographs.
