@@ -19,9 +19,18 @@ void RotateIntoPlace(FileSystem& files, const ReplacedFile& file) {
     // replaced is damaged and the backup is the only good copy.
     if (files.Exchange(file.temporary, file.path)) {
         files.Rename(file.temporary, file.backup);
-    } else {
-        files.Rename(file.path, file.backup);
-        files.Rename(file.temporary, file.path);
+        return;
+    }
+    // Without a swap, the new file waits as the backup while the old one steps aside under the temporary
+    // name: whether the old file was sound or damaged, a reader that falls back from the file to the backup
+    // finds the old state or the new one after each step. Each step is made durable before the next.
+    const std::pair<const std::string&, const std::string&> steps[] = {{file.temporary, file.backup},
+                                                                       {file.path, file.temporary},
+                                                                       {file.backup, file.path},
+                                                                       {file.temporary, file.backup}};
+    for (const auto& [from, to] : steps) {
+        files.Rename(from, to);
+        files.SyncFolder(file.folder);
     }
 }
 

@@ -95,6 +95,10 @@ TEST(SaveService, WhateverFailsLoadGivesTheOldStateOrTheNewAndTheCallerKnows) {
         {"damaged save", {{Path, "{"}, {BackupPath, SaveText(Previous)}}, Previous},
         {"both", both, Previous},
         {"both, on a volume that cannot swap", both, Previous, false},
+        {"damaged save, on a volume that cannot swap",
+         {{Path, "{"}, {BackupPath, SaveText(Previous)}},
+         Previous,
+         false},
     };
     constexpr std::size_t MostNameChanges = 3;
     using enum FileFault;
