@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/balance/balance_curve.h"
 #include "core/season/season_rules.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
@@ -129,6 +130,26 @@ TEST(Store, ADoubleTapBuysOnceAndEveryPurchaseIsLogged) {
     EXPECT_EQ(saved.Diamonds, 20);
     EXPECT_EQ(saved.Gains[1], 60);
     EXPECT_EQ(saved.Purchases, std::vector<std::string>(2, "stats_degats_30@1773144000"));
+}
+
+TEST(Store, StatLotsGrowWithTheFurthestIslandOpen) {
+    using Bosses = std::vector<std::string>;
+    // The Forêt, fourth in the chain, opens once the three before it have lost their bosses.
+    const std::pair<Bosses, int> cases[] = {{{}, 1}, {{"Potager", "Ville", "Asie"}, 4}};
+    for (const auto& [bosses, tier] : cases) {
+        Arena arena({.save = SaveData{.BossesDefeated = bosses, .Diamonds = 100}});
+        StoreService& store = arena.Session().Store();
+        EXPECT_TRUE(store.BuyWithDiamonds("stats_degats_30"));
+        EXPECT_TRUE(store.BuyWithDiamonds("stats_vie_300"));
+
+        const SaveData saved = arena.Saved();
+        EXPECT_DOUBLE_EQ(saved.Gains[0], 300 * BalanceCurve::GainMultiplier(tier, StatType::Health)) << tier;
+        EXPECT_DOUBLE_EQ(saved.Gains[1], 30 * BalanceCurve::GainMultiplier(tier, StatType::Damage)) << tier;
+    }
+    // Otherwise the tier-4 case would prove nothing.
+    EXPECT_GT(BalanceCurve::GainMultiplier(4, StatType::Health),
+              BalanceCurve::GainMultiplier(4, StatType::Damage));
+    EXPECT_GT(BalanceCurve::GainMultiplier(4, StatType::Damage), 1);
 }
 
 TEST(Launch, TheSwitchesChooseTheFirstScene) {
