@@ -91,6 +91,10 @@ std::string FrenchGroupedText(std::int64_t value) {
     return text;
 }
 
+std::string CountText(std::int64_t count, std::string_view singular, std::string_view plural) {
+    return std::to_string(count).append(" ").append(count < 2 && count > -2 ? singular : plural);
+}
+
 std::string_view BoolText(bool value) {
     return value ? "True" : "False";
 }

@@ -28,6 +28,9 @@ std::string FrenchText(double value, int minDecimals, int maxDecimals);
 /// A whole number with its thousands set apart by no-break spaces.
 std::string FrenchGroupedText(std::int64_t value);
 
+/// "1 copie", "12 copies": a count and its noun, which French leaves in the singular below two.
+std::string CountText(std::int64_t count, std::string_view singular, std::string_view plural);
+
 /// "True" or "False".
 std::string_view BoolText(bool value);
 

@@ -42,7 +42,7 @@ std::string ZoneProgress::DescribeRequirement(const ZoneRequirement& groups,
                                               const std::function<std::string(ZoneId)>& nameOf) {
     if (groups.empty()) return "Ouvert";
     const auto describeGroup = [&](const std::vector<ZoneId>& group) {
-        return (group.size() == 1 ? "le boss de " : "les boss de ") + JoinTexts(group, " et de ", nameOf);
+        return (group.size() == 1 ? "le boss " : "les boss ") + JoinTexts(group, " et ", nameOf);
     };
     return "Battre " + JoinTexts(groups, " ou ", describeGroup);
 }

@@ -21,7 +21,8 @@ public:
                           RequirementLookup requirementOf = {});
 
     static const ZoneRequirement& Requirement(ZoneId zone);
-    /// What opens the zone, in French. `nameOf` gives a zone's display name.
+    /// What opens the zone, in French. `nameOf` gives a zone's display name as it reads after "de" ("du
+    /// Potager", "d'Asie"), so that the text reads "Battre le boss du Potager".
     static std::string DescribeRequirement(ZoneId zone, const std::function<std::string(ZoneId)>& nameOf);
     static std::string DescribeRequirement(const ZoneRequirement& groups,
                                            const std::function<std::string(ZoneId)>& nameOf);

@@ -10,16 +10,21 @@ namespace {
 
 struct ZoneNames {
     std::string_view shortName;
+    std::string_view afterDe;  ///< The name as it reads after "de", which joins its article.
     std::string_view boss;
 };
 
 /// In `ZoneId` order.
 constexpr ZoneNames Names[ZoneCount] = {
-    {"Potager", "Citrouille géante"},    {"Glace", "Bonhomme de glace pilée"},
-    {"Désert", "Ananas Pharaon"},        {"Ville", "Maxi Burger Roi"},
-    {"Lave", "Marmite de chili géante"}, {"Cimetière", "Noix de coco spectrale"},
-    {"Bonbons", "Gâteau de mariage"},    {"Asie", "Dragon de ramen"},
-    {"Forêt", "Cerf-vorlane"},
+    {"Potager", "du Potager", "Citrouille géante"},
+    {"Glace", "de la Glace", "Bonhomme de glace pilée"},
+    {"Désert", "du Désert", "Ananas Pharaon"},
+    {"Ville", "de la Ville", "Maxi Burger Roi"},
+    {"Lave", "de la Lave", "Marmite de chili géante"},
+    {"Cimetière", "du Cimetière", "Noix de coco spectrale"},
+    {"Bonbons", "des Bonbons", "Gâteau de mariage"},
+    {"Asie", "d'Asie", "Dragon de ramen"},
+    {"Forêt", "de la Forêt", "Cerf-vorlane"},
 };
 
 const ZoneNames& NamesOf(ZoneId zone) {
@@ -65,6 +70,10 @@ const std::string& Title(ZoneId zone) {
 
 std::string_view ShortName(ZoneId zone) {
     return NamesOf(zone).shortName;
+}
+
+std::string_view NameAfterDe(ZoneId zone) {
+    return NamesOf(zone).afterDe;
 }
 
 std::string_view BossName(ZoneId zone) {

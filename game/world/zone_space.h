@@ -25,6 +25,8 @@ std::optional<ZoneId> FromScene(std::string_view sceneName);
 const MapEntry& Entry(ZoneId zone);
 const std::string& Title(ZoneId zone);
 std::string_view ShortName(ZoneId zone);
+/// "du Potager", "de la Glace", "d'Asie": the short name with "de" and its article.
+std::string_view NameAfterDe(ZoneId zone);
 std::string_view BossName(ZoneId zone);
 
 /// The island's centre, at height 0.

@@ -46,6 +46,8 @@ TEST(NumberText, WritesDecimalsAsAReaderRoundsThem) {
     EXPECT_EQ(FixedText(0.25, 1), "0.3");
     EXPECT_EQ(FrenchGroupedText(-1234567), "-1\u00A0234\u00A0567");
     EXPECT_EQ(FrenchGroupedText(999), "999");
+    for (auto [count, text] : {std::pair{0, "0 copie"}, {1, "1 copie"}, {2, "2 copies"}, {-3, "-3 copies"}})
+        EXPECT_EQ(CountText(count, "copie", "copies"), text);
 }
 
 TEST(NumberText, ParsesOnlyWholeFiniteNumbers) {

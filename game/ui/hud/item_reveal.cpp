@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/number_text.h"
 #include "engine/runtime/time.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/data/piece_factory.h"
@@ -38,8 +39,7 @@ std::string_view TitleOf(const Grant& grant) {
 std::string LevelLineOf(const Grant& grant) {
     if (Evolves(grant)) return fmt::format("Évolution {}", DefinitionOf(grant).EvolutionOf(grant.level));
     if (grant.copies >= 2) return fmt::format("+{} copies", grant.copies);
-    // A first copy is one "copie", in the singular.
-    return fmt::format("{} {}", grant.level, grant.level == 1 ? "copie" : "copies");
+    return CountText(grant.level, "copie", "copies");
 }
 
 void AddPicture(UiRect& parent, const Grant& grant, float size) {

@@ -25,7 +25,7 @@ constexpr Vec2 Reach{200, 660};
 std::string StateOf(ZoneId zone) {
     const Handle<GameSession> session = GameSession::Instance();
     if (session && !session->Zones().IsUnlocked(zone)) {
-        const auto nameOf = [](ZoneId other) { return std::string(ZoneSpace::ShortName(other)); };
+        const auto nameOf = [](ZoneId other) { return std::string(ZoneSpace::NameAfterDe(other)); };
         return "Fermée · " + ZoneProgress::DescribeRequirement(zone, nameOf);
     }
     if (session && session->Post().Zone == zone) return "L'assistant y récolte des épices";

@@ -1,5 +1,7 @@
 #include "core/zones/zone_progress.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "core/zones/world_layout.h"
@@ -54,10 +56,12 @@ TEST(ZoneProgress, AnyWholeGroupMeetsARequirement) {
     EXPECT_TRUE(ZoneProgress({"Glace", "Sable", "Asie"}, lookup).IsUnlocked(Potager));
     EXPECT_TRUE(ZoneProgress({"Lave"}, lookup).IsUnlocked(Potager));
 
-    const auto nameOf = [](ZoneId zone) { return std::string(NameOf(zone)); };
+    const std::map<ZoneId, std::string> afterDe = {
+        {Potager, "du Potager"}, {Glace, "de la Glace"}, {Sable, "du Désert"}, {Lave, "de la Lave"}};
+    const auto nameOf = [&](ZoneId zone) { return afterDe.at(zone); };
     EXPECT_EQ(ZoneProgress::DescribeRequirement(groups, nameOf),
-              "Battre les boss de Glace et de Sable ou le boss de Lave");
-    EXPECT_EQ(ZoneProgress::DescribeRequirement(Ville, nameOf), "Battre le boss de Potager");
+              "Battre les boss de la Glace et du Désert ou le boss de la Lave");
+    EXPECT_EQ(ZoneProgress::DescribeRequirement(Ville, nameOf), "Battre le boss du Potager");
     EXPECT_EQ(ZoneProgress::DescribeRequirement(Potager, nameOf), "Ouvert");
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/runtime/time.h"
@@ -153,6 +154,19 @@ TEST(WorldMap, PostsAndRecallsTheAssistantWhereTheBossIsBeaten) {
 
     TestUi::Tap(arena, MapRect().ToScreen({0, -700}));
     EXPECT_FALSE(IsShown("Bulle")) << "a tap on the sea";
+}
+
+TEST(WorldMap, AClosedIslandNamesTheBossToBeatInFrench) {
+    UiArena arena;
+    OpenMap(arena);
+    const std::pair<ZoneId, std::string_view> cases[] = {
+        {ZoneId::Ville, "du Potager"},   {ZoneId::Asie, "de la Ville"},    {ZoneId::Foret, "d'Asie"},
+        {ZoneId::Glace, "de la Forêt"},  {ZoneId::Bonbons, "de la Glace"}, {ZoneId::Cimetiere, "des Bonbons"},
+        {ZoneId::Sable, "du Cimetière"}, {ZoneId::Lave, "du Désert"}};
+    for (const auto& [zone, boss] : cases) {
+        TapIsland(arena, zone);
+        EXPECT_TRUE(ShowsText(fmt::format("Fermée · Battre le boss {}", boss))) << boss;
+    }
 }
 
 TEST(WorldMap, LiftsAVeilWhileOpenAndMarksTheBossOnlyWhileItsSpawnerLasts) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "core/combat/damage_types.h"
 #include "core/items/equipment.h"
@@ -54,8 +55,9 @@ std::string RarityLine(const ItemDefinition& item, int copies) {
 
 std::string CopiesLine(const ItemDefinition& item, int copies) {
     const auto [gathered, needed] = EvolutionRules::Progress(item.Rarity(), copies);
-    if (needed == 0) return fmt::format("{} copies · évolution maximale", copies);
-    return fmt::format("{} copies · {} / {} vers l'évolution {}", copies, gathered, needed,
+    const std::string count = CountText(copies, "copie", "copies");
+    if (needed == 0) return count + " · évolution maximale";
+    return fmt::format("{} · {} / {} vers l'évolution {}", count, gathered, needed,
                        item.EvolutionOf(copies) + 1);
 }
 

@@ -294,6 +294,8 @@ TEST(ItemTexts, ShowAStatThatOnlyTheWornItemGivesAndTheLastEvolution) {
                                Ability::None, true);
     EXPECT_EQ(ItemTexts::RarityLine(knife, 99999), "LÉGENDAIRE  ·  ÉVOLUTION 15  ·  PERÇANT");
     EXPECT_EQ(ItemTexts::CopiesLine(knife, 99999), "99999 copies · évolution maximale");
+    EXPECT_THAT(ItemTexts::CopiesLine(knife, 1), testing::StartsWith("1 copie · "));
+    EXPECT_THAT(ItemTexts::CopiesLine(knife, 2), testing::StartsWith("2 copies · "));
 }
 
 }  // namespace
