@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/season/season_rules.h"
@@ -222,6 +223,25 @@ TEST(PassScreen, ADragFromAButtonScrollsAndClaimsNothing) {
     pass.Tap("Palier_6/Gratuit/Claim");
     EXPECT_THAT(pass.Saved().ClaimedFree, Optional(ElementsAre(6)));
     EXPECT_EQ(TestUi::CenterOf(Named("Palier_6")).y, scrolled);
+}
+
+TEST(PassScreen, TheWheelReachesBothEndsOfTheTiersOnAnyScreen) {
+    const auto bounds = [](std::string_view path) { return Named(path).Get<UiRect>()->ScreenBounds(); };
+    for (const Int2 screen : {Int2(1080, 1920), Int2(360, 640), Int2(1280, 720)}) {
+        SCOPED_TRACE(screen.x);
+        UiArena pass({.screen = screen, .chefAttacks = false});
+        pass.Tap("PassButton");
+        pass.Play(MenuScreen::PopInSeconds + 0.05);
+        const Vec2 middle = TestUi::CenterOf(Named("Viewport"));
+        for (const float notches : {-1.0f, 1.0f}) {
+            for (int turn = 0; turn < 150; ++turn) TestUi::TurnWheel(pass, middle, notches);
+            const Rect list = bounds("Viewport/Content");
+            if (notches < 0)
+                EXPECT_NEAR(list.min.y, bounds("Viewport").min.y, 0.5f);
+            else
+                EXPECT_NEAR(list.max.y, bounds("Viewport").max.y, 0.5f);
+        }
+    }
 }
 
 TEST(PassScreen, TellsTheTimeLeftInTheSeason) {
