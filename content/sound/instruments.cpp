@@ -1,5 +1,8 @@
 #include "content/sound/instruments.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <span>
 
 namespace pelmora::synth {
@@ -34,6 +37,101 @@ constexpr Partial BassPartials[] = {
 constexpr Partial PadPartials[] = {
     {1, 0.45f, 8}, {1.004f, 0.14f, 8}, {0.997f, 0.14f, 8}, {2.002f, 0.14f, 6}, {2.996f, 0.05f, 4}};
 
+// A steel tine rings on its note, with a faint clang far above it.
+constexpr Partial CelestaPartials[] = {
+    {1, 0.6f, 1.2f}, {2, 0.1f, 0.5f}, {3, 0.05f, 0.3f}, {5.9f, 0.07f, 0.08f}, {8.5f, 0.03f, 0.04f}};
+// A wet rim, rubbed: nearly pure, with a twin a shade sharp that makes it shimmer.
+constexpr Partial GlassPartials[] = {
+    {1, 0.55f, 6}, {1.0025f, 0.2f, 6}, {2, 0.07f, 3}, {3, 0.05f, 2}, {4.02f, 0.02f, 1}};
+constexpr Partial FlutePartials[] = {{1, 0.6f, 8}, {2, 0.18f, 8}, {3, 0.07f, 8}, {4, 0.025f, 8}};
+// A closed pipe speaks mostly in its odd harmonics.
+constexpr Partial ClarinetPartials[] = {{1, 0.55f, 6}, {2, 0.04f, 6}, {3, 0.3f, 5},    {4, 0.03f, 4},
+                                        {5, 0.14f, 3}, {7, 0.07f, 2}, {9, 0.03f, 1.5f}};
+constexpr Partial BassoonPartials[] = {{1, 0.5f, 3},     {2, 0.4f, 3}, {3, 0.28f, 2},
+                                       {4, 0.16f, 1.5f}, {5, 0.1f, 1}, {6, 0.05f, 0.8f}};
+// A silk string plucked hard: bright at first, and long.
+constexpr Partial KotoPartials[] = {{1, 0.55f, 1.4f},  {2, 0.3f, 0.6f},  {3, 0.22f, 0.35f}, {4, 0.12f, 0.25f},
+                                    {5, 0.09f, 0.15f}, {6, 0.04f, 0.1f}, {8, 0.03f, 0.05f}};
+// Hollow, with little but the third harmonic over the note.
+constexpr Partial WispPartials[] = {{1, 0.6f, 10}, {2, 0.06f, 10}, {3, 0.1f, 10}};
+constexpr Partial OrganPartials[] = {{1, 0.5f, 20},  {2, 0.3f, 20},  {3, 0.12f, 20},
+                                     {4, 0.12f, 20}, {6, 0.05f, 20}, {8, 0.04f, 20}};
+// A hanging plate sounds many tones at once, none of them harmonics.
+constexpr Partial GongPartials[] = {{1, 0.5f, 2.5f},   {1.52f, 0.3f, 2},    {2.07f, 0.25f, 1.5f},
+                                    {2.76f, 0.15f, 1}, {3.44f, 0.1f, 0.7f}, {4.7f, 0.06f, 0.4f}};
+constexpr Partial TrianglePartials[] = {
+    {1, 0.5f, 0.8f}, {1.5f, 0.25f, 0.6f}, {2.33f, 0.2f, 0.5f}, {3.2f, 0.1f, 0.3f}};
+
+/// A tone that a player keeps alive: its pitch may waver, start off the note, or carry the noise of breath.
+struct Voice {
+    Timbre timbre;
+    float vibrato = 0;  ///< As a share of the frequency, reached after `vibratoDelay`.
+    float vibratoHertz = 5;
+    float vibratoDelay = 0.3f;
+    float bend = 0;  ///< Semitones off the note at its start, which it leaves over `bendSeconds`.
+    float bendSeconds = 0.05f;
+    float breath = 0;  ///< Of noise around the third harmonic.
+};
+
+class SineTable {
+public:
+    SineTable() {
+        for (std::size_t i = 0; i < _values.size(); ++i)
+            _values[i] = std::sin(2 * std::numbers::pi * i / Size);
+    }
+
+    /// Of a phase in turns.
+    float operator()(double turns) const {
+        const double place = (turns - std::floor(turns)) * Size;
+        const auto index = static_cast<std::size_t>(place);
+        const float share = static_cast<float>(place - index);
+        return _values[index] + (_values[index + 1] - _values[index]) * share;
+    }
+
+private:
+    static constexpr std::size_t Size = 4096;
+    std::array<float, Size + 1> _values{};
+};
+
+Wave Sing(const Voice& voice, int key, float seconds) {
+    static const SineTable Sine;
+    const Timbre& timbre = voice.timbre;
+    const float length = seconds + timbre.release;
+    Wave wave(SampleCount(length));
+    const double hertz = Frequency(key);
+    const double vibratoStep = double{voice.vibratoHertz} / SampleRate;
+    const double bendFall = std::exp(-1.0 / (voice.bendSeconds * SampleRate));
+    std::array<double, 8> levels{};
+    std::array<double, 8> falls{};
+    const std::size_t partials = std::min(timbre.partials.size(), levels.size());
+    for (std::size_t k = 0; k < partials; ++k) {
+        levels[k] = timbre.partials[k].gain;
+        falls[k] = std::exp(-1.0 / (timbre.partials[k].decay * SampleRate));
+    }
+    double turns = 0;
+    double bend = voice.bend;
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        const double depth = voice.vibrato * std::min(1.0, double(i) / SampleRate / voice.vibratoDelay);
+        const double waver = 1 + depth * Sine(i * vibratoStep);
+        turns += hertz * waver * std::exp2(bend / 12) / SampleRate;
+        bend *= bendFall;
+        float sample = 0;
+        for (std::size_t k = 0; k < partials; ++k) {
+            if (hertz * timbre.partials[k].ratio < SampleRate / 2.0)
+                sample += levels[k] * Sine(turns * timbre.partials[k].ratio);
+            levels[k] *= falls[k];
+        }
+        wave[i] = sample;
+    }
+    if (voice.breath > 0) {
+        const float band = std::min(3 * static_cast<float>(hertz), 6000.0f);
+        const Wave breath = Hiss(band, band, 1.2f, {.seconds = length, .attack = timbre.attack}, key);
+        for (std::size_t i = 0; i < wave.size(); ++i) wave[i] += voice.breath * breath[i];
+    }
+    Shape(wave, {.seconds = length, .attack = timbre.attack, .release = timbre.release});
+    return wave;
+}
+
 Wave Sound(const Timbre& timbre, int key, float seconds) {
     const float length = seconds + timbre.release;
     Wave wave(SampleCount(length));
@@ -56,6 +154,33 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Kick: return Glide(130, 42, {.seconds = 0.16f, .decay = 0.05f}, 0.3f);
         case Shaker: return Hiss(5500, 6500, 1.5f, {.seconds = 0.09f, .attack = 0.012f, .decay = 0.02f}, 1);
         case Woodblock: return Glide(1080, 1020, {.seconds = 0.08f, .attack = 0.001f, .decay = 0.014f}, 0.5f);
+        case Celesta: return Sound({CelestaPartials, 0.001f, 0.8f}, key, seconds);
+        case Glass: return Sound({GlassPartials, 0.12f, 0.6f}, key, seconds);
+        case Flute:
+            return Sing({.timbre = {FlutePartials, 0.06f, 0.12f}, .vibrato = 0.004f, .breath = 0.03f}, key,
+                        seconds);
+        case Clarinet: return Sound({ClarinetPartials, 0.03f, 0.1f}, key, seconds);
+        case Bassoon: return Sound({BassoonPartials, 0.04f, 0.08f}, key, seconds);
+        case Koto:
+            return Sing({.timbre = {KotoPartials, 0.002f, 0.3f}, .bend = 0.3f, .bendSeconds = 0.04f}, key,
+                        seconds);
+        case Wisp:
+            return Sing({.timbre = {WispPartials, 0.15f, 0.35f},
+                         .vibrato = 0.008f,
+                         .vibratoHertz = 5.5f,
+                         .bend = -0.4f,
+                         .bendSeconds = 0.07f},
+                        key, seconds);
+        case Organ: return Sound({OrganPartials, 0.03f, 0.12f}, key, seconds);
+        case Tom: {
+            Wave drum = Glide(150, 90, {.seconds = 0.4f, .attack = 0.001f, .decay = 0.12f}, 0.15f);
+            const Wave skin = Hiss(900, 400, 1, {.seconds = 0.05f, .attack = 0.001f, .decay = 0.015f}, 2);
+            for (std::size_t i = 0; i < skin.size(); ++i) drum[i] += 0.15f * skin[i];
+            return drum;
+        }
+        case Brush: return Hiss(4000, 3000, 0.7f, {.seconds = 0.22f, .attack = 0.006f, .decay = 0.07f}, 3);
+        case Gong: return Sound({GongPartials, 0.03f, 0.5f}, 45, 3);
+        case Triangle: return Sound({TrianglePartials, 0.001f, 0.3f}, 100, 0.8f);
     }
     return {};
 }

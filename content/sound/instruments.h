@@ -4,8 +4,31 @@
 
 namespace pelmora::synth {
 
-/// The last three are percussion, and ignore both key and duration.
-enum class Instrument { Pluck, Marimba, Bell, Bass, Pad, Kick, Shaker, Woodblock };
+/// Kick, Shaker and Woodblock are percussion, and ignore both key and duration.
+enum class Instrument {
+    Pluck,
+    Marimba,
+    Bell,
+    Bass,
+    Pad,
+    Kick,
+    Shaker,
+    Woodblock,
+    // Glass, winds and strings for the frozen lake, the graveyard, the forest and the tea garden. Tom, Brush,
+    // Gong and Triangle are percussion.
+    Celesta,
+    Glass,
+    Flute,
+    Clarinet,
+    Bassoon,
+    Koto,
+    Wisp,
+    Organ,
+    Tom,
+    Brush,
+    Gong,
+    Triangle,
+};
 
 /// One note held for `seconds`, followed by its release. It begins and ends in silence.
 Wave PlayNote(Instrument instrument, int key, float seconds);

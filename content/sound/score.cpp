@@ -1,5 +1,6 @@
 #include "content/sound/score.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int Octave = 12;
 constexpr double StrumSeconds = 0.011;
-constexpr float Accents[StepsPerBar] = {1, 0.74f, 0.88f, 0.78f, 0.95f, 0.74f, 0.88f, 0.8f};
 constexpr float Unevenness = 0.08f;  ///< Of a note's strength, as from a player's hand.
 constexpr float RightRoomSize = 1.07f;
 
@@ -43,11 +43,23 @@ int TakePitch(std::string_view& word) {
     return static_cast<int>(natural) + accidental;
 }
 
+/// In semitones above the root; a seventh of 0 is none.
+struct Quality {
+    std::string_view name;
+    int third;
+    int fifth;
+    int seventh = 0;
+};
+
+constexpr Quality Qualities[] = {{"", 4, 7},         {"m", 3, 7},   {"7", 4, 7, 10}, {"m7", 3, 7, 10},
+                                 {"maj7", 4, 7, 11}, {"dim", 3, 6}, {"sus2", 2, 7},  {"sus4", 5, 7}};
+
 Chord ParseChord(std::string_view word) {
     const int root = TakePitch(word);
-    Require(word.empty() || word == "m" || word == "7" || word == "m7", word);
-    Chord chord{root, root + (word.starts_with('m') ? 3 : 4), root + 7};
-    if (word.ends_with('7')) chord.push_back(root + 10);
+    const Quality* quality = std::ranges::find(Qualities, word, &Quality::name);
+    Require(quality != std::end(Qualities), word);
+    Chord chord{root, root + quality->third, root + quality->fifth};
+    if (quality->seventh != 0) chord.push_back(root + quality->seventh);
     return chord;
 }
 
@@ -83,8 +95,8 @@ void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, 
         if (sound.empty()) sound = PlayNote(track.instrument, note.key, note.steps * StepSeconds(score));
         const double step = note.step + note.step % 2 * double{score.swing};
         const std::size_t start = SampleCount(step * StepSeconds(score) + note.strumOrder * StrumSeconds);
-        const float gain =
-            track.gain * Accents[note.step % StepsPerBar] * (1 + random.Range(-Unevenness, Unevenness));
+        const float gain = track.gain * score.meter[note.step % score.StepsPerBar()] *
+                           (1 + random.Range(-Unevenness, Unevenness));
         MixLooped(left, sound, start, gain * std::cos(angle));
         MixLooped(right, sound, start, gain * std::sin(angle));
     }
@@ -97,19 +109,20 @@ std::vector<Note> NotesOf(const Score& score, const Track& track) {
     const std::vector<Words> line = BarsOf(track.line);
     const int endBar = track.bars > 0 ? track.fromBar + track.bars : std::ssize(chords);
     Require(endBar <= std::ssize(chords), track.line);
+    const int steps = score.StepsPerBar();
     std::vector<Note> notes;
     std::size_t firstHeld = 0;
-    for (int step = track.fromBar * StepsPerBar; step < endBar * StepsPerBar; ++step) {
-        const Words& harmony = chords[step / StepsPerBar];
-        const Words& bar = line[(step / StepsPerBar - track.fromBar) % line.size()];
-        Require(bar.size() == StepsPerBar, track.line);
-        const std::string_view word = bar[step % StepsPerBar];
+    for (int step = track.fromBar * steps; step < endBar * steps; ++step) {
+        const Words& harmony = chords[step / steps];
+        const Words& bar = line[(step / steps - track.fromBar) % line.size()];
+        Require(std::ssize(bar) == steps, track.line);
+        const std::string_view word = bar[step % steps];
         if (word == "-") {
             for (std::size_t i = firstHeld; i < notes.size(); ++i) ++notes[i].steps;
             continue;
         }
         firstHeld = notes.size();
-        const Chord chord = ParseChord(harmony[step % StepsPerBar * harmony.size() / StepsPerBar]);
+        const Chord chord = ParseChord(harmony[step % steps * harmony.size() / steps]);
         for (int order = 0; int key : KeysOf(word, chord, track.lowestKey))
             notes.push_back({.step = step, .key = key, .strumOrder = order++});
     }
@@ -117,7 +130,7 @@ std::vector<Note> NotesOf(const Score& score, const Track& track) {
 }
 
 double SecondsOf(const Score& score) {
-    return BarsOf(score.chords).size() * StepsPerBar * StepSeconds(score);
+    return BarsOf(score.chords).size() * score.StepsPerBar() * StepSeconds(score);
 }
 
 Wave Perform(const Score& score) {

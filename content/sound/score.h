@@ -7,9 +7,12 @@
 
 namespace pelmora::synth {
 
-inline constexpr int StepsPerBar = 8;
+/// How strongly each step of a bar falls, which sets the metre: the bar has as many steps.
+inline constexpr float FourFour[] = {1, 0.74f, 0.88f, 0.78f, 0.95f, 0.74f, 0.88f, 0.8f};
+inline constexpr float ThreeFour[] = {1, 0.72f, 0.86f, 0.72f, 0.84f, 0.76f};
+inline constexpr float SixEight[] = {1, 0.72f, 0.8f, 0.93f, 0.72f, 0.8f};
 
-/// One instrument's line over a stretch of bars. In `line`, "|" parts the bars, and each has eight steps:
+/// One instrument's line over a stretch of bars. In `line`, "|" parts the bars, each of the score's steps:
 ///
 ///     F#5      a note (C4 is middle C)       -   holds the step before
 ///     1 3 5    a tone of the current chord   .   a rest
@@ -26,14 +29,18 @@ struct Track {
     int lowestKey = 55;  ///< Chord tones fall in the octave that starts here.
 };
 
-/// A piece in four-four time that loops.
+/// A piece that loops.
 struct Score {
     float beatsPerMinute;
     float swing;   ///< How late the off-beats fall, as a share of a step.
     float reverb;  ///< 0 is dry.
-    /// "C | Am | Dm G7": the chords of a bar share it equally. This sets the length of the piece.
+    /// "C | Am | Dm G7": the chords of a bar share it equally. This sets the length of the piece. Besides
+    /// the major, a chord may be m, 7, m7, maj7, dim, sus2 or sus4.
     std::string_view chords;
     std::span<const Track> tracks;
+    std::span<const float> meter = FourFour;  ///< Steps are quavers.
+
+    int StepsPerBar() const { return static_cast<int>(meter.size()); }
 };
 
 struct Note {

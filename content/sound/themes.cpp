@@ -6,48 +6,60 @@ namespace {
 
 using enum Instrument;
 
-// The garden theme is in C, in four sections of eight bars: question, answer, bridge, answer.
+// The garden theme is in C, in four sections of eight bars: the tune, which climbs in its second half; its
+// answer, on new chords; a bridge; and the tune come back brighter, turning round to the start.
 constexpr std::string_view GardenChords =
-    "C | Am | F  | G  | C  | Am | Dm   | G  |"
-    "C | Am | F  | G  | C  | Am | Dm G | C  |"
-    "F | G  | Em | Am | Dm | Em | F    | G7 |"
-    "C | Am | F  | G  | C  | Am | Dm G | C";
+    "C | Am | F  | G  | C  | Am | Dm    | G    |"
+    "C | Em | F  | G  | Am | F  | Dm G  | C    |"
+    "F | G  | Em | Am | Dm | Em | F     | G7   |"
+    "C | Am | F  | G  | F  | G  | Em Am | Dm G";
 
 constexpr std::string_view GardenQuestion =
     "E5 G5 .  E5 C5 -  D5 E5 | A5 -  .  G5 E5 -  .  .  | F5 A5 .  F5 C5 -  D5 F5 | G5 -  .  E5 D5 -  .  G4 |"
-    "E5 G5 .  E5 C5 -  D5 E5 | A5 -  .  B5 C6 -  A5 .  | F5 .  A5 F5 D5 -  E5 F5 | G5 -  D5 -  .  G4 C5 D5";
+    "G5 C6 .  G5 E5 -  F5 G5 | C6 -  .  B5 A5 -  E5 .  | F5 .  A5 F5 D5 -  E5 F5 | G5 -  D5 -  .  G4 C5 D5";
 constexpr std::string_view GardenAnswer =
-    "E5 G5 .  E5 C5 -  D5 E5 | A5 -  .  G5 E5 -  .  .  | F5 A5 .  F5 C5 -  D5 F5 | G5 -  .  E5 D5 -  .  G4 |"
-    "E5 G5 .  E5 C5 -  D5 E5 | A5 -  .  B5 C6 -  A5 .  | A5 F5 .  D5 G5 F5 .  D5 | C5 -  .  G4 C5 -  .  .";
+    "E5 G5 .  C6 -  B5 G5 E5 | B5 -  .  G5 E5 -  .  .  | F5 A5 C6 A5 F5 -  E5 F5 | G5 -  F5 E5 D5 -  .  G4 |"
+    "C5 E5 .  A5 -  G5 E5 .  | F5 -  A5 -  C6 -  A5 .  | A5 F5 .  D5 G5 F5 .  D5 | C5 -  .  G4 C5 -  .  .";
 constexpr std::string_view GardenBridge =
     "A5 -  -  -  .  G5 A5 C6 | B5 -  -  G5 D5 -  -  .  | G5 -  -  -  .  E5 G5 B5 | A5 -  -  E5 C5 -  -  .  |"
     "F5 -  -  E5 D5 -  F5 A5 | G5 -  -  E5 B4 -  E5 G5 | A5 -  C6 -  A5 -  F5 -  | G5 .  F5 .  D5 .  B4 D5";
+constexpr std::string_view GardenReturn =
+    "E5 G5 .  E5 C5 -  D5 E5 | A5 -  C6 B5 A5 -  E5 .  | F5 A5 .  F5 C6 -  A5 F5 | G5 -  .  B5 D6 -  .  G5 |"
+    "C6 -  .  A5 F5 -  G5 A5 | B5 -  .  G5 D5 -  E5 F5 | G5 -  E5 .  A5 -  C6 .  | A5 -  F5 D5 B4 -  C5 D5";
 // It moves where the tune rests.
 constexpr std::string_view GardenCounterLine =
-    "G4 -  -  -  E4 -  -  -  | C5 -  -  -  .  C5 B4 A4 | A4 -  -  -  F4 -  A4 -  | B4 -  -  -  .  B4 A4 B4 |"
-    "C5 -  -  -  G4 -  -  -  | C5 -  -  -  E5 -  C5 -  | D5 -  A4 -  B4 -  G4 -  | E4 -  -  -  .  E4 F4 G4";
+    "G4 -  -  -  E4 -  -  -  | B4 -  -  -  .  B4 G4 E4 | A4 -  -  -  F4 -  A4 -  | B4 -  -  -  .  B4 A4 B4 |"
+    "C5 -  -  -  A4 -  -  -  | A4 -  -  -  C5 -  A4 -  | D5 -  A4 -  B4 -  G4 -  | E4 -  -  -  .  E4 F4 G4";
+constexpr std::string_view GardenReturnCounterLine =
+    "C5 -  -  -  G4 -  -  -  | C5 -  -  -  .  C5 B4 A4 | A4 -  -  -  F4 -  A4 -  | B4 -  -  -  .  D5 C5 B4 |"
+    "A4 -  -  -  C5 -  -  -  | B4 -  -  -  D5 -  B4 -  | B4 -  G4 -  C5 -  E5 -  | D5 -  A4 -  B4 -  D5 -";
 constexpr std::string_view GardenSparkle =
     ".  .  .  .  .  .  .  .  | .  .  .  .  .  A5 C6 E6 | .  .  .  .  .  .  .  .  | .  .  .  .  .  G5 B5 D6 |"
-    "E6 -  -  -  .  .  .  .  | .  .  .  .  E6 -  C6 -  | D6 -  -  -  B5 -  -  -  | C6 -  -  -  .  .  .  .";
+    "C6 -  -  -  .  .  .  .  | .  .  .  .  D6 -  B5 -  | B5 -  -  -  C6 -  -  -  | D6 -  -  -  B5 -  -  -";
+constexpr std::string_view GardenGroove =
+    "1 - . . 5 - . . | 1 - . 1 5 - 3 . | 1 - . . 1 - . 5 | 1 - . 1 5 - 1 .";
 
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track GardenTracks[] = {
     {Marimba, GardenQuestion, 0, 8, 0.9f},
     {Marimba, GardenAnswer, 8, 8, 0.9f},
     {Bell, GardenBridge, 16, 8, 0.68f},
-    {Marimba, GardenAnswer, 24, 8, 0.9f},
+    {Marimba, GardenReturn, 24, 8, 0.9f},
     {Pluck, GardenCounterLine, 8, 8, 0.45f, 0.45f},
-    {Pluck, GardenCounterLine, 24, 8, 0.45f, 0.45f},
+    {Pluck, GardenReturnCounterLine, 24, 8, 0.45f, 0.45f},
     {Bell, GardenSparkle, 24, 8, 0.25f, -0.3f},
     {Pluck, ". . c . . . c . | . . c . . c c .", 0, 16, 0.27f, -0.4f},
     {Marimba, "1 5 3' 5 1' 5 3' 5", 16, 8, 0.3f, -0.4f, 53},
     {Pluck, ". . c . . . c . | . . c . . c c .", 24, 8, 0.27f, -0.4f},
     {Pad, "c - - - - - - -", 16, 8, 0.15f, 0.3f},
-    {.instrument = Bass,
-     .line = "1 - . . 5 - . . | 1 - . 1 5 - 3 . | 1 - . . 1 - . 5 | 1 - . 1 5 - 1 .",
-     .gain = 0.62f,
-     .lowestKey = 40},
-    {.instrument = Kick, .line = "x . . . x . . . | x . . x x . . .", .gain = 0.3f},
+    {Bass, GardenGroove, 0, 15, 0.62f, 0, 40},
+    {Bass, "1 - 5 - 1' - 5 3", 15, 1, 0.62f, 0, 40},
+    {Bass, "1 - . . 5 - . . | 1 - . . 3 - 5 .", 16, 7, 0.62f, 0, 40},
+    {Bass, "1 - 3 - 5 - 3' -", 23, 1, 0.62f, 0, 40},
+    {Bass, GardenGroove, 24, 7, 0.62f, 0, 40},
+    {Bass, "1 - 1' . 1 - 3 5", 31, 1, 0.62f, 0, 40},
+    {Kick, "x . . . x . . . | x . . x x . . .", 0, 31, 0.3f},
+    {Kick, "x . . x x . x x", 31, 1, 0.3f},
     {.instrument = Shaker, .line = ". x x x . x x x", .gain = 0.2f, .pan = 0.5f},
     {Woodblock, ". . x . . . x . | . . x . . . x x", 8, 8, 0.16f, -0.6f},
     {Woodblock, ". . x . . . x . | . . x . . . x x", 23, 9, 0.16f, -0.6f},

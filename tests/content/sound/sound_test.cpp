@@ -1,4 +1,5 @@
 #include <complex>
+#include <map>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,8 @@ double StrengthAt(const Wave& wave, double hertz) {
 TEST(Instruments, SoundTheNoteThatIsWritten) {
     using enum Instrument;
     constexpr int A3 = 57;
-    for (Instrument instrument : {Pluck, Marimba, Bell, Bass, Pad}) {
+    for (Instrument instrument :
+         {Pluck, Marimba, Bell, Bass, Pad, Celesta, Glass, Flute, Clarinet, Bassoon, Koto, Wisp, Organ}) {
         const Wave note = PlayNote(instrument, A3, 0.4f);
         const double inTune = StrengthAt(note, 220);
         for (double hertz : {110.0, 218.5, 221.5, 440.0, 660.0})
@@ -51,6 +53,21 @@ TEST(Score, ReadsNotesHoldsAndChordTones) {
         EXPECT_THROW(NotesOf(score, {.line = line}), std::invalid_argument) << line;
 }
 
+TEST(Score, ReadsBarsOfItsMetreAndEveryKindOfChord) {
+    const Score waltz{.beatsPerMinute = 120, .chords = "Cmaj7 | Bdim Gsus4 | Dsus2", .meter = ThreeFour};
+    const Track track{.line = "c - - - - - | 1 3 5 1 3 5 | c . . . . .", .lowestKey = 60};
+    const std::vector<Note> expected = {{0, 6, 60, 0}, {0, 6, 64, 1}, {0, 6, 67, 2},  {0, 6, 71, 3},
+                                        {6, 1, 71},    {7, 1, 62},    {8, 1, 65},     {9, 1, 67},
+                                        {10, 1, 60},   {11, 1, 62},   {12, 1, 62, 0}, {12, 1, 64, 1},
+                                        {12, 1, 69, 2}};
+    EXPECT_EQ(NotesOf(waltz, track), expected);
+    EXPECT_DOUBLE_EQ(SecondsOf(waltz), 4.5);
+    EXPECT_THROW(NotesOf(waltz, {.line = "C4 . . . . . . ."}), std::invalid_argument);
+    for (const char* chords : {"Caug", "Cmaj", "Csus"})
+        EXPECT_THROW(NotesOf({.chords = chords}, {.line = "c . . . . . . ."}), std::invalid_argument)
+            << chords;
+}
+
 TEST(Score, OnePassOfALoopSoundsAsItDoesInTheMiddleOfMany) {
     Wave once(SampleCount(4));
     Wave twice(2 * once.size());
@@ -66,8 +83,26 @@ TEST(Score, OnePassOfALoopSoundsAsItDoesInTheMiddleOfMany) {
     EXPECT_LT(Peak(once), 1e-4f);
 }
 
+/// The most times that one bar of the highest notes comes back: what a listener follows is the top line.
+int MostRepeatedBarOfTheTopLine(const Score& score) {
+    std::map<int, int> tops;  // by step
+    for (const Track& track : score.tracks)
+        for (const Note& note : NotesOf(score, track)) tops[note.step] = std::max(tops[note.step], note.key);
+    std::map<int, std::vector<std::pair<int, int>>> bars;
+    for (const auto& [step, key] : tops)
+        bars[step / score.StepsPerBar()].emplace_back(step % score.StepsPerBar(), key);
+    std::map<std::vector<std::pair<int, int>>, int> counts;
+    int most = 0;
+    for (const auto& [bar, line] : bars) most = std::max(most, ++counts[line]);
+    return most;
+}
+
+constexpr const Score* Pieces[] = {&GardenTheme,    &TitleTheme, &GlaceTheme,
+                                   &CimetiereTheme, &ForetTheme, &AsieTheme};
+
 TEST(Themes, AreLongEnoughLeaveHeadroomAndLoopWithoutAClick) {
-    for (const Score& score : {GardenTheme, TitleTheme}) {
+    for (const Score* piece : Pieces) {
+        const Score& score = *piece;
         const Wave stereo = Perform(score);
         EXPECT_GE(SecondsOf(score), 45);
         EXPECT_EQ(stereo.size(), 2 * SampleCount(SecondsOf(score)));
@@ -79,6 +114,16 @@ TEST(Themes, AreLongEnoughLeaveHeadroomAndLoopWithoutAClick) {
             EXPECT_NEAR(stereo[side], 2 * last - beforeLast, 0.005f);
         }
     }
+}
+
+TEST(Themes, DevelopInsteadOfRepeatingABar) {
+    // A tune may be stated, answered and brought back; a fourth time is a copy.
+    constexpr Track Tune{.instrument = Instrument::Marimba,
+                         .line = "E5 G5 . E5 C5 - D5 E5 | A5 - . G5 E5 - . ."};
+    constexpr Track Copied[] = {Tune};
+    EXPECT_EQ(MostRepeatedBarOfTheTopLine({.chords = "C | Am | C | Am | C | Am | C | Am", .tracks = Copied}),
+              4);
+    for (const Score* score : Pieces) EXPECT_LE(MostRepeatedBarOfTheTopLine(*score), 3) << SecondsOf(*score);
 }
 
 TEST(GameSounds, EveryEffectPlayedIsShortCleanAndAsLoudAsTheOthers) {
