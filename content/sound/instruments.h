@@ -4,8 +4,33 @@
 
 namespace pelmora::synth {
 
-/// The last three are percussion, and ignore both key and duration.
-enum class Instrument { Pluck, Marimba, Bell, Bass, Pad, Kick, Shaker, Woodblock };
+/// Percussion (Kick, Shaker, Woodblock and the drums of each set) ignores both key and duration.
+enum class Instrument {
+    Pluck,
+    Marimba,
+    Bell,
+    Bass,
+    Pad,
+    Kick,
+    Shaker,
+    Woodblock,
+    // The forge, the fair, the square and the caravan.
+    Brass,
+    Piano,
+    Toy,
+    Saw,
+    Oud,
+    Ney,
+    Anvil,
+    Taiko,
+    Snare,
+    HiHat,
+    Ride,
+    Clap,
+    Doum,
+    Tek,
+    Riq,
+};
 
 /// One note held for `seconds`, followed by its release. It begins and ends in silence.
 Wave PlayNote(Instrument instrument, int key, float seconds);

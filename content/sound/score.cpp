@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "base/text.h"
 #include "engine/maths/random.h"
@@ -45,9 +46,15 @@ int TakePitch(std::string_view& word) {
 
 Chord ParseChord(std::string_view word) {
     const int root = TakePitch(word);
-    Require(word.empty() || word == "m" || word == "7" || word == "m7", word);
-    Chord chord{root, root + (word.starts_with('m') ? 3 : 4), root + 7};
-    if (word.ends_with('7')) chord.push_back(root + 10);
+    // Semitones above the root of the third, the fifth and any tone added on top.
+    static const std::map<std::string_view, Chord, std::less<>> Kinds = {
+        {"", {4, 7}},         {"m", {3, 7}},    {"7", {4, 7, 10}}, {"m7", {3, 7, 10}},
+        {"maj7", {4, 7, 11}}, {"6", {4, 7, 9}}, {"m6", {3, 7, 9}}, {"dim", {3, 6, 9}},
+    };
+    const auto kind = Kinds.find(word);
+    Require(kind != Kinds.end(), word);
+    Chord chord{root};
+    for (int tone : kind->second) chord.push_back(root + tone);
     return chord;
 }
 
@@ -75,11 +82,14 @@ double StepSeconds(const Score& score) {
     return 30.0 / score.beatsPerMinute;
 }
 
-void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, RandomStream& random) {
+/// By instrument, key and length: a piece has few distinct notes.
+using Played = std::map<std::tuple<Instrument, int, int>, Wave>;
+
+void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, RandomStream& random,
+               Played& played) {
     const float angle = (track.pan + 1) * Pi / 4;
-    std::map<std::pair<int, int>, Wave> played;  // by key and length: a line has few distinct notes
     for (const Note& note : NotesOf(score, track)) {
-        Wave& sound = played[{note.key, note.steps}];
+        Wave& sound = played[{track.instrument, note.key, note.steps}];
         if (sound.empty()) sound = PlayNote(track.instrument, note.key, note.steps * StepSeconds(score));
         const double step = note.step + note.step % 2 * double{score.swing};
         const std::size_t start = SampleCount(step * StepSeconds(score) + note.strumOrder * StrumSeconds);
@@ -124,7 +134,8 @@ Wave Perform(const Score& score) {
     Wave left(SampleCount(SecondsOf(score)));
     Wave right(left.size());
     RandomStream random;
-    for (const Track& track : score.tracks) PlayTrack(score, track, left, right, random);
+    Played played;
+    for (const Track& track : score.tracks) PlayTrack(score, track, left, right, random, played);
     AddLoopedReverb(left, score.reverb, 1);
     AddLoopedReverb(right, score.reverb, RightRoomSize);
 
