@@ -207,8 +207,8 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
             return Voice({.harmonics = BrassHarmonics,
                           .attack = 0.03f,
                           .release = 0.09f,
-                          .scoop = 0.7f,
-                          .scoopSeconds = 0.035f,
+                          .scoop = 0.4f,
+                          .scoopSeconds = 0.03f,
                           .vibrato = 0.12f,
                           .vibratoHertz = 5.2f,
                           .vibratoDelay = 0.25f,
@@ -277,8 +277,8 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
             return Layered(
                 {{0, 0.5f, Hiss(6900, 6300, 3, {.seconds = 0.45f, .attack = 0.001f, .decay = 0.14f}, 11)},
                  {0, 0.3f,
-                  Rings({{2960, 0.4f, 0.4f}, {4130, 0.3f, 0.3f}, {5310, 0.25f, 0.2f}, {6280, 0.2f, 0.15f}},
-                        0.6f)}});
+                  Rings({{2960, 0.4f, 0.16f}, {3017, 0.3f, 0.12f}, {4130, 0.3f, 0.1f}, {5310, 0.25f, 0.08f}},
+                        0.4f)}});
         case Clap:
             return Layered(
                 {{0, 0.7f, Hiss(1500, 1300, 1.3f, {.seconds = 0.02f, .attack = 0.001f, .decay = 0.005f}, 13)},

@@ -15,13 +15,18 @@ constexpr std::string_view LaveChords =
     "Am | F  | Dm E | Am";
 
 constexpr std::string_view LaveCall =
-    "A4 -  -  C5 E5 -  -  -  | F5 -  E5 -  C5 -  A4 -  | B4 -  -  D5 G5 -  -  F5 | E5 -  -  -  -  -  G#4 - |"
-    "A4 -  -  C5 E5 -  A5 -  | C6 -  -  B5 A5 -  F5 -  | D5 -  F5 -  E5 -  G#5 - | A5 -  -  -  -  -  .  .";
+    "A4  -   -   C5  E5  -   -   -   | F5  -   E5  -   C5  -   A4  -   |"
+    "B4  -   -   D5  G5  -   -   F5  | E5  -   -   -   -   -   G#4 -   |"
+    "A4  -   -   C5  E5  -   A5  -   | C6  -   -   B5  A5  -   F5  -   |"
+    "D5  -   F5  -   E5  -   G#5 -   | A5  -   -   -   -   -   .   .";
 constexpr std::string_view LaveAnswer =
-    "F5 -  -  -  E5 -  D5 -  | E5 -  -  -  C5 -  A4 -  | D5 -  -  -  F5 -  Bb5 - | G#5 -  -  -  -  -  .  E5 |"
-    "A5 -  -  -  G5 -  F5 -  | E5 -  -  -  A5 -  C6 -  | D6 -  -  -  C6 -  Bb5 - | B5 -  -  -  G#5 - D5 B4";
+    "F5  -   -   -   E5  -   D5  -   | E5  -   -   -   C5  -   A4  -   |"
+    "D5  -   -   -   F5  -   Bb5 -   | G#5 -   -   -   -   -   .   E5  |"
+    "A5  -   -   -   G5  -   F5  -   | E5  -   -   -   A5  -   C6  -   |"
+    "D6  -   -   -   C6  -   Bb5 -   | B5  -   -   -   G#5 -   D5  B4";
 constexpr std::string_view LaveClimax =
-    "A5 -  -  -  E5 -  A5 C6 | C6 -  -  B5 A5 -  F5 -  | D5 -  F5 A5 G#5 - E5 -  | A5 -  -  -  .  .  .  .";
+    "A5  -   -   -   E5  -   A5  C6  | C6  -   -   B5  A5  -   F5  -   |"
+    "D5  -   F5  A5  G#5 -   E5  -   | A5  -   -   -   .   .   .   .";
 // Under the answer, the horns hold the roots and lean on the leading tone.
 constexpr std::string_view LaveHorns =
     "D4 -  -  -  -  -  F4 -  | E4 -  -  -  -  -  C4 -  | D4 -  -  -  -  -  F4 -  | E4 -  -  -  -  -  -  -  |"
@@ -34,7 +39,7 @@ constexpr Track LaveTracks[] = {
     // The intro: a low drone, the anvil and the drums building.
     {Saw, "c - - - - - - -", 0, 4, 0.16f, 0, 45},
     {Anvil, LaveHammer, 0, 4, 0.32f, 0.35f},
-    {Taiko, "x . . . x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.7f},
+    {Taiko, "x . . x x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.7f},
     {Bass, "1 - - - - - - - | 1 - - - - - 1 1 | 1 - - - 1 - - - | 1 - - - 1 1 1 1", 0, 4, 0.6f, 0, 33},
     // The call.
     {Brass, LaveCall, 4, 8, 0.62f, -0.1f},
@@ -58,8 +63,8 @@ constexpr Track LaveTracks[] = {
     {Saw, LaveClimax, 20, 4, 0.18f, 0.3f},
     {Saw, "c - . c - . c - | c - . c c . c .", 20, 4, 0.13f, 0.4f, 52},
     {Bass, "1 1 1 1 1 1 1 1 | 1 1 1 1 5 5 5 5 | 1 1 1 1 1 1 1 1 | 1 - . . 1 - . .", 20, 4, 0.6f, 0, 33},
-    {Taiko, "x . x x x . x x | x . x x x x x x | x . x x x . x x | x . . . x . . .", 20, 4, 0.66f},
-    {Snare, ". . x . . . x . | . . x . . x x x | . . x . . . x . | . . . . . . . .", 20, 4, 0.42f, 0.15f},
+    {Taiko, "x . x x x . x x | x . x x x x x x | x . x x x . x x | x . . . x x x x", 20, 4, 0.66f},
+    {Snare, ". . x . . . x . | . . x . . x x x | . . x . . . x . | . . . . x . x x", 20, 4, 0.42f, 0.15f},
     {Kick, "x . . . x . . . | x . . . x . x .", 20, 4, 0.5f},
     {Anvil, "A4 . . . A4 . . . | A4 . . . A4 . A4 . | A4 . . . A4 . . . | A4 . . . . . . .", 20, 4, 0.22f,
      0.35f},

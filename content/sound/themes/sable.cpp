@@ -12,32 +12,36 @@ using enum Instrument;
 constexpr std::string_view SableChords =
     "D  | D  | Cm | D  |"
     "D  | Eb | D  | D  | Gm | Cm | Eb | D  |"
-    "Gm | Gm | Cm | D  | Gm | Eb | Cm | D  |"
+    "Gm | Gm | Cm | D  | Gm | Eb D | Cm | D  |"
     "D  | Eb | Cm | D";
 
 constexpr std::string_view SableSetOut =
-    "D4 -  .  D4 Eb4 F#4 G4 -  | A4 -  G4 F#4 Eb4 -  D4 -  | C4 -  Eb4 G4 F#4 -  Eb4 - | D4 -  -  -  .  .  . "
-    " .";
+    "D4  -   .   D4  Eb4 F#4 G4  -   | A4  -   G4  F#4 Eb4 -   D4  -   |"
+    "C4  -   Eb4 G4  F#4 -   Eb4 -   | D4  -   -   -   .   .   .   .";
 constexpr std::string_view SableTune =
-    "D5 -  -  -  Eb5 - F#5 -  | G5 -  -  -  F#5 - Eb5 -  | F#5 - -  -  -  -  D5 -   | Eb5 - D5 -  C5 -  D5 - "
-    " |"
-    "G5 -  -  -  A5 -  Bb5 -  | C6 -  -  Bb5 A5 - G5 -   | Bb5 - G5 -  F#5 - Eb5 -  | D5 -  -  -  -  -  .  .";
+    "D5  -   -   -   Eb5 -   F#5 -   | G5  -   -   -   F#5 -   Eb5 -   |"
+    "F#5 -   -   -   -   -   D5  -   | Eb5 -   D5  -   C5  -   D5  -   |"
+    "G5  -   -   -   A5  -   Bb5 -   | C6  -   -   Bb5 A5  -   G5  -   |"
+    "Bb5 -   G5  -   F#5 -   Eb5 -   | D5  -   -   -   -   -   .   .";
 constexpr std::string_view SableLowAnswer =
-    "G4 A4 Bb4 A4 G4 -  D4 .  | G4 A4 Bb4 C5 D5 -  .  .  | Eb5 D5 C5 Bb4 A4 G4 A4 Bb4 | A4 -  F#4 - D4 -  .  "
-    ".  |"
-    "D5 -  Bb4 D5 G5 -  F#5 G5 | A5 G5 F#5 Eb5 D5 - .  .  | C5 Eb5 D5 C5 Bb4 A4 G4 F#4 | Eb4 - D4 -  -  -  . "
-    " .";
+    "G4  A4  Bb4 A4  G4  -   D4  .   | G4  A4  Bb4 C5  D5  -   .   .   |"
+    "Eb5 D5  C5  Bb4 A4  G4  A4  Bb4 | A4  -   F#4 -   D4  -   .   .   |"
+    "D5  -   Bb4 D5  G5  -   F#5 G5  | A5  G5  F#5 Eb5 D5  -   .   .   |"
+    "C5  Eb5 D5  C5  Bb4 A4  G4  F#4 | Eb4 -   D4  -   -   -   .   .";
 constexpr std::string_view SableFlutesCalls =
-    ".  .  .  .  .  .  .  .  | .  .  .  .  .  .  D6 -  | -  -  -  -  .  .  .  .  | .  .  .  .  .  .  A5 -  |"
-    ".  .  .  .  .  .  .  .  | .  .  .  .  .  .  G5 A5 | Bb5 - -  -  .  .  .  .  | .  .  .  .  .  .  .  .";
+    ".   .   .   .   .   .   .   .   | .   .   .   .   .   .   D6  -   |"
+    "-   -   -   -   .   .   .   .   | .   .   .   .   .   .   A5  -   |"
+    ".   .   .   .   .   .   .   .   | .   .   .   .   .   .   G5  A5  |"
+    "Bb5 -   -   -   .   .   .   .   | .   .   .   .   .   .   .   .";
 constexpr std::string_view SableHigh =
-    "D6 -  -  C6 Bb5 - A5 -  | G5 -  -  A5 Bb5 - G5 -  | F#5 - G5 -  Eb5 - D5 -  | D5 -  -  -  -  -  .  .";
+    "D6  -   -   C6  Bb5 -   A5  -   | G5  -   -   A5  Bb5 -   G5  -   |"
+    "G5  -   F#5 -   Eb5 -   D5  -   | D5  -   -   -   -   -   .   .";
 // While the flute sings, the lute keeps the caravan's step.
 constexpr std::string_view SableStep =
-    "D4 .  D4 Eb4 F#4 . Eb4 .  | Eb4 . G4 Eb4 Bb4 . G4 .   | D4 .  D4 Eb4 F#4 . A4 .  | D4 .  C4 .  D4 .  .  "
-    ".  |"
-    "G3 .  G3 A3 Bb3 .  D4 .   | C4 .  Eb4 C4 G4 .  Eb4 .  | Eb4 . G4 Bb4 G4 . Eb4 .  | D4 .  A3 .  D4 .  "
-    "F#4 .";
+    "D4  .   D4  Eb4 F#4 .   Eb4 .   | Eb4 .   G4  Eb4 Bb4 .   G4  .   |"
+    "D4  .   D4  Eb4 F#4 .   A4  .   | D4  .   C4  .   D4  .   .   .   |"
+    "G3  .   G3  A3  Bb3 .   D4  .   | C4  .   Eb4 C4  G4  .   Eb4 .   |"
+    "Eb4 .   G4  Bb4 G4  .   Eb4 .   | D4  .   A3  .   D4  .   F#4 .";
 
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track SableTracks[] = {
