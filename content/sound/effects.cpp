@@ -22,18 +22,6 @@ enum Key {
     G6 = 91
 };
 
-struct Layer {
-    float start;  ///< Seconds.
-    float gain;
-    Wave sound;
-};
-
-Wave Layered(std::initializer_list<Layer> layers) {
-    Wave wave;
-    for (const auto& [start, gain, sound] : layers) Mix(wave, sound, start, gain);
-    return wave;
-}
-
 /// Notes `gap` seconds apart. The last is held for `hold` seconds.
 Wave Arpeggio(Instrument instrument, std::initializer_list<int> keys, float gap, float hold) {
     Wave wave;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
+
+#include "engine/maths/random.h"
 
 namespace pelmora::synth {
 
@@ -132,6 +135,149 @@ Wave Sing(const Voice& voice, int key, float seconds) {
     return wave;
 }
 
+/// A held voice whose harmonics share one phase, so that a scoop or a vibrato bends them together.
+struct Voicing {
+    std::span<const float> harmonics;  ///< The gain of each, from the fundamental up.
+    float attack;
+    float release;
+    float decay = 1e6f;
+    float scoop = 0;  ///< Semitones under the note that it starts from.
+    float scoopSeconds = 0.04f;
+    float vibrato = 0;  ///< Semitones either side, reached after `vibratoDelay`.
+    float vibratoHertz = 5.5f;
+    float vibratoDelay = 0.3f;
+    /// Each harmonic is this much weaker than the one below; it eases from the first value to the second.
+    float brightnessFrom = 1;
+    float brightnessTo = 1;
+    float brightnessSeconds = 0.1f;
+    float breath = 0;  ///< Noise around the note, as from a player's breath.
+};
+
+/// A unit phasor that turns by a small angle at each sample.
+struct Phasor {
+    double cosine = 1;
+    double sine = 0;
+
+    void Turn(double angle) {
+        // A short series is exact enough for one sample's turn, and far cheaper than the functions.
+        const double square = angle * angle;
+        const double c = 1 - square / 2 * (1 - square / 12);
+        const double s = angle * (1 - square / 6 * (1 - square / 20));
+        const double turned = cosine * c - sine * s;
+        sine = sine * c + cosine * s;
+        cosine = turned;
+        const double norm = (3 - (cosine * cosine + sine * sine)) / 2;
+        cosine *= norm;
+        sine *= norm;
+    }
+};
+
+constexpr double Ln2 = 0.6931471805599453;
+constexpr std::size_t Chains = 4;
+
+/// The harmonics of `tone` in four interleaved chains, each from the one four below it:
+/// sin (n + 4) a = 2 cos 4a sin n a - sin (n - 4) a. Each harmonic is `brightness` times weaker than the
+/// last.
+double HarmonicSum(std::span<const double> gains, const Phasor& tone, double brightness) {
+    const double s = tone.sine;
+    const double c = tone.cosine;
+    const double cos2 = 2 * c * c - 1;
+    const double sin2 = 2 * s * c;
+    const double twiceCos4 = 2 * (2 * cos2 * cos2 - 1);
+    const double sin3 = s * (3 - 4 * s * s);
+    // Written out by hand, so that the four chains stay in registers.
+    double current0 = s, current1 = sin2, current2 = sin3, current3 = 2 * sin2 * cos2;
+    double previous0 = -sin3, previous1 = -sin2, previous2 = -s, previous3 = 0;
+    double weight = 1;
+    const double b2 = brightness * brightness;
+    const double b3 = b2 * brightness;
+    const double b4 = b2 * b2;
+    double sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
+    for (std::size_t n = 0; n < gains.size(); n += Chains) {
+        sum0 += gains[n] * weight * current0;
+        sum1 += gains[n + 1] * weight * current1;
+        sum2 += gains[n + 2] * weight * current2;
+        sum3 += gains[n + 3] * weight * current3;
+        weight *= b4;
+        previous0 = std::exchange(current0, twiceCos4 * current0 - previous0);
+        previous1 = std::exchange(current1, twiceCos4 * current1 - previous1);
+        previous2 = std::exchange(current2, twiceCos4 * current2 - previous2);
+        previous3 = std::exchange(current3, twiceCos4 * current3 - previous3);
+    }
+    return sum0 + brightness * sum1 + b2 * sum2 + b3 * sum3;
+}
+
+Wave Voice(const Voicing& voicing, int key, float seconds, std::uint64_t seed) {
+    const float length = seconds + voicing.release;
+    Wave wave(SampleCount(length));
+    const double hertz = Frequency(key);
+    const std::size_t audible =
+        std::min(voicing.harmonics.size(), static_cast<std::size_t>(0.45 * SampleRate / hertz));
+    std::vector<double> gains((audible + Chains - 1) / Chains * Chains);
+    std::copy_n(voicing.harmonics.begin(), audible, gains.begin());
+    const double step = TwoPi * hertz / SampleRate;
+    const double vibratoStep = TwoPi * voicing.vibratoHertz / SampleRate;
+    const double scoopFall = std::exp(-1.0 / (voicing.scoopSeconds * SampleRate));
+    const double brightnessFall = std::exp(-1.0 / (voicing.brightnessSeconds * SampleRate));
+    RandomStream random(seed);
+    Phasor tone;
+    Phasor vibrato;
+    double scoop = voicing.scoop;
+    double brightness = voicing.brightnessFrom;
+    // The breath is noise through a narrow band around the note.
+    constexpr double BreathResonance = 4;
+    double breath = 0, breathBand = 0;
+    const double breathTuning = std::min(1.0, TwoPi * hertz / SampleRate);
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        const double depth =
+            voicing.vibrato * std::clamp((i / double{SampleRate} - voicing.vibratoDelay) * 3, 0.0, 1.0);
+        // Two terms of the exponential are enough for a bend of a semitone or less.
+        const double bend = (depth * vibrato.sine - scoop) * (Ln2 / 12);
+        tone.Turn(step * (1 + bend * (1 + bend / 2)));
+        vibrato.Turn(vibratoStep);
+        scoop *= scoopFall;
+        brightness = voicing.brightnessTo + (brightness - voicing.brightnessTo) * brightnessFall;
+        double sum = HarmonicSum(gains, tone, brightness);
+        if (voicing.breath > 0) {
+            breath += breathTuning * breathBand;
+            breathBand += breathTuning * (random.Range(-1, 1) - breath - breathBand / BreathResonance);
+            sum += voicing.breath * breathBand;
+        }
+        wave[i] = static_cast<float>(sum);
+    }
+    Shape(wave,
+          {.seconds = length, .attack = voicing.attack, .decay = voicing.decay, .release = voicing.release});
+    return wave;
+}
+
+/// Inharmonic rings, each at its own pitch in hertz, that all start at once.
+Wave Rings(std::initializer_list<Partial> rings, float seconds) {
+    Wave wave(SampleCount(seconds));
+    for (const auto& [hertz, gain, decay] : rings) AddPartial(wave, hertz, gain, decay);
+    Shape(wave, {.seconds = seconds, .attack = 0.001f, .release = 0.03f});
+    return wave;
+}
+
+// A brass player's note brightens as the breath builds, and comes up to pitch from just under it.
+constexpr float BrassHarmonics[] = {1,    0.75f, 0.62f, 0.5f,  0.38f, 0.28f,
+                                    0.2f, 0.14f, 0.1f,  0.07f, 0.05f, 0.03f};
+// Sixteen harmonics falling as one over their number: the edge of a bowed or buzzing string.
+constexpr float SawHarmonics[] = {1,     0.5f, 0.33f, 0.25f,  0.2f,   0.17f,  0.14f,  0.125f,
+                                  0.11f, 0.1f, 0.09f, 0.083f, 0.077f, 0.071f, 0.067f, 0.062f};
+// Odd harmonics alone: hollow and bright, like a toy organ.
+constexpr float SquareHarmonics[] = {1, 0, 0.33f, 0, 0.2f, 0, 0.14f, 0, 0.11f, 0, 0.09f};
+// A short-necked lute: a nasal tone that dulls as the string rings.
+constexpr float OudHarmonics[] = {0.8f, 0.7f, 0.55f, 0.5f, 0.3f, 0.25f, 0.18f, 0.12f, 0.08f};
+// A reed flute is mostly fundamental and breath.
+constexpr float NeyHarmonics[] = {1, 0.3f, 0.12f, 0.05f};
+// Hammered strings: slightly sharp overtones, the high ones short-lived, two strings a hair apart.
+constexpr Partial PianoPartials[] = {{1, 0.42f, 1.6f},       {1.0016f, 0.3f, 1.3f}, {2.002f, 0.28f, 0.8f},
+                                     {3.006f, 0.14f, 0.45f}, {4.012f, 0.1f, 0.3f},  {5.02f, 0.05f, 0.2f},
+                                     {6.03f, 0.04f, 0.12f},  {7.04f, 0.025f, 0.08f}};
+// Struck steel rings at modes far from any harmonic series.
+constexpr Partial AnvilPartials[] = {
+    {1, 0.45f, 0.9f}, {2.76f, 0.3f, 0.5f}, {5.4f, 0.18f, 0.25f}, {8.93f, 0.1f, 0.12f}, {13.3f, 0.05f, 0.06f}};
+
 Wave Sound(const Timbre& timbre, int key, float seconds) {
     const float length = seconds + timbre.release;
     Wave wave(SampleCount(length));
@@ -181,6 +327,105 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Brush: return Hiss(4000, 3000, 0.7f, {.seconds = 0.22f, .attack = 0.006f, .decay = 0.07f}, 3);
         case Gong: return Sound({GongPartials, 0.03f, 0.5f}, 45, 3);
         case Triangle: return Sound({TrianglePartials, 0.001f, 0.3f}, 100, 0.8f);
+        case Brass:
+            return Voice({.harmonics = BrassHarmonics,
+                          .attack = 0.03f,
+                          .release = 0.09f,
+                          .scoop = 0.4f,
+                          .scoopSeconds = 0.03f,
+                          .vibrato = 0.12f,
+                          .vibratoHertz = 5.2f,
+                          .vibratoDelay = 0.25f,
+                          .brightnessFrom = 0.35f,
+                          .brightnessTo = 0.85f,
+                          .brightnessSeconds = 0.07f},
+                         key, seconds, 0);
+        case Piano: return Sound({PianoPartials, 0.002f, 0.18f}, key, seconds);
+        case Toy:
+            return Voice({.harmonics = SquareHarmonics,
+                          .attack = 0.004f,
+                          .release = 0.05f,
+                          .decay = 0.6f,
+                          .vibrato = 0.1f,
+                          .vibratoHertz = 6,
+                          .vibratoDelay = 0.18f,
+                          .brightnessFrom = 1,
+                          .brightnessTo = 0.8f,
+                          .brightnessSeconds = 0.15f},
+                         key, seconds, 0);
+        case Saw:
+            return Voice({.harmonics = SawHarmonics,
+                          .attack = 0.05f,
+                          .release = 0.25f,
+                          .vibrato = 0.06f,
+                          .vibratoHertz = 4.5f,
+                          .vibratoDelay = 0.4f,
+                          .brightnessFrom = 0.5f,
+                          .brightnessTo = 0.9f,
+                          .brightnessSeconds = 0.3f},
+                         key, seconds, 0);
+        case Oud:
+            return Voice({.harmonics = OudHarmonics,
+                          .attack = 0.002f,
+                          .release = 0.12f,
+                          .decay = 0.55f,
+                          .scoop = 0.3f,
+                          .scoopSeconds = 0.02f,
+                          .brightnessFrom = 1,
+                          .brightnessTo = 0.55f,
+                          .brightnessSeconds = 0.25f},
+                         key, seconds, 0);
+        case Ney:
+            return Voice({.harmonics = NeyHarmonics,
+                          .attack = 0.07f,
+                          .release = 0.15f,
+                          .scoop = 0.5f,
+                          .scoopSeconds = 0.06f,
+                          .vibrato = 0.18f,
+                          .vibratoHertz = 5,
+                          .vibratoDelay = 0.35f,
+                          .breath = 0.05f},
+                         key, seconds, key);
+        case Anvil: return Sound({AnvilPartials, 0.001f, 0.6f}, key, seconds);
+        case Taiko:
+            return Layered(
+                {{0, 1, Glide(105, 58, {.seconds = 0.75f, .attack = 0.002f, .decay = 0.22f}, 0.45f)},
+                 {0, 0.35f, Rings({{240, 0.5f, 0.09f}, {385, 0.3f, 0.06f}, {560, 0.2f, 0.04f}}, 0.3f)},
+                 {0, 0.3f, Hiss(600, 250, 0.8f, {.seconds = 0.1f, .attack = 0.001f, .decay = 0.025f}, 3)}});
+        case Snare:
+            return Layered(
+                {{0, 0.8f, Hiss(3200, 2200, 0.7f, {.seconds = 0.28f, .attack = 0.001f, .decay = 0.07f}, 5)},
+                 {0, 0.55f, Glide(210, 175, {.seconds = 0.14f, .attack = 0.001f, .decay = 0.04f}, 0.4f)}});
+        case HiHat: return Hiss(6800, 6600, 2, {.seconds = 0.07f, .attack = 0.001f, .decay = 0.014f}, 7);
+        case Ride:
+            return Layered(
+                {{0, 0.5f, Hiss(6900, 6300, 3, {.seconds = 0.45f, .attack = 0.001f, .decay = 0.14f}, 11)},
+                 {0, 0.3f,
+                  Rings({{2960, 0.4f, 0.16f}, {3017, 0.3f, 0.12f}, {4130, 0.3f, 0.1f}, {5310, 0.25f, 0.08f}},
+                        0.4f)}});
+        case Clap:
+            return Layered(
+                {{0, 0.7f, Hiss(1500, 1300, 1.3f, {.seconds = 0.02f, .attack = 0.001f, .decay = 0.005f}, 13)},
+                 {0.011f, 0.8f,
+                  Hiss(1500, 1300, 1.3f, {.seconds = 0.02f, .attack = 0.001f, .decay = 0.005f}, 17)},
+                 {0.022f, 1,
+                  Hiss(1600, 1100, 1.1f, {.seconds = 0.2f, .attack = 0.001f, .decay = 0.05f}, 19)}});
+        case Doum:
+            return Layered({{0, 1, Glide(118, 82, {.seconds = 0.5f, .attack = 0.002f, .decay = 0.15f}, 0.6f)},
+                            {0, 0.25f, Rings({{290, 0.5f, 0.07f}, {470, 0.3f, 0.04f}}, 0.25f)}});
+        case Tek:
+            return Layered(
+                {{0, 1,
+                  Rings(
+                      {{640, 0.5f, 0.05f}, {1040, 0.35f, 0.035f}, {1610, 0.25f, 0.02f}, {2350, 0.2f, 0.012f}},
+                      0.2f)},
+                 {0, 0.5f,
+                  Hiss(4200, 3000, 0.8f, {.seconds = 0.03f, .attack = 0.0005f, .decay = 0.006f}, 23)}});
+        case Riq:
+            return Layered(
+                {{0, 0.6f, Hiss(6900, 6500, 4, {.seconds = 0.22f, .attack = 0.002f, .decay = 0.06f}, 29)},
+                 {0.004f, 0.3f,
+                  Rings({{5230, 0.4f, 0.07f}, {6410, 0.3f, 0.06f}, {7170, 0.3f, 0.05f}}, 0.2f)}});
     }
     return {};
 }

@@ -4,7 +4,7 @@
 
 namespace pelmora::synth {
 
-/// Kick, Shaker and Woodblock are percussion, and ignore both key and duration.
+/// Percussion (Kick, Shaker, Woodblock and the drums of each set) ignores both key and duration.
 enum class Instrument {
     Pluck,
     Marimba,
@@ -28,6 +28,22 @@ enum class Instrument {
     Brush,
     Gong,
     Triangle,
+    // The forge, the fair, the square and the caravan.
+    Brass,
+    Piano,
+    Toy,
+    Saw,
+    Oud,
+    Ney,
+    Anvil,
+    Taiko,
+    Snare,
+    HiHat,
+    Ride,
+    Clap,
+    Doum,
+    Tek,
+    Riq,
 };
 
 /// One note held for `seconds`, followed by its release. It begins and ends in silence.

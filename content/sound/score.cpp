@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "base/text.h"
 #include "engine/maths/random.h"
@@ -43,23 +44,24 @@ int TakePitch(std::string_view& word) {
     return static_cast<int>(natural) + accidental;
 }
 
-/// In semitones above the root; a seventh of 0 is none.
+/// In semitones above the root; an added tone (a sixth or a seventh) of 0 is none.
 struct Quality {
     std::string_view name;
     int third;
     int fifth;
-    int seventh = 0;
+    int added = 0;
 };
 
-constexpr Quality Qualities[] = {{"", 4, 7},         {"m", 3, 7},   {"7", 4, 7, 10}, {"m7", 3, 7, 10},
-                                 {"maj7", 4, 7, 11}, {"dim", 3, 6}, {"sus2", 2, 7},  {"sus4", 5, 7}};
+constexpr Quality Qualities[] = {{"", 4, 7},         {"m", 3, 7},    {"7", 4, 7, 10}, {"m7", 3, 7, 10},
+                                 {"maj7", 4, 7, 11}, {"6", 4, 7, 9}, {"m6", 3, 7, 9}, {"dim", 3, 6},
+                                 {"sus2", 2, 7},     {"sus4", 5, 7}};
 
 Chord ParseChord(std::string_view word) {
     const int root = TakePitch(word);
     const Quality* quality = std::ranges::find(Qualities, word, &Quality::name);
     Require(quality != std::end(Qualities), word);
     Chord chord{root, root + quality->third, root + quality->fifth};
-    if (quality->seventh != 0) chord.push_back(root + quality->seventh);
+    if (quality->added != 0) chord.push_back(root + quality->added);
     return chord;
 }
 
@@ -87,11 +89,14 @@ double StepSeconds(const Score& score) {
     return 30.0 / score.beatsPerMinute;
 }
 
-void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, RandomStream& random) {
+/// By instrument, key and length: a piece has few distinct notes.
+using Played = std::map<std::tuple<Instrument, int, int>, Wave>;
+
+void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, RandomStream& random,
+               Played& played) {
     const float angle = (track.pan + 1) * Pi / 4;
-    std::map<std::pair<int, int>, Wave> played;  // by key and length: a line has few distinct notes
     for (const Note& note : NotesOf(score, track)) {
-        Wave& sound = played[{note.key, note.steps}];
+        Wave& sound = played[{track.instrument, note.key, note.steps}];
         if (sound.empty()) sound = PlayNote(track.instrument, note.key, note.steps * StepSeconds(score));
         const double step = note.step + note.step % 2 * double{score.swing};
         const std::size_t start = SampleCount(step * StepSeconds(score) + note.strumOrder * StrumSeconds);
@@ -137,7 +142,8 @@ Wave Perform(const Score& score) {
     Wave left(SampleCount(SecondsOf(score)));
     Wave right(left.size());
     RandomStream random;
-    for (const Track& track : score.tracks) PlayTrack(score, track, left, right, random);
+    Played played;
+    for (const Track& track : score.tracks) PlayTrack(score, track, left, right, random, played);
     AddLoopedReverb(left, score.reverb, 1);
     AddLoopedReverb(right, score.reverb, RightRoomSize);
 

@@ -155,6 +155,12 @@ void Mix(Wave& wave, const Wave& sound, float seconds, float gain) {
     MixLooped(wave, sound, start, gain);
 }
 
+Wave Layered(std::initializer_list<Layer> layers) {
+    Wave wave;
+    for (const auto& [start, gain, sound] : layers) Mix(wave, sound, start, gain);
+    return wave;
+}
+
 void AddLoopedReverb(Wave& loop, float wet, float roomSize) {
     constexpr float RingSeconds = 3;
     Room room(roomSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // The building blocks of every sound. They keep no state, so any thread may call them.
@@ -43,6 +44,16 @@ void MixLooped(Wave& loop, const Wave& sound, std::size_t start, float gain);
 
 /// Adds `sound` from `seconds`, lengthening `wave` if need be.
 void Mix(Wave& wave, const Wave& sound, float seconds, float gain);
+
+/// One of the sounds that make up another.
+struct Layer {
+    float start;  ///< Seconds.
+    float gain;
+    Wave sound;
+};
+
+/// The layers mixed, each from its start.
+Wave Layered(std::initializer_list<Layer> layers);
 
 /// Adds the echoes of a small room, those of the loop's end included. Channels that are given slightly
 /// different values of `roomSize`, around 1, sound wide.

@@ -32,7 +32,8 @@ TEST(Instruments, SoundTheNoteThatIsWritten) {
     using enum Instrument;
     constexpr int A3 = 57;
     for (Instrument instrument :
-         {Pluck, Marimba, Bell, Bass, Pad, Celesta, Glass, Flute, Clarinet, Bassoon, Koto, Wisp, Organ}) {
+         {Pluck, Marimba, Bell,  Bass,  Pad,   Celesta, Glass, Flute, Clarinet, Bassoon,
+          Koto,  Wisp,    Organ, Brass, Piano, Toy,     Saw,   Oud,   Ney,      Anvil}) {
         const Wave note = PlayNote(instrument, A3, 0.4f);
         const double inTune = StrengthAt(note, 220);
         for (double hertz : {110.0, 218.5, 221.5, 440.0, 660.0})
@@ -68,6 +69,39 @@ TEST(Score, ReadsBarsOfItsMetreAndEveryKindOfChord) {
             << chords;
 }
 
+TEST(Instruments, StrikeDrumsAtOnceAndLetThemDieAway) {
+    using enum Instrument;
+    for (Instrument drum : {Kick, Shaker, Woodblock, Taiko, Snare, HiHat, Ride, Clap, Doum, Tek, Riq}) {
+        const Wave stroke = PlayNote(drum, 0, 0.2f);
+        const auto loudest =
+            std::ranges::max_element(stroke, {}, [](float sample) { return std::abs(sample); });
+        EXPECT_GT(std::abs(*loudest), 0.1f) << static_cast<int>(drum);
+        EXPECT_LT(loudest - stroke.begin(), SampleCount(0.04)) << static_cast<int>(drum);
+        EXPECT_LT(stroke.size(), SampleCount(1)) << static_cast<int>(drum);
+        EXPECT_EQ(stroke.front(), 0);
+        EXPECT_EQ(stroke.back(), 0);
+    }
+}
+
+TEST(Score, ReadsEveryKindOfChord) {
+    const std::pair<std::string_view, std::vector<int>> kinds[] = {
+        {"C", {60, 64, 67}},       {"Cm", {60, 63, 67}},        {"C7", {60, 64, 67, 70}},
+        {"Cm7", {60, 63, 67, 70}}, {"Cmaj7", {60, 64, 67, 71}}, {"C6", {60, 64, 67, 69}},
+        {"Cm6", {60, 63, 67, 69}}, {"Cdim", {60, 63, 66}},      {"Ebmaj7", {62, 63, 67, 70}},
+    };
+    for (const auto& [chord, keys] : kinds) {
+        const Score score{.beatsPerMinute = 120, .chords = chord};
+        std::vector<int> played;
+        for (const Note& note : NotesOf(score, {.line = "c . . . . . . .", .lowestKey = 60}))
+            played.push_back(note.key);
+        EXPECT_EQ(played, keys) << chord;
+    }
+    for (std::string_view chord : {"Cmaj", "Cm7b5", "C9", "Cdim7"})
+        EXPECT_THROW(NotesOf({.beatsPerMinute = 120, .chords = chord}, {.line = "c . . . . . . ."}),
+                     std::invalid_argument)
+            << chord;
+}
+
 TEST(Score, OnePassOfALoopSoundsAsItDoesInTheMiddleOfMany) {
     Wave once(SampleCount(4));
     Wave twice(2 * once.size());
@@ -97,8 +131,8 @@ int MostRepeatedBarOfTheTopLine(const Score& score) {
     return most;
 }
 
-constexpr const Score* Pieces[] = {&GardenTheme,    &TitleTheme, &GlaceTheme,
-                                   &CimetiereTheme, &ForetTheme, &AsieTheme};
+constexpr const Score* Pieces[] = {&GardenTheme, &TitleTheme, &GlaceTheme,   &CimetiereTheme, &ForetTheme,
+                                   &AsieTheme,   &LaveTheme,  &BonbonsTheme, &VilleTheme,     &SableTheme};
 
 TEST(Themes, AreLongEnoughLeaveHeadroomAndLoopWithoutAClick) {
     for (const Score* piece : Pieces) {
