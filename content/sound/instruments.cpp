@@ -1,6 +1,7 @@
 #include "content/sound/instruments.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -75,55 +76,78 @@ struct Phasor {
     }
 };
 
-constexpr double Ln2 = 0.6931471805599453;
-constexpr std::size_t Chains = 4;
-
-/// The harmonics of `tone` in four interleaved chains, each from the one four below it:
-/// sin (n + 4) a = 2 cos 4a sin n a - sin (n - 4) a. Each harmonic is `brightness` times weaker than the
-/// last.
-double HarmonicSum(std::span<const double> gains, const Phasor& tone, double brightness) {
-    const double s = tone.sine;
-    const double c = tone.cosine;
-    const double cos2 = 2 * c * c - 1;
-    const double sin2 = 2 * s * c;
-    const double twiceCos4 = 2 * (2 * cos2 * cos2 - 1);
-    const double sin3 = s * (3 - 4 * s * s);
-    // Written out by hand, so that the four chains stay in registers.
-    double current0 = s, current1 = sin2, current2 = sin3, current3 = 2 * sin2 * cos2;
-    double previous0 = -sin3, previous1 = -sin2, previous2 = -s, previous3 = 0;
-    double weight = 1;
-    const double b2 = brightness * brightness;
-    const double b3 = b2 * brightness;
-    const double b4 = b2 * b2;
-    double sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
-    for (std::size_t n = 0; n < gains.size(); n += Chains) {
-        sum0 += gains[n] * weight * current0;
-        sum1 += gains[n + 1] * weight * current1;
-        sum2 += gains[n + 2] * weight * current2;
-        sum3 += gains[n + 3] * weight * current3;
-        weight *= b4;
-        previous0 = std::exchange(current0, twiceCos4 * current0 - previous0);
-        previous1 = std::exchange(current1, twiceCos4 * current1 - previous1);
-        previous2 = std::exchange(current2, twiceCos4 * current2 - previous2);
-        previous3 = std::exchange(current3, twiceCos4 * current3 - previous3);
+/// One cycle of a voice's wave at a few brightnesses between its first and its last, so that a sample of a
+/// note costs a few lookups however many harmonics it has.
+class Cycles {
+public:
+    Cycles(const Voicing& voicing, double hertz)
+        : _from(voicing.brightnessFrom),
+          _to(voicing.brightnessTo),
+          _levels(_from == _to ? 1 : Levels),
+          _samples(_levels * Stride) {
+        const std::size_t audible =
+            std::min(voicing.harmonics.size(), static_cast<std::size_t>(0.45 * SampleRate / hertz));
+        for (std::size_t level = 0; level < _levels; ++level) {
+            const double brightness = _from + (_to - _from) * level / std::max<std::size_t>(_levels - 1, 1);
+            double weight = 1;
+            for (std::size_t n = 1; n <= audible; ++n, weight *= brightness)
+                AddHarmonic(&_samples[level * Stride], n, voicing.harmonics[n - 1] * weight);
+        }
     }
-    return sum0 + brightness * sum1 + b2 * sum2 + b3 * sum3;
-}
+
+    /// `phase` counts cycles, from 0 to 1.
+    float At(double phase, double brightness) const {
+        const double position = phase * Length;
+        const auto index = static_cast<std::size_t>(position);
+        const auto fraction = static_cast<float>(position - index);
+        const float* cycle = &_samples[index];
+        if (_levels == 1) return Between(cycle[0], cycle[1], fraction);
+        const double height = std::clamp((brightness - _from) / (_to - _from), 0.0, 1.0) * (_levels - 1);
+        const auto level = std::min(static_cast<std::size_t>(height), _levels - 2);
+        const float* lower = cycle + level * Stride;
+        const float* upper = lower + Stride;
+        return Between(Between(lower[0], lower[1], fraction), Between(upper[0], upper[1], fraction),
+                       static_cast<float>(height - level));
+    }
+
+private:
+    static constexpr std::size_t Length = 1024;
+    static constexpr std::size_t Stride = Length + 1;  ///< The cycle's first sample comes again at its end.
+    static constexpr std::size_t Levels = 4;
+
+    /// Unlike `std::lerp`, no test for the ends: this runs at every sample.
+    static float Between(float from, float to, float share) { return from + (to - from) * share; }
+
+    /// A sine that follows from its last two samples, as in `AddPartial`.
+    static void AddHarmonic(float* cycle, std::size_t number, double gain) {
+        const double step = TwoPi * number / Length;
+        const double ofCurrent = 2 * std::cos(step);
+        double current = 0;
+        double previous = -gain * std::sin(step);
+        for (std::size_t i = 0; i < Stride; ++i) {
+            cycle[i] += static_cast<float>(current);
+            previous = std::exchange(current, ofCurrent * current - previous);
+        }
+    }
+
+    double _from;
+    double _to;
+    std::size_t _levels;
+    std::vector<float> _samples;
+};
+
+constexpr double Ln2 = 0.6931471805599453;
 
 Wave Voice(const Voicing& voicing, int key, float seconds, std::uint64_t seed) {
     const float length = seconds + voicing.release;
     Wave wave(SampleCount(length));
     const double hertz = Frequency(key);
-    const std::size_t audible =
-        std::min(voicing.harmonics.size(), static_cast<std::size_t>(0.45 * SampleRate / hertz));
-    std::vector<double> gains((audible + Chains - 1) / Chains * Chains);
-    std::copy_n(voicing.harmonics.begin(), audible, gains.begin());
-    const double step = TwoPi * hertz / SampleRate;
+    const Cycles cycles(voicing, hertz);
     const double vibratoStep = TwoPi * voicing.vibratoHertz / SampleRate;
     const double scoopFall = std::exp(-1.0 / (voicing.scoopSeconds * SampleRate));
     const double brightnessFall = std::exp(-1.0 / (voicing.brightnessSeconds * SampleRate));
     RandomStream random(seed);
-    Phasor tone;
+    double phase = 0;
     Phasor vibrato;
     double scoop = voicing.scoop;
     double brightness = voicing.brightnessFrom;
@@ -136,17 +160,18 @@ Wave Voice(const Voicing& voicing, int key, float seconds, std::uint64_t seed) {
             voicing.vibrato * std::clamp((i / double{SampleRate} - voicing.vibratoDelay) * 3, 0.0, 1.0);
         // Two terms of the exponential are enough for a bend of a semitone or less.
         const double bend = (depth * vibrato.sine - scoop) * (Ln2 / 12);
-        tone.Turn(step * (1 + bend * (1 + bend / 2)));
+        phase += hertz / SampleRate * (1 + bend * (1 + bend / 2));
+        if (phase >= 1) phase -= 1;
         vibrato.Turn(vibratoStep);
         scoop *= scoopFall;
         brightness = voicing.brightnessTo + (brightness - voicing.brightnessTo) * brightnessFall;
-        double sum = HarmonicSum(gains, tone, brightness);
+        float sample = cycles.At(phase, brightness);
         if (voicing.breath > 0) {
             breath += breathTuning * breathBand;
             breathBand += breathTuning * (random.Range(-1, 1) - breath - breathBand / BreathResonance);
-            sum += voicing.breath * breathBand;
+            sample += static_cast<float>(voicing.breath * breathBand);
         }
-        wave[i] = static_cast<float>(sum);
+        wave[i] = sample;
     }
     Shape(wave,
           {.seconds = length, .attack = voicing.attack, .decay = voicing.decay, .release = voicing.release});
