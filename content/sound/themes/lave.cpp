@@ -37,9 +37,9 @@ constexpr std::string_view LaveHammer =
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track LaveTracks[] = {
     // The intro: a low drone, the anvil and the drums building.
-    {Saw, "c - - - - - - -", 0, 4, 0.16f, 0, 45},
+    {Saw, "c - - - - - - -", 0, 4, 0.11f, 0, 45},
     {Anvil, LaveHammer, 0, 4, 0.32f, 0.35f},
-    {Taiko, "x . . x x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.7f},
+    {Taiko, "x . . x x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.8f},
     {Bass, "1 - - - - - - - | 1 - - - - - 1 1 | 1 - - - 1 - - - | 1 - - - 1 1 1 1", 0, 4, 0.6f, 0, 33},
     // The call.
     {Brass, LaveCall, 4, 8, 0.62f, -0.1f},
@@ -47,16 +47,16 @@ constexpr Track LaveTracks[] = {
     {Bass, "1 . 1 1 1' . 5 . | 1 . 1 1 5 . 3 .", 4, 8, 0.62f, 0, 33},
     {Taiko, "x . . x x . . . | x . . x x . x .", 4, 7, 0.62f},
     {Taiko, "x . . x x . x . | x . x x x x x x", 11, 1, 0.62f},
-    {Snare, ". . x . . . x . | . . x . . . x x", 4, 8, 0.4f, 0.15f},
+    {Snare, ". . x . . . x . | . . x . . . x x", 4, 8, 0.75f, 0.15f},
     {Anvil, ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . . E5 .", 4, 8, 0.25f, 0.35f},
     // The answer, in half time.
-    {Saw, LaveAnswer, 12, 8, 0.3f, 0.15f},
-    {Brass, LaveHorns, 12, 8, 0.45f, -0.35f},
+    {Saw, LaveAnswer, 12, 8, 0.48f, 0.15f},
+    {Brass, LaveHorns, 12, 8, 0.25f, -0.35f},
     {Pad, "c - - - - - - -", 12, 8, 0.16f, -0.2f, 50},
     {Bass, "1 - - 1 5 - 1 - | 1 - 5 - 1' - 5 -", 12, 8, 0.6f, 0, 33},
     {Taiko, "x . . . . . . . | x . . . x . . . | x . . . . . . . | x . . . x . x x", 12, 8, 0.65f},
-    {Snare, ". . . . x . . . | . . . . x . . x", 12, 7, 0.42f, 0.15f},
-    {Snare, ". . . . x . x x", 19, 1, 0.42f, 0.15f},
+    {Snare, ". . . . x . . . | . . . . x . . x", 12, 7, 0.75f, 0.15f},
+    {Snare, ". . . . x . x x", 19, 1, 0.75f, 0.15f},
     {Anvil, ". . . . . . A5 . | . . . . . . . . | . . . . . . A5 . | . . . . . . . .", 12, 8, 0.2f, 0.35f},
     // The call again, higher, over the whole kit.
     {Brass, LaveClimax, 20, 4, 0.6f, -0.1f},
@@ -64,7 +64,7 @@ constexpr Track LaveTracks[] = {
     {Saw, "c - . c - . c - | c - . c c . c .", 20, 4, 0.13f, 0.4f, 52},
     {Bass, "1 1 1 1 1 1 1 1 | 1 1 1 1 5 5 5 5 | 1 1 1 1 1 1 1 1 | 1 - . . 1 - . .", 20, 4, 0.6f, 0, 33},
     {Taiko, "x . x x x . x x | x . x x x x x x | x . x x x . x x | x . . . x x x x", 20, 4, 0.66f},
-    {Snare, ". . x . . . x . | . . x . . x x x | . . x . . . x . | . . . . x . x x", 20, 4, 0.42f, 0.15f},
+    {Snare, ". . x . . . x . | . . x . . x x x | . . x . . . x . | . . . . x . x x", 20, 4, 0.75f, 0.15f},
     {Kick, "x . . . x . . . | x . . . x . x .", 20, 4, 0.5f},
     {Anvil, "A4 . . . A4 . . . | A4 . . . A4 . A4 . | A4 . . . A4 . . . | A4 . . . . . . .", 20, 4, 0.22f,
      0.35f},

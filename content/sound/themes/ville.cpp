@@ -77,9 +77,9 @@ constexpr Track VilleTracks[] = {
     {Piano, ". c . . c . . . | c . . c - . . . | . c . . . c . . | c . c . . c - .", 24, 8, 0.24f, 0.3f, 57},
     {Piano, ". . . . . . . . | . . . . . 5' 3' 1'", 4, 4, 0.2f, 0.3f, 69},
     // A light kit: the ride's pattern, the hi-hat on two and four, a feathered kick and the odd snare.
-    {Ride, "x . x x x . x x", 0, 32, 0.2f, 0.4f},
-    {HiHat, ". . x . . . x .", 0, 32, 0.22f, -0.3f},
-    {Kick, "x . x . x . x .", 0, 32, 0.12f},
+    {Ride, "x . x x x . x x", 0, 32, 0.3f, 0.4f},
+    {HiHat, ". . x . . . x .", 0, 32, 0.3f, -0.3f},
+    {Kick, "x . x . x . x .", 0, 32, 0.07f},
     {Snare, ". . . . . . . x | . . . x . . . . | . . . . . . . . | . . . x . . x .", 0, 16, 0.16f, -0.15f},
     {Snare, ". . . x . . . x | . . . . . x . .", 16, 8, 0.16f, -0.15f},
     {Snare, ". . . . . . . x | . . . x . . . . | . . . . . . . . | . x . x . x x x", 24, 8, 0.16f, -0.15f},
