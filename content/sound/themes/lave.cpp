@@ -73,6 +73,6 @@ constexpr Track LaveTracks[] = {
 }  // namespace
 
 constexpr Score LaveTheme{
-    .beatsPerMinute = 100, .swing = 0, .reverb = 0.3f, .chords = LaveChords, .tracks = LaveTracks};
+    .beatsPerMinute = 90, .swing = 0, .reverb = 0.3f, .chords = LaveChords, .tracks = LaveTracks};
 
 }  // namespace pelmora::synth
