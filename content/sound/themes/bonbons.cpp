@@ -68,7 +68,7 @@ constexpr Track BonbonsTracks[] = {
     {Piano, ". c . c . c . c | . c . c . c c .", 0, 16, 0.2f, 0.35f, 62},
     {Bass, "1 - . 1 5 - . 5", 16, 8, 0.48f, 0, 38},
     {Marimba, "1 3 5 1' 5 3 1 3", 16, 8, 0.2f, 0.4f, 62},
-    {Pad, "c - - - - - - -", 16, 8, 0.07f, -0.3f, 62},
+    {Pad, "c - - - - - - -", 16, 8, 0.1f, -0.3f, 62},
     {Bass, "1 . 5 . 1' . 5 5 | 1 . 5 . 1 3 5 3", 24, 8, 0.5f, 0, 38},
     {Piano, ". c . c . c . c | . c . c c . c .", 24, 8, 0.2f, 0.35f, 62},
     // Drums, lighter in the bridge, with a fill into each section.

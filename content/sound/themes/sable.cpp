@@ -56,8 +56,8 @@ constexpr Track SableTracks[] = {
     {Bass, "1 - - - - - - - | 1 - - - 5 - - -", 0, 4, 0.55f, 0, 38},
     {Bass, "1 - . 1 5 - 1 . | 1 - . 1 5 - . 5", 4, 16, 0.55f, 0, 38},
     {Bass, "1 - . 1 5 - 1 . | 1 - . 1 5 - 5 .", 20, 4, 0.55f, 0, 38},
-    {Pad, "1 - - - - - - - | 5 - - - - - - -", 0, 4, 0.05f, -0.3f, 50},
-    {Pad, "c - - - - - - -", 4, 20, 0.07f, -0.3f, 55},
+    {Pad, "1 - - - - - - - | 5 - - - - - - -", 0, 4, 0.1f, -0.3f, 50},
+    {Pad, "c - - - - - - -", 4, 20, 0.14f, -0.3f, 55},
     // The hand drums: the deep stroke and the rim, then the jingles, with a roll before each section.
     {Doum, "x . . . . . . . | x . . . x . . .", 0, 3, 0.65f, -0.1f},
     {Tek, ". . . x . . x . | . . x . . . x x", 0, 3, 0.45f, 0.2f},

@@ -65,7 +65,8 @@ constexpr Track VilleTracks[] = {
     {Brass, VilleBridge, 16, 8, 0.5f, -0.25f},
     {Brass, VilleAnswers, 16, 8, 0.32f, 0.3f},
     {Brass, VilleHigh, 24, 8, 0.48f, -0.1f},
-    // The section's hits under the last tune.
+    // The section holds the chords behind the tune's second time, and hits them under its last.
+    {Brass, "c - - - - - . . | c - - - c - - .", 8, 8, 0.09f, 0.45f, 58},
     {Brass, ". . . . . . c - | . . . . . . . . | . . . . . . c - | . . . . c . . .", 24, 8, 0.16f, 0.45f, 58},
     {Bass, VilleWalkA, 0, 8, 0.66f},
     {Bass, VilleWalkA2, 8, 8, 0.66f},
