@@ -138,7 +138,7 @@ private:
 
 constexpr double Ln2 = 0.6931471805599453;
 
-Wave Voice(const Voicing& voicing, int key, float seconds, std::uint64_t seed) {
+Wave Voice(const Voicing& voicing, int key, float seconds) {
     const float length = seconds + voicing.release;
     Wave wave(SampleCount(length));
     const double hertz = Frequency(key);
@@ -146,7 +146,7 @@ Wave Voice(const Voicing& voicing, int key, float seconds, std::uint64_t seed) {
     const double vibratoStep = TwoPi * voicing.vibratoHertz / SampleRate;
     const double scoopFall = std::exp(-1.0 / (voicing.scoopSeconds * SampleRate));
     const double brightnessFall = std::exp(-1.0 / (voicing.brightnessSeconds * SampleRate));
-    RandomStream random(seed);
+    RandomStream random(key);
     double phase = 0;
     Phasor vibrato;
     double scoop = voicing.scoop;
@@ -189,15 +189,63 @@ Wave Rings(std::initializer_list<Partial> rings, float seconds) {
 // A brass player's note brightens as the breath builds, and comes up to pitch from just under it.
 constexpr float BrassHarmonics[] = {1,    0.75f, 0.62f, 0.5f,  0.38f, 0.28f,
                                     0.2f, 0.14f, 0.1f,  0.07f, 0.05f, 0.03f};
+constexpr Voicing BrassVoicing{.harmonics = BrassHarmonics,
+                               .attack = 0.03f,
+                               .release = 0.09f,
+                               .scoop = 0.4f,
+                               .scoopSeconds = 0.03f,
+                               .vibrato = 0.12f,
+                               .vibratoHertz = 5.2f,
+                               .vibratoDelay = 0.25f,
+                               .brightnessFrom = 0.35f,
+                               .brightnessTo = 0.85f,
+                               .brightnessSeconds = 0.07f};
 // Sixteen harmonics falling as one over their number: the edge of a bowed or buzzing string.
 constexpr float SawHarmonics[] = {1,     0.5f, 0.33f, 0.25f,  0.2f,   0.17f,  0.14f,  0.125f,
                                   0.11f, 0.1f, 0.09f, 0.083f, 0.077f, 0.071f, 0.067f, 0.062f};
+constexpr Voicing SawVoicing{.harmonics = SawHarmonics,
+                             .attack = 0.05f,
+                             .release = 0.25f,
+                             .vibrato = 0.06f,
+                             .vibratoHertz = 4.5f,
+                             .vibratoDelay = 0.4f,
+                             .brightnessFrom = 0.5f,
+                             .brightnessTo = 0.9f,
+                             .brightnessSeconds = 0.3f};
 // Odd harmonics alone: hollow and bright, like a toy organ.
-constexpr float SquareHarmonics[] = {1, 0, 0.33f, 0, 0.2f, 0, 0.14f, 0, 0.11f, 0, 0.09f};
+constexpr float ToyHarmonics[] = {1, 0, 0.33f, 0, 0.2f, 0, 0.14f, 0, 0.11f, 0, 0.09f};
+constexpr Voicing ToyVoicing{.harmonics = ToyHarmonics,
+                             .attack = 0.004f,
+                             .release = 0.05f,
+                             .decay = 0.6f,
+                             .vibrato = 0.1f,
+                             .vibratoHertz = 6,
+                             .vibratoDelay = 0.18f,
+                             .brightnessFrom = 1,
+                             .brightnessTo = 0.8f,
+                             .brightnessSeconds = 0.15f};
 // A short-necked lute: a nasal tone that dulls as the string rings.
 constexpr float OudHarmonics[] = {0.8f, 0.7f, 0.55f, 0.5f, 0.3f, 0.25f, 0.18f, 0.12f, 0.08f};
+constexpr Voicing OudVoicing{.harmonics = OudHarmonics,
+                             .attack = 0.002f,
+                             .release = 0.12f,
+                             .decay = 0.55f,
+                             .scoop = 0.3f,
+                             .scoopSeconds = 0.02f,
+                             .brightnessFrom = 1,
+                             .brightnessTo = 0.55f,
+                             .brightnessSeconds = 0.25f};
 // A reed flute is mostly fundamental and breath.
 constexpr float NeyHarmonics[] = {1, 0.3f, 0.12f, 0.05f};
+constexpr Voicing NeyVoicing{.harmonics = NeyHarmonics,
+                             .attack = 0.07f,
+                             .release = 0.15f,
+                             .scoop = 0.5f,
+                             .scoopSeconds = 0.06f,
+                             .vibrato = 0.18f,
+                             .vibratoHertz = 5,
+                             .vibratoDelay = 0.35f,
+                             .breath = 0.05f};
 // Hammered strings: slightly sharp overtones, the high ones short-lived, two strings a hair apart.
 constexpr Partial PianoPartials[] = {{1, 0.42f, 1.6f},       {1.0016f, 0.3f, 1.3f}, {2.002f, 0.28f, 0.8f},
                                      {3.006f, 0.14f, 0.45f}, {4.012f, 0.1f, 0.3f},  {5.02f, 0.05f, 0.2f},
@@ -228,65 +276,12 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Kick: return Glide(130, 42, {.seconds = 0.16f, .decay = 0.05f}, 0.3f);
         case Shaker: return Hiss(5500, 6500, 1.5f, {.seconds = 0.09f, .attack = 0.012f, .decay = 0.02f}, 1);
         case Woodblock: return Glide(1080, 1020, {.seconds = 0.08f, .attack = 0.001f, .decay = 0.014f}, 0.5f);
-        case Brass:
-            return Voice({.harmonics = BrassHarmonics,
-                          .attack = 0.03f,
-                          .release = 0.09f,
-                          .scoop = 0.4f,
-                          .scoopSeconds = 0.03f,
-                          .vibrato = 0.12f,
-                          .vibratoHertz = 5.2f,
-                          .vibratoDelay = 0.25f,
-                          .brightnessFrom = 0.35f,
-                          .brightnessTo = 0.85f,
-                          .brightnessSeconds = 0.07f},
-                         key, seconds, 0);
+        case Brass: return Voice(BrassVoicing, key, seconds);
         case Piano: return Sound({PianoPartials, 0.002f, 0.18f}, key, seconds);
-        case Toy:
-            return Voice({.harmonics = SquareHarmonics,
-                          .attack = 0.004f,
-                          .release = 0.05f,
-                          .decay = 0.6f,
-                          .vibrato = 0.1f,
-                          .vibratoHertz = 6,
-                          .vibratoDelay = 0.18f,
-                          .brightnessFrom = 1,
-                          .brightnessTo = 0.8f,
-                          .brightnessSeconds = 0.15f},
-                         key, seconds, 0);
-        case Saw:
-            return Voice({.harmonics = SawHarmonics,
-                          .attack = 0.05f,
-                          .release = 0.25f,
-                          .vibrato = 0.06f,
-                          .vibratoHertz = 4.5f,
-                          .vibratoDelay = 0.4f,
-                          .brightnessFrom = 0.5f,
-                          .brightnessTo = 0.9f,
-                          .brightnessSeconds = 0.3f},
-                         key, seconds, 0);
-        case Oud:
-            return Voice({.harmonics = OudHarmonics,
-                          .attack = 0.002f,
-                          .release = 0.12f,
-                          .decay = 0.55f,
-                          .scoop = 0.3f,
-                          .scoopSeconds = 0.02f,
-                          .brightnessFrom = 1,
-                          .brightnessTo = 0.55f,
-                          .brightnessSeconds = 0.25f},
-                         key, seconds, 0);
-        case Ney:
-            return Voice({.harmonics = NeyHarmonics,
-                          .attack = 0.07f,
-                          .release = 0.15f,
-                          .scoop = 0.5f,
-                          .scoopSeconds = 0.06f,
-                          .vibrato = 0.18f,
-                          .vibratoHertz = 5,
-                          .vibratoDelay = 0.35f,
-                          .breath = 0.05f},
-                         key, seconds, key);
+        case Toy: return Voice(ToyVoicing, key, seconds);
+        case Saw: return Voice(SawVoicing, key, seconds);
+        case Oud: return Voice(OudVoicing, key, seconds);
+        case Ney: return Voice(NeyVoicing, key, seconds);
         case Anvil: return Sound({AnvilPartials, 0.001f, 0.6f}, key, seconds);
         case Taiko:
             return Layered(
