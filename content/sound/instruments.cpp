@@ -95,19 +95,28 @@ public:
         }
     }
 
+    /// The two cycles either side of a brightness, and how far it lies between them.
+    struct Blend {
+        const float* lower;
+        const float* upper;
+        float share;
+    };
+
+    Blend BlendAt(double brightness) const {
+        if (_levels == 1) return {_samples.data(), _samples.data(), 0};
+        const double height = std::clamp((brightness - _from) / (_to - _from), 0.0, 1.0) * (_levels - 1);
+        const auto level = std::min(static_cast<std::size_t>(height), _levels - 2);
+        const float* lower = &_samples[level * Stride];
+        return {lower, lower + Stride, static_cast<float>(height - level)};
+    }
+
     /// `phase` counts cycles, from 0 to 1.
-    float At(double phase, double brightness) const {
+    static float At(double phase, const Blend& blend) {
         const double position = phase * Length;
         const auto index = static_cast<std::size_t>(position);
         const auto fraction = static_cast<float>(position - index);
-        const float* cycle = &_samples[index];
-        if (_levels == 1) return Between(cycle[0], cycle[1], fraction);
-        const double height = std::clamp((brightness - _from) / (_to - _from), 0.0, 1.0) * (_levels - 1);
-        const auto level = std::min(static_cast<std::size_t>(height), _levels - 2);
-        const float* lower = cycle + level * Stride;
-        const float* upper = lower + Stride;
-        return Between(Between(lower[0], lower[1], fraction), Between(upper[0], upper[1], fraction),
-                       static_cast<float>(height - level));
+        return Between(Between(blend.lower[index], blend.lower[index + 1], fraction),
+                       Between(blend.upper[index], blend.upper[index + 1], fraction), blend.share);
     }
 
 private:
@@ -137,42 +146,52 @@ private:
 };
 
 constexpr double Ln2 = 0.6931471805599453;
+/// A voice's pitch and brightness change slowly enough to be worked out once for this many samples.
+constexpr std::size_t ControlSamples = 32;
+
+/// Noise through a narrow band around the note, as from a player's breath.
+void AddBreath(Wave& wave, double hertz, float gain, std::uint64_t seed) {
+    constexpr double Resonance = 4;
+    const double tuning = std::min(1.0, TwoPi * hertz / SampleRate);
+    RandomStream random(seed);
+    double low = 0;
+    double band = 0;
+    for (float& sample : wave) {
+        low += tuning * band;
+        band += tuning * (random.Range(-1, 1) - low - band / Resonance);
+        sample += static_cast<float>(gain * band);
+    }
+}
 
 Wave Voice(const Voicing& voicing, int key, float seconds) {
     const float length = seconds + voicing.release;
     Wave wave(SampleCount(length));
     const double hertz = Frequency(key);
     const Cycles cycles(voicing, hertz);
-    const double vibratoStep = TwoPi * voicing.vibratoHertz / SampleRate;
-    const double scoopFall = std::exp(-1.0 / (voicing.scoopSeconds * SampleRate));
-    const double brightnessFall = std::exp(-1.0 / (voicing.brightnessSeconds * SampleRate));
-    RandomStream random(key);
-    double phase = 0;
+    const double controlSeconds = double{ControlSamples} / SampleRate;
+    const double scoopFall = std::exp(-controlSeconds / voicing.scoopSeconds);
+    const double brightnessFall = std::exp(-controlSeconds / voicing.brightnessSeconds);
     Phasor vibrato;
     double scoop = voicing.scoop;
     double brightness = voicing.brightnessFrom;
-    // The breath is noise through a narrow band around the note.
-    constexpr double BreathResonance = 4;
-    double breath = 0, breathBand = 0;
-    const double breathTuning = std::min(1.0, TwoPi * hertz / SampleRate);
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-        const double depth =
-            voicing.vibrato * std::clamp((i / double{SampleRate} - voicing.vibratoDelay) * 3, 0.0, 1.0);
+    double phase = 0;
+    for (std::size_t start = 0; start < wave.size(); start += ControlSamples) {
+        const double vibratoShare =
+            std::clamp((start / double{SampleRate} - voicing.vibratoDelay) * 3, 0.0, 1.0);
         // Two terms of the exponential are enough for a bend of a semitone or less.
-        const double bend = (depth * vibrato.sine - scoop) * (Ln2 / 12);
-        phase += hertz / SampleRate * (1 + bend * (1 + bend / 2));
-        if (phase >= 1) phase -= 1;
-        vibrato.Turn(vibratoStep);
+        const double bend = (voicing.vibrato * vibratoShare * vibrato.sine - scoop) * (Ln2 / 12);
+        const double step = hertz / SampleRate * (1 + bend * (1 + bend / 2));
+        const Cycles::Blend blend = cycles.BlendAt(brightness);
+        for (std::size_t i = start; i < std::min(start + ControlSamples, wave.size()); ++i) {
+            wave[i] = Cycles::At(phase, blend);
+            phase += step;
+            if (phase >= 1) phase -= 1;
+        }
+        vibrato.Turn(TwoPi * voicing.vibratoHertz * controlSeconds);
         scoop *= scoopFall;
         brightness = voicing.brightnessTo + (brightness - voicing.brightnessTo) * brightnessFall;
-        float sample = cycles.At(phase, brightness);
-        if (voicing.breath > 0) {
-            breath += breathTuning * breathBand;
-            breathBand += breathTuning * (random.Range(-1, 1) - breath - breathBand / BreathResonance);
-            sample += static_cast<float>(voicing.breath * breathBand);
-        }
-        wave[i] = sample;
     }
+    if (voicing.breath > 0) AddBreath(wave, hertz, voicing.breath, key);
     Shape(wave,
           {.seconds = length, .attack = voicing.attack, .decay = voicing.decay, .release = voicing.release});
     return wave;
