@@ -36,9 +36,10 @@ constexpr std::string_view LaveHammer =
 
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track LaveTracks[] = {
-    // The intro: a low drone, the anvil and the drums building.
+    // The intro: a low drone, the anvil, the drums building and the horns low, before their call.
     {Saw, "c - - - - - - -", 0, 4, 0.11f, 0, 45},
     {Anvil, LaveHammer, 0, 4, 0.32f, 0.35f},
+    {Brass, "F3 - - - A3 - C4 - | B3 - - - - - - -", 2, 2, 0.42f, -0.2f},
     {Taiko, "x . . x x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.8f},
     {Bass, "1 - - - - - - - | 1 - - - - - 1 1 | 1 - - - 1 - - - | 1 - - - 1 1 1 1", 0, 4, 0.6f, 0, 33},
     // The call.
