@@ -77,8 +77,10 @@ constexpr Track VilleTracks[] = {
     {Piano, "c - - . . . c . | . . . c - . . . | c - - . . c - . | . . . . c . c .", 16, 8, 0.22f, 0.3f, 65},
     {Piano, ". c . . c . . . | c . . c - . . . | . c . . . c . . | c . c . . c - .", 24, 8, 0.24f, 0.3f, 57},
     {Piano, ". . . . . . . . | . . . . . 5' 3' 1'", 4, 4, 0.2f, 0.3f, 69},
-    // A light kit: the ride's pattern, the hi-hat on two and four, a feathered kick and the odd snare.
-    {Ride, "x . x x x . x x", 0, 32, 0.3f, 0.4f},
+    // A light kit: the swing's pattern on the closed hi-hat, then on the ride; the hi-hat's foot on two and
+    // four, a feathered kick and the odd snare.
+    {HiHat, "x . x x x . x x", 0, 8, 0.3f, 0.4f},
+    {Ride, "x . x x x . x x", 8, 24, 0.3f, 0.4f},
     {HiHat, ". . x . . . x .", 0, 32, 0.3f, -0.3f},
     {Kick, "x . x . x . x .", 0, 32, 0.07f},
     {Snare, ". . . . . . . x | . . . x . . . . | . . . . . . . . | . . . x . . x .", 0, 16, 0.16f, -0.15f},
