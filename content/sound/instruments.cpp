@@ -219,6 +219,19 @@ constexpr Voicing BrassVoicing{.harmonics = BrassHarmonics,
                                .brightnessFrom = 0.35f,
                                .brightnessTo = 0.85f,
                                .brightnessSeconds = 0.07f};
+// A horn is darker than a trumpet: fewer harmonics, a slower breath and a steadier tone.
+constexpr float HornHarmonics[] = {1, 0.6f, 0.4f, 0.25f, 0.15f, 0.1f, 0.06f, 0.04f};
+constexpr Voicing HornVoicing{.harmonics = HornHarmonics,
+                              .attack = 0.06f,
+                              .release = 0.15f,
+                              .scoop = 0.2f,
+                              .scoopSeconds = 0.04f,
+                              .vibrato = 0.05f,
+                              .vibratoHertz = 4.5f,
+                              .vibratoDelay = 0.4f,
+                              .brightnessFrom = 0.4f,
+                              .brightnessTo = 0.75f,
+                              .brightnessSeconds = 0.12f};
 // Sixteen harmonics falling as one over their number: the edge of a bowed or buzzing string.
 constexpr float SawHarmonics[] = {1,     0.5f, 0.33f, 0.25f,  0.2f,   0.17f,  0.14f,  0.125f,
                                   0.11f, 0.1f, 0.09f, 0.083f, 0.077f, 0.071f, 0.067f, 0.062f};
@@ -341,6 +354,7 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
                 {{0, 0.6f, Hiss(6900, 6500, 4, {.seconds = 0.22f, .attack = 0.002f, .decay = 0.06f}, 29)},
                  {0.004f, 0.3f,
                   Rings({{5230, 0.4f, 0.07f}, {6410, 0.3f, 0.06f}, {7170, 0.3f, 0.05f}}, 0.2f)}});
+        case Horn: return Voice(HornVoicing, key, seconds);
     }
     return {};
 }
