@@ -22,6 +22,10 @@ void PerformTheme(benchmark::State& state, const Score& score) {
 }
 BENCHMARK_CAPTURE(PerformTheme, Garden, GardenTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerformTheme, Title, TitleTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Lave, LaveTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Bonbons, BonbonsTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Ville, VilleTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Sable, SableTheme)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "content/sound/instruments.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -172,79 +173,122 @@ struct Phasor {
     }
 };
 
-constexpr double Ln2 = 0.6931471805599453;
-constexpr std::size_t Chains = 4;
-
-/// The harmonics of `tone` in four interleaved chains, each from the one four below it:
-/// sin (n + 4) a = 2 cos 4a sin n a - sin (n - 4) a. Each harmonic is `brightness` times weaker than the
-/// last.
-double HarmonicSum(std::span<const double> gains, const Phasor& tone, double brightness) {
-    const double s = tone.sine;
-    const double c = tone.cosine;
-    const double cos2 = 2 * c * c - 1;
-    const double sin2 = 2 * s * c;
-    const double twiceCos4 = 2 * (2 * cos2 * cos2 - 1);
-    const double sin3 = s * (3 - 4 * s * s);
-    // Written out by hand, so that the four chains stay in registers.
-    double current0 = s, current1 = sin2, current2 = sin3, current3 = 2 * sin2 * cos2;
-    double previous0 = -sin3, previous1 = -sin2, previous2 = -s, previous3 = 0;
-    double weight = 1;
-    const double b2 = brightness * brightness;
-    const double b3 = b2 * brightness;
-    const double b4 = b2 * b2;
-    double sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
-    for (std::size_t n = 0; n < gains.size(); n += Chains) {
-        sum0 += gains[n] * weight * current0;
-        sum1 += gains[n + 1] * weight * current1;
-        sum2 += gains[n + 2] * weight * current2;
-        sum3 += gains[n + 3] * weight * current3;
-        weight *= b4;
-        previous0 = std::exchange(current0, twiceCos4 * current0 - previous0);
-        previous1 = std::exchange(current1, twiceCos4 * current1 - previous1);
-        previous2 = std::exchange(current2, twiceCos4 * current2 - previous2);
-        previous3 = std::exchange(current3, twiceCos4 * current3 - previous3);
+/// One cycle of a voice's wave at a few brightnesses between its first and its last, so that a sample of a
+/// note costs a few lookups however many harmonics it has.
+class Cycles {
+public:
+    Cycles(const Voicing& voicing, double hertz)
+        : _from(voicing.brightnessFrom),
+          _to(voicing.brightnessTo),
+          _levels(_from == _to ? 1 : Levels),
+          _samples(_levels * Stride) {
+        const std::size_t audible =
+            std::min(voicing.harmonics.size(), static_cast<std::size_t>(0.45 * SampleRate / hertz));
+        for (std::size_t level = 0; level < _levels; ++level) {
+            const double brightness = _from + (_to - _from) * level / std::max<std::size_t>(_levels - 1, 1);
+            double weight = 1;
+            for (std::size_t n = 1; n <= audible; ++n, weight *= brightness)
+                AddHarmonic(&_samples[level * Stride], n, voicing.harmonics[n - 1] * weight);
+        }
     }
-    return sum0 + brightness * sum1 + b2 * sum2 + b3 * sum3;
+
+    /// The two cycles either side of a brightness, and how far it lies between them.
+    struct Blend {
+        const float* lower;
+        const float* upper;
+        float share;
+    };
+
+    Blend BlendAt(double brightness) const {
+        if (_levels == 1) return {_samples.data(), _samples.data(), 0};
+        const double height = std::clamp((brightness - _from) / (_to - _from), 0.0, 1.0) * (_levels - 1);
+        const auto level = std::min(static_cast<std::size_t>(height), _levels - 2);
+        const float* lower = &_samples[level * Stride];
+        return {lower, lower + Stride, static_cast<float>(height - level)};
+    }
+
+    /// `phase` counts cycles, from 0 to 1.
+    static float At(double phase, const Blend& blend) {
+        const double position = phase * Length;
+        const auto index = static_cast<std::size_t>(position);
+        const auto fraction = static_cast<float>(position - index);
+        return Between(Between(blend.lower[index], blend.lower[index + 1], fraction),
+                       Between(blend.upper[index], blend.upper[index + 1], fraction), blend.share);
+    }
+
+private:
+    static constexpr std::size_t Length = 1024;
+    static constexpr std::size_t Stride = Length + 1;  ///< The cycle's first sample comes again at its end.
+    static constexpr std::size_t Levels = 4;
+
+    /// Unlike `std::lerp`, no test for the ends: this runs at every sample.
+    static float Between(float from, float to, float share) { return from + (to - from) * share; }
+
+    /// A sine that follows from its last two samples, as in `AddPartial`.
+    static void AddHarmonic(float* cycle, std::size_t number, double gain) {
+        const double step = TwoPi * number / Length;
+        const double ofCurrent = 2 * std::cos(step);
+        double current = 0;
+        double previous = -gain * std::sin(step);
+        for (std::size_t i = 0; i < Stride; ++i) {
+            cycle[i] += static_cast<float>(current);
+            previous = std::exchange(current, ofCurrent * current - previous);
+        }
+    }
+
+    double _from;
+    double _to;
+    std::size_t _levels;
+    std::vector<float> _samples;
+};
+
+constexpr double Ln2 = 0.6931471805599453;
+/// A voice's pitch and brightness change slowly enough to be worked out once for this many samples.
+constexpr std::size_t ControlSamples = 32;
+
+/// Noise through a narrow band around the note, as from a player's breath.
+void AddBreath(Wave& wave, double hertz, float gain, std::uint64_t seed) {
+    constexpr double Resonance = 4;
+    const double tuning = std::min(1.0, TwoPi * hertz / SampleRate);
+    RandomStream random(seed);
+    double low = 0;
+    double band = 0;
+    for (float& sample : wave) {
+        low += tuning * band;
+        band += tuning * (random.Range(-1, 1) - low - band / Resonance);
+        sample += static_cast<float>(gain * band);
+    }
 }
 
-Wave Voice(const Voicing& voicing, int key, float seconds, std::uint64_t seed) {
+Wave Voice(const Voicing& voicing, int key, float seconds) {
     const float length = seconds + voicing.release;
     Wave wave(SampleCount(length));
     const double hertz = Frequency(key);
-    const std::size_t audible =
-        std::min(voicing.harmonics.size(), static_cast<std::size_t>(0.45 * SampleRate / hertz));
-    std::vector<double> gains((audible + Chains - 1) / Chains * Chains);
-    std::copy_n(voicing.harmonics.begin(), audible, gains.begin());
-    const double step = TwoPi * hertz / SampleRate;
-    const double vibratoStep = TwoPi * voicing.vibratoHertz / SampleRate;
-    const double scoopFall = std::exp(-1.0 / (voicing.scoopSeconds * SampleRate));
-    const double brightnessFall = std::exp(-1.0 / (voicing.brightnessSeconds * SampleRate));
-    RandomStream random(seed);
-    Phasor tone;
+    const Cycles cycles(voicing, hertz);
+    const double controlSeconds = double{ControlSamples} / SampleRate;
+    const double scoopFall = std::exp(-controlSeconds / voicing.scoopSeconds);
+    const double brightnessFall = std::exp(-controlSeconds / voicing.brightnessSeconds);
     Phasor vibrato;
     double scoop = voicing.scoop;
     double brightness = voicing.brightnessFrom;
-    // The breath is noise through a narrow band around the note.
-    constexpr double BreathResonance = 4;
-    double breath = 0, breathBand = 0;
-    const double breathTuning = std::min(1.0, TwoPi * hertz / SampleRate);
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-        const double depth =
-            voicing.vibrato * std::clamp((i / double{SampleRate} - voicing.vibratoDelay) * 3, 0.0, 1.0);
+    double phase = 0;
+    for (std::size_t start = 0; start < wave.size(); start += ControlSamples) {
+        const double vibratoShare =
+            std::clamp((start / double{SampleRate} - voicing.vibratoDelay) * 3, 0.0, 1.0);
         // Two terms of the exponential are enough for a bend of a semitone or less.
-        const double bend = (depth * vibrato.sine - scoop) * (Ln2 / 12);
-        tone.Turn(step * (1 + bend * (1 + bend / 2)));
-        vibrato.Turn(vibratoStep);
+        const double bend = (voicing.vibrato * vibratoShare * vibrato.sine - scoop) * (Ln2 / 12);
+        const double step = hertz / SampleRate * (1 + bend * (1 + bend / 2));
+        const Cycles::Blend blend = cycles.BlendAt(brightness);
+        for (std::size_t i = start; i < std::min(start + ControlSamples, wave.size()); ++i) {
+            wave[i] = Cycles::At(phase, blend);
+            phase += step;
+            if (phase >= 1) phase -= 1;
+        }
+        vibrato.Turn(TwoPi * voicing.vibratoHertz * controlSeconds);
         scoop *= scoopFall;
         brightness = voicing.brightnessTo + (brightness - voicing.brightnessTo) * brightnessFall;
-        double sum = HarmonicSum(gains, tone, brightness);
-        if (voicing.breath > 0) {
-            breath += breathTuning * breathBand;
-            breathBand += breathTuning * (random.Range(-1, 1) - breath - breathBand / BreathResonance);
-            sum += voicing.breath * breathBand;
-        }
-        wave[i] = static_cast<float>(sum);
     }
+    if (voicing.breath > 0) AddBreath(wave, hertz, voicing.breath, key);
     Shape(wave,
           {.seconds = length, .attack = voicing.attack, .decay = voicing.decay, .release = voicing.release});
     return wave;
@@ -261,15 +305,76 @@ Wave Rings(std::initializer_list<Partial> rings, float seconds) {
 // A brass player's note brightens as the breath builds, and comes up to pitch from just under it.
 constexpr float BrassHarmonics[] = {1,    0.75f, 0.62f, 0.5f,  0.38f, 0.28f,
                                     0.2f, 0.14f, 0.1f,  0.07f, 0.05f, 0.03f};
+constexpr Voicing BrassVoicing{.harmonics = BrassHarmonics,
+                               .attack = 0.03f,
+                               .release = 0.09f,
+                               .scoop = 0.4f,
+                               .scoopSeconds = 0.03f,
+                               .vibrato = 0.12f,
+                               .vibratoHertz = 5.2f,
+                               .vibratoDelay = 0.25f,
+                               .brightnessFrom = 0.35f,
+                               .brightnessTo = 0.85f,
+                               .brightnessSeconds = 0.07f};
+// A horn is darker than a trumpet: fewer harmonics, a slower breath and a steadier tone.
+constexpr float HornHarmonics[] = {1, 0.6f, 0.4f, 0.25f, 0.15f, 0.1f, 0.06f, 0.04f};
+constexpr Voicing HornVoicing{.harmonics = HornHarmonics,
+                              .attack = 0.06f,
+                              .release = 0.15f,
+                              .scoop = 0.2f,
+                              .scoopSeconds = 0.04f,
+                              .vibrato = 0.05f,
+                              .vibratoHertz = 4.5f,
+                              .vibratoDelay = 0.4f,
+                              .brightnessFrom = 0.4f,
+                              .brightnessTo = 0.75f,
+                              .brightnessSeconds = 0.12f};
 // Sixteen harmonics falling as one over their number: the edge of a bowed or buzzing string.
 constexpr float SawHarmonics[] = {1,     0.5f, 0.33f, 0.25f,  0.2f,   0.17f,  0.14f,  0.125f,
                                   0.11f, 0.1f, 0.09f, 0.083f, 0.077f, 0.071f, 0.067f, 0.062f};
+constexpr Voicing SawVoicing{.harmonics = SawHarmonics,
+                             .attack = 0.05f,
+                             .release = 0.25f,
+                             .vibrato = 0.06f,
+                             .vibratoHertz = 4.5f,
+                             .vibratoDelay = 0.4f,
+                             .brightnessFrom = 0.5f,
+                             .brightnessTo = 0.9f,
+                             .brightnessSeconds = 0.3f};
 // Odd harmonics alone: hollow and bright, like a toy organ.
-constexpr float SquareHarmonics[] = {1, 0, 0.33f, 0, 0.2f, 0, 0.14f, 0, 0.11f, 0, 0.09f};
+constexpr float ToyHarmonics[] = {1, 0, 0.33f, 0, 0.2f, 0, 0.14f, 0, 0.11f, 0, 0.09f};
+constexpr Voicing ToyVoicing{.harmonics = ToyHarmonics,
+                             .attack = 0.004f,
+                             .release = 0.05f,
+                             .decay = 0.6f,
+                             .vibrato = 0.1f,
+                             .vibratoHertz = 6,
+                             .vibratoDelay = 0.18f,
+                             .brightnessFrom = 1,
+                             .brightnessTo = 0.8f,
+                             .brightnessSeconds = 0.15f};
 // A short-necked lute: a nasal tone that dulls as the string rings.
 constexpr float OudHarmonics[] = {0.8f, 0.7f, 0.55f, 0.5f, 0.3f, 0.25f, 0.18f, 0.12f, 0.08f};
+constexpr Voicing OudVoicing{.harmonics = OudHarmonics,
+                             .attack = 0.002f,
+                             .release = 0.12f,
+                             .decay = 0.55f,
+                             .scoop = 0.3f,
+                             .scoopSeconds = 0.02f,
+                             .brightnessFrom = 1,
+                             .brightnessTo = 0.55f,
+                             .brightnessSeconds = 0.25f};
 // A reed flute is mostly fundamental and breath.
 constexpr float NeyHarmonics[] = {1, 0.3f, 0.12f, 0.05f};
+constexpr Voicing NeyVoicing{.harmonics = NeyHarmonics,
+                             .attack = 0.07f,
+                             .release = 0.15f,
+                             .scoop = 0.5f,
+                             .scoopSeconds = 0.06f,
+                             .vibrato = 0.18f,
+                             .vibratoHertz = 5,
+                             .vibratoDelay = 0.35f,
+                             .breath = 0.05f};
 // Hammered strings: slightly sharp overtones, the high ones short-lived, two strings a hair apart.
 constexpr Partial PianoPartials[] = {{1, 0.42f, 1.6f},       {1.0016f, 0.3f, 1.3f}, {2.002f, 0.28f, 0.8f},
                                      {3.006f, 0.14f, 0.45f}, {4.012f, 0.1f, 0.3f},  {5.02f, 0.05f, 0.2f},
@@ -327,65 +432,12 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Brush: return Hiss(4000, 3000, 0.7f, {.seconds = 0.22f, .attack = 0.006f, .decay = 0.07f}, 3);
         case Gong: return Sound({GongPartials, 0.03f, 0.5f}, 45, 3);
         case Triangle: return Sound({TrianglePartials, 0.001f, 0.3f}, 100, 0.8f);
-        case Brass:
-            return Voice({.harmonics = BrassHarmonics,
-                          .attack = 0.03f,
-                          .release = 0.09f,
-                          .scoop = 0.4f,
-                          .scoopSeconds = 0.03f,
-                          .vibrato = 0.12f,
-                          .vibratoHertz = 5.2f,
-                          .vibratoDelay = 0.25f,
-                          .brightnessFrom = 0.35f,
-                          .brightnessTo = 0.85f,
-                          .brightnessSeconds = 0.07f},
-                         key, seconds, 0);
+        case Brass: return Voice(BrassVoicing, key, seconds);
         case Piano: return Sound({PianoPartials, 0.002f, 0.18f}, key, seconds);
-        case Toy:
-            return Voice({.harmonics = SquareHarmonics,
-                          .attack = 0.004f,
-                          .release = 0.05f,
-                          .decay = 0.6f,
-                          .vibrato = 0.1f,
-                          .vibratoHertz = 6,
-                          .vibratoDelay = 0.18f,
-                          .brightnessFrom = 1,
-                          .brightnessTo = 0.8f,
-                          .brightnessSeconds = 0.15f},
-                         key, seconds, 0);
-        case Saw:
-            return Voice({.harmonics = SawHarmonics,
-                          .attack = 0.05f,
-                          .release = 0.25f,
-                          .vibrato = 0.06f,
-                          .vibratoHertz = 4.5f,
-                          .vibratoDelay = 0.4f,
-                          .brightnessFrom = 0.5f,
-                          .brightnessTo = 0.9f,
-                          .brightnessSeconds = 0.3f},
-                         key, seconds, 0);
-        case Oud:
-            return Voice({.harmonics = OudHarmonics,
-                          .attack = 0.002f,
-                          .release = 0.12f,
-                          .decay = 0.55f,
-                          .scoop = 0.3f,
-                          .scoopSeconds = 0.02f,
-                          .brightnessFrom = 1,
-                          .brightnessTo = 0.55f,
-                          .brightnessSeconds = 0.25f},
-                         key, seconds, 0);
-        case Ney:
-            return Voice({.harmonics = NeyHarmonics,
-                          .attack = 0.07f,
-                          .release = 0.15f,
-                          .scoop = 0.5f,
-                          .scoopSeconds = 0.06f,
-                          .vibrato = 0.18f,
-                          .vibratoHertz = 5,
-                          .vibratoDelay = 0.35f,
-                          .breath = 0.05f},
-                         key, seconds, key);
+        case Toy: return Voice(ToyVoicing, key, seconds);
+        case Saw: return Voice(SawVoicing, key, seconds);
+        case Oud: return Voice(OudVoicing, key, seconds);
+        case Ney: return Voice(NeyVoicing, key, seconds);
         case Anvil: return Sound({AnvilPartials, 0.001f, 0.6f}, key, seconds);
         case Taiko:
             return Layered(
@@ -426,6 +478,7 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
                 {{0, 0.6f, Hiss(6900, 6500, 4, {.seconds = 0.22f, .attack = 0.002f, .decay = 0.06f}, 29)},
                  {0.004f, 0.3f,
                   Rings({{5230, 0.4f, 0.07f}, {6410, 0.3f, 0.06f}, {7170, 0.3f, 0.05f}}, 0.2f)}});
+        case Horn: return Voice(HornVoicing, key, seconds);
     }
     return {};
 }

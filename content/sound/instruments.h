@@ -44,6 +44,7 @@ enum class Instrument {
     Doum,
     Tek,
     Riq,
+    Horn,
 };
 
 /// One note held for `seconds`, followed by its release. It begins and ends in silence.

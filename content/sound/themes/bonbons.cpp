@@ -53,23 +53,23 @@ constexpr std::string_view BonbonsThirds =
 
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track BonbonsTracks[] = {
-    {Toy, BonbonsTune, 0, 16, 0.34f, -0.1f},
+    {Toy, BonbonsTune, 0, 16, 0.45f, -0.1f},
     {Marimba, BonbonsUnder, 8, 8, 0.42f, 0.4f},
     {Bell, BonbonsSong, 16, 8, 0.6f, 0.1f},
-    {Toy, BonbonsSkips, 16, 8, 0.22f, -0.35f, 62},
-    {Toy, BonbonsReturn, 24, 8, 0.34f, -0.1f},
-    {Marimba, BonbonsThirds, 24, 8, 0.5f, 0.4f},
+    {Toy, BonbonsSkips, 16, 8, 0.17f, -0.35f, 62},
+    {Toy, BonbonsReturn, 24, 8, 0.45f, -0.1f},
+    {Marimba, BonbonsThirds, 24, 8, 0.38f, 0.4f},
     // A sprinkle of bells at the end of each phrase.
     {Bell, ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . 1' 3' 5'", 4, 4, 0.25f, 0.5f, 74},
     {Bell, ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . 5 3' 1''", 12, 4, 0.25f, 0.5f,
      74},
     // The bounce: bass on the beat, chords off it.
-    {Bass, "1 . 5 . 1 . 5 . | 1 . 5 . 1 3 5 .", 0, 16, 0.6f, 0, 38},
+    {Bass, "1 . 5 . 1 . 5 . | 1 . 5 . 1 3 5 .", 0, 16, 0.5f, 0, 38},
     {Piano, ". c . c . c . c | . c . c . c c .", 0, 16, 0.2f, 0.35f, 62},
-    {Bass, "1 - . 1 5 - . 5", 16, 8, 0.58f, 0, 38},
-    {Marimba, "1 3 5 1' 5 3 1 3", 16, 8, 0.28f, 0.4f, 62},
+    {Bass, "1 - . 1 5 - . 5", 16, 8, 0.48f, 0, 38},
+    {Marimba, "1 3 5 1' 5 3 1 3", 16, 8, 0.2f, 0.4f, 62},
     {Pad, "c - - - - - - -", 16, 8, 0.1f, -0.3f, 62},
-    {Bass, "1 . 5 . 1' . 5 5 | 1 . 5 . 1 3 5 3", 24, 8, 0.6f, 0, 38},
+    {Bass, "1 . 5 . 1' . 5 5 | 1 . 5 . 1 3 5 3", 24, 8, 0.5f, 0, 38},
     {Piano, ". c . c . c . c | . c . c c . c .", 24, 8, 0.2f, 0.35f, 62},
     // Drums, lighter in the bridge, with a fill into each section.
     {Kick, "x . . . x . . . | x . . x x . . .", 0, 16, 0.42f},

@@ -15,18 +15,18 @@ constexpr std::string_view LaveChords =
     "Am | F  | Dm E | Am";
 
 constexpr std::string_view LaveCall =
-    "A4  -   -   C5  E5  -   -   -   | F5  -   E5  -   C5  -   A4  -   |"
-    "B4  -   -   D5  G5  -   -   F5  | E5  -   -   -   -   -   G#4 -   |"
-    "A4  -   -   C5  E5  -   A5  -   | C6  -   -   B5  A5  -   F5  -   |"
-    "D5  -   F5  -   E5  -   G#5 -   | A5  -   -   -   -   -   .   .";
+    "A3  -   -   C4  E4  -   -   -   | F4  -   E4  -   C4  -   A3  -   |"
+    "B3  -   -   D4  G4  -   -   F4  | E4  -   -   -   -   -   G#3 -   |"
+    "A3  -   -   C4  E4  -   A4  -   | C5  -   -   B4  A4  -   F4  -   |"
+    "D4  -   F4  -   E4  -   G#4 -   | A4  -   -   -   -   -   .   .";
 constexpr std::string_view LaveAnswer =
     "F5  -   -   -   E5  -   D5  -   | E5  -   -   -   C5  -   A4  -   |"
     "D5  -   -   -   F5  -   Bb5 -   | G#5 -   -   -   -   -   .   E5  |"
     "A5  -   -   -   G5  -   F5  -   | E5  -   -   -   A5  -   C6  -   |"
     "D6  -   -   -   C6  -   Bb5 -   | B5  -   -   -   G#5 -   D5  B4";
 constexpr std::string_view LaveClimax =
-    "A5  -   -   -   E5  -   A5  C6  | C6  -   -   B5  A5  -   F5  -   |"
-    "D5  -   F5  A5  G#5 -   E5  -   | A5  -   -   -   .   .   .   .";
+    "A4  -   -   -   E4  -   A4  C5  | C5  -   -   B4  A4  -   F4  -   |"
+    "D4  -   F4  A4  G#4 -   E4  -   | A4  -   -   -   .   .   .   .";
 // Under the answer, the horns hold the roots and lean on the leading tone.
 constexpr std::string_view LaveHorns =
     "D4 -  -  -  -  -  F4 -  | E4 -  -  -  -  -  C4 -  | D4 -  -  -  -  -  F4 -  | E4 -  -  -  -  -  -  -  |"
@@ -36,35 +36,36 @@ constexpr std::string_view LaveHammer =
 
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track LaveTracks[] = {
-    // The intro: a low drone, the anvil and the drums building.
-    {Saw, "c - - - - - - -", 0, 4, 0.16f, 0, 45},
+    // The intro: a low drone, the anvil, the drums building and the horns low, before their call.
+    {Saw, "c - - - - - - -", 0, 4, 0.11f, 0, 45},
     {Anvil, LaveHammer, 0, 4, 0.32f, 0.35f},
-    {Taiko, "x . . x x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.7f},
+    {Horn, "F3 - - - A3 - C4 - | B3 - - - - - - -", 2, 2, 0.42f, -0.2f},
+    {Taiko, "x . . x x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.8f},
     {Bass, "1 - - - - - - - | 1 - - - - - 1 1 | 1 - - - 1 - - - | 1 - - - 1 1 1 1", 0, 4, 0.6f, 0, 33},
     // The call.
-    {Brass, LaveCall, 4, 8, 0.62f, -0.1f},
-    {Saw, "c - . c - . c - | c - . c - . c c", 4, 8, 0.13f, 0.4f, 52},
+    {Horn, LaveCall, 4, 8, 0.75f, -0.1f},
+    {Saw, "c - . c - . c - | c - . c - . c c", 4, 8, 0.11f, 0.4f, 67},
     {Bass, "1 . 1 1 1' . 5 . | 1 . 1 1 5 . 3 .", 4, 8, 0.62f, 0, 33},
     {Taiko, "x . . x x . . . | x . . x x . x .", 4, 7, 0.62f},
     {Taiko, "x . . x x . x . | x . x x x x x x", 11, 1, 0.62f},
-    {Snare, ". . x . . . x . | . . x . . . x x", 4, 8, 0.4f, 0.15f},
+    {Snare, ". . x . . . x . | . . x . . . x x", 4, 8, 0.75f, 0.15f},
     {Anvil, ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . . E5 .", 4, 8, 0.25f, 0.35f},
     // The answer, in half time.
-    {Saw, LaveAnswer, 12, 8, 0.3f, 0.15f},
-    {Brass, LaveHorns, 12, 8, 0.45f, -0.35f},
+    {Saw, LaveAnswer, 12, 8, 0.48f, 0.15f},
+    {Horn, LaveHorns, 12, 8, 0.32f, -0.35f},
     {Pad, "c - - - - - - -", 12, 8, 0.16f, -0.2f, 50},
     {Bass, "1 - - 1 5 - 1 - | 1 - 5 - 1' - 5 -", 12, 8, 0.6f, 0, 33},
     {Taiko, "x . . . . . . . | x . . . x . . . | x . . . . . . . | x . . . x . x x", 12, 8, 0.65f},
-    {Snare, ". . . . x . . . | . . . . x . . x", 12, 7, 0.42f, 0.15f},
-    {Snare, ". . . . x . x x", 19, 1, 0.42f, 0.15f},
+    {Snare, ". . . . x . . . | . . . . x . . x", 12, 7, 0.75f, 0.15f},
+    {Snare, ". . . . x . x x", 19, 1, 0.75f, 0.15f},
     {Anvil, ". . . . . . A5 . | . . . . . . . . | . . . . . . A5 . | . . . . . . . .", 12, 8, 0.2f, 0.35f},
     // The call again, higher, over the whole kit.
-    {Brass, LaveClimax, 20, 4, 0.6f, -0.1f},
+    {Horn, LaveClimax, 20, 4, 0.7f, -0.1f},
     {Saw, LaveClimax, 20, 4, 0.18f, 0.3f},
-    {Saw, "c - . c - . c - | c - . c c . c .", 20, 4, 0.13f, 0.4f, 52},
+    {Saw, "c - . c - . c - | c - . c c . c .", 20, 4, 0.11f, 0.4f, 67},
     {Bass, "1 1 1 1 1 1 1 1 | 1 1 1 1 5 5 5 5 | 1 1 1 1 1 1 1 1 | 1 - . . 1 - . .", 20, 4, 0.6f, 0, 33},
     {Taiko, "x . x x x . x x | x . x x x x x x | x . x x x . x x | x . . . x x x x", 20, 4, 0.66f},
-    {Snare, ". . x . . . x . | . . x . . x x x | . . x . . . x . | . . . . x . x x", 20, 4, 0.42f, 0.15f},
+    {Snare, ". . x . . . x . | . . x . . x x x | . . x . . . x . | . . . . x . x x", 20, 4, 0.75f, 0.15f},
     {Kick, "x . . . x . . . | x . . . x . x .", 20, 4, 0.5f},
     {Anvil, "A4 . . . A4 . . . | A4 . . . A4 . A4 . | A4 . . . A4 . . . | A4 . . . . . . .", 20, 4, 0.22f,
      0.35f},
@@ -73,6 +74,6 @@ constexpr Track LaveTracks[] = {
 }  // namespace
 
 constexpr Score LaveTheme{
-    .beatsPerMinute = 100, .swing = 0, .reverb = 0.3f, .chords = LaveChords, .tracks = LaveTracks};
+    .beatsPerMinute = 90, .swing = 0, .reverb = 0.3f, .chords = LaveChords, .tracks = LaveTracks};
 
 }  // namespace pelmora::synth

@@ -65,7 +65,8 @@ constexpr Track VilleTracks[] = {
     {Brass, VilleBridge, 16, 8, 0.5f, -0.25f},
     {Brass, VilleAnswers, 16, 8, 0.32f, 0.3f},
     {Brass, VilleHigh, 24, 8, 0.48f, -0.1f},
-    // The section's hits under the last tune.
+    // The section holds the chords behind the tune's second time, and hits them under its last.
+    {Brass, "c - - - - - . . | c - - - c - - .", 8, 8, 0.09f, 0.45f, 58},
     {Brass, ". . . . . . c - | . . . . . . . . | . . . . . . c - | . . . . c . . .", 24, 8, 0.16f, 0.45f, 58},
     {Bass, VilleWalkA, 0, 8, 0.66f},
     {Bass, VilleWalkA2, 8, 8, 0.66f},
@@ -76,10 +77,12 @@ constexpr Track VilleTracks[] = {
     {Piano, "c - - . . . c . | . . . c - . . . | c - - . . c - . | . . . . c . c .", 16, 8, 0.22f, 0.3f, 65},
     {Piano, ". c . . c . . . | c . . c - . . . | . c . . . c . . | c . c . . c - .", 24, 8, 0.24f, 0.3f, 57},
     {Piano, ". . . . . . . . | . . . . . 5' 3' 1'", 4, 4, 0.2f, 0.3f, 69},
-    // A light kit: the ride's pattern, the hi-hat on two and four, a feathered kick and the odd snare.
-    {Ride, "x . x x x . x x", 0, 32, 0.2f, 0.4f},
-    {HiHat, ". . x . . . x .", 0, 32, 0.22f, -0.3f},
-    {Kick, "x . x . x . x .", 0, 32, 0.12f},
+    // A light kit: the swing's pattern on the closed hi-hat, then on the ride; the hi-hat's foot on two and
+    // four, a feathered kick and the odd snare.
+    {HiHat, "x . x x x . x x", 0, 8, 0.3f, 0.4f},
+    {Ride, "x . x x x . x x", 8, 24, 0.3f, 0.4f},
+    {HiHat, ". . x . . . x .", 0, 32, 0.3f, -0.3f},
+    {Kick, "x . x . x . x .", 0, 32, 0.07f},
     {Snare, ". . . . . . . x | . . . x . . . . | . . . . . . . . | . . . x . . x .", 0, 16, 0.16f, -0.15f},
     {Snare, ". . . x . . . x | . . . . . x . .", 16, 8, 0.16f, -0.15f},
     {Snare, ". . . . . . . x | . . . x . . . . | . . . . . . . . | . x . x . x x x", 24, 8, 0.16f, -0.15f},

@@ -32,8 +32,8 @@ TEST(Instruments, SoundTheNoteThatIsWritten) {
     using enum Instrument;
     constexpr int A3 = 57;
     for (Instrument instrument :
-         {Pluck, Marimba, Bell,  Bass,  Pad,   Celesta, Glass, Flute, Clarinet, Bassoon,
-          Koto,  Wisp,    Organ, Brass, Piano, Toy,     Saw,   Oud,   Ney,      Anvil}) {
+         {Pluck, Marimba, Bell,  Bass,  Pad, Celesta, Glass, Flute, Clarinet, Bassoon, Koto,
+          Wisp,  Organ,   Brass, Piano, Toy, Saw,     Oud,   Ney,   Anvil,    Horn}) {
         const Wave note = PlayNote(instrument, A3, 0.4f);
         const double inTune = StrengthAt(note, 220);
         for (double hertz : {110.0, 218.5, 221.5, 440.0, 660.0})
