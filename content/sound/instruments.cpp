@@ -73,6 +73,7 @@ struct Voice {
     float breath = 0;  ///< Of noise around the third harmonic.
 };
 
+/// Of a phase in turns, from 0 up to 1.
 class SineTable {
 public:
     SineTable() {
@@ -80,12 +81,10 @@ public:
             _values[i] = std::sin(2 * std::numbers::pi * i / Size);
     }
 
-    /// Of a phase in turns.
-    float operator()(double turns) const {
-        const double place = (turns - std::floor(turns)) * Size;
+    float operator()(float turns) const {
+        const float place = turns * Size;
         const auto index = static_cast<std::size_t>(place);
-        const float share = static_cast<float>(place - index);
-        return _values[index] + (_values[index + 1] - _values[index]) * share;
+        return _values[index] + (_values[index + 1] - _values[index]) * (place - index);
     }
 
 private:
@@ -94,37 +93,40 @@ private:
 };
 
 Wave Sing(const Voice& voice, int key, float seconds) {
+    constexpr float DecaysUntilInaudible = 10;
     static const SineTable Sine;
     const Timbre& timbre = voice.timbre;
     const float length = seconds + timbre.release;
     Wave wave(SampleCount(length));
-    const double hertz = Frequency(key);
-    const double vibratoStep = double{voice.vibratoHertz} / SampleRate;
-    const double bendFall = std::exp(-1.0 / (voice.bendSeconds * SampleRate));
-    std::array<double, 8> levels{};
-    std::array<double, 8> falls{};
-    const std::size_t partials = std::min(timbre.partials.size(), levels.size());
-    for (std::size_t k = 0; k < partials; ++k) {
-        levels[k] = timbre.partials[k].gain;
-        falls[k] = std::exp(-1.0 / (timbre.partials[k].decay * SampleRate));
-    }
-    double turns = 0;
-    double bend = voice.bend;
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-        const double depth = voice.vibrato * std::min(1.0, double(i) / SampleRate / voice.vibratoDelay);
-        const double waver = 1 + depth * Sine(i * vibratoStep);
-        turns += hertz * waver * std::exp2(bend / 12) / SampleRate;
-        bend *= bendFall;
-        float sample = 0;
-        for (std::size_t k = 0; k < partials; ++k) {
-            if (hertz * timbre.partials[k].ratio < SampleRate / 2.0)
-                sample += levels[k] * Sine(turns * timbre.partials[k].ratio);
-            levels[k] *= falls[k];
+    // How far the note's own tone turns at each sample; its partials follow it at their ratios.
+    std::vector<float> turning(wave.size(), Frequency(key) / SampleRate);
+    const float vibratoStep = voice.vibratoHertz / SampleRate;
+    if (voice.vibrato > 0) {
+        float phase = 0;
+        for (std::size_t i = 0; i < turning.size(); ++i) {
+            const float depth = voice.vibrato * std::min(1.0f, i / (voice.vibratoDelay * SampleRate));
+            turning[i] *= 1 + depth * Sine(phase);
+            if ((phase += vibratoStep) >= 1) phase -= 1;
         }
-        wave[i] = sample;
+    }
+    const std::size_t bent = std::min(turning.size(), SampleCount(voice.bendSeconds * DecaysUntilInaudible));
+    const float bendFall = std::exp(-1 / (voice.bendSeconds * SampleRate));
+    for (std::size_t i = 0; i < bent && voice.bend != 0; ++i)
+        turning[i] *= std::exp2(voice.bend * std::pow(bendFall, float(i)) / 12);
+    for (const auto& [ratio, gain, decay] : timbre.partials) {
+        if (turning[0] * ratio >= 0.45f) continue;  // too near half the sample rate to be drawn
+        const std::size_t count = std::min(wave.size(), SampleCount(decay * DecaysUntilInaudible));
+        const float fall = std::exp(-1 / (decay * SampleRate));
+        float level = gain;
+        float phase = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            wave[i] += level * Sine(phase);
+            level *= fall;
+            if ((phase += turning[i] * ratio) >= 1) phase -= 1;
+        }
     }
     if (voice.breath > 0) {
-        const float band = std::min(3 * static_cast<float>(hertz), 6000.0f);
+        const float band = std::min(3 * Frequency(key), 6000.0f);
         const Wave breath = Hiss(band, band, 1.2f, {.seconds = length, .attack = timbre.attack}, key);
         for (std::size_t i = 0; i < wave.size(); ++i) wave[i] += voice.breath * breath[i];
     }
@@ -165,7 +167,7 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
             return Sing({.timbre = {KotoPartials, 0.002f, 0.3f}, .bend = 0.3f, .bendSeconds = 0.04f}, key,
                         seconds);
         case Wisp:
-            return Sing({.timbre = {WispPartials, 0.15f, 0.35f},
+            return Sing({.timbre = {WispPartials, 0.08f, 0.35f},
                          .vibrato = 0.008f,
                          .vibratoHertz = 5.5f,
                          .bend = -0.4f,

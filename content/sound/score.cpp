@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "base/text.h"
 #include "engine/maths/random.h"
@@ -87,11 +88,14 @@ double StepSeconds(const Score& score) {
     return 30.0 / score.beatsPerMinute;
 }
 
-void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, RandomStream& random) {
+/// By instrument, key and length: a piece has few distinct notes, and its lines share many.
+using Played = std::map<std::tuple<Instrument, int, int>, Wave>;
+
+void PlayTrack(const Score& score, const Track& track, Played& played, Wave& left, Wave& right,
+               RandomStream& random) {
     const float angle = (track.pan + 1) * Pi / 4;
-    std::map<std::pair<int, int>, Wave> played;  // by key and length: a line has few distinct notes
     for (const Note& note : NotesOf(score, track)) {
-        Wave& sound = played[{note.key, note.steps}];
+        Wave& sound = played[{track.instrument, note.key, note.steps}];
         if (sound.empty()) sound = PlayNote(track.instrument, note.key, note.steps * StepSeconds(score));
         const double step = note.step + note.step % 2 * double{score.swing};
         const std::size_t start = SampleCount(step * StepSeconds(score) + note.strumOrder * StrumSeconds);
@@ -137,7 +141,8 @@ Wave Perform(const Score& score) {
     Wave left(SampleCount(SecondsOf(score)));
     Wave right(left.size());
     RandomStream random;
-    for (const Track& track : score.tracks) PlayTrack(score, track, left, right, random);
+    Played played;
+    for (const Track& track : score.tracks) PlayTrack(score, track, played, left, right, random);
     AddLoopedReverb(left, score.reverb, 1);
     AddLoopedReverb(right, score.reverb, RightRoomSize);
 
