@@ -5,6 +5,8 @@
 #include <numbers>
 #include <span>
 
+#include "engine/maths/scalar.h"
+
 namespace pelmora::synth {
 
 namespace {
@@ -44,6 +46,8 @@ constexpr Partial CelestaPartials[] = {
 constexpr Partial GlassPartials[] = {
     {1, 0.55f, 6}, {1.0025f, 0.2f, 6}, {2, 0.07f, 3}, {3, 0.05f, 2}, {4.02f, 0.02f, 1}};
 constexpr Partial FlutePartials[] = {{1, 0.6f, 8}, {2, 0.18f, 8}, {3, 0.07f, 8}, {4, 0.025f, 8}};
+// Breathier and purer than the silver flute, and it scoops up into its notes.
+constexpr Partial BambooFlutePartials[] = {{1, 0.6f, 8}, {2, 0.09f, 8}, {3, 0.05f, 8}};
 // A closed pipe speaks mostly in its odd harmonics.
 constexpr Partial ClarinetPartials[] = {{1, 0.55f, 6}, {2, 0.04f, 6}, {3, 0.3f, 5},    {4, 0.03f, 4},
                                         {5, 0.14f, 3}, {7, 0.07f, 2}, {9, 0.03f, 1.5f}};
@@ -71,6 +75,7 @@ struct Voice {
     float bend = 0;  ///< Semitones off the note at its start, which it leaves over `bendSeconds`.
     float bendSeconds = 0.05f;
     float breath = 0;  ///< Of noise around the third harmonic.
+    float chiff = 0;   ///< Of a puff of noise as the note speaks.
 };
 
 /// Of a phase in turns, from 0 up to 1.
@@ -91,6 +96,18 @@ private:
     static constexpr std::size_t Size = 4096;
     std::array<float, Size + 1> _values{};
 };
+
+/// Takes the air out of the top of a noise, above about `hertz`.
+Wave Softened(Wave noise, float hertz) {
+    const float share = 1 - std::exp(-TwoPi * hertz / SampleRate);
+    float once = 0;
+    float twice = 0;
+    for (float& sample : noise) {
+        once += (sample - once) * share;
+        sample = twice += (once - twice) * share;
+    }
+    return noise;
+}
 
 Wave Sing(const Voice& voice, int key, float seconds) {
     constexpr float DecaysUntilInaudible = 10;
@@ -127,8 +144,15 @@ Wave Sing(const Voice& voice, int key, float seconds) {
     }
     if (voice.breath > 0) {
         const float band = std::min(3 * Frequency(key), 6000.0f);
-        const Wave breath = Hiss(band, band, 1.2f, {.seconds = length, .attack = timbre.attack}, key);
+        const Wave breath =
+            Softened(Hiss(band, band, 1.2f, {.seconds = length, .attack = timbre.attack}, key), 2 * band);
         for (std::size_t i = 0; i < wave.size(); ++i) wave[i] += voice.breath * breath[i];
+    }
+    if (voice.chiff > 0) {
+        const float band = std::min(2 * Frequency(key), 6000.0f);
+        const Wave puff = Softened(
+            Hiss(band, band, 2, {.seconds = 0.07f, .attack = 0.004f, .decay = 0.02f}, key + 1), 2 * band);
+        for (std::size_t i = 0; i < std::min(puff.size(), wave.size()); ++i) wave[i] += voice.chiff * puff[i];
     }
     Shape(wave, {.seconds = length, .attack = timbre.attack, .release = timbre.release});
     return wave;
@@ -159,8 +183,9 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Celesta: return Sound({CelestaPartials, 0.001f, 0.8f}, key, seconds);
         case Glass: return Sound({GlassPartials, 0.12f, 0.6f}, key, seconds);
         case Flute:
-            return Sing({.timbre = {FlutePartials, 0.06f, 0.12f}, .vibrato = 0.004f, .breath = 0.03f}, key,
-                        seconds);
+            return Sing(
+                {.timbre = {FlutePartials, 0.06f, 0.12f}, .vibrato = 0.004f, .breath = 0.03f, .chiff = 0.06f},
+                key, seconds);
         case Clarinet: return Sound({ClarinetPartials, 0.03f, 0.1f}, key, seconds);
         case Bassoon: return Sound({BassoonPartials, 0.04f, 0.08f}, key, seconds);
         case Koto:
@@ -182,6 +207,16 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         }
         case Brush: return Hiss(4000, 3000, 0.7f, {.seconds = 0.22f, .attack = 0.006f, .decay = 0.07f}, 3);
         case Gong: return Sound({GongPartials, 0.03f, 0.5f}, 45, 3);
+        case BambooFlute:
+            return Sing({.timbre = {BambooFlutePartials, 0.09f, 0.2f},
+                         .vibrato = 0.006f,
+                         .vibratoHertz = 4.5f,
+                         .vibratoDelay = 0.5f,
+                         .bend = -0.35f,
+                         .bendSeconds = 0.08f,
+                         .breath = 0.07f,
+                         .chiff = 0.04f},
+                        key, seconds);
         case Triangle: return Sound({TrianglePartials, 0.001f, 0.3f}, 100, 0.8f);
     }
     return {};

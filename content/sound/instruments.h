@@ -28,6 +28,7 @@ enum class Instrument {
     Brush,
     Gong,
     Triangle,
+    BambooFlute,
 };
 
 /// One note held for `seconds`, followed by its release. It begins and ends in silence.

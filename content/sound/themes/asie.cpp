@@ -53,12 +53,12 @@ constexpr std::string_view AsieBlock =
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track AsieTracks[] = {
     {Koto, AsieTune, 0, 4, 0.7f, 0.1f},
-    {Flute, AsieAnswer, 4, 4, 0.62f, 0.1f},
+    {BambooFlute, AsieAnswer, 4, 4, 0.62f, 0.1f},
     {Koto, AsieDance, 8, 4, 0.66f, 0.15f},
-    {Flute, AsieSong, 12, 4, 0.6f, 0.05f},
+    {BambooFlute, AsieSong, 12, 4, 0.6f, 0.05f},
     {Koto, AsieEcho, 12, 4, 0.3f, -0.45f},
     {Koto, AsieReturn, 16, 4, 0.62f, 0.1f},
-    {Flute, AsieReturn, 16, 4, 0.32f, -0.2f},
+    {BambooFlute, AsieReturn, 16, 4, 0.32f, -0.2f},
     {Koto, AsieLowKoto, 0, 4, 0.24f, -0.35f, 50},
     {Koto, AsieRipple, 4, 4, 0.2f, -0.4f, 55},
     {Pad, "c - - - - - - -", 8, 4, 0.13f, -0.3f, 52},

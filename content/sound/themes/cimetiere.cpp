@@ -32,8 +32,8 @@ constexpr std::string_view CimetiereReturnAbove =
     "D6 -  -  -  G6 A6  | Bb6 - -  -  A6 G6 | F#6 - -  -  A6 C7  | Bb6 - -  -  A6 Bb6 |"
     "G6 -  -  -  Bb6 Eb7 | D7 - -  -  C7 Bb6 | A6 -  C7 -  F#6 A6 | G6 -  -  -  -  -";
 constexpr std::string_view CimetiereInterlude =
-    "G5 -  -  -  -  -  | Eb5 - -  -  G5 -  | A5 -  -  -  -  -  | Bb5 - -  -  D6 -  |"
-    "Eb6 - -  -  -  -  | D6 -  C6 -  G5 -  | C6 -  -  A5 -  F#5 | D5 -  -  -  .  .";
+    "C6 -  -  -  -  -  | Eb6 - -  -  D6 C6 | A5 -  -  -  -  -  | Bb5 - -  -  D6 -  |"
+    "Eb6 - -  -  -  -  | D6 -  C6 -  G5 -  | C6 -  -  A5 -  F#5 | A5 -  -  -  F#5 -";
 // The box answers the dancing voice from above.
 constexpr std::string_view CimetiereTwinkle =
     ". . 1' 3' 5' . | . . 5' 3' 1' . | . . 1' 3' 5' 3' | 1'' - . . . .";

@@ -31,8 +31,8 @@ double StrengthAt(const Wave& wave, double hertz) {
 TEST(Instruments, SoundTheNoteThatIsWritten) {
     using enum Instrument;
     constexpr int A3 = 57;
-    for (Instrument instrument :
-         {Pluck, Marimba, Bell, Bass, Pad, Celesta, Glass, Flute, Clarinet, Bassoon, Koto, Wisp, Organ}) {
+    for (Instrument instrument : {Pluck, Marimba, Bell, Bass, Pad, Celesta, Glass, Flute, Clarinet, Bassoon,
+                                  Koto, Wisp, Organ, BambooFlute}) {
         const Wave note = PlayNote(instrument, A3, 0.4f);
         const double inTune = StrengthAt(note, 220);
         for (double hertz : {110.0, 218.5, 221.5, 440.0, 660.0})
