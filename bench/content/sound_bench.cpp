@@ -22,6 +22,10 @@ void PerformTheme(benchmark::State& state, const Score& score) {
 }
 BENCHMARK_CAPTURE(PerformTheme, Garden, GardenTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerformTheme, Title, TitleTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Glace, GlaceTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Cimetiere, CimetiereTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Foret, ForetTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Asie, AsieTheme)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

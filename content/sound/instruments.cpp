@@ -128,8 +128,13 @@ Wave Sing(const Voice& voice, int key, float seconds) {
     }
     const std::size_t bent = std::min(turning.size(), SampleCount(voice.bendSeconds * DecaysUntilInaudible));
     const float bendFall = std::exp(-1 / (voice.bendSeconds * SampleRate));
-    for (std::size_t i = 0; i < bent && voice.bend != 0; ++i)
-        turning[i] *= std::exp2(voice.bend * std::pow(bendFall, float(i)) / 12);
+    float octaves = voice.bend / 12;
+    for (std::size_t i = 0; i < bent && voice.bend != 0; ++i) {
+        // Two to the power of a small number, near enough for a fraction of a semitone.
+        const float exponent = octaves * std::numbers::ln2_v<float>;
+        turning[i] *= 1 + exponent * (1 + exponent / 2);
+        octaves *= bendFall;
+    }
     for (const auto& [ratio, gain, decay] : timbre.partials) {
         if (turning[0] * ratio >= 0.45f) continue;  // too near half the sample rate to be drawn
         const std::size_t count = std::min(wave.size(), SampleCount(decay * DecaysUntilInaudible));
@@ -214,7 +219,7 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
                          .vibratoDelay = 0.5f,
                          .bend = -0.35f,
                          .bendSeconds = 0.08f,
-                         .breath = 0.07f,
+                         .breath = 0.05f,
                          .chiff = 0.04f},
                         key, seconds);
         case Triangle: return Sound({TrianglePartials, 0.001f, 0.3f}, 100, 0.8f);

@@ -7,8 +7,9 @@ namespace {
 using enum Instrument;
 
 // The graveyard's piece is a waltz in G minor, in five sections of eight bars. A music box states the tune, a
-// wavering voice takes it up and leads it to B flat, the major section dances there, the tune returns with
-// the box an octave above the voice, and an organ interlude under a tolling bell turns back to the start.
+// wavering voice takes it up and leads it to B flat, the major section dances there on a lighter step, the
+// tune returns with the box an octave above the voice, and an organ interlude under a tolling bell turns
+// back.
 constexpr std::string_view CimetiereChords =
     "Gm | D7 | D7    | Gm | Gm | Cm | D7       | Gm |"
     "Gm | D7 | D7    | Gm | Eb | Cm | F7       | Bb |"
@@ -65,9 +66,13 @@ constexpr Track CimetiereTracks[] = {
     {Celesta, CimetiereReturnAbove, 24, 8, 0.24f, 0.35f},
     {Wisp, CimetiereInterlude, 32, 8, 0.66f},
     {Bell, "G3 - - - - - | . . . . . . | . . . . . . | . . . . . .", 32, 8, 0.45f, -0.3f},
-    {Bass, "1 - . . . . | 5 - . . . .", 0, 32, 0.6f, 0, 43},
+    {Bass, "1 - . . . . | 5 - . . . .", 0, 16, 0.6f, 0, 43},
+    {Bass, "1 - . . 5 . | 3 - . . 1 .", 16, 8, 0.6f, 0, 43},
+    {Bass, "1 - . . . . | 5 - . . . .", 24, 8, 0.6f, 0, 43},
     {Bass, CimetiereBassLine, 32, 8, 0.6f, 0, 43},
-    {Pluck, ". . c . c .", 0, 32, 0.3f, -0.35f},
+    {Pluck, ". . c . c .", 0, 16, 0.3f, -0.35f},
+    {Pluck, ". . c . c .", 16, 8, 0.26f, -0.35f, 62},
+    {Pluck, ". . c . c .", 24, 8, 0.3f, -0.35f},
     {Organ, CimetiereOrgan, 32, 8, 0.16f, -0.25f},
     {Kick, "x . . . . .", 0, 32, 0.26f},
     {Kick, "x . . . . . | . . . . . .", 32, 8, 0.26f},
