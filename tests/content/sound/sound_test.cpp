@@ -42,6 +42,16 @@ TEST(Instruments, SoundTheNoteThatIsWritten) {
     }
 }
 
+TEST(Instruments, StrikeTheirPercussionWithoutAClick) {
+    using enum Instrument;
+    for (Instrument instrument : {Kick, Shaker, Woodblock, Tom, Brush, Gong, Triangle}) {
+        const Wave stroke = PlayNote(instrument, 0, 0.25f);
+        EXPECT_GT(Peak(stroke), 0.1f) << static_cast<int>(instrument);
+        EXPECT_EQ(stroke.front(), 0) << static_cast<int>(instrument);
+        EXPECT_EQ(stroke.back(), 0) << static_cast<int>(instrument);
+    }
+}
+
 TEST(Score, ReadsNotesHoldsAndChordTones) {
     const Score score{.beatsPerMinute = 120, .chords = "C | F | Am Bb"};
     const Track track{.line = "F#4 - . - Bb3' . . . | c - . 5 1 . 3' .", .fromBar = 1, .lowestKey = 60};
