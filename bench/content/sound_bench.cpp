@@ -26,6 +26,10 @@ BENCHMARK_CAPTURE(PerformTheme, Lave, LaveTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerformTheme, Bonbons, BonbonsTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerformTheme, Ville, VilleTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerformTheme, Sable, SableTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Glace, GlaceTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Cimetiere, CimetiereTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Foret, ForetTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerformTheme, Asie, AsieTheme)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/maths/random.h"
+#include "engine/maths/scalar.h"
 
 namespace pelmora::synth {
 
@@ -48,6 +49,8 @@ constexpr Partial CelestaPartials[] = {
 constexpr Partial GlassPartials[] = {
     {1, 0.55f, 6}, {1.0025f, 0.2f, 6}, {2, 0.07f, 3}, {3, 0.05f, 2}, {4.02f, 0.02f, 1}};
 constexpr Partial FlutePartials[] = {{1, 0.6f, 8}, {2, 0.18f, 8}, {3, 0.07f, 8}, {4, 0.025f, 8}};
+// Breathier and purer than the silver flute, and it scoops up into its notes.
+constexpr Partial BambooFlutePartials[] = {{1, 0.6f, 8}, {2, 0.09f, 8}, {3, 0.05f, 8}};
 // A closed pipe speaks mostly in its odd harmonics.
 constexpr Partial ClarinetPartials[] = {{1, 0.55f, 6}, {2, 0.04f, 6}, {3, 0.3f, 5},    {4, 0.03f, 4},
                                         {5, 0.14f, 3}, {7, 0.07f, 2}, {9, 0.03f, 1.5f}};
@@ -75,8 +78,10 @@ struct Voice {
     float bend = 0;  ///< Semitones off the note at its start, which it leaves over `bendSeconds`.
     float bendSeconds = 0.05f;
     float breath = 0;  ///< Of noise around the third harmonic.
+    float chiff = 0;   ///< Of a puff of noise as the note speaks.
 };
 
+/// Of a phase in turns, from 0 up to 1.
 class SineTable {
 public:
     SineTable() {
@@ -84,12 +89,10 @@ public:
             _values[i] = std::sin(2 * std::numbers::pi * i / Size);
     }
 
-    /// Of a phase in turns.
-    float operator()(double turns) const {
-        const double place = (turns - std::floor(turns)) * Size;
+    float operator()(float turns) const {
+        const float place = turns * Size;
         const auto index = static_cast<std::size_t>(place);
-        const float share = static_cast<float>(place - index);
-        return _values[index] + (_values[index + 1] - _values[index]) * share;
+        return _values[index] + (_values[index + 1] - _values[index]) * (place - index);
     }
 
 private:
@@ -97,40 +100,67 @@ private:
     std::array<float, Size + 1> _values{};
 };
 
+/// Takes the air out of the top of a noise, above about `hertz`.
+Wave Softened(Wave noise, float hertz) {
+    const float share = 1 - std::exp(-TwoPi * hertz / SampleRate);
+    float once = 0;
+    float twice = 0;
+    for (float& sample : noise) {
+        once += (sample - once) * share;
+        sample = twice += (once - twice) * share;
+    }
+    return noise;
+}
+
 Wave Sing(const Voice& voice, int key, float seconds) {
+    constexpr float DecaysUntilInaudible = 10;
     static const SineTable Sine;
     const Timbre& timbre = voice.timbre;
     const float length = seconds + timbre.release;
     Wave wave(SampleCount(length));
-    const double hertz = Frequency(key);
-    const double vibratoStep = double{voice.vibratoHertz} / SampleRate;
-    const double bendFall = std::exp(-1.0 / (voice.bendSeconds * SampleRate));
-    std::array<double, 8> levels{};
-    std::array<double, 8> falls{};
-    const std::size_t partials = std::min(timbre.partials.size(), levels.size());
-    for (std::size_t k = 0; k < partials; ++k) {
-        levels[k] = timbre.partials[k].gain;
-        falls[k] = std::exp(-1.0 / (timbre.partials[k].decay * SampleRate));
-    }
-    double turns = 0;
-    double bend = voice.bend;
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-        const double depth = voice.vibrato * std::min(1.0, double(i) / SampleRate / voice.vibratoDelay);
-        const double waver = 1 + depth * Sine(i * vibratoStep);
-        turns += hertz * waver * std::exp2(bend / 12) / SampleRate;
-        bend *= bendFall;
-        float sample = 0;
-        for (std::size_t k = 0; k < partials; ++k) {
-            if (hertz * timbre.partials[k].ratio < SampleRate / 2.0)
-                sample += levels[k] * Sine(turns * timbre.partials[k].ratio);
-            levels[k] *= falls[k];
+    // How far the note's own tone turns at each sample; its partials follow it at their ratios.
+    std::vector<float> turning(wave.size(), Frequency(key) / SampleRate);
+    const float vibratoStep = voice.vibratoHertz / SampleRate;
+    if (voice.vibrato > 0) {
+        float phase = 0;
+        for (std::size_t i = 0; i < turning.size(); ++i) {
+            const float depth = voice.vibrato * std::min(1.0f, i / (voice.vibratoDelay * SampleRate));
+            turning[i] *= 1 + depth * Sine(phase);
+            if ((phase += vibratoStep) >= 1) phase -= 1;
         }
-        wave[i] = sample;
+    }
+    const std::size_t bent = std::min(turning.size(), SampleCount(voice.bendSeconds * DecaysUntilInaudible));
+    const float bendFall = std::exp(-1 / (voice.bendSeconds * SampleRate));
+    float octaves = voice.bend / 12;
+    for (std::size_t i = 0; i < bent && voice.bend != 0; ++i) {
+        // Two to the power of a small number, near enough for a fraction of a semitone.
+        const float exponent = octaves * std::numbers::ln2_v<float>;
+        turning[i] *= 1 + exponent * (1 + exponent / 2);
+        octaves *= bendFall;
+    }
+    for (const auto& [ratio, gain, decay] : timbre.partials) {
+        if (turning[0] * ratio >= 0.45f) continue;  // too near half the sample rate to be drawn
+        const std::size_t count = std::min(wave.size(), SampleCount(decay * DecaysUntilInaudible));
+        const float fall = std::exp(-1 / (decay * SampleRate));
+        float level = gain;
+        float phase = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            wave[i] += level * Sine(phase);
+            level *= fall;
+            if ((phase += turning[i] * ratio) >= 1) phase -= 1;
+        }
     }
     if (voice.breath > 0) {
-        const float band = std::min(3 * static_cast<float>(hertz), 6000.0f);
-        const Wave breath = Hiss(band, band, 1.2f, {.seconds = length, .attack = timbre.attack}, key);
+        const float band = std::min(3 * Frequency(key), 6000.0f);
+        const Wave breath =
+            Softened(Hiss(band, band, 1.2f, {.seconds = length, .attack = timbre.attack}, key), 2 * band);
         for (std::size_t i = 0; i < wave.size(); ++i) wave[i] += voice.breath * breath[i];
+    }
+    if (voice.chiff > 0) {
+        const float band = std::min(2 * Frequency(key), 6000.0f);
+        const Wave puff = Softened(
+            Hiss(band, band, 2, {.seconds = 0.07f, .attack = 0.004f, .decay = 0.02f}, key + 1), 2 * band);
+        for (std::size_t i = 0; i < std::min(puff.size(), wave.size()); ++i) wave[i] += voice.chiff * puff[i];
     }
     Shape(wave, {.seconds = length, .attack = timbre.attack, .release = timbre.release});
     return wave;
@@ -408,15 +438,16 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Celesta: return Sound({CelestaPartials, 0.001f, 0.8f}, key, seconds);
         case Glass: return Sound({GlassPartials, 0.12f, 0.6f}, key, seconds);
         case Flute:
-            return Sing({.timbre = {FlutePartials, 0.06f, 0.12f}, .vibrato = 0.004f, .breath = 0.03f}, key,
-                        seconds);
+            return Sing(
+                {.timbre = {FlutePartials, 0.06f, 0.12f}, .vibrato = 0.004f, .breath = 0.03f, .chiff = 0.06f},
+                key, seconds);
         case Clarinet: return Sound({ClarinetPartials, 0.03f, 0.1f}, key, seconds);
         case Bassoon: return Sound({BassoonPartials, 0.04f, 0.08f}, key, seconds);
         case Koto:
             return Sing({.timbre = {KotoPartials, 0.002f, 0.3f}, .bend = 0.3f, .bendSeconds = 0.04f}, key,
                         seconds);
         case Wisp:
-            return Sing({.timbre = {WispPartials, 0.15f, 0.35f},
+            return Sing({.timbre = {WispPartials, 0.08f, 0.35f},
                          .vibrato = 0.008f,
                          .vibratoHertz = 5.5f,
                          .bend = -0.4f,
@@ -431,6 +462,16 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         }
         case Brush: return Hiss(4000, 3000, 0.7f, {.seconds = 0.22f, .attack = 0.006f, .decay = 0.07f}, 3);
         case Gong: return Sound({GongPartials, 0.03f, 0.5f}, 45, 3);
+        case BambooFlute:
+            return Sing({.timbre = {BambooFlutePartials, 0.09f, 0.2f},
+                         .vibrato = 0.006f,
+                         .vibratoHertz = 4.5f,
+                         .vibratoDelay = 0.5f,
+                         .bend = -0.35f,
+                         .bendSeconds = 0.08f,
+                         .breath = 0.05f,
+                         .chiff = 0.04f},
+                        key, seconds);
         case Triangle: return Sound({TrianglePartials, 0.001f, 0.3f}, 100, 0.8f);
         case Brass: return Voice(BrassVoicing, key, seconds);
         case Piano: return Sound({PianoPartials, 0.002f, 0.18f}, key, seconds);

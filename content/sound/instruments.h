@@ -45,6 +45,7 @@ enum class Instrument {
     Tek,
     Riq,
     Horn,
+    BambooFlute,
 };
 
 /// One note held for `seconds`, followed by its release. It begins and ends in silence.

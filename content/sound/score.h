@@ -7,12 +7,13 @@
 
 namespace pelmora::synth {
 
-/// How strongly each step of a bar falls, which sets the metre: the bar has as many steps.
+/// How strongly each quaver of a bar falls. This sets the metre: a bar has as many steps.
 inline constexpr float FourFour[] = {1, 0.74f, 0.88f, 0.78f, 0.95f, 0.74f, 0.88f, 0.8f};
 inline constexpr float ThreeFour[] = {1, 0.72f, 0.86f, 0.72f, 0.84f, 0.76f};
 inline constexpr float SixEight[] = {1, 0.72f, 0.8f, 0.93f, 0.72f, 0.8f};
 
-/// One instrument's line over a stretch of bars. In `line`, "|" parts the bars, each of the score's steps:
+/// One instrument's line over a stretch of bars. In `line`, "|" parts the bars, and each has the steps of the
+/// score's metre:
 ///
 ///     F#5      a note (C4 is middle C)       -   holds the step before
 ///     1 3 5    a tone of the current chord   .   a rest
@@ -31,14 +32,14 @@ struct Track {
 
 /// A piece that loops.
 struct Score {
-    float beatsPerMinute;
-    float swing;   ///< How late the off-beats fall, as a share of a step.
-    float reverb;  ///< 0 is dry.
+    float beatsPerMinute;  ///< Of crotchets, two steps each, whatever the metre.
+    float swing;           ///< How late the off-beats fall, as a share of a step.
+    float reverb;          ///< 0 is dry.
     /// "C | Am | Dm G7": the chords of a bar share it equally. This sets the length of the piece. Besides
     /// the major, a chord may be m, 7, m7, maj7, dim, sus2 or sus4.
     std::string_view chords;
     std::span<const Track> tracks;
-    std::span<const float> meter = FourFour;  ///< Steps are quavers.
+    std::span<const float> meter = FourFour;
 
     int StepsPerBar() const { return static_cast<int>(meter.size()); }
 };

@@ -7,8 +7,9 @@ namespace {
 using enum Instrument;
 
 // The graveyard's piece is a waltz in G minor, in five sections of eight bars. A music box states the tune, a
-// wavering voice takes it up and leads it to B flat, the major section dances there, the tune returns with
-// the box an octave above the voice, and an organ interlude under a tolling bell turns back to the start.
+// wavering voice takes it up and leads it to B flat, the major section dances there on a lighter step, the
+// tune returns with the box an octave above the voice, and an organ interlude under a tolling bell turns
+// back.
 constexpr std::string_view CimetiereChords =
     "Gm | D7 | D7    | Gm | Gm | Cm | D7       | Gm |"
     "Gm | D7 | D7    | Gm | Eb | Cm | F7       | Bb |"
@@ -32,8 +33,8 @@ constexpr std::string_view CimetiereReturnAbove =
     "D6 -  -  -  G6 A6  | Bb6 - -  -  A6 G6 | F#6 - -  -  A6 C7  | Bb6 - -  -  A6 Bb6 |"
     "G6 -  -  -  Bb6 Eb7 | D7 - -  -  C7 Bb6 | A6 -  C7 -  F#6 A6 | G6 -  -  -  -  -";
 constexpr std::string_view CimetiereInterlude =
-    "G5 -  -  -  -  -  | Eb5 - -  -  G5 -  | A5 -  -  -  -  -  | Bb5 - -  -  D6 -  |"
-    "Eb6 - -  -  -  -  | D6 -  C6 -  G5 -  | C6 -  -  A5 -  F#5 | D5 -  -  -  .  .";
+    "C6 -  -  -  -  -  | Eb6 - -  -  D6 C6 | A5 -  -  -  -  -  | Bb5 - -  -  D6 -  |"
+    "Eb6 - -  -  -  -  | D6 -  C6 -  G5 -  | C6 -  -  A5 -  F#5 | A5 -  -  -  F#5 -";
 // The box answers the dancing voice from above.
 constexpr std::string_view CimetiereTwinkle =
     ". . 1' 3' 5' . | . . 5' 3' 1' . | . . 1' 3' 5' 3' | 1'' - . . . .";
@@ -64,19 +65,23 @@ constexpr Track CimetiereTracks[] = {
     {Wisp, CimetiereReturn, 24, 8, 0.66f},
     {Celesta, CimetiereReturnAbove, 24, 8, 0.24f, 0.35f},
     {Wisp, CimetiereInterlude, 32, 8, 0.66f},
-    {Bell, "G3 - - - - - | . . . . . . | . . . . . . | . . . . . .", 32, 8, 0.3f, -0.3f},
-    {Bass, "1 - . . . . | 5 - . . . .", 0, 32, 0.6f, 0, 43},
+    {Bell, "G3 - - - - - | . . . . . . | . . . . . . | . . . . . .", 32, 8, 0.45f, -0.3f},
+    {Bass, "1 - . . . . | 5 - . . . .", 0, 16, 0.6f, 0, 43},
+    {Bass, "1 - . . 5 . | 3 - . . 1 .", 16, 8, 0.6f, 0, 43},
+    {Bass, "1 - . . . . | 5 - . . . .", 24, 8, 0.6f, 0, 43},
     {Bass, CimetiereBassLine, 32, 8, 0.6f, 0, 43},
-    {Pluck, ". . c . c .", 0, 32, 0.3f, -0.35f},
+    {Pluck, ". . c . c .", 0, 16, 0.3f, -0.35f},
+    {Pluck, ". . c . c .", 16, 8, 0.26f, -0.35f, 62},
+    {Pluck, ". . c . c .", 24, 8, 0.3f, -0.35f},
     {Organ, CimetiereOrgan, 32, 8, 0.16f, -0.25f},
     {Kick, "x . . . . .", 0, 32, 0.26f},
     {Kick, "x . . . . . | . . . . . .", 32, 8, 0.26f},
-    {Brush, ". . x . x .", 0, 32, 0.1f, 0.3f},
-    {Brush, ". . . . x .", 32, 8, 0.08f, 0.3f},
+    {Brush, ". . x . x .", 0, 32, 0.22f, 0.3f},
+    {Brush, ". . . . x .", 32, 8, 0.18f, 0.3f},
     {.instrument = Tom, .line = CimetiereToms, .gain = 0.3f, .pan = -0.2f},
     {.instrument = Triangle,
      .line = "x . . . . . | . . . . . . | . . . . . . | . . . . . .",
-     .gain = 0.08f,
+     .gain = 0.14f,
      .pan = 0.5f},
 };
 

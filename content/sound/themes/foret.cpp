@@ -55,15 +55,17 @@ constexpr Track ForetTracks[] = {
     {Flute, ForetBirdCalls, 16, 8, 0.4f, 0.45f},
     {Flute, ForetHomecoming, 24, 8, 0.7f, 0.1f},
     {Clarinet, "3 - - 1' - - | 5 - - 3 - -", 24, 8, 0.3f, -0.35f, 58},
-    {.instrument = Bassoon, .line = ForetBassoon, .gain = 0.5f, .pan = -0.1f, .lowestKey = 38},
+    {.instrument = Bassoon, .line = ForetBassoon, .gain = 0.3f, .pan = -0.1f, .lowestKey = 38},
     {Pad, "c - - - - -", 0, 8, 0.14f, 0.3f},
-    {Pluck, ForetHarp, 8, 24, 0.2f, 0.35f, 55},
+    {Pluck, ForetHarp, 8, 8, 0.2f, 0.35f, 55},
+    {Pluck, "1 - 5 3' - 5 | 1 - 5 1' - 5", 16, 8, 0.22f, 0.35f, 55},
+    {Pluck, ForetHarp, 24, 8, 0.2f, 0.35f, 55},
     {Pad, "c - - - - -", 24, 8, 0.1f, 0.3f},
     {Tom, ForetDrum, 0, 32, 0.3f, -0.2f},
-    {Shaker, "x x x x x x", 8, 8, 0.07f, 0.5f},
-    {Shaker, "x . x x . x", 16, 8, 0.07f, 0.5f},
-    {Shaker, "x x x x x x", 24, 8, 0.07f, 0.5f},
-    {.instrument = Woodblock, .line = ForetPecker, .gain = 0.12f, .pan = -0.6f},
+    {Shaker, "x x x x x x", 8, 8, 0.2f, 0.5f},
+    {Shaker, "x . x x . x", 16, 8, 0.2f, 0.5f},
+    {Shaker, "x x x x x x", 24, 8, 0.2f, 0.5f},
+    {.instrument = Woodblock, .line = ForetPecker, .gain = 0.22f, .pan = -0.6f},
 };
 
 }  // namespace

@@ -52,17 +52,17 @@ constexpr std::string_view GlaceKick =
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track GlaceTracks[] = {
     {.instrument = Glass, .line = GlaceTune, .gain = 0.8f},
-    {.instrument = Celesta, .line = GlaceSparkle, .gain = 0.26f, .pan = 0.4f, .lowestKey = 76},
+    {.instrument = Celesta, .line = GlaceSparkle, .gain = 0.34f, .pan = 0.4f, .lowestKey = 76},
     {Pluck, GlaceHarp, 8, 4, 0.32f, -0.35f, 52},
     {.instrument = Pad, .line = GlacePad, .gain = 0.17f, .pan = -0.2f, .lowestKey = 52},
     {.instrument = Bass, .line = GlaceBass, .gain = 0.55f, .lowestKey = 40},
-    {.instrument = Brush, .line = GlaceBrush, .gain = 0.14f, .pan = 0.3f},
-    {.instrument = Kick, .line = GlaceKick, .gain = 0.28f},
+    {.instrument = Brush, .line = GlaceBrush, .gain = 0.3f, .pan = 0.3f},
+    {.instrument = Kick, .line = GlaceKick, .gain = 0.4f},
     {.instrument = Triangle,
      .line = "x . . . . . . . | . . . . . . . . | . . . . x . . . | . . . . . . . .",
-     .gain = 0.1f,
+     .gain = 0.16f,
      .pan = -0.5f},
-    {Shaker, "x x x x x x x x", 8, 8, 0.06f, 0.5f},
+    {Shaker, "x x x x x x x x", 8, 8, 0.14f, 0.5f},
 };
 
 }  // namespace

@@ -32,14 +32,24 @@ TEST(Instruments, SoundTheNoteThatIsWritten) {
     using enum Instrument;
     constexpr int A3 = 57;
     for (Instrument instrument :
-         {Pluck, Marimba, Bell,  Bass,  Pad, Celesta, Glass, Flute, Clarinet, Bassoon, Koto,
-          Wisp,  Organ,   Brass, Piano, Toy, Saw,     Oud,   Ney,   Anvil,    Horn}) {
+         {Pluck, Marimba, Bell,        Bass,  Pad,   Celesta, Glass, Flute, Clarinet, Bassoon, Koto,
+          Wisp,  Organ,   BambooFlute, Brass, Piano, Toy,     Saw,   Oud,   Ney,      Anvil,   Horn}) {
         const Wave note = PlayNote(instrument, A3, 0.4f);
         const double inTune = StrengthAt(note, 220);
         for (double hertz : {110.0, 218.5, 221.5, 440.0, 660.0})
             EXPECT_GT(inTune, StrengthAt(note, hertz)) << static_cast<int>(instrument) << " at " << hertz;
         EXPECT_EQ(note.front(), 0);
         EXPECT_EQ(note.back(), 0);
+    }
+}
+
+TEST(Instruments, StrikeTheirPercussionWithoutAClick) {
+    using enum Instrument;
+    for (Instrument instrument : {Kick, Shaker, Woodblock, Tom, Brush, Gong, Triangle}) {
+        const Wave stroke = PlayNote(instrument, 0, 0.25f);
+        EXPECT_GT(Peak(stroke), 0.1f) << static_cast<int>(instrument);
+        EXPECT_EQ(stroke.front(), 0) << static_cast<int>(instrument);
+        EXPECT_EQ(stroke.back(), 0) << static_cast<int>(instrument);
     }
 }
 
