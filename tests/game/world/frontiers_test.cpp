@@ -122,6 +122,20 @@ TEST(Frontiers, TheRevealLooksAtTheIslandBehindTheGateOnlyOnceItIsThereAndWhileI
     }
 }
 
+TEST(Frontiers, TheRevealWaitsForAnIslandThatNeverComesOnlySoLong) {
+    const SceneDefinition endless{"Ville", [](Scene&) -> Routine {
+                                      while (true) co_await NextFrame();
+                                  }};
+    PlainWorld world({.scenes = {endless}});
+    world.GoTo(Potager, PlainZone::Boss);
+    const BossGate& gate = world.Gate(Potager, Ville);
+    EatTheBoss(world, Potager);
+    world.Play(6);
+    EXPECT_TRUE(gate.IsLocked());
+    EXPECT_TRUE(world.PlayUntil([&] { return gate.IsOpen(); }, 8));
+    EXPECT_EQ(world.StateOf(Ville), WorldManager::State::Loading);
+}
+
 TEST(Frontiers, FollowTheUnlockSwitchBothWays) {
     PlainWorld world({.arguments = {"-world-unlock"}});
     const auto gates = Scenes::FindAll<BossGate>();
