@@ -140,12 +140,14 @@ Routine FrontierControl::Reveal(std::vector<Handle<BossGate>> gates) {
     co_await GameSeconds(RevealDelay);
     std::erase_if(gates, [](const Handle<BossGate>& gate) { return !gate; });
     std::ranges::stable_sort(gates, {}, DistanceToChef);
+    // Those that the camera will not visit need not be there.
     std::vector<GateEnds> watched;
     for (std::size_t place = 0; place < gates.size(); ++place) {
+        const GateEnds ends = EndsOf(*gates[place]);
         if (place < MaxRevealedGates) {
-            watched.push_back(EndsOf(*gates[place]));
-        } else if (gates[place]) {
-            StopShowing(EndsOf(*gates[place]));
+            watched.push_back(ends);
+        } else {
+            StopShowing(ends);
         }
     }
     for (std::size_t place = 0; place < gates.size(); ++place) {
