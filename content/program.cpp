@@ -41,7 +41,8 @@ Program GameProgram() {
              "or -sablephotos; Sable's own screens alone"},
             {"-villeshots", "DIR", "with -map ville: Ville's photo tour and its gallery"},
             {"-world-capture", "DIR",
-             "the assembled world in sixteen pictures; with -world-final, every frontier"},
+             "the assembled world in sixteen pictures; with -world-final, every frontier; with "
+             "-world-reveal, the gates that the first three bosses open"},
             {"-world-profile", "DIR",
              "times the frames of the twelve crossings (-world-profile-count N, -world-profile-laps N)"},
             {"-potager-capture", "DIR",

@@ -75,7 +75,7 @@ const LaveView SingleViews[] = {
      false,
      false,
      120,
-     {{-12.5f, 10.5f, -12.5f}, {-24.5f, 1.8f, -23.5f}, 58},
+     {{-12.5f, 7, -13.2f}, {-23.6f, 2.4f, -24}, 58},
      1.2f},
     {"04",
      &Default,

@@ -6,13 +6,17 @@
 
 #include "core/zones/world_layout.h"
 #include "core/zones/zone_progress.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/health.h"
+#include "game/play/monsters/enemy_brain.h"
 #include "game/play/session/game_session.h"
 #include "game/ui/maps/world_map.h"
 #include "game/ui/overlays/title_screen.h"
 #include "game/world/fitting/zone_conformer.h"
+#include "game/world/frontiers/boss_gate.h"
 #include "game/world/launch/world_mode.h"
 #include "game/world/world_manager.h"
 #include "game/world/zone_space.h"
@@ -66,6 +70,34 @@ Routine Loaded(ZoneId zone) {
     co_await WorldManager::Instance()->EnsureLoaded(zone);
 }
 
+/// A boss of the unlock chain, and the zone that its defeat opens.
+struct Unlocking {
+    ZoneId boss, opens;
+};
+
+constexpr Unlocking FirstUnlocks[] = {{Potager, Ville}, {Ville, Asie}, {Asie, Foret}};
+
+/// The chef waits for the boss this far from it, out of its reach.
+constexpr float BossDistance = 9;
+constexpr double BossWait = 20, RevealWait = 15;  // real seconds
+constexpr float FightSeconds = 10;
+/// The camera is at a gate when it stands this near it on the ground.
+constexpr float AtTheGate = 12;
+
+Handle<EnemyBrain> BossOf(ZoneId zone) {
+    for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
+        if (monster->IsBoss() && ZoneSpace::ZoneOf(*monster) == zone) return monster;
+    }
+    return nullptr;
+}
+
+Handle<BossGate> GateBetween(ZoneId a, ZoneId b) {
+    for (const Handle<BossGate>& gate : Scenes::FindAll<BossGate>()) {
+        if (std::minmax(gate->a, gate->b) == std::minmax(a, b)) return gate;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<CaptureRun::RunFolder> WorldCapture::Requested() {
@@ -79,6 +111,8 @@ void WorldCapture::Begin(SceneObject& worldManager, const RunFolder& folder) {
 Routine WorldCapture::Tour() {
     if (WorldMode::HasArg("-world-final")) {
         co_await Final();
+    } else if (WorldMode::HasArg("-world-reveal")) {
+        co_await Reveals();
     } else {
         co_await Story();
     }
@@ -183,6 +217,53 @@ Routine WorldCapture::Final() {
     co_await Promenade("promenade-a", PromenadeA);
     co_await Promenade("promenade-b", PromenadeB);
     co_await Promenade("promenade-c", PromenadeC);
+}
+
+Routine WorldCapture::Reveals() {
+    const std::vector<ZoneId> first{Potager};
+    co_await WaitForWorld(first);
+    co_await DismissTitle();
+    Run(KeepAlive());
+    int number = 1;
+    for (const Unlocking step : FirstUnlocks) {
+        co_await Loaded(step.boss);
+        const Vec3 arena = ZoneSpace::GridOrigin(step.boss);
+        PlaceChef(arena + Vec3(0, Lift, 0));
+        co_await RealSeconds(1);
+        const Handle<BossGate> gate = GateBetween(step.boss, step.opens);
+        if (!gate) throw std::runtime_error(fmt::format("pas de porte vers {}", NameOf(step.opens)));
+
+        Handle<EnemyBrain> boss;
+        for (const double start = Time::Real(); !(boss = BossOf(step.boss)); co_await NextFrame()) {
+            if (Time::Real() - start > BossWait) throw std::runtime_error("pas de boss à manger");
+        }
+        PlaceChef(boss->Position() + Vec3(0, Lift, -BossDistance));
+        // As long as a fight: what is out of sight meanwhile goes.
+        co_await RealSeconds(FightSeconds);
+        Say(fmt::format("{} au moment du festin : {}", NameOf(step.opens),
+                        WorldManager::Instance()->IsLoaded(step.opens) ? "chargée" : "absente"));
+        const std::string zones = fmt::format("{}-{}", NameOf(step.boss), NameOf(step.opens));
+        co_await Shot(fmt::format("revelation-{}-1-boss-{}.png", number, zones), 0.2f);
+        boss->Hit(1e9f, {});
+
+        const double eaten = Time::Real();
+        const auto cameraAtGate = [&] {
+            const Handle<Camera> camera = Camera::Main();
+            return camera && GroundDistance(camera->Position(), gate->Position()) < AtTheGate;
+        };
+        while (!cameraAtGate()) {
+            if (Time::Real() - eaten > RevealWait) throw std::runtime_error("la caméra ne va pas à la porte");
+            co_await NextFrame();
+        }
+        const bool ready = WorldManager::Instance()->IsReady(step.opens);
+        Say(fmt::format("la caméra arrive à la porte {} en {:.1f} s ; {} {}", zones, Time::Real() - eaten,
+                        NameOf(step.opens), ready ? "est prête" : "n'est pas prête"));
+        if (!ready) Fail(fmt::format("la caméra montre la mer à la place de {}", NameOf(step.opens)));
+        co_await Shot(fmt::format("revelation-{}-2-arrivee-{}.png", number, zones), 0.9f);
+        co_await Shot(fmt::format("revelation-{}-3-ouverture-{}.png", number, zones), 1.2f);
+        co_await RealSeconds(3);
+        ++number;
+    }
 }
 
 Routine WorldCapture::Promenade(std::string_view name, std::vector<Vec3> route) {

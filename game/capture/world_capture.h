@@ -8,7 +8,8 @@ namespace pelmora {
 
 /// Photographs the assembled world: by default a short story of sixteen pictures (the title, the camp, the
 /// map, a gate that opens, walks across seams, the map again), or with "-world-final" every frontier, the map
-/// and three promenades. The world manager starts it once it is ready.
+/// and three promenades, or with "-world-reveal" the first three bosses of the unlock chain eaten and what
+/// the camera shows of the gates that each one opens. The world manager starts it once it is ready.
 class WorldCapture final : public CaptureRun {
 public:
     /// When the world manager wakes: the folder and its fresh save, when "-world-capture" names one.
@@ -21,6 +22,7 @@ private:
     Routine Tour() override;
     Routine Story();
     Routine Final();
+    Routine Reveals();
     Routine Promenade(std::string_view name, std::vector<Vec3> route);
 };
 

@@ -257,6 +257,11 @@ const CaptureRunCase Runs[] = {
          }
          return files;
      }()},
+    {"WorldCaptureReveal", "-world-capture OUT -world-reveal",
+     WithSave(Named("revelation-{}.png",
+                    {"1-1-boss-Potager-Ville", "1-2-arrivee-Potager-Ville", "1-3-ouverture-Potager-Ville",
+                     "2-1-boss-Ville-Asie", "2-2-arrivee-Ville-Asie", "2-3-ouverture-Ville-Asie",
+                     "3-1-boss-Asie-Foret", "3-2-arrivee-Asie-Foret", "3-3-ouverture-Asie-Foret"}))},
     {"WorldProfile", "-world-profile OUT -world-profile-count 2 -world-profile-laps 2", WithSave({"frames.txt"})},
     {"LaveWorldShots", "-world-unlock -lave-shots OUT",
      WithSave(Named("x-{}.png", {"zone-haut", "nord-jeu", "nord-haut", "ouest-jeu", "ouest-haut", "sud-jeu",

@@ -40,15 +40,14 @@ Shape Bole(const Outline& profile) {
         .Twisted(35);
 }
 
-/// Shelf fungi that climb a trunk.
-Shape Brackets(float radius, int color) {
-    return Several(4,
-                   [&](int i) {
-                       return Lathe({{0.42f, 0}, {0.3f, 0.1f}, {0, 0.14f}}, {.sides = 8, .steps = 1})
-                           .Moved(Around(130 + 38.0f * i, radius, 1.3f + 0.55f * (i * 2 % 3)));
-                   })
-        .Painted(color)
-        .Glowing(0.5f);
+/// Shelf fungi that climb a trunk from `lowest` up: thick ledges, pale underneath, that stand out of the bark
+/// so that they read as fungi and not as gaps in it.
+Shape Brackets(float radius, float lowest, int color) {
+    const Shape shelf = Lathe({{0, -0.07f}, {0.46f, 0}, {0.32f, 0.14f}, {0, 0.19f}}, {.sides = 8, .steps = 1})
+                            .Painted(Outward({Shade(Color::Hex(color)), color, Cream}))
+                            .Glowing(0.1f);
+    return Several(
+        4, [&](int i) { return shelf.Moved(Around(130 + 38.0f * i, radius, lowest + 0.55f * (i * 2 % 3))); });
 }
 
 /// A mound shingled with leaves, which hang down its sides.
@@ -138,8 +137,7 @@ Model MakeHollowTrunk() {
     const Shape shell = Bole({{1.3f, 0}, {1.05f, 0.9f}, {0.98f, 1.8f}, {1.02f, 2.6f}, {0.85f, 2.6f}}) +
                         Lathe({{0.9f, 2.58f}, {0.68f, 2.55f}, {0.55f, 1.9f}, {0, 1.9f}}, {.steps = 1})
                             .Painted(Outward({0x201828, 0x382028, Sapwood}));
-    return shell + Roots(6, 2.9f, 0.4f) + Brackets(1, Amber).Moved(0, -0.3f, 0) +
-           Caps(Cyan).Scaled(1.9f).Moved(0, 1.95f, 0);
+    return shell + Roots(6, 2.9f, 0.4f) + Brackets(1, 1, Amber) + Caps(Cyan).Scaled(1.7f).Moved(0, 1.95f, 0);
 }
 
 Model MakeCreepingRoots() {
@@ -422,7 +420,7 @@ constexpr Prop Undergrowth(ModelRecipe model, float radius = 0.25f) {
     return {.model = model, .radius = radius, .shadeSpread = 0.3f, .tintSpread = 0.1f};
 }
 
-constexpr ModelRecipe OakModel{"foret/ancient-oak", [] { return Model(Oak() + Brackets(1, Cyan)); }};
+constexpr ModelRecipe OakModel{"foret/ancient-oak", [] { return Model(Oak() + Brackets(1.05f, 2, Cyan)); }};
 
 }  // namespace
 

@@ -104,7 +104,7 @@ ParticleDefinition BlackSmoke(Ref<Material> material) {
             .speed = {1, 1.6f},
             .size = {0.8f, 1.4f},
             .rotation = AnyRotation,
-            .color = Color{0.36f, 0.3f, 0.32f, 0.6f},
+            .color = Color{0.16f, 0.12f, 0.14f, 0.85f},
             .rate = 7,
             .shape = EmitterShape::UpwardCone(10, 0.2f),
             .drift = {{0.5f, 1}, {0, 0.01f}, {0, 0.01f}},

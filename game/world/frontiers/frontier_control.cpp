@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 #include "game/play/camera_follow.h"
 #include "game/play/session/game_session.h"
 #include "game/world/decor/border_decor.h"
@@ -26,6 +27,8 @@ constexpr Vec3 GateFocusLift{0, 1.5f, 0};
 constexpr float RevealDelay = 1;
 constexpr float CameraTravel = 1;
 constexpr float OpeningWatched = 2.6f;
+/// At most this long, the camera waits for the island behind a gate before it goes to look.
+constexpr float MostWaitForSight = 10;
 
 constexpr Vec3 WarmingCameraLift{0, 15, 0};
 constexpr Int2 WarmingPictureSize{64, 64};
@@ -44,30 +47,12 @@ bool MatchBorderDecor(const ZoneRoot& root) {
     return changed;
 }
 
+FrontierControl::GateEnds EndsOf(const BossGate& gate) {
+    return {gate.a, gate.b};
+}
+
 float DistanceToChef(const Handle<BossGate>& gate) {
     return Distance(gate->Position(), WorldManager::ChefPosition());
-}
-
-Routine RevealGate(Handle<BossGate> gate) {
-    CameraFollow::Focus(gate->Position() + GateFocusLift, CameraTravel + OpeningWatched);
-    co_await GameSeconds(CameraTravel);
-    if (gate) gate->SetOpen(true, true);
-    co_await GameSeconds(OpeningWatched);
-}
-
-Routine Reveal(std::vector<Handle<BossGate>> gates) {
-    co_await GameSeconds(RevealDelay);
-    std::erase_if(gates, [](const Handle<BossGate>& gate) { return !gate; });
-    std::ranges::stable_sort(gates, {}, DistanceToChef);
-    for (std::size_t place = 0; place < gates.size(); ++place) {
-        if (!gates[place]) continue;
-        if (place < FrontierControl::MaxRevealedGates) {
-            co_await RevealGate(gates[place]);
-        } else {
-            gates[place]->SetOpen(true, true);
-        }
-    }
-    CameraFollow::ReleaseFocus();
 }
 
 Camera& AddWarmingCamera(SceneObject& parent, Vec3 subject) {
@@ -145,7 +130,64 @@ void FrontierControl::Update(const Frontier& frontier) {
 
 void FrontierControl::EndReveal() {
     auto gates = std::exchange(_toReveal, std::nullopt);
-    if (gates && !gates->empty()) _world.Run(Reveal(std::move(*gates)));
+    if (!gates || gates->empty()) return;
+    // The islands come in while the chef still savours his boss.
+    for (const Handle<BossGate>& gate : *gates) Show(EndsOf(*gate));
+    _world.Run(Reveal(std::move(*gates)));
+}
+
+Routine FrontierControl::Reveal(std::vector<Handle<BossGate>> gates) {
+    co_await GameSeconds(RevealDelay);
+    std::erase_if(gates, [](const Handle<BossGate>& gate) { return !gate; });
+    std::ranges::stable_sort(gates, {}, DistanceToChef);
+    // Those that the camera will not visit need not be there.
+    std::vector<GateEnds> watched;
+    for (std::size_t place = 0; place < gates.size(); ++place) {
+        const GateEnds ends = EndsOf(*gates[place]);
+        if (place < MaxRevealedGates) {
+            watched.push_back(ends);
+        } else {
+            StopShowing(ends);
+        }
+    }
+    for (std::size_t place = 0; place < gates.size(); ++place) {
+        if (!gates[place]) continue;
+        if (place < MaxRevealedGates) {
+            co_await RevealGate(gates[place]);
+        } else {
+            gates[place]->SetOpen(true, true);
+        }
+    }
+    CameraFollow::ReleaseFocus();
+    // Nothing that the camera looked at goes while it is still on its way back.
+    co_await GameSeconds(CameraTravel);
+    for (const GateEnds& ends : watched) StopShowing(ends);
+}
+
+Routine FrontierControl::RevealGate(Handle<BossGate> gate) {
+    for (float waited = 0; gate && !IsInSight(*gate) && waited < MostWaitForSight; waited += Time::Delta())
+        co_await NextFrame();
+    if (!gate) co_return;
+    CameraFollow::Focus(gate->Position() + GateFocusLift, CameraTravel + OpeningWatched);
+    co_await GameSeconds(CameraTravel);
+    if (gate) gate->SetOpen(true, true);
+    co_await GameSeconds(OpeningWatched);
+}
+
+void FrontierControl::Show(const GateEnds& ends) {
+    _shown.insert(_shown.end(), ends.begin(), ends.end());
+}
+
+void FrontierControl::StopShowing(const GateEnds& ends) {
+    for (const ZoneId zone : ends) {
+        if (const auto found = std::ranges::find(_shown, zone); found != _shown.end()) _shown.erase(found);
+    }
+}
+
+bool FrontierControl::IsInSight(const BossGate& gate) const {
+    return std::ranges::all_of(EndsOf(gate), [this](ZoneId zone) {
+        return _world.IsReady(zone) && _world.GetRoot(zone)->simulated;
+    });
 }
 
 void FrontierControl::RelinkGatesOf(ZoneId zone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,8 @@ class FrontierControl {
 public:
     /// Beyond this many at once, gates open without the camera's visit.
     static constexpr std::size_t MaxRevealedGates = 3;
+
+    using GateEnds = std::array<ZoneId, 2>;
 
     explicit FrontierControl(WorldManager& world) : _world(world), _blends(world) {}
 
@@ -40,6 +44,10 @@ public:
     void BeginReveal() { _toReveal.emplace(); }
     void EndReveal();
 
+    /// A reveal is about to look at, or is looking at, a gate of this zone: the streaming brings the zone in,
+    /// keeps it on, and does not take it away before the camera has gone.
+    bool IsShowing(ZoneId zone) const { return std::ranges::find(_shown, zone) != _shown.end(); }
+
 private:
     struct Frontier {
         Handle<BossGate> gate;
@@ -48,10 +56,18 @@ private:
 
     void Update(const Frontier& frontier);
 
+    Routine Reveal(std::vector<Handle<BossGate>> gates);
+    Routine RevealGate(Handle<BossGate> gate);
+    void Show(const GateEnds& ends);
+    void StopShowing(const GateEnds& ends);
+    /// Both sides of the gate are there to be seen, fitted and switched on.
+    bool IsInSight(const BossGate& gate) const;
+
     WorldManager& _world;
     GroundBlends _blends;
     std::vector<Frontier> _frontiers;                        ///< In the order of the links.
     std::optional<std::vector<Handle<BossGate>>> _toReveal;  ///< There while a reveal is being collected.
+    std::vector<ZoneId> _shown;  ///< Both ends of every gate still to be shown, once per gate.
 };
 
 }  // namespace pelmora

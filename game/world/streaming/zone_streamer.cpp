@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/atmosphere/quality/quality_tier.h"
 #include "game/play/camera_follow.h"
+#include "game/world/frontiers/frontier_control.h"
 #include "game/world/launch/world_options.h"
 #include "game/world/streaming/zone_activity.h"
 #include "game/world/streaming/zone_pipeline.h"
@@ -75,6 +76,10 @@ std::optional<ViewWindow::Window> ZoneStreamer::TryWindow(Vec3 chef) {
     return ViewWindow::Footprint(chef, _follow->offset, camera->fieldOfView, camera->Aspect(), ViewRange);
 }
 
+bool ZoneStreamer::IsShown(ZoneId zone) const {
+    return _world.Frontiers().IsShowing(zone);
+}
+
 bool ZoneStreamer::IsBusy() const {
     return std::ranges::any_of(WorldLayout::All, [this](ZoneId zone) {
         const State state = _world.Record(zone).state;
@@ -96,6 +101,9 @@ bool ZoneStreamer::StreamOnce(const Outlook& outlook) {
 std::optional<ZoneId> ZoneStreamer::NextToLoad(const Outlook& outlook) const {
     const ZoneId current = _world.CurrentZone();
     if (_world.Record(current).state == State::Unloaded && outlook.DistanceTo(current) <= 0) return current;
+    for (const ZoneId zone : WorldLayout::All) {
+        if (_world.Record(zone).state == State::Unloaded && IsShown(zone)) return zone;
+    }
 
     const bool hasRoom = NeighbourCount() < QualityTier::Current().MaxViewNeighbours;
     std::optional<ZoneId> nearest;
@@ -112,7 +120,7 @@ std::optional<ZoneId> ZoneStreamer::NextToUnload(const Outlook& outlook) {
     for (const ZoneId zone : WorldLayout::All) {
         if (zone == _world.CurrentZone() || !_world.IsReady(zone)) continue;
         std::optional<double>& farSince = _world.Record(zone).farSince;
-        if (outlook.Keeps(zone)) {
+        if (outlook.Keeps(zone) || IsShown(zone)) {
             farSince.reset();
             continue;
         }
@@ -134,7 +142,7 @@ void ZoneStreamer::StreamResident(const Outlook& outlook) {
     for (const Handle<ZoneRoot>& root : _world.ReadyRoots()) {
         const ZoneId zone = root->zone;
         const bool on =
-            zone == _world.CurrentZone() ||
+            zone == _world.CurrentZone() || IsShown(zone) ||
             (root->simulated ? outlook.Keeps(zone) || !outlook.AllowsLeaving() : outlook.Wants(zone));
         if (on != root->simulated)
             _world.Run(_world.Activity().SetSimulated(root, on, ZoneActivity::Pace::Sliced));

@@ -39,6 +39,8 @@ private:
     void Tick();
     std::optional<ViewWindow::Window> TryWindow(Vec3 chef);
     bool IsBusy() const;
+    /// A boss's reveal looks at it, or is about to: it comes first, whatever the distance, and stays.
+    bool IsShown(ZoneId zone) const;
 
     /// Starts one load or one unload at most, and tells whether it did.
     bool StreamOnce(const Outlook& outlook);

@@ -8,6 +8,7 @@
 #include "game/world/decor/ground_blend.h"
 #include "game/world/fixtures/hidden_chest.h"
 #include "game/world/frontiers/boss_gate.h"
+#include "game/world/launch/world_options.h"
 #include "game/world/streaming/zone_pipeline.h"
 #include "game/world/world_water.h"
 #include "game/world/zone_space.h"
@@ -92,6 +93,47 @@ TEST(Frontiers, EatingTheBossShowsTheGateOpeningAndTheChefWalksAcross) {
     EXPECT_TRUE(gate.LinkReport().ends_with("true / true")) << gate.LinkReport();
     EXPECT_TRUE(world.WalkTo(TowardsVille(20)));
     EXPECT_EQ(entered, (std::vector{Ville, Potager}));
+}
+
+TEST(Frontiers, TheRevealLooksAtTheIslandBehindTheGateOnlyOnceItIsThereAndWhileItStays) {
+    for (const bool resident : {false, true}) {
+        SCOPED_TRACE(resident ? "resident" : "streaming");
+        PlainWorld world({.arguments = {resident ? "-worldmode" : "", resident ? "resident" : ""}});
+        // Far from the Ville, by its boss, the chef soon has it gone, or switched off.
+        world.GoTo(Potager, PlainZone::Boss);
+        WorldOptions::Current().UnloadDelay = 0.5f;
+        const auto inSight = [&] { return world.Manager().IsReady(Ville) && world.Root(Ville).simulated; };
+        ASSERT_TRUE(world.PlayUntil([&] { return !inSight(); }));
+
+        const BossGate& gate = world.Gate(Potager, Ville);
+        EatTheBoss(world, Potager);
+        bool looked = false, sawItThere = true;
+        ASSERT_TRUE(world.PlayUntil(
+            [&] {
+                const bool looking = GroundDistance(Camera::Main()->Position(), gate.Position()) < 10;
+                if (looking) sawItThere = sawItThere && inSight();
+                looked = looked || looking;
+                return looked && !looking;
+            },
+            20));
+        EXPECT_TRUE(sawItThere);
+        EXPECT_EQ(gate.Openness(), 1);
+        EXPECT_TRUE(world.PlayUntil([&] { return !inSight(); })) << "let go once the camera is back";
+    }
+}
+
+TEST(Frontiers, TheRevealWaitsForAnIslandThatNeverComesOnlySoLong) {
+    const SceneDefinition endless{"Ville", [](Scene&) -> Routine {
+                                      while (true) co_await NextFrame();
+                                  }};
+    PlainWorld world({.scenes = {endless}});
+    world.GoTo(Potager, PlainZone::Boss);
+    const BossGate& gate = world.Gate(Potager, Ville);
+    EatTheBoss(world, Potager);
+    world.Play(6);
+    EXPECT_TRUE(gate.IsLocked());
+    EXPECT_TRUE(world.PlayUntil([&] { return gate.IsOpen(); }, 8));
+    EXPECT_EQ(world.StateOf(Ville), WorldManager::State::Loading);
 }
 
 TEST(Frontiers, FollowTheUnlockSwitchBothWays) {
