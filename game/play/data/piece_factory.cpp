@@ -12,7 +12,7 @@ ItemAsset VariantOf(ItemAsset item, const PieceVariant& variant) {
     item.displayName.append(" ").append(variant.Suffix);
     item.slot = variant.Slot;
     item.rarity = variant.Rarity;
-    item.source = "Butin de " + ZoneSpace::Title(variant.Zone);
+    item.source = "Butin " + std::string(ZoneSpace::NameAfterDe(variant.Zone));
     for (StatEntry& entry : item.perLevel) entry.value *= variant.ScaleFor(entry.stat);
     return item;
 }

@@ -127,6 +127,21 @@ TEST(SaveService, OnTheRealDiskTheSecondSaveMakesTheFirstItsBackup) {
     EXPECT_FALSE(FileSystem::Real().Exists(service.TempPath()));
 }
 
+TEST(SaveService, WhereFilesCannotSwapTheReplacedSaveStillBecomesTheBackup) {
+    const std::pair<const char*, Files> starts[] = {
+        {"no backup", {{Path, SaveText(Previous)}}},
+        {"both", {{Path, SaveText(Previous)}, {BackupPath, SaveText(Older)}}},
+        {"damaged save", {{Path, "{"}, {BackupPath, SaveText(Previous)}}},
+    };
+    for (const auto& [name, files] : starts) {
+        Device device(files);
+        device.disk.canExchange = false;
+        device.service.Save({.Spices = Latest});
+        const Files expected = {{Path, SaveText(Latest)}, {BackupPath, files.at(Path)}};
+        EXPECT_EQ(device.disk.Contents(), expected) << name;
+    }
+}
+
 TEST(SaveService, LoadingRepairsWhatIsHarmless) {
     const Device device(Files{{Path, R"({"Diamonds":-5,"SeasonPoints":-3,"Spices":-5})"}});
     SaveData expected{.Spices = -5};

@@ -109,7 +109,7 @@ TEST(Session, VariantsAreScaledCopiesOfTheirBaseItems) {
     const ItemAsset& variant = arena.Session().AllItems()[12];
     const ItemAsset& base = *arena.Session().FindItem(variant.id.substr(0, variant.id.size() - 3));
     EXPECT_THAT(variant.displayName, StartsWith(base.displayName + " "));
-    EXPECT_EQ(variant.source, "Butin de Forêt enchantée");
+    EXPECT_EQ(variant.source, "Butin de la Forêt");
     EXPECT_GT(variant.perLevel[0].value, base.perLevel[0].value);
 }
 
