@@ -2,13 +2,19 @@
 
 #include <memory>
 
+#include "engine/scene/handle.h"
 #include "engine/scene/routine.h"
 
 namespace pelmora {
 
 class Layout;
+class Material;
 class SceneObject;
 struct Island;
+
+/// For the sheet that an open frontier lays over the edge where two grounds meet: lit as they are, with
+/// a grain of its own, it covers the edge wholly and fades out within a few metres.
+Ref<Material> GroundMeetingMaterial();
 
 /// An island's ground, its waters and the land around it. Their meshes and paintings are
 /// generated side by side in the background, from the moment this is made.

@@ -26,7 +26,8 @@ in vec3 vNormal;
 vec3 Finish(vec3 albedo, float depth) {
     Surface surface = Surface(vWorld, normalize(vNormal), albedo, vGlow.rgb, uFinish.x * vGlow.w, uFinish.y);
 #ifdef TWO_SIDED
-    if (!gl_FrontFacing) surface.normal = -surface.normal;
+    // Lit on the side that is seen, whichever way its triangles wind.
+    if (dot(surface.normal, uEye.xyz - vWorld * uEye.w) < 0.0) surface.normal = -surface.normal;
 #endif
 #if defined(WATER)
     surface.smoothness = uFinish.x;
