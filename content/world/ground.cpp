@@ -110,11 +110,11 @@ std::vector<Meeting> MeetingsOf(ZoneId zone) {
     return meetings;
 }
 
-/// Towards a neighbour the ground's own colours drift, in ragged bays, to the colour between the two
-/// grounds, which the neighbour's ground reaches on its side as well: on the edge both are the same. A
-/// colour moves only as far as it lies short of that one on the way from the ground's mean, so that what is
-/// already painted in the neighbour's colour stays; and what is far off that way, a path, a bed or a floor,
-/// stays as it is.
+/// Towards a neighbour the ground's own colours drift, in ragged bays, by the way from its mean to the
+/// colour between the two grounds, and the neighbour's ground drifts the other way on its side: on the edge
+/// both have that colour for mean, and each keeps its own grain and contrast. What already lies past that
+/// colour on the way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off
+/// the way, a path, a bed or a floor, stays as it is.
 void PaintMeeting(Painting& ground, const Meeting& meeting) {
     constexpr float Settled = 3, Reach = 12, Ragged = 0.45f, BaySize = 4.5f;
     constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off that way.
@@ -134,7 +134,7 @@ void PaintMeeting(Painting& ground, const Meeting& meeting) {
         const Vec3 rgb(color.r, color.g, color.b);
         const float along = Dot(rgb - own, way) / length2;
         const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - own - way * along));
-        const Vec3 moved = rgb + way * (reach * kin * std::clamp(1 - along, 0.0f, 1.5f));
+        const Vec3 moved = rgb + way * (reach * kin * std::clamp(1.5f - along, 0.0f, 1.0f));
         return Color{moved.x, moved.y, moved.z, color.a};
     });
 }
@@ -239,7 +239,7 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 Ref<Material> GroundMeetingMaterial() {
     // Wholly over the frontier, where the two grounds' grains change, and nothing beyond this many metres,
     // where each ground has already turned to the blend's colour on its own.
-    constexpr float Covered = 7;
+    constexpr float Covered = 3;
     const float from = GroundBlend::AlphaAt(Covered);
     Painting tile(Int2(Pixels().detail), DetailTile, Color::Grey(0.5f));
     PaintMottling(tile);

@@ -52,11 +52,15 @@ void main() {
 #ifdef MAIN_TEXTURE
     color *= texture(uMainTexture, vUv);
 #endif
+    float alpha = clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0);
+#ifdef BLENDED
+    // What does not show is not lit.
+    if (alpha <= 0.0) discard;
+#endif
 #ifdef DETAIL_TEXTURE
     color.rgb *= texture(uDetailTexture, vWorld.xz * uPattern.z).rgb * 2.0;
 #endif
     float depth = dot(uDepthPlane, vec4(vWorld, 1.0));
     float fog = clamp(depth * uFogRamp.x + uFogRamp.y, 0.0, 1.0) * uFog.x;
-    oColor = vec4(mix(Finish(color.rgb, depth), uFogColor.rgb * uFog.y, fog) * uStoredWhite,
-                  clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0));
+    oColor = vec4(mix(Finish(color.rgb, depth), uFogColor.rgb * uFog.y, fog) * uStoredWhite, alpha);
 }
