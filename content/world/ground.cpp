@@ -124,7 +124,7 @@ void PaintMeeting(Painting& ground, const Meeting& meeting) {
     const float length2 = Dot(way, way);
     if (length2 <= 0) return;
     const Vec2 outward = OnSide(meeting.side, 1);
-    const Vec2 corner = OnSide(meeting.side, Half - Reach * (1 + Ragged), Half);
+    const Vec2 corner = OnSide(meeting.side, Half - Reach / (1 - Ragged), Half);
     const Vec2 opposite = OnSide(meeting.side, Half, -Half);
     const Rect band{glm::min(corner, opposite), glm::max(corner, opposite)};
     ground.Fill(band, [&](Vec2 point, Color color) {
@@ -235,6 +235,10 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 }
 
 }  // namespace
+
+void PaintMeetings(Painting& ground, ZoneId zone) {
+    for (const Meeting& meeting : MeetingsOf(zone)) PaintMeeting(ground, meeting);
+}
 
 Ref<Material> GroundMeetingMaterial() {
     // Wholly over the frontier, where the two grounds' grains change, and nothing beyond this many metres,
