@@ -95,8 +95,8 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
 /// A side where the island touches a neighbour, whose ground meets its own there.
 struct Meeting {
     Side side;
-    Color own;  ///< The mean colours of both grounds, as the frontier's blend takes them.
-    Color mid;
+    Color own;  ///< This ground's mean colour, as the frontier's blend takes it.
+    Color mid;  ///< Between it and the neighbour's: the blend's colour.
 };
 
 std::vector<Meeting> MeetingsOf(ZoneId zone) {

@@ -53,8 +53,8 @@ void main() {
     color *= texture(uMainTexture, vUv);
 #endif
     float alpha = clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0);
-#ifdef BLENDED
-    // What does not show is not lit.
+#ifdef FADES_OUT
+    // A steep fade leaves much of its surface unseen, and that is not lit.
     if (alpha <= 0.0) discard;
 #endif
 #ifdef DETAIL_TEXTURE
