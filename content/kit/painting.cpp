@@ -179,7 +179,11 @@ Painting& Painting::Speckle(int count, float radius, const Brush& brush, int see
 }
 
 Painting& Painting::Fill(const std::function<Color(Vec2, Color)>& color) {
-    ForEachPixel(_area,
+    return Fill(_area, color);
+}
+
+Painting& Painting::Fill(Rect bounds, const std::function<Color(Vec2, Color)>& color) {
+    ForEachPixel(bounds,
                  [&](Vec2 point, std::size_t index) { _pixels[index] = color(point, _pixels[index]); });
     return *this;
 }

@@ -49,6 +49,8 @@ public:
 
     /// Gives every pixel a new colour, from its place and its colour so far.
     Painting& Fill(const std::function<Color(Vec2, Color)>& color);
+    /// Only the pixels within `bounds`.
+    Painting& Fill(Rect bounds, const std::function<Color(Vec2, Color)>& color);
 
     /// The whole picture's, even in a band.
     Int2 Size() const { return _size; }

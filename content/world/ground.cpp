@@ -2,12 +2,16 @@
 
 #include "content/kit/painting.h"
 #include "content/kit/shapes.h"
+#include "content/world/ambiences.h"
 #include "content/world/island.h"
+#include "content/world/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/job.h"
+#include "game/world/decor/ground_blend.h"
+#include "game/world/frontiers/link_span.h"
 
 namespace pelmora {
 namespace {
@@ -88,13 +92,62 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
                                          : Material::Lava("Lave", water.shallow, water.deep, water.flow);
 }
 
+/// A side where the island touches a neighbour, whose ground meets its own there.
+struct Meeting {
+    Side side;
+    Color own;  ///< This ground's mean colour, as the frontier's blend takes it.
+    Color mid;  ///< Between it and the neighbour's: the blend's colour.
+};
+
+std::vector<Meeting> MeetingsOf(ZoneId zone) {
+    std::vector<Meeting> meetings;
+    const Color own = AmbienceOf(zone)->groundColor;
+    for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
+        if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
+        const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
+        meetings.push_back({WorldLayout::SideOf(zone, link), own, GroundBlend::Mid(own, other)});
+    }
+    return meetings;
+}
+
+/// Towards a neighbour the ground's own colours drift, in ragged bays, by the way from its mean to the
+/// colour between the two grounds, and the neighbour's ground drifts the other way on its side: on the edge
+/// both have that colour for mean, and each keeps its own grain and contrast. What already lies past that
+/// colour on the way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off
+/// the way, a path, a bed or a floor, stays as it is.
+void PaintMeeting(Painting& ground, const Meeting& meeting) {
+    constexpr float Settled = 3, Reach = 12, Ragged = 0.45f, BaySize = 4.5f;
+    constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off that way.
+    const Vec3 own(meeting.own.r, meeting.own.g, meeting.own.b),
+        mid(meeting.mid.r, meeting.mid.g, meeting.mid.b);
+    const Vec3 way = mid - own;
+    const float length2 = Dot(way, way);
+    if (length2 <= 0) return;
+    const Vec2 outward = OnSide(meeting.side, 1);
+    const Vec2 corner = OnSide(meeting.side, Half - Reach / (1 - Ragged), Half);
+    const Vec2 opposite = OnSide(meeting.side, Half, -Half);
+    const Rect band{glm::min(corner, opposite), glm::max(corner, opposite)};
+    ground.Fill(band, [&](Vec2 point, Color color) {
+        const float inwards = Half - Dot(point, outward);
+        const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + 31, point.y / BaySize) - 1);
+        const float reach = 1 - SmoothRamp(Settled, Reach, inwards * bays);
+        const Vec3 rgb(color.r, color.g, color.b);
+        const float along = Dot(rgb - own, way) / length2;
+        const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - own - way * along));
+        const Vec3 moved = rgb + way * (reach * kin * std::clamp(1.5f - along, 0.0f, 1.0f));
+        return Color{moved.x, moved.y, moved.z, color.a};
+    });
+}
+
 /// The ground map is painted in bands of rows, on as many workers at once.
 constexpr int GroundBands = 8;
 
-Picture PaintGround(const Island& island, const Layout& layout, int pixels, int band) {
+Picture PaintGround(const Island& island, const Layout& layout, const std::vector<Meeting>& meetings,
+                    int pixels, int band) {
     const int rows = (pixels + GroundBands - 1) / GroundBands, firstRow = std::min(band * rows, pixels);
     Painting ground(Int2(pixels), Cell, island.ground.color, firstRow, std::min(rows, pixels - firstRow));
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
+    for (const Meeting& meeting : meetings) PaintMeeting(ground, meeting);
     for (const PlacedProp& placed : layout.Props()) {
         if (placed.prop->shade <= 0 || placed.IsBackdrop()) continue;
         const float spread = placed.prop->shadeSpread * placed.scale, reach = placed.Reach() + spread;
@@ -116,16 +169,16 @@ Picture PaintFarGround(const Island& island, int pixels) {
     return Picture(far);
 }
 
+void PaintMottling(Painting& tile) {
+    tile.Speckle(260, 0.22f, {Color::Grey(0.44f, 0.3f), 0.15f}, 1)
+        .Speckle(260, 0.18f, {Color::Grey(0.56f, 0.3f), 0.12f}, 2)
+        .Speckle(700, 0.04f, {Color::Grey(0.4f, 0.5f)}, 3)
+        .Speckle(700, 0.035f, {Color::Grey(0.6f, 0.5f)}, 4);
+}
+
 Picture PaintDetail(const Island& island, int pixels) {
     Painting tile(Int2(pixels), DetailTile, Color::Grey(0.5f));
-    if (island.ground.paintDetail) {
-        island.ground.paintDetail(tile);
-    } else {
-        tile.Speckle(260, 0.22f, {Color::Grey(0.44f, 0.3f), 0.15f}, 1)
-            .Speckle(260, 0.18f, {Color::Grey(0.56f, 0.3f), 0.12f}, 2)
-            .Speckle(700, 0.04f, {Color::Grey(0.4f, 0.5f)}, 3)
-            .Speckle(700, 0.035f, {Color::Grey(0.6f, 0.5f)}, 4);
-    }
+    (island.ground.paintDetail ? island.ground.paintDetail : PaintMottling)(tile);
     return Picture(tile);
 }
 
@@ -140,6 +193,10 @@ Picture Joined(std::vector<Job<Picture>>& bands) {
 
 Ref<Texture> TextureOf(std::string name, Picture picture, TextureOptions options = {}) {
     return Texture::Create(std::move(name), picture.size, std::move(picture.pixels), options);
+}
+
+Resolution Pixels() {
+    return Graphics::Exists() ? Seen : Unseen;
 }
 
 Ref<Material> GroundMaterial(const GroundLook& look, Picture map, Ref<Texture> detail) {
@@ -179,6 +236,29 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 
 }  // namespace
 
+void PaintMeetings(Painting& ground, ZoneId zone) {
+    for (const Meeting& meeting : MeetingsOf(zone)) PaintMeeting(ground, meeting);
+}
+
+Ref<Material> GroundMeetingMaterial() {
+    // Wholly over the frontier, where the two grounds' grains change, and nothing beyond this many metres,
+    // where each ground has already turned to the blend's colour on its own.
+    constexpr float Covered = 3;
+    const float from = GroundBlend::AlphaAt(Covered);
+    Painting tile(Int2(Pixels().detail), DetailTile, Color::Grey(0.5f));
+    PaintMottling(tile);
+    Ref<Material> material = Material::Lit("FonduSol", Colors::White, GroundLook{}.smoothness);
+    material->blend = Blend::Alpha;
+    material->twoSided = true;
+    material->rim = 0;
+    material->detailTexture = TextureOf("Grain", Picture(tile), {.wrap = Wrap::Repeat, .srgb = false});
+    material->patternSize = DetailTile.Size().x;
+    material->opacity = 1 / (1 - from);
+    material->opacityShift = -from / (1 - from);
+    material->sortingOrder = -1;
+    return material;
+}
+
 struct GroundWork::Jobs {
     std::vector<Job<Picture>> mapBands;
     Job<Picture> farMap;
@@ -190,11 +270,12 @@ struct GroundWork::Jobs {
 GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
                        const std::shared_ptr<const Layout>& layout)
     : _island(island) {
-    const Resolution pixels = Graphics::Exists() ? Seen : Unseen;
+    const Resolution pixels = Pixels();
+    const auto meetings = std::make_shared<const std::vector<Meeting>>(MeetingsOf(island->zone));
     std::vector<Job<Picture>> mapBands;
     mapBands.reserve(GroundBands);
     for (int band = 0; band < GroundBands; ++band)
-        mapBands.emplace_back([=] { return PaintGround(*island, *layout, pixels.ground, band); });
+        mapBands.emplace_back([=] { return PaintGround(*island, *layout, *meetings, pixels.ground, band); });
     _jobs = std::make_unique<Jobs>(Jobs{
         std::move(mapBands),
         Job<Picture>([=] { return PaintFarGround(*island, pixels.far); }),

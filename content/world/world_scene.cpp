@@ -2,6 +2,7 @@
 
 #include "content/world/ambiences.h"
 #include "content/world/gate_template.h"
+#include "content/world/ground.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "game/world/world_manager.h"
@@ -16,10 +17,7 @@ Routine BuildWorldScene(Scene& scene) {
     // Clear, because a deck lies over half of a camp or an arena, on ground that is painted to the edge.
     world.deckMaterial = Material::Unlit("Tablier");
     world.deckMaterial->opacity = 0;
-    world.groundBlendMaterial = Material::Unlit("FonduSol");
-    world.groundBlendMaterial->sortingOrder = -1;
-    // A flat colour 48 m across: at full strength it would wipe out the paths and half of each camp.
-    world.groundBlendMaterial->opacity = 0.35f;
+    world.groundBlendMaterial = GroundMeetingMaterial();
     co_return;
 }
 

@@ -59,6 +59,7 @@ public:
     Color color = Colors::White;     ///< May exceed 1.
     Color emission = Colors::Black;  ///< Added light; above 1 it blooms.
     float opacity = 1;               ///< Multiplies the alpha of a blended material.
+    float opacityShift = 0;          ///< Is then added to it: with `opacity` above 1, a fade grows steeper.
     float smoothness = 0.35f;        ///< 0 is matt; towards 1 the highlight tightens and the sky shows.
     float rim = 0.25f;               ///< Strength of the light on edges that turn away from the camera.
 

@@ -26,7 +26,8 @@ in vec3 vNormal;
 vec3 Finish(vec3 albedo, float depth) {
     Surface surface = Surface(vWorld, normalize(vNormal), albedo, vGlow.rgb, uFinish.x * vGlow.w, uFinish.y);
 #ifdef TWO_SIDED
-    if (!gl_FrontFacing) surface.normal = -surface.normal;
+    // Lit on the side that is seen, whichever way its triangles wind.
+    if (dot(surface.normal, uEye.xyz - vWorld * uEye.w) < 0.0) surface.normal = -surface.normal;
 #endif
 #if defined(WATER)
     surface.smoothness = uFinish.x;
@@ -51,11 +52,15 @@ void main() {
 #ifdef MAIN_TEXTURE
     color *= texture(uMainTexture, vUv);
 #endif
+    float alpha = clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0);
+#ifdef FADES_OUT
+    // A steep fade leaves much of its surface unseen, and that is not lit.
+    if (alpha <= 0.0) discard;
+#endif
 #ifdef DETAIL_TEXTURE
     color.rgb *= texture(uDetailTexture, vWorld.xz * uPattern.z).rgb * 2.0;
 #endif
     float depth = dot(uDepthPlane, vec4(vWorld, 1.0));
     float fog = clamp(depth * uFogRamp.x + uFogRamp.y, 0.0, 1.0) * uFog.x;
-    oColor = vec4(mix(Finish(color.rgb, depth), uFogColor.rgb * uFog.y, fog) * uStoredWhite,
-                  clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0));
+    oColor = vec4(mix(Finish(color.rgb, depth), uFogColor.rgb * uFog.y, fog) * uStoredWhite, alpha);
 }

@@ -173,7 +173,9 @@ private:
         shader.Set("uVertexAlpha", Vec3(meaning == VertexAlpha::Opacity, meaning == VertexAlpha::Gloss,
                                         meaning == VertexAlpha::Glow));
         shader.Set("uFinish", Vec2(material.smoothness, material.rim));
-        shader.Set("uOpacity", material.blend == Blend::Opaque ? Vec2(0, 1) : Vec2(material.opacity, 0));
+        shader.Set("uOpacity", material.blend == Blend::Opaque
+                                   ? Vec2(0, 1)
+                                   : Vec2(material.opacity, material.opacityShift));
         shader.Set("uFog", Vec2(material.fogged, material.blend != Blend::Additive));
         shader.Set("uPattern", Vec3(material.flow, 1) / material.patternSize);
     }

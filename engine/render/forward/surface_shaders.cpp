@@ -17,6 +17,7 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
         {"SHADOWS", key.shadowed},
         {"POINT_LIGHTS", key.pointLit},
         {"LOW_QUALITY", lit && lowQuality},
+        {"FADES_OUT", material.blend != Blend::Opaque && material.opacityShift < 0},
     };
     std::uint32_t variant = 0;
     for (const auto& [name, wanted] : features) variant = variant << 1 | wanted;

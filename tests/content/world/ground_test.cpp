@@ -1,0 +1,103 @@
+#include "content/world/ground.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "content/islands/asie/plan.h"
+#include "content/islands/bonbons/plan.h"
+#include "content/islands/foret/plan.h"
+#include "content/islands/glace/plan.h"
+#include "content/islands/lave/plan.h"
+#include "content/islands/potager/plan.h"
+#include "content/islands/sable/plan.h"
+#include "content/islands/ville/plan.h"
+#include "content/kit/painting.h"
+#include "content/world/ambiences.h"
+#include "content/world/layout.h"
+#include "engine/render/material.h"
+#include "game/world/decor/ground_blend.h"
+
+namespace pelmora {
+namespace {
+
+using IslandGrid::Half;
+
+constexpr Color Marked{0.9f, 0.1f, 0.15f};  // far from every ground's colour, as a path or a floor is
+constexpr float MarkRadius = 1.2f;
+// The most that a ground's colour changes over a pixel as it fades, as a share of all the way it goes.
+constexpr float Step = 0.15f;
+
+float Gap(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+Color GroundColor(ZoneId zone) {
+    return AmbienceOf(zone)->groundColor;
+}
+
+/// A ground of the zone's mean colour, with a mark beside the middle of each side, painted as its island
+/// paints it towards its neighbours.
+Painting MetGround(ZoneId zone) {
+    Painting ground(Int2(256), IslandGrid::Cell, GroundColor(zone));
+    for (const Side side : AllSides) ground.Disc(OnSide(side, Half - MarkRadius, 12), MarkRadius, {Marked});
+    PaintMeetings(ground, zone);
+    return ground;
+}
+
+TEST(GroundMeeting, BothGroundsTakeTheBlendsColourOnTheEdgeFadingInwardsAndKeepWhatStandsOut) {
+    for (const WorldLink& link : WorldLayout::Links()) {
+        const Color mid = GroundBlend::Mid(GroundColor(link.A), GroundColor(link.B));
+        for (const ZoneId zone : {link.A, link.B}) {
+            const Painting ground = MetGround(zone);
+            const Side side = WorldLayout::SideOf(zone, link);
+            const Color own = GroundColor(zone);
+            const std::string name = fmt::format("{} towards {}", NameOf(zone), NameOf(link.OtherEnd(zone)));
+            for (float along = -9; along <= 9; along += 3) {  // clear of the corners, and of the marks
+                EXPECT_LT(Gap(ground.At(OnSide(side, Half - 0.1f, along)), mid), 0.01f) << name << along;
+                const Color halfway = ground.At(OnSide(side, Half - 7, along));
+                EXPECT_GT(Gap(halfway, mid), 1e-4f) << name << along;
+                EXPECT_GT(Gap(halfway, own), 1e-4f) << name << along;
+                EXPECT_EQ(ground.At(OnSide(side, Half - 27, along)), own) << name << along;
+                // No ruled line anywhere on the way in.
+                for (float inwards = 0.25f; inwards < 27; inwards += 0.25f) {
+                    const Color here = ground.At(OnSide(side, Half - inwards, along));
+                    EXPECT_LT(Gap(here, ground.At(OnSide(side, Half - inwards + 0.25f, along))),
+                              Step * Gap(own, mid))
+                        << name << along << " " << inwards;
+                }
+            }
+            EXPECT_LT(Gap(ground.At(OnSide(side, Half - MarkRadius, 12)), Marked), 1e-4f) << name;
+        }
+    }
+    for (const ZoneId zone : WorldLayout::All) {
+        const Painting ground = MetGround(zone);
+        for (const Side side : AllSides) {
+            if (WorldLayout::Neighbor(zone, side)) continue;
+            EXPECT_EQ(ground.At(OnSide(side, Half - 0.1f, 0)), GroundColor(zone)) << NameOf(zone);
+        }
+    }
+}
+
+TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
+    const Ref<Material> blend = GroundMeetingMaterial();
+    ASSERT_EQ(blend->blend, Blend::Alpha);
+    const auto shown = [&](float fromEdge) {
+        return std::clamp(GroundBlend::AlphaAt(fromEdge) * blend->opacity + blend->opacityShift, 0.0f, 1.0f);
+    };
+    EXPECT_NEAR(shown(0), 1, 1e-4f);
+    EXPECT_GT(shown(1), 0.75f);
+    for (float at = 0.25f; at < 3; at += 0.25f) EXPECT_LT(shown(at), shown(at - 0.25f)) << at;
+
+    // The floors nearest a linked side: the arenas by the northern one, the camps by the southern.
+    const float arena = std::max({Asie::ArenaRadius, Foret::ArenaRadius, Lave::ArenaRadius,
+                                  Potager::ArenaRadius, Sable::ArenaFloor.radius, Ville::ArenaRadius});
+    EXPECT_EQ(shown(Half - IslandGrid::Arena.y - arena), 0);
+    const float camp =
+        std::max({Bonbons::CampRadius, Glace::CampRadius, Lave::CampRadius, Sable::CampFloor.radius});
+    EXPECT_EQ(shown(Half + IslandGrid::Camp.y - camp), 0);
+}
+
+}  // namespace
+}  // namespace pelmora
