@@ -51,13 +51,10 @@ private:
 };
 
 /// Only stereo goes straight to the speakers: mono would be panned, and lose some of its volume.
-std::vector<float> InStereo(const SoundSamples& samples) {
-    const std::size_t channels = samples.channels;
-    std::vector<float> stereo(2 * samples.FrameCount());
-    for (std::size_t frame = 0; frame < stereo.size() / 2; ++frame) {
-        stereo[2 * frame] = samples.values[channels * frame];
-        stereo[2 * frame + 1] = samples.values[channels * frame + channels - 1];
-    }
+std::vector<std::int16_t> MonoInStereo(const HeldSamples& samples) {
+    std::vector<std::int16_t> stereo(2 * samples.values.size());
+    for (std::size_t frame = 0; frame < samples.values.size(); ++frame)
+        stereo[2 * frame] = stereo[2 * frame + 1] = samples.values[frame];
     return stereo;
 }
 
@@ -91,7 +88,7 @@ Mixer::Mixer(const EngineConfig& config) {
 }
 
 Mixer::~Mixer() {
-    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer.name);
 }
 
 SoundSamples Mixer::Record(double seconds) {
@@ -102,22 +99,44 @@ SoundSamples Mixer::Record(double seconds) {
     return mix;
 }
 
+bool Mixer::Prepare(AudioClip& clip) {
+    return _buffers.contains(clip) || clip.Samples();
+}
+
+void Mixer::Forget(AudioClip& clip) {
+    const auto known = _buffers.find(clip);
+    if (known == _buffers.end()) return;
+    alDeleteBuffers(1, &known->second.name);
+    _buffers.erase(known);
+}
+
+std::size_t Mixer::BytesOf(AudioClip& clip) const {
+    const auto known = _buffers.find(clip);
+    return known == _buffers.end() ? 0 : known->second.bytes;
+}
+
+// The sound card keeps a copy in the clip's own 16 bits, so a clip that can make its samples again need not
+// keep them too.
 unsigned Mixer::BufferOf(AudioClip& clip) {
-    if (const auto known = _buffers.find(clip); known != _buffers.end()) return known->second;
+    if (const auto known = _buffers.find(clip); known != _buffers.end()) return known->second.name;
     DropBuffersOfDeadClips();
-    const SoundSamples& samples = *clip.Samples();
-    const std::vector<float> stereo = InStereo(samples);
-    const auto bytes = static_cast<ALsizei>(stereo.size() * sizeof(float));
-    ALuint& buffer = _buffers[clip];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, stereo.data(), bytes, samples.rate);
-    return buffer;
+    const HeldSamples& samples = *clip.Samples();
+    const std::vector<std::int16_t> stereo =
+        samples.channels == 2 ? std::vector<std::int16_t>() : MonoInStereo(samples);
+    const std::vector<std::int16_t>& values = samples.channels == 2 ? samples.values : stereo;
+    Buffer& buffer = _buffers[clip];
+    buffer.bytes = values.size() * sizeof(std::int16_t);
+    alGenBuffers(1, &buffer.name);
+    alBufferData(buffer.name, AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(buffer.bytes),
+                 samples.rate);
+    clip.GiveUpOwnCopy();
+    return buffer.name;
 }
 
 void Mixer::DropBuffersOfDeadClips() {
     std::erase_if(_buffers, [](const auto& entry) {
         const auto& [clip, buffer] = entry;
-        if (!clip) alDeleteBuffers(1, &buffer);
+        if (!clip) alDeleteBuffers(1, &buffer.name);
         return !clip;
     });
 }

@@ -24,16 +24,30 @@ public:
     /// With `EngineConfig::recordSound`: mixes the next stretch of what is playing, in stereo.
     SoundSamples Record(double seconds);
 
+    /// True once the sound card holds the clip's samples, or they are ready to go there. Sets off their
+    /// making.
+    bool Prepare(AudioClip& clip);
+
+    /// Lets the sound card's copy of the clip go. No voice may be playing it.
+    void Forget(AudioClip& clip);
+
+    /// What the sound card holds of the clip, in bytes.
+    std::size_t BytesOf(AudioClip& clip) const;
+
 private:
     friend class Voice;
     struct OpenDevice;
+    struct Buffer {
+        unsigned name = 0;
+        std::size_t bytes = 0;
+    };
 
     /// Uploads the clip's samples the first time. They must be ready.
     unsigned BufferOf(AudioClip& clip);
     void DropBuffersOfDeadClips();
 
     std::unique_ptr<OpenDevice> _device;
-    std::unordered_map<Handle<AudioClip>, unsigned> _buffers;
+    std::unordered_map<Handle<AudioClip>, Buffer> _buffers;
 };
 
 /// One sound at a time, heard through a mixer that is not silent.

@@ -18,12 +18,7 @@ namespace {
 constexpr double NoticeableMove = 0.0002;  // of a weight
 constexpr double FaintestLight = 0.000001;
 constexpr double FaintestLayer = 0.00001;  // of post effects or music
-constexpr float LowestDefaultVolume = 0.01f;
 constexpr float DepthPriority = 10;
-
-float MusicGain() {
-    return GameAudio::Settings() ? static_cast<float>(GameAudio::Settings()->MusicGain()) : 1;
-}
 
 }  // namespace
 
@@ -48,8 +43,8 @@ Ref<const ZoneAmbience> WorldAmbience::Of(ZoneId zone) const {
 
 void WorldAmbience::Bind(const LightRig& rig, Ref<AudioClip> defaultClip, float defaultVolume) {
     _rig = rig;
-    _defaultClip = std::move(defaultClip);
-    _defaultVolume = std::max(defaultVolume, LowestDefaultVolume);
+    _defaultClip = defaultClip;
+    _tracks.SetDefault(std::move(defaultClip), defaultVolume);
     if (rig.sun) Environment().sun = rig.sun;
     Environment().fog.enabled = true;
     if (!_mainBlend) {
@@ -57,6 +52,8 @@ void WorldAmbience::Bind(const LightRig& rig, Ref<AudioClip> defaultClip, float 
         PostVolume& depth = AddVolume("PostFxProfondeur (monde)", DepthPriority);
         depth.SetEnabled(WorldMode::HasArg("-world-dof"));
         _depthBlend.emplace(depth);
+        if (const Handle<WorldManager> world = WorldManager::Instance())
+            Listen(world->ZoneUnloaded, &WorldAmbience::LetGoOfMusic);
     }
     _applied.reset();
     Evaluate();
@@ -83,7 +80,7 @@ void WorldAmbience::Evaluate() {
     const Vec3 chef = WorldManager::ChefPosition();
     WorldLayout::Weights(chef.x, chef.z, WorldOptions::Current().BlendHalfBand, _weights);
     if (WeightsHaveMoved()) Reblend();
-    _tracks.Play(MusicGain());
+    _tracks.Play();
     _weather.Apply(_weights);
 }
 
@@ -124,16 +121,22 @@ void WorldAmbience::MixPost(VolumeBlender& blender, Ref<PostProfile> ZoneAmbienc
 
 void WorldAmbience::MixMusic() {
     _tracks.Clear();
-    _defaultMusicGain = 0;
     ForEachNearZone(FaintestLayer, [this](const ZoneAmbience& record, double weight) {
-        const float volume = record.musicVolume * static_cast<float>(weight);
-        if (!record.music || record.music == _defaultClip) {
-            _defaultMusicGain += volume / _defaultVolume;
-        } else {
-            _tracks.Add(record.music, volume, Object());
-        }
+        _tracks.Add(record, static_cast<float>(weight), Object());
     });
+    _defaultMusicGain = _tracks.DefaultGain();
     MusicPlayer::ZoneGain() = _defaultMusicGain;
+}
+
+void WorldAmbience::LetGoOfMusic(ZoneId gone) {
+    const Ref<const ZoneAmbience> record = Of(gone);
+    if (!record || !record->music || record->music == _defaultClip) return;
+    const WorldManager& world = *WorldManager::Instance();
+    const bool stillWanted = std::ranges::any_of(AllZones, [&](ZoneId zone) {
+        const Ref<const ZoneAmbience> other = Of(zone);
+        return zone != gone && other && other->music == record->music && world.IsLoaded(zone);
+    });
+    if (!stillWanted) _tracks.Release(record->music);
 }
 
 }  // namespace pelmora

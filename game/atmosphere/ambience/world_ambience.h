@@ -53,6 +53,8 @@ private:
     void Reblend();
     void MixPost(VolumeBlender& blender, Ref<PostProfile> ZoneAmbience::*profile);
     void MixMusic();
+    /// A zone's own track is made again if it is needed once more.
+    void LetGoOfMusic(ZoneId gone);
 
     /// Calls `visit(record, weight)` for each zone that has a record and weighs more than `faintest`.
     template <class Visit>
@@ -60,7 +62,6 @@ private:
 
     LightRig _rig;
     Ref<AudioClip> _defaultClip;
-    float _defaultVolume = 0.5f;
 
     ZoneWeights _weights{};
     std::optional<ZoneWeights> _applied;

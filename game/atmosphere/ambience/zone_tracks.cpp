@@ -1,7 +1,10 @@
 #include "game/atmosphere/ambience/zone_tracks.h"
 
+#include "core/settings/sound_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/time.h"
+#include "game/atmosphere/ambience/zone_ambience.h"
+#include "game/play/audio/game_audio.h"
 
 namespace pelmora {
 
@@ -9,6 +12,7 @@ namespace {
 
 constexpr float Inaudible = 0.001f;
 constexpr float FadePerSecond = 0.6f;
+constexpr float QuietestDefault = 0.01f;
 
 void FadeOut(AudioSource& source) {
     source.SetVolume(MoveTowards(source.Volume(), 0, FadePerSecond * Time::UnscaledDelta()));
@@ -17,24 +21,56 @@ void FadeOut(AudioSource& source) {
 
 }  // namespace
 
+void ZoneTracks::SetDefault(Ref<AudioClip> clip, float volume) {
+    _defaultClip = std::move(clip);
+    _defaultVolume = std::max(volume, QuietestDefault);
+}
+
 void ZoneTracks::Clear() {
+    _defaultGain = 0;
     for (Track& track : _tracks) track.volume.reset();
 }
 
-void ZoneTracks::Add(const Ref<AudioClip>& clip, float volume, SceneObject& parent) {
-    Track& track = TrackOf(clip, parent);
+void ZoneTracks::Add(const ZoneAmbience& record, float weight, SceneObject& parent) {
+    const float volume = record.musicVolume * weight;
+    if (!record.music || record.music == _defaultClip) {
+        _defaultGain += volume / _defaultVolume;
+        return;
+    }
+    Track& track = TrackOf(record.music, parent);
     track.volume = track.volume.value_or(0) + volume;
 }
 
-void ZoneTracks::Play(float gain) {
+void ZoneTracks::Play() {
+    const float gain = GameAudio::Settings() ? static_cast<float>(GameAudio::Settings()->MusicGain()) : 1;
     for (const auto& [source, volume] : _tracks) {
-        if (volume) {
-            source->SetVolume(gain * *volume);
-            if (*volume > Inaudible && !source->IsPlaying()) source->Play();
-        } else if (source->IsPlaying()) {
-            FadeOut(*source);
-        }
+        if (!volume) continue;
+        source->SetVolume(gain * *volume);
+        if (*volume > Inaudible && !source->IsPlaying()) source->Play();
     }
+    FadeStale();
+}
+
+void ZoneTracks::FadeStale() {
+    for (const auto& [source, volume] : _tracks) {
+        if (!volume && source->IsPlaying()) FadeOut(*source);
+    }
+}
+
+void ZoneTracks::Release(const Ref<AudioClip>& clip) {
+    for (Track& track : _tracks) {
+        if (track.source->Clip() != clip) continue;
+        track.source->Stop();
+        track.volume.reset();
+    }
+    clip->Release();
+}
+
+Handle<AudioSource> ZoneTracks::SourceOf(const Ref<AudioClip>& clip) const {
+    for (const Track& track : _tracks) {
+        if (track.source->Clip() == clip) return track.source;
+    }
+    return nullptr;
 }
 
 ZoneTracks::Track& ZoneTracks::TrackOf(const Ref<AudioClip>& clip, SceneObject& parent) {

@@ -10,18 +10,37 @@ namespace pelmora {
 class AudioClip;
 class AudioSource;
 class SceneObject;
+struct ZoneAmbience;
 
-/// The looping music of the zones that have their own. A track keeps its source once it has been heard.
+/// The music of a mix of zones: the share of the game's default track, which the music player plays, and
+/// the looping tracks of the zones that have their own. A track keeps its source once it has been heard.
 class ZoneTracks {
 public:
+    /// The track that the music player plays at the library's `volume`. Zones that name it, or no track,
+    /// share it.
+    void SetDefault(Ref<AudioClip> clip, float volume);
+
     /// Begins a new mix, in which any track that is not added again fades out.
     void Clear();
 
-    /// Zones that share a clip add up on one source, which is made under `parent`.
-    void Add(const Ref<AudioClip>& clip, float volume, SceneObject& parent);
+    /// A zone's record at that weight. Zones that share a track add up on one source, which is made under
+    /// `parent`.
+    void Add(const ZoneAmbience& record, float weight, SceneObject& parent);
 
-    /// Every frame. `gain` is the player's music volume.
-    void Play(float gain);
+    /// The gain of the default track in this mix, for the music player.
+    float DefaultGain() const { return _defaultGain; }
+
+    /// At the player's music volume. Tracks out of the mix fade at their own pace.
+    void Play();
+
+    /// Fades the tracks out of the mix, every frame that the mix is not made again.
+    void FadeStale();
+
+    /// Stops that track at once and lets its samples go, when no zone that plays it is near.
+    void Release(const Ref<AudioClip>& clip);
+
+    /// The track of that clip, or null before it was first heard.
+    Handle<AudioSource> SourceOf(const Ref<AudioClip>& clip) const;
 
 private:
     struct Track {
@@ -31,6 +50,9 @@ private:
 
     Track& TrackOf(const Ref<AudioClip>& clip, SceneObject& parent);
 
+    Ref<AudioClip> _defaultClip;
+    float _defaultVolume = 0.5f;
+    float _defaultGain = 0;
     std::vector<Track> _tracks;
 };
 
