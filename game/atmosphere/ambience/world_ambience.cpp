@@ -52,8 +52,6 @@ void WorldAmbience::Bind(const LightRig& rig, Ref<AudioClip> defaultClip, float 
         PostVolume& depth = AddVolume("PostFxProfondeur (monde)", DepthPriority);
         depth.SetEnabled(WorldMode::HasArg("-world-dof"));
         _depthBlend.emplace(depth);
-        if (const Handle<WorldManager> world = WorldManager::Instance())
-            Listen(world->ZoneUnloaded, &WorldAmbience::LetGoOfMusic);
     }
     _applied.reset();
     Evaluate();
@@ -126,17 +124,6 @@ void WorldAmbience::MixMusic() {
     });
     _defaultMusicGain = _tracks.DefaultGain();
     MusicPlayer::ZoneGain() = _defaultMusicGain;
-}
-
-void WorldAmbience::LetGoOfMusic(ZoneId gone) {
-    const Ref<const ZoneAmbience> record = Of(gone);
-    if (!record || !record->music || record->music == _defaultClip) return;
-    const WorldManager& world = *WorldManager::Instance();
-    const bool stillWanted = std::ranges::any_of(AllZones, [&](ZoneId zone) {
-        const Ref<const ZoneAmbience> other = Of(zone);
-        return zone != gone && other && other->music == record->music && world.IsLoaded(zone);
-    });
-    if (!stillWanted) _tracks.Release(record->music);
 }
 
 }  // namespace pelmora

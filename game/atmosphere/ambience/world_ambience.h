@@ -53,8 +53,6 @@ private:
     void Reblend();
     void MixPost(VolumeBlender& blender, Ref<PostProfile> ZoneAmbience::*profile);
     void MixMusic();
-    /// A zone's own track is made again if it is needed once more.
-    void LetGoOfMusic(ZoneId gone);
 
     /// Calls `visit(record, weight)` for each zone that has a record and weighs more than `faintest`.
     template <class Visit>

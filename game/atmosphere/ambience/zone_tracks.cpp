@@ -14,11 +14,6 @@ constexpr float Inaudible = 0.001f;
 constexpr float FadePerSecond = 0.6f;
 constexpr float QuietestDefault = 0.01f;
 
-void FadeOut(AudioSource& source) {
-    source.SetVolume(MoveTowards(source.Volume(), 0, FadePerSecond * Time::UnscaledDelta()));
-    if (source.Volume() <= Inaudible) source.Stop();
-}
-
 }  // namespace
 
 void ZoneTracks::SetDefault(Ref<AudioClip> clip, float volume) {
@@ -43,34 +38,42 @@ void ZoneTracks::Add(const ZoneAmbience& record, float weight, SceneObject& pare
 
 void ZoneTracks::Play() {
     const float gain = GameAudio::Settings() ? static_cast<float>(GameAudio::Settings()->MusicGain()) : 1;
-    for (const auto& [source, volume] : _tracks) {
-        if (!volume) continue;
-        source->SetVolume(gain * *volume);
-        if (*volume > Inaudible && !source->IsPlaying()) source->Play();
+    for (Track& track : _tracks) {
+        if (!track.volume) continue;
+        track.source->SetVolume(gain * *track.volume);
+        if (*track.volume > Inaudible && !track.source->IsPlaying()) {
+            track.source->Play();
+            track.holdsSamples = true;
+        } else if (*track.volume <= Inaudible && track.source->IsPlaying()) {
+            // A weight too small to move the blend again may be left in it for good, unheard.
+            Stop(track);
+        }
     }
     FadeStale();
 }
 
 void ZoneTracks::FadeStale() {
-    for (const auto& [source, volume] : _tracks) {
-        if (!volume && source->IsPlaying()) FadeOut(*source);
-    }
-}
-
-void ZoneTracks::Release(const Ref<AudioClip>& clip) {
     for (Track& track : _tracks) {
-        if (track.source->Clip() != clip) continue;
-        track.source->Stop();
-        track.volume.reset();
+        if (!track.volume && track.source->IsPlaying()) {
+            AudioSource& source = *track.source;
+            source.SetVolume(MoveTowards(source.Volume(), 0, FadePerSecond * Time::UnscaledDelta()));
+            if (source.Volume() <= Inaudible) Stop(track);
+        }
+        LetGoOnceSilent(track);
     }
-    clip->Release();
 }
 
-Handle<AudioSource> ZoneTracks::SourceOf(const Ref<AudioClip>& clip) const {
-    for (const Track& track : _tracks) {
-        if (track.source->Clip() == clip) return track.source;
-    }
-    return nullptr;
+void ZoneTracks::Stop(Track& track) {
+    track.source->Stop();
+    track.silentSince = Time::Unscaled();
+}
+
+// Over a frontier the chef may go to and fro, and a piece takes a while to make.
+void ZoneTracks::LetGoOnceSilent(Track& track) {
+    if (!track.holdsSamples || track.source->IsPlaying()) return;
+    if (Time::Unscaled() - track.silentSince < SecondsKeptSilent) return;
+    track.source->Clip()->Release();
+    track.holdsSamples = false;
 }
 
 ZoneTracks::Track& ZoneTracks::TrackOf(const Ref<AudioClip>& clip, SceneObject& parent) {

@@ -13,7 +13,8 @@ class SceneObject;
 struct ZoneAmbience;
 
 /// The music of a mix of zones: the share of the game's default track, which the music player plays, and
-/// the looping tracks of the zones that have their own. A track keeps its source once it has been heard.
+/// the looping tracks of the zones that have their own. A track keeps its source once it has been heard, and
+/// lets its samples go once it has been silent for a while, to make them again when it is next heard.
 class ZoneTracks {
 public:
     /// The track that the music player plays at the library's `volume`. Zones that name it, or no track,
@@ -36,17 +37,19 @@ public:
     /// Fades the tracks out of the mix, every frame that the mix is not made again.
     void FadeStale();
 
-    /// Stops that track at once and lets its samples go, when no zone that plays it is near.
-    void Release(const Ref<AudioClip>& clip);
-
-    /// The track of that clip, or null before it was first heard.
-    Handle<AudioSource> SourceOf(const Ref<AudioClip>& clip) const;
+    /// How long a track is silent before its samples go.
+    static constexpr double SecondsKeptSilent = 1;
 
 private:
     struct Track {
         Handle<AudioSource> source;
         std::optional<float> volume;  ///< Before the gain; none while it is out of the mix.
+        bool holdsSamples = false;    ///< Since it was last started.
+        double silentSince = 0;       ///< On the unscaled clock, while it holds samples and is stopped.
     };
+
+    static void Stop(Track& track);
+    static void LetGoOnceSilent(Track& track);
 
     Track& TrackOf(const Ref<AudioClip>& clip, SceneObject& parent);
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "game/atmosphere/ambience/world_ambience.h"
+#include "game/atmosphere/ambience/zone_tracks.h"
 #include "game/play/audio/game_audio.h"
 #include "game/play/audio/music_player.h"
 #include "game/ui/screens/settings_screen.h"
@@ -92,25 +93,25 @@ TEST_F(WorldMusic, ACrossingHandsThePotagersPieceOverToTheNeighboursAndBack) {
     EXPECT_FALSE(NeighboursTrack().IsPlaying());
 }
 
-// A piece is made when first played, and the sound card's copy in 16 bits is its only one; it is let go
-// once its island has gone, and made again when it comes back.
-TEST_F(WorldMusic, APieceIsHeldOnceInSixteenBitsWhileItsIslandIsLoaded) {
+// A piece is made when first played, and the sound card's copy in 16 bits is its only one. It is kept while
+// the chef goes to and fro over the frontier, let go once it has been silent for a while, and made again
+// when it is heard once more.
+TEST_F(WorldMusic, APieceIsHeldOnceInSixteenBitsUntilItHasBeenSilentForAWhile) {
     AudioClip& piece = *AmbienceOf(Neighbour)->music;
-    const auto frames = static_cast<std::size_t>(piece.Length() * 44100);
+    const auto bytes = static_cast<double>(piece.Length() * 44100 * 2 * sizeof(std::int16_t));
     StandAcross(0.8f);
     ASSERT_TRUE(world.PlayUntil([&] { return Mixer::Get().BytesOf(piece) > 0; }, 30));
-    EXPECT_NEAR(static_cast<double>(Mixer::Get().BytesOf(piece)), 2 * sizeof(std::int16_t) * frames, 16);
+    EXPECT_NEAR(static_cast<double>(Mixer::Get().BytesOf(piece)), bytes, 16);
     EXPECT_EQ(piece.HeldBytes(), 0u);
 
-    const ZoneId opposite = *WorldLayout::Neighbor(Potager, Side::West);
-    world.GoTo(opposite);
-    ASSERT_TRUE(
-        world.PlayUntil([&] { return world.StateOf(Neighbour) == WorldManager::State::Unloaded; }, 90));
-    EXPECT_EQ(Mixer::Get().BytesOf(piece), 0u);
-    EXPECT_FALSE(piece.IsBeingMade());
+    StandAcross(0, 0.8);
     EXPECT_FALSE(NeighboursTrack().IsPlaying());
+    EXPECT_GT(Mixer::Get().BytesOf(piece), 0u) << "kept while the chef may come back";
+    world.Play(ZoneTracks::SecondsKeptSilent);
+    EXPECT_EQ(Mixer::Get().BytesOf(piece), 0u);
+    EXPECT_EQ(piece.HeldBytes(), 0u);
+    EXPECT_FALSE(piece.IsBeingMade());
 
-    world.Load(Neighbour);
     StandAcross(0.8f);
     EXPECT_TRUE(world.PlayUntil([&] { return Mixer::Get().BytesOf(piece) > 0; }, 30));
     EXPECT_TRUE(NeighboursTrack().IsPlaying());
