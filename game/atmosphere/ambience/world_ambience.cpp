@@ -1,10 +1,8 @@
 #include "game/atmosphere/ambience/world_ambience.h"
 
-#include "core/settings/sound_settings.h"
 #include "engine/render/environment.h"
 #include "engine/render/post/post_volume.h"
 #include "engine/runtime/per_run.h"
-#include "game/play/audio/game_audio.h"
 #include "game/play/audio/music_player.h"
 #include "game/world/launch/world_mode.h"
 #include "game/world/launch/world_options.h"
@@ -43,7 +41,6 @@ Ref<const ZoneAmbience> WorldAmbience::Of(ZoneId zone) const {
 
 void WorldAmbience::Bind(const LightRig& rig, Ref<AudioClip> defaultClip, float defaultVolume) {
     _rig = rig;
-    _defaultClip = defaultClip;
     _tracks.SetDefault(std::move(defaultClip), defaultVolume);
     if (rig.sun) Environment().sun = rig.sun;
     Environment().fog.enabled = true;

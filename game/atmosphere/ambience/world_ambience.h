@@ -59,7 +59,6 @@ private:
     void ForEachNearZone(double faintest, Visit visit) const;
 
     LightRig _rig;
-    Ref<AudioClip> _defaultClip;
 
     ZoneWeights _weights{};
     std::optional<ZoneWeights> _applied;
