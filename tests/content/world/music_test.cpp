@@ -93,6 +93,23 @@ TEST_F(WorldMusic, ACrossingHandsThePotagersPieceOverToTheNeighboursAndBack) {
     EXPECT_FALSE(NeighboursTrack().IsPlaying());
 }
 
+TEST_F(WorldMusic, DeepInEachIslandOnlyItsOwnPieceSounds) {
+    for (const ZoneId zone : AllZones) {
+        SCOPED_TRACE(NameOf(zone));
+        world.GoTo(zone);
+        world.Play(1);
+        const Ref<AudioClip>& own = AmbienceOf(zone)->music;
+        const bool isDefault = own == GameSounds()->Music(MusicId::Garden)->clip;
+        EXPECT_EQ(MusicPlayer::ZoneGain(), isDefault ? 1 : 0);
+        for (const ZoneId other : AllZones) {
+            const Handle<SceneObject> track =
+                Scenes::FindObject("Musique " + AmbienceOf(other)->music->Name());
+            const bool plays = track && track->Get<AudioSource>()->IsPlaying();
+            EXPECT_EQ(plays, other == zone && !isDefault) << NameOf(other);
+        }
+    }
+}
+
 // A piece is made when first played, and the sound card's copy in 16 bits is its only one. It is kept while
 // the chef goes to and fro over the frontier, let go once it has been silent for a while, and made again
 // when it is heard once more.
