@@ -1,4 +1,6 @@
 #include <chrono>
+#include <functional>
+#include <numeric>
 #include <thread>
 
 #include <malloc.h>
@@ -6,6 +8,8 @@
 #include "bench/allocations.h"
 #include "bench/budget.h"
 #include "content/program.h"
+#include "content/sound/pieces.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation_agent.h"
 #include "game/world/fitting/zone_conformer.h"
@@ -44,10 +48,16 @@ private:
 /// Carries the chef round the nine islands at a brisk run.
 class Tour {
 public:
-    Tour() { PlayerVitals::Invulnerable() = true; }
+    /// With sound, the sound card is one that only the benchmark could listen to, and the music is made.
+    explicit Tour(bool withSound = false)
+        : _world({.arguments = {"-world-unlock"},
+                  .scenes = GameProgram().scenes,
+                  .engine = {.time = _time, .recordSound = withSound}}) {
+        PlayerVitals::Invulnerable() = true;
+    }
 
-    /// Gives the milliseconds of work of each frame.
-    FrameTimes Lap() {
+    /// Gives the milliseconds of work of each frame, which `afterEach` is also given.
+    FrameTimes Lap(const std::function<void(double)>& afterEach = {}) {
         // Over each of the twelve frontiers, from the Potager and back.
         constexpr WorldCell Route[] = {{1, 0},  {1, 1},  {0, 1}, {0, 0}, {1, 0},  {1, -1},  {0, -1}, {0, 0},
                                        {-1, 0}, {-1, 1}, {0, 1}, {0, 0}, {0, -1}, {-1, -1}, {-1, 0}, {0, 0}};
@@ -57,23 +67,24 @@ public:
         FrameTimes frames;
         for (const WorldCell cell : Route) {
             const Vec3 goal = ZoneSpace::GridOrigin(*WorldLayout::At(cell.column, cell.row));
-            while (_place != goal) frames.Add(Frame(MoveTowards(_place, goal, Stride)));
+            while (_place != goal) frames.Add(Frame(MoveTowards(_place, goal, Stride), afterEach));
         }
         // Long enough for the zones left behind to go, so that every lap ends alike.
-        for (int i = 0; i < RestFrames; ++i) frames.Add(Frame(_place));
+        for (int i = 0; i < RestFrames; ++i) frames.Add(Frame(_place, afterEach));
         return frames;
     }
 
 private:
-    double Frame(Vec3 place) {
+    double Frame(Vec3 place, const std::function<void(double)>& afterEach) {
         WorldManager::Teleport(_place = place);
         _world.Step();
-        return _time->WorkedThisFrame() * 1000;
+        const double milliseconds = _time->WorkedThisFrame() * 1000;
+        if (afterEach) afterEach(milliseconds);
+        return milliseconds;
     }
 
     std::shared_ptr<WorkTime> _time = std::make_shared<WorkTime>();
-    PlainWorld _world{
-        {.arguments = {"-world-unlock"}, .scenes = GameProgram().scenes, .engine = {.time = _time}}};
+    PlainWorld _world;
     Vec3 _place;
 };
 
@@ -116,6 +127,55 @@ void StreamALapOfTheWorld(benchmark::State& state) {
     }
 }
 BENCHMARK(StreamALapOfTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// What the process holds of each piece of music now, in bytes: the clip's own samples and the sound card's
+/// copy.
+std::vector<std::size_t> MusicHeld() {
+    std::vector<std::size_t> bytes;
+    for (const Piece& piece : Pieces()) {
+        AudioClip& clip = *PieceClip(piece.name);
+        bytes.push_back(clip.HeldBytes() + Mixer::Get().BytesOf(clip));
+    }
+    return bytes;
+}
+
+/// A first lap with the sound card on, so that each island's piece is made as the chef comes near it and let
+/// go once its island has gone. The counters are the megabytes of music held at the fullest moment and how
+/// many pieces were held at once then and at the end, how many times a piece came to the sound card or was
+/// let go, and the milliseconds of CPU time on the game's thread of the worst frame in which that happened.
+void HoldTheMusicOverALap(benchmark::State& state) {
+    constexpr double MusicBudget = 48, FrameBudget = 8;
+    for (auto _ : state) {
+        Tour tour(true);
+        std::vector<std::size_t> before = MusicHeld();
+        double most = 0;
+        int mostPieces = 0, made = 0, dropped = 0;
+        FrameTimes changes;
+        tour.Lap([&](double milliseconds) {
+            const std::vector<std::size_t> now = MusicHeld();
+            const double megabytes = static_cast<double>(std::reduce(now.begin(), now.end())) / 1e6;
+            const auto pieces =
+                static_cast<int>(std::ranges::count_if(now, [](std::size_t b) { return b > 0; }));
+            if (megabytes > most) std::tie(most, mostPieces) = std::tuple(megabytes, pieces);
+            bool changed = false;
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                if ((now[i] > 0) == (before[i] > 0)) continue;
+                (now[i] > 0 ? made : dropped) += 1;
+                changed = true;
+            }
+            if (changed) changes.Add(milliseconds);
+            before = now;
+        });
+        state.counters["pieces_at_the_most"] = mostPieces;
+        state.counters["pieces_at_the_end"] =
+            static_cast<double>(std::ranges::count_if(before, [](std::size_t b) { return b > 0; }));
+        state.counters["made"] = made;
+        state.counters["dropped"] = dropped;
+        ReportAgainst(state, "most_music_mb", most, MusicBudget);
+        ReportAgainst(state, "worst_frame_of_a_change", changes.Count() ? changes.Worst() : 0, FrameBudget);
+    }
+}
+BENCHMARK(HoldTheMusicOverALap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The counters are megabytes: the heap in use and the memory resident after the tenth lap, and what the
 /// laps after the second added to each, which is what the world fails to give back. The resident memory

@@ -4,7 +4,7 @@
 
 #include "content/records/record.h"
 #include "content/sound/effects.h"
-#include "content/sound/themes.h"
+#include "content/sound/pieces.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/job.h"
 #include "engine/runtime/per_run.h"
@@ -48,10 +48,7 @@ EffectInMaking ReadEffect(const Record& record) {
 MusicEntry ReadMusic(const Record& record) {
     MusicEntry entry{.id = record["id"].Choice<MusicId>(MusicNames)};
     entry.volume = record["volume"].Number({0, 1}, entry.volume);
-    const synth::Score score = entry.id == MusicId::Menu ? synth::TitleTheme : synth::GardenTheme;
-    entry.clip = std::make_shared<AudioClip>(record["id"].Text(), synth::SecondsOf(score), [score] {
-        return SoundSamples{.values = synth::Perform(score), .channels = 2, .rate = synth::SampleRate};
-    });
+    entry.clip = PieceClip(record["id"].Text());
     return entry;
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "content/records/record.h"
+#include "content/sound/pieces.h"
+#include "engine/platform/assets.h"
 #include "engine/render/post/post_profile.h"
 #include "engine/runtime/per_run.h"
 
@@ -58,10 +60,27 @@ Ref<PostProfile> ReadLens(const Record& record) {
                                             .focalLength = record["focalLength"].Number(NotNegative, 85)});
 }
 
-Ref<const ZoneAmbience> ReadAmbience(ZoneId zone) {
+/// None, or the name of a piece that zones play.
+Ref<AudioClip> ReadMusic(const Record& record) {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const Piece& piece : ZonePieces()) all.push_back(piece.name);
+        return all;
+    }();
+    if (!record.IsPresent()) return nullptr;
+    return PieceClip(names[record.Choice<std::size_t>(names)]);
+}
+
+}  // namespace
+
+std::string AmbienceFile(ZoneId zone) {
+    return fmt::format("ambiences/{}.json", NameOf(zone));
+}
+
+Ref<const ZoneAmbience> ReadAmbience(ZoneId zone, std::string_view text) {
     auto ambience = std::make_shared<ZoneAmbience>();
     ambience->zone = zone;
-    Record::ReadAsset(fmt::format("ambiences/{}.json", NameOf(zone)), [&a = *ambience](const Record& root) {
+    Record::Read(AmbienceFile(zone), text, [&a = *ambience](const Record& root) {
         a.groundColor = root["groundColor"].Colour();
         ReadAmbientLight(root["ambient"], a);
         ReadDistance(root, a);
@@ -70,6 +89,7 @@ Ref<const ZoneAmbience> ReadAmbience(ZoneId zone) {
         ReadLight(root["fill"], a.fillColor, a.fillIntensity, a.fillEuler);
         a.postFx = ReadGrading(root["postFx"]);
         a.postFxDepth = ReadLens(root["postFxDepth"]);
+        a.music = ReadMusic(root["music"]);
         a.musicVolume = root["musicVolume"].Number(Share, a.musicVolume);
         for (const Record& name : root["ambientBehaviours"].Elements())
             a.ambientBehaviours.push_back(name.Text());
@@ -77,9 +97,12 @@ Ref<const ZoneAmbience> ReadAmbience(ZoneId zone) {
     return ambience;
 }
 
+namespace {
+
 struct LoadedAmbiences {
     LoadedAmbiences() {
-        for (const ZoneId zone : AllZones) records.push_back(ReadAmbience(zone));
+        for (const ZoneId zone : AllZones)
+            records.push_back(ReadAmbience(zone, ReadAsset(AmbienceFile(zone))));
     }
 
     std::vector<Ref<const ZoneAmbience>> records;

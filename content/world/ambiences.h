@@ -8,6 +8,12 @@ namespace pelmora {
 /// `RecordError` if one is wrong.
 Ref<const ZoneAmbience> AmbienceOf(ZoneId zone);
 
+/// "ambiences/" and the zone's name.
+std::string AmbienceFile(ZoneId zone);
+
+/// A zone's record from the text of its file. Throws `RecordError`.
+Ref<const ZoneAmbience> ReadAmbience(ZoneId zone, std::string_view text);
+
 /// In the order of the zones' ids.
 const std::vector<Ref<const ZoneAmbience>>& AllAmbiences();
 

@@ -12,6 +12,7 @@
 #include "engine/render/post/post_volume.h"
 #include "engine/render/reflection_probe.h"
 #include "game/atmosphere/ambience/ambience_blend.h"
+#include "game/atmosphere/ambience/zone_music.h"
 #include "game/play/audio/game_audio.h"
 #include "game/play/camera_follow.h"
 #include "game/ui/game_ui.h"
@@ -57,6 +58,14 @@ void AddVolumes(const ZoneAmbience& ambience) {
     depth.SetEnabled(false);
 }
 
+/// Alone, a zone plays its own music; in the world, the ambience blends it with its neighbours'.
+void AddZoneMusic(const ZoneAmbience& ambience) {
+    const MusicEntry garden =
+        GameSounds()->Music(MusicId::Garden) ? *GameSounds()->Music(MusicId::Garden) : MusicEntry();
+    SceneObject::Create("MusiqueDeZone")
+        .Add<ZoneMusic>(AmbienceOf(ambience.zone), garden.clip, garden.volume);
+}
+
 Skies AddSkies(Ref<Material> day, Ref<Material> dusk) {
     return {std::move(day), std::move(dusk), SceneObject::Create("Reflets").Add<ReflectionProbe>()};
 }
@@ -80,7 +89,10 @@ Skies AddLongLivedObjects(ZoneId zone, Ref<Material> skyDay, Ref<Material> skyDu
         AmbienceBlend(ambience).ApplyTo({.camera = &camera});
         Environment().sun = &sun;
     }
-    if (!WorldMode::Active()) Environment().sky = skies.day;
+    if (!WorldMode::Active()) {
+        Environment().sky = skies.day;
+        AddZoneMusic(ambience);
+    }
     return skies;
 }
 

@@ -53,7 +53,7 @@ void AudioSource::Update() {
 }
 
 void AudioSource::BeginOnceReady() {
-    if (!_clip->Samples()) return;
+    if (!Mixer::Get().Prepare(*_clip)) return;
     if (!_voice) _voice = std::make_unique<Voice>();
     TellVoice();
     _voice->Play(_clip);

@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <cstdlib>
+#include <span>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -51,13 +52,10 @@ private:
 };
 
 /// Only stereo goes straight to the speakers: mono would be panned, and lose some of its volume.
-std::vector<float> InStereo(const SoundSamples& samples) {
-    const std::size_t channels = samples.channels;
-    std::vector<float> stereo(2 * samples.FrameCount());
-    for (std::size_t frame = 0; frame < stereo.size() / 2; ++frame) {
-        stereo[2 * frame] = samples.values[channels * frame];
-        stereo[2 * frame + 1] = samples.values[channels * frame + channels - 1];
-    }
+std::vector<std::int16_t> MonoInStereo(std::span<const std::int16_t> mono) {
+    std::vector<std::int16_t> stereo(2 * mono.size());
+    for (std::size_t frame = 0; frame < mono.size(); ++frame)
+        stereo[2 * frame] = stereo[2 * frame + 1] = mono[frame];
     return stereo;
 }
 
@@ -91,7 +89,8 @@ Mixer::Mixer(const EngineConfig& config) {
 }
 
 Mixer::~Mixer() {
-    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, buffer] : _buffers)
+        alDeleteBuffers(static_cast<ALsizei>(buffer.parts.size()), buffer.parts.data());
 }
 
 SoundSamples Mixer::Record(double seconds) {
@@ -102,24 +101,61 @@ SoundSamples Mixer::Record(double seconds) {
     return mix;
 }
 
-unsigned Mixer::BufferOf(AudioClip& clip) {
-    if (const auto known = _buffers.find(clip); known != _buffers.end()) return known->second;
-    DropBuffersOfDeadClips();
-    const SoundSamples& samples = *clip.Samples();
-    const std::vector<float> stereo = InStereo(samples);
-    const auto bytes = static_cast<ALsizei>(stereo.size() * sizeof(float));
-    ALuint& buffer = _buffers[clip];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, stereo.data(), bytes, samples.rate);
-    return buffer;
+bool Mixer::Prepare(AudioClip& clip) {
+    if (const auto known = _buffers.find(clip); known != _buffers.end() && known->second.complete)
+        return true;
+    const HeldSamples* samples = clip.Samples();
+    if (!samples) return false;
+    if (!_buffers.contains(clip)) DropBuffersOfDeadClips();
+    Buffer& buffer = _buffers[clip];
+    UploadPart(*samples, buffer);
+    if (buffer.complete) clip.GiveUpOwnCopy();
+    return buffer.complete;
+}
+
+void Mixer::Forget(AudioClip& clip) {
+    const auto known = _buffers.find(clip);
+    if (known == _buffers.end()) return;
+    alDeleteBuffers(static_cast<ALsizei>(known->second.parts.size()), known->second.parts.data());
+    _buffers.erase(known);
+}
+
+std::size_t Mixer::BytesOf(AudioClip& clip) const {
+    const auto known = _buffers.find(clip);
+    return known == _buffers.end() ? 0 : known->second.bytes;
+}
+
+// Copying a whole piece in one go held a frame for some 12 ms, as the card's copy first touched its memory.
+void Mixer::UploadPart(const HeldSamples& samples, Buffer& buffer) {
+    const std::size_t channels = samples.channels;
+    const std::size_t start = buffer.parts.size() * FramesAPart;
+    const std::size_t frames = std::min(FramesAPart, samples.FrameCount() - start);
+    std::vector<std::int16_t> mono;
+    const std::int16_t* values = samples.values.data() + channels * start;
+    if (channels == 1) {
+        mono = MonoInStereo(std::span(values, frames));
+        values = mono.data();
+    }
+    const std::size_t bytes = 2 * frames * sizeof(std::int16_t);
+    ALuint name = 0;
+    alGenBuffers(1, &name);
+    alBufferData(name, AL_FORMAT_STEREO16, values, static_cast<ALsizei>(bytes), samples.rate);
+    buffer.parts.push_back(name);
+    buffer.bytes += bytes;
+    buffer.complete = start + frames >= samples.FrameCount();
 }
 
 void Mixer::DropBuffersOfDeadClips() {
     std::erase_if(_buffers, [](const auto& entry) {
         const auto& [clip, buffer] = entry;
-        if (!clip) alDeleteBuffers(1, &buffer);
+        if (!clip) alDeleteBuffers(static_cast<ALsizei>(buffer.parts.size()), buffer.parts.data());
         return !clip;
     });
+}
+
+const std::vector<unsigned>& Mixer::PartsOf(AudioClip& clip) {
+    if (!Prepare(clip)) throw std::logic_error("A clip was played before its samples were ready.");
+    return _buffers.at(clip).parts;
 }
 
 Voice::Voice() {
@@ -140,7 +176,8 @@ void Voice::Apply(const Settings& settings) {
 void Voice::Play(Ref<AudioClip> clip) {
     Stop();
     _clip = std::move(clip);
-    alSourcei(_source, AL_BUFFER, static_cast<ALint>(Mixer::Get().BufferOf(*_clip)));
+    const std::vector<unsigned>& parts = Mixer::Get().PartsOf(*_clip);
+    alSourceQueueBuffers(_source, static_cast<ALsizei>(parts.size()), parts.data());
     alSourcePlay(_source);
 }
 

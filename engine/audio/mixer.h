@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/sound_samples.h"
 #include "engine/runtime/engine_config.h"
@@ -24,16 +25,34 @@ public:
     /// With `EngineConfig::recordSound`: mixes the next stretch of what is playing, in stereo.
     SoundSamples Record(double seconds);
 
+    /// True once the sound card holds all the clip's samples. Sets off their making, and once they are made
+    /// each call hands the card a part of them, a few seconds long.
+    bool Prepare(AudioClip& clip);
+
+    /// Lets the sound card's copy of the clip go. No voice may be playing it.
+    void Forget(AudioClip& clip);
+
+    /// What the sound card holds of the clip, in bytes.
+    std::size_t BytesOf(AudioClip& clip) const;
+
 private:
     friend class Voice;
     struct OpenDevice;
+    /// A clip's samples on the card, in parts that a voice plays one after the other.
+    struct Buffer {
+        std::vector<unsigned> parts;
+        std::size_t bytes = 0;
+        bool complete = false;
+    };
+    static constexpr std::size_t FramesAPart = std::size_t{1} << 18;
 
-    /// Uploads the clip's samples the first time. They must be ready.
-    unsigned BufferOf(AudioClip& clip);
+    void UploadPart(const HeldSamples& samples, Buffer& buffer);
     void DropBuffersOfDeadClips();
+    /// The clip must be prepared.
+    const std::vector<unsigned>& PartsOf(AudioClip& clip);
 
     std::unique_ptr<OpenDevice> _device;
-    std::unordered_map<Handle<AudioClip>, unsigned> _buffers;
+    std::unordered_map<Handle<AudioClip>, Buffer> _buffers;
 };
 
 /// One sound at a time, heard through a mixer that is not silent.

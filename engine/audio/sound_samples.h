@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace pelmora {
@@ -12,6 +13,25 @@ struct SoundSamples {
 
     std::size_t FrameCount() const { return values.size() / static_cast<std::size_t>(channels); }
     double Seconds() const { return static_cast<double>(FrameCount()) / rate; }
+};
+
+/// A sound as a clip holds it for playing: 16 bits a value, half the room of `SoundSamples`.
+struct HeldSamples {
+    static constexpr float Full = 32767;
+
+    /// Each value rounded, and held to -1..1 first.
+    static HeldSamples Of(const SoundSamples& samples);
+
+    std::vector<std::int16_t> values;  ///< In stereo, left and right take turns.
+    int channels = 1;
+    int rate = 44100;
+
+    std::size_t FrameCount() const { return values.size() / static_cast<std::size_t>(channels); }
+    double Seconds() const { return static_cast<double>(FrameCount()) / rate; }
+    std::size_t Bytes() const { return values.size() * sizeof(std::int16_t); }
+
+    /// Back to -1..1.
+    std::vector<float> Floats() const;
 };
 
 }  // namespace pelmora

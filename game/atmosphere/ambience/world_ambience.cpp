@@ -1,10 +1,8 @@
 #include "game/atmosphere/ambience/world_ambience.h"
 
-#include "core/settings/sound_settings.h"
 #include "engine/render/environment.h"
 #include "engine/render/post/post_volume.h"
 #include "engine/runtime/per_run.h"
-#include "game/play/audio/game_audio.h"
 #include "game/play/audio/music_player.h"
 #include "game/world/launch/world_mode.h"
 #include "game/world/launch/world_options.h"
@@ -18,12 +16,7 @@ namespace {
 constexpr double NoticeableMove = 0.0002;  // of a weight
 constexpr double FaintestLight = 0.000001;
 constexpr double FaintestLayer = 0.00001;  // of post effects or music
-constexpr float LowestDefaultVolume = 0.01f;
 constexpr float DepthPriority = 10;
-
-float MusicGain() {
-    return GameAudio::Settings() ? static_cast<float>(GameAudio::Settings()->MusicGain()) : 1;
-}
 
 }  // namespace
 
@@ -48,8 +41,7 @@ Ref<const ZoneAmbience> WorldAmbience::Of(ZoneId zone) const {
 
 void WorldAmbience::Bind(const LightRig& rig, Ref<AudioClip> defaultClip, float defaultVolume) {
     _rig = rig;
-    _defaultClip = std::move(defaultClip);
-    _defaultVolume = std::max(defaultVolume, LowestDefaultVolume);
+    _tracks.SetDefault(std::move(defaultClip), defaultVolume);
     if (rig.sun) Environment().sun = rig.sun;
     Environment().fog.enabled = true;
     if (!_mainBlend) {
@@ -83,7 +75,7 @@ void WorldAmbience::Evaluate() {
     const Vec3 chef = WorldManager::ChefPosition();
     WorldLayout::Weights(chef.x, chef.z, WorldOptions::Current().BlendHalfBand, _weights);
     if (WeightsHaveMoved()) Reblend();
-    _tracks.Play(MusicGain());
+    _tracks.Play();
     _weather.Apply(_weights);
 }
 
@@ -124,15 +116,10 @@ void WorldAmbience::MixPost(VolumeBlender& blender, Ref<PostProfile> ZoneAmbienc
 
 void WorldAmbience::MixMusic() {
     _tracks.Clear();
-    _defaultMusicGain = 0;
     ForEachNearZone(FaintestLayer, [this](const ZoneAmbience& record, double weight) {
-        const float volume = record.musicVolume * static_cast<float>(weight);
-        if (!record.music || record.music == _defaultClip) {
-            _defaultMusicGain += volume / _defaultVolume;
-        } else {
-            _tracks.Add(record.music, volume, Object());
-        }
+        _tracks.Add(record, static_cast<float>(weight), Object());
     });
+    _defaultMusicGain = _tracks.DefaultGain();
     MusicPlayer::ZoneGain() = _defaultMusicGain;
 }
 

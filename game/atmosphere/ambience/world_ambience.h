@@ -59,8 +59,6 @@ private:
     void ForEachNearZone(double faintest, Visit visit) const;
 
     LightRig _rig;
-    Ref<AudioClip> _defaultClip;
-    float _defaultVolume = 0.5f;
 
     ZoneWeights _weights{};
     std::optional<ZoneWeights> _applied;

@@ -72,7 +72,18 @@ void MusicPlayer::Fade(Voice& voice) const {
     voice.level = MoveTowards(voice.level, voice.target, step);
     const float gain = _duck * static_cast<float>(_settings->MusicGain()) * ZoneGain();
     voice.source->SetVolume(voice.entryVolume * voice.level * gain);
-    if (voice.target == 0 && voice.level == 0 && voice.source->IsPlaying()) voice.source->Stop();
+    if (voice.target == 0 && voice.level == 0 && voice.source->IsPlaying()) {
+        voice.source->Stop();
+        LetGo(voice);
+    }
+}
+
+// A track that has faded out gives its samples up, unless the other voice has begun it again: the title's
+// music is heard only at the start.
+void MusicPlayer::LetGo(const Voice& voice) const {
+    const Ref<AudioClip>& clip = voice.source->Clip();
+    const Voice& other = &voice == &_voices[0] ? _voices[1] : _voices[0];
+    if (clip && other.source->Clip() != clip) clip->Release();
 }
 
 }  // namespace pelmora

@@ -37,6 +37,7 @@ private:
 
     void Update() override;
     void Fade(Voice& voice) const;
+    void LetGo(const Voice& voice) const;
 
     std::array<Voice, 2> _voices;
     Ref<const AudioLibrary> _library;

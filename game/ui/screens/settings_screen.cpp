@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "engine/canvas/controls/ui_slider.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/time.h"
@@ -20,12 +22,6 @@ using namespace UiFactory;
 
 constexpr MenuLayout Layout{
     .name = "SettingsScreen", .cardSize = {960, 1280}, .title = "RÉGLAGES", .titleSize = 84};
-
-constexpr std::string_view Credits =
-    "Crédits\n"
-    "Musique : « La Ronde du potager » et « Avant le service », créations originales synthétisées par le "
-    "jeu.\n"
-    "Effets sonores : originaux, synthétisés par le jeu.";
 
 /// By `QualityChoice`, which is also the order in which the button goes round.
 constexpr std::array QualityNames = {"Qualité : Auto", "Qualité : Haute", "Qualité : Moyenne",
@@ -68,7 +64,8 @@ void SettingsScreen::Build(UiRect& root) {
     _music = VolumeRow(plank, "Musique", -330);
     _sfx = VolumeRow(plank, "Effets", -560);
     BuildButtons(plank);
-    Caption(plank, "Credits", UiArea::AlongBottom({30, 40}, {-30, 400}), Credits,
+    Caption(plank, "Credits", UiArea::AlongBottom({30, 40}, {-30, 400}),
+            fmt::format("Crédits\n{}\n{}", MusicCredit, SfxCredit),
             {.size = 34, .alignment = TextAlign::Bottom, .color = {1, 0.93f, 0.8f}, .outline = false});
 
     Listen(_music->Changed(), [this](float volume) { Settings().SetMusic(volume); });

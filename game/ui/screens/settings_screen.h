@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/settings/sound_settings.h"
 #include "game/ui/screens/frame/menu_screen.h"
 
@@ -11,6 +13,15 @@ class UiSlider;
 /// Volumes, picture quality, a way out for a chef who is stuck, and the credits. Every gear opens it.
 class SettingsScreen final : public MenuScreen {
 public:
+    /// The credits: every piece of music by its title, then where the music and the effects come from.
+    static constexpr std::string_view MusicCredit =
+        "Musique : Avant le service, La Ronde du potager, Le Lac de givre, La Caravane des dunes, Swing sur "
+        "la "
+        "place, La Forge du volcan, La Valse des feux follets, La Fête des bonbons, Le Jardin de thé, Sous "
+        "les "
+        "grands arbres.";
+    static constexpr std::string_view SfxCredit = "Musique et effets : originaux, synthétisés par le jeu.";
+
     void Build(UiRect& root);
 
     /// Shows the interface's settings screen, if there is one.

@@ -176,7 +176,7 @@ TEST(GameSounds, EveryEffectPlayedIsShortCleanAndAsLoudAsTheOthers) {
         ASSERT_TRUE(GameSounds()->HasClip(SfxId{id})) << id;
         for (const Ref<AudioClip>& clip : GameSounds()->Sfx(SfxId{id})->clips) {
             SCOPED_TRACE(clip->Name());
-            const Wave& wave = clip->Samples()->values;
+            const Wave wave = clip->Samples()->Floats();
             EXPECT_LT(clip->Length(), 1.5f);
             EXPECT_LT(Peak(wave), MinusOneDecibel);
             EXPECT_NEAR(20 * std::log10(Loudness(wave) / EffectLoudness), 0, 3);

@@ -34,6 +34,36 @@ TEST(AudioSource, IsHeardAtThePitchAndVolumeAskedFor) {
     EXPECT_NEAR(std::ranges::max(heard.values), 0.4f, 0.01f);
 }
 
+// A long clip reaches the sound card in parts, over a few frames, and is heard whole and looped without a
+// seam.
+TEST(AudioSource, ALongClipLoopsAsOneSound) {
+    TestEngine engine({.recordSound = true});
+    constexpr int Rate = 44100, Period = 100, Seconds = 7;
+    const auto tone = [](std::size_t frame) {
+        return 0.5f * static_cast<float>(
+                          std::sin(2 * std::numbers::pi * static_cast<double>(frame % Period) / Period));
+    };
+    const Ref<AudioClip> clip = std::make_shared<AudioClip>("long", static_cast<float>(Seconds), [tone] {
+        SoundSamples samples{.rate = Rate};
+        for (std::size_t frame = 0; frame < Seconds * Rate; ++frame) samples.values.push_back(tone(frame));
+        return samples;
+    });
+    AudioSource& source = SceneObject::Create("Voice").Add<AudioSource>();
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    int frames = 1;
+    for (; clip->HeldBytes() > 0 || Mixer::Get().BytesOf(*clip) == 0; ++frames) engine.Step();
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(Mixer::Get().BytesOf(*clip), 2 * sizeof(std::int16_t) * Seconds * Rate);
+
+    const SoundSamples heard = Mixer::Get().Record(Seconds + 1);
+    float worst = 0;
+    for (std::size_t frame = 0; frame < heard.FrameCount(); ++frame)
+        worst = std::max(worst, std::abs(heard.values[2 * frame] - tone(frame)));
+    EXPECT_LT(worst, 0.001f);
+}
+
 TEST(AudioSource, InSilenceItPlaysForAsLongOnTheUnscaledClock) {
     TestEngine engine;
     Time::SetScale(0);
