@@ -117,7 +117,8 @@ TEST_F(WorldMusic, APieceIsHeldOnceInSixteenBitsUntilItHasBeenSilentForAWhile) {
     AudioClip& piece = *AmbienceOf(Neighbour)->music;
     const auto bytes = static_cast<double>(piece.Length() * 44100 * 2 * sizeof(std::int16_t));
     StandAcross(0.8f);
-    ASSERT_TRUE(world.PlayUntil([&] { return Mixer::Get().BytesOf(piece) > 0; }, 30));
+    // The sound card takes it a part a frame.
+    ASSERT_TRUE(world.PlayUntil([&] { return Mixer::Get().BytesOf(piece) + 16 >= bytes; }, 30));
     EXPECT_NEAR(static_cast<double>(Mixer::Get().BytesOf(piece)), bytes, 16);
     EXPECT_EQ(piece.HeldBytes(), 0u);
 
