@@ -1,6 +1,9 @@
 #include <complex>
 #include <map>
+#include <numbers>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,60 @@ TEST(Instruments, StrikeTheirPercussionWithoutAClick) {
         EXPECT_GT(Peak(stroke), 0.1f) << static_cast<int>(instrument);
         EXPECT_EQ(stroke.front(), 0) << static_cast<int>(instrument);
         EXPECT_EQ(stroke.back(), 0) << static_cast<int>(instrument);
+    }
+}
+
+/// In decibels, over the whole sound.
+double LevelOf(const Wave& wave) {
+    const double energy = std::inner_product(wave.begin(), wave.end(), wave.begin(), 0.0);
+    return 10 * std::log10(energy / wave.size());
+}
+
+/// What a phone's small speaker leaves: nothing much under 500 Hz, as through two high-pass filters there.
+Wave ThroughAPhone(Wave wave) {
+    const double turn = TwoPi * 500 / SampleRate;
+    const double width = std::sin(turn) / std::numbers::sqrt2;
+    const double a0 = 1 + width, a1 = -2 * std::cos(turn) / a0, a2 = (1 - width) / a0;
+    const double b0 = (1 + std::cos(turn)) / 2 / a0, b1 = -2 * b0;
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (float& sample : wave) {
+            const double y = b0 * (sample + x2) + b1 * x1 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, sample);
+            y2 = std::exchange(y1, y);
+            sample = static_cast<float>(y);
+        }
+    }
+    return wave;
+}
+
+TEST(Instruments, LowDrumsAreStillHeardOnAPhone) {
+    using enum Instrument;
+    // Their thump is gone there; the shell's and the skin's higher modes must carry the stroke.
+    for (Instrument drum : {Taiko, Tom, Doum, Gong}) {
+        const Wave stroke = PlayNote(drum, 0, 0.2f);
+        EXPECT_LT(LevelOf(stroke) - LevelOf(ThroughAPhone(stroke)), 15) << static_cast<int>(drum);
+    }
+    // The model itself: a low tone all but vanishes, a high one passes.
+    for (const auto& [hertz, least, most] : {std::tuple{100.0f, 50.0, 60.0}, {2000.0f, 0.0, 0.5}}) {
+        Wave tone(SampleCount(0.5));
+        AddPartial(tone, hertz, 0.5f, 1e6f);
+        const double lost = LevelOf(tone) - LevelOf(ThroughAPhone(tone));
+        EXPECT_GT(lost, least) << hertz;
+        EXPECT_LT(lost, most) << hertz;
+    }
+}
+
+TEST(Instruments, HighNotesDoNotBuzzUpToTheTopOfHearing) {
+    using enum Instrument;
+    constexpr int D6 = 86, A6 = 93;
+    for (const auto& [instrument, key] : {std::pair{Saw, D6}, {Toy, A6}, {Saw, A6}}) {
+        const Wave note = PlayNote(instrument, key, 0.4f);
+        const double fundamental = StrengthAt(note, Frequency(key));
+        const int lowestTooHigh = static_cast<int>(10000 / Frequency(key)) + 1;
+        for (int harmonic = lowestTooHigh; harmonic * Frequency(key) < 0.45f * SampleRate; ++harmonic)
+            EXPECT_LT(StrengthAt(note, harmonic * Frequency(key)), 1e-3 * fundamental)
+                << static_cast<int>(instrument) << " harmonic " << harmonic;
     }
 }
 
