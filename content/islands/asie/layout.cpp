@@ -152,6 +152,7 @@ void LayBorders(Layout& layout) {
                     .count = 18,
                     .area = {{-30, -22}, {30, 30}},
                     .where = nearWall,
+                    .scale = {1, 1.2f},
                     .gap = 1.6f});
     layout.Scatter(
         {.props = {&Azalea, &Azalea, &StandingStones}, .count = 26, .where = nearWall, .gap = 0.4f});

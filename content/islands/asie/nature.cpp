@@ -34,19 +34,23 @@ Model Flowered(const Shape& plant, const Shape& flowers, float gloss) {
     return Model(plant.Glossy(gloss)).Add({.name = "flowers", .castsShadow = false}, flowers.Glossy(gloss));
 }
 
-/// A crooked trunk whose boughs each carry a cloud of foliage.
+/// A crooked trunk whose boughs each carry a cloud of foliage. The clouds are a part of their own, high
+/// enough for the chef to walk under and tall enough to be faded when they hide him.
 Model CloudTree(Vec3 cloud, const Paint& foliage, const Shape& floret, int boughs) {
-    Shape wood =
-        Tube({{0, -0.1f, 0}, {0.2f, 0.8f, 0}, {-0.1f, 1.6f, 0.1f}, {0, 3, 0}}, {0.36f, 0.2f, 0.1f}, Twig);
-    Shape crown = Blob(cloud * 1.15f, 9, 10).Painted(foliage).Moved(0, 3.2f, 0);
+    constexpr float Grown = 1.12f, CrownHeight = 2.9f;
+    const float lowest = 2.15f - cloud.y, top = lowest + CrownHeight - 1.15f * cloud.y;
+    Shape wood = Tube({{0, -0.1f, 0}, {0.2f, 0.8f, 0}, {-0.1f, 1.6f, 0.1f}, {0, top - 0.3f, 0}},
+                      {0.36f, 0.2f, 0.1f}, Twig);
+    Shape crown = Blob(cloud * 1.15f, 9, 10).Painted(foliage).Moved(0, top, 0);
     for (int i = 0; i < boughs; ++i) {
         const Vec3 tip = Around(360.0f * i / boughs, 1.15f + 0.3f * (i % 2), 2.65f - 0.5f * (i % 2));
         wood += Tube({{0, 1.3f, 0}, tip * Vec3(0.7f, 0.75f, 0.7f), tip}, {0.13f, 0.06f}, Twig);
         crown += Blob(cloud * (1 - 0.1f * (i % 3)), i, 8).Painted(foliage).Moved(tip);
     }
     const Region upperSide = [](const Vertex& vertex) { return -vertex.normal.y; };
-    return Flowered(wood.Painted(Plump(0x64403C)) + crown, Sprinkled(floret, crown.Scatter(40, 1, upperSide)),
-                    0.05f);
+    const Shape flowers = Sprinkled(floret, crown.Scatter(40, 1, upperSide));
+    return Crowned(wood.Painted(Plump(0x64403C)).Glossy(0.05f).Scaled(Grown),
+                   (crown + flowers).Glossy(0.05f).Scaled(Grown), OverTheChest);
 }
 
 /// The same seen from across the garden wall: a crown of a few lumps on a bare trunk.

@@ -102,7 +102,7 @@ void LayWoods(Layout& layout) {
     layout.Hedge({.props = {&WaferWall}, .spacing = 2.4f});
     PlaceEach(layout, RedLollipop, {{-25, -6.5f}, {-22, -9.6f}}, 1.3f);
     PlaceEach(layout, BlueLollipop, {{-27.6f, -8.8f}, {-22.2f, -5}});
-    layout.Scatter({.props = {&FlossTree}, .count = 36, .where = dry, .gap = 2});
+    layout.Scatter({.props = {&FlossTree}, .count = 36, .where = dry, .scale = {1, 1.2f}, .gap = 2});
     for (const Prop* lollipop : {&RedLollipop, &BlueLollipop})
         layout.Scatter({.props = {lollipop}, .count = 12, .where = dry, .scale = {0.7f, 1.1f}, .gap = 1.8f});
     layout.Scatter({.props = {&Gumdrops, &Gumdrops, &Cane, &Doughnut, &Macarons},

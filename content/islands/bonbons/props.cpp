@@ -67,17 +67,20 @@ Shape Floss(int seed, Vec3 radii, int sides, const std::vector<Paint>& colors = 
     return Blob(radii, seed, sides).Smooth().Painted(Upward(colors)).Glossy(0.05f);
 }
 
-/// Sky blue on top, with pink tufts round it, against the pink ground.
+/// Sky blue on top, with pink tufts round it, against the pink ground. The chef walks under its crown.
 Model MakeFlossTree() {
-    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.9f, 0.72f, 0.9f}, 10).Moved(0, 2.5f, 0) +
-            Several(5,
-                    [](int i) {
-                        return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 8,
-                                     i % 2 ? PinkFloss : BlueFloss)
-                            .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
-                    }) +
-            Floss(9, Vec3(0.42f), 8, PinkFloss).Moved(0.15f, 3.1f, -0.1f))
-        .Occluded({.strength = 0.3f});
+    constexpr float Lift = 0.6f, Grown = 1.14f;
+    const Shape crown =
+        Floss(1, {0.9f, 0.72f, 0.9f}, 10).Moved(0, 2.5f, 0) +
+        Several(5,
+                [](int i) {
+                    return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 8, i % 2 ? PinkFloss : BlueFloss)
+                        .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
+                }) +
+        Floss(9, Vec3(0.42f), 8, PinkFloss).Moved(0.15f, 3.1f, -0.1f);
+    const Shape stem = Post(0.14f, 1.7f + Lift, Violet);
+    return Crowned(stem.Occluded({.strength = 0.3f}).Scaled(Grown),
+                   crown.Moved(0, Lift, 0).OccludedBy(stem, {.strength = 0.3f}).Scaled(Grown), OverTheChest);
 }
 
 Model MakeCane() {
@@ -393,7 +396,9 @@ constexpr Prop Macarons{.model = {"bonbons/macarons", MakeMacarons}, .size = {2,
 constexpr Prop Raft{.model = {"bonbons/raft", [] { return Small(Marshmallow(Cream).Turned(20, 0, 0)); }},
                     .shade = 0,
                     .equip = Bob};
-constexpr Prop CakeCliff{.model = {"bonbons/cake-cliff", MakeCakeCliff}, .size = {9.4f, 2.4f}, .shade = 0};
+// Solid, so that the chef stops at its face instead of walking into the cake.
+constexpr Prop CakeCliff{
+    .model = {"bonbons/cake-cliff", MakeCakeCliff}, .size = {9.4f, 2.4f}, .solid = true, .shade = 0};
 constexpr Prop Pudding{.model = {"bonbons/pudding", MakePudding}, .radius = 12, .shade = 0};
 constexpr Prop House{.model = {"bonbons/house", MakeHouse}, .size = {3.6f, 2.7f}, .solid = true};
 constexpr Prop Windmill{

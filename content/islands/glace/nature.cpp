@@ -18,14 +18,17 @@ Shape Boughs(Color needles) {
     return (green + cap).Ribbed(6, 0.2f);
 }
 
+/// Its lowest boughs spread over the chef's head, so the tiers are a crown of their own.
 Model MakeFir(Color needles, int tiers) {
+    constexpr float Lift = 1.2f;
     const Shape tier = Boughs(needles);
     const Shape crown = Several(tiers, [&](int i) {
         return tier.Scaled(1.45f - 0.95f * i / (tiers - 1))
             .Turned(0, 26.0f * i, 0)
-            .Moved(0, 0.55f + 0.92f * i, 0);
+            .Moved(0, 0.55f + Lift + 0.92f * i, 0);
     });
-    return (Cone(0.28f, 2, 6).Painted(0x70482C) + crown.Bent(5)).Glossy(0.1f);
+    return Crowned(Cone(0.28f, 2 + Lift, 6).Painted(0x70482C).Glossy(0.1f), crown.Bent(5).Glossy(0.1f),
+                   OverTheChest);
 }
 
 Model MakeFarFir() {

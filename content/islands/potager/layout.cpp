@@ -180,19 +180,21 @@ void LayBorders(Layout& layout) {
             layout.Place(GatePost, OnSide(side, PostOutward - 1, along));
     }
     const Where nearHedge = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > 27; };
+    // Never below their own size, or a crown would come down over the chef's chest.
     layout.Scatter({.props = {&AppleTree, &PearTree, &CherryTree, &Poplar},
                     .count = 9,
                     .where = nearHedge,
+                    .scale = {1, 1.2f},
                     .gap = 1.2f});
     layout.Scatter({.props = {&Bush, &BerryBush, &Boulder}, .count = 22, .where = nearHedge, .gap = 0.1f});
 }
 
 void LayWildGrowth(Layout& layout) {
     layout.Reserve(Around({0, 0}, 2.3f));
-    layout.Place(CherryTree, {-6.6f, 12.4f}, {0, 0.95f});
+    layout.Place(CherryTree, {-6.6f, 12.4f});
     layout.Place(AppleTree, {-9.4f, -27.4f}, {90});
     layout.Place(PearTree, {26.5f, -27}, {30});
-    layout.Place(AppleTree, {6.8f, 4.6f}, {200, 0.9f});
+    layout.Place(AppleTree, {6.8f, 4.6f}, {200});
     layout.Scatter({.props = {&Bush, &BerryBush, &Boulder},
                     .count = 20,
                     .where = layout.BesidePaths(2, 99),

@@ -77,7 +77,7 @@ constexpr Site Sites[] = {
     {&Palm, {19.6f, -14.8f}, 100, 1.2f},
     {&Palm, {23, -15.6f}, 160},
     {&Palm, {25.4f, -19}, 190, 1.1f},
-    {&Palm, {13.8f, -18}, 0, 0.85f},
+    {&Palm, {13.8f, -18}},
     {&Camel, {17.4f, -24}, 40},
     {&Tent, {27, -15.4f}, 220},
     {&Rug, {20.8f, -24.4f}},
@@ -105,7 +105,7 @@ constexpr Site Sites[] = {
     {&Camel, {23, -8.8f}, 300},
     {&Baggage, {24.4f, -4.7f}, 30},
     {&Jars, {27.4f, -3.4f}, 120},
-    {&Palm, {28.4f, -1.6f}, 60, 0.9f},
+    {&Palm, {28.4f, -1.6f}, 60},
     // The tombs
     {&Pyramid, {17.6f, 24}},
     {&Sphinx, {22.8f, 18.6f}, 200},
@@ -146,7 +146,11 @@ void LayScrub(Layout& layout) {
     const Where dry = layout.BesideWater(2.4f, 99);
     layout.Scatter(
         {.props = {&Papyrus}, .count = 34, .area = oasis, .where = layout.BesideWater(0.2f, 2), .clump = 3});
-    layout.Scatter({.props = {&Palm}, .count = 7, .where = layout.BesideWater(1, 2.5f), .gap = 1.5f});
+    layout.Scatter({.props = {&Palm},
+                    .count = 7,
+                    .where = layout.BesideWater(1, 2.5f),
+                    .scale = {1, 1.2f},
+                    .gap = 1.5f});
     layout.Scatter(
         {.props = {&Papyrus, &Stones}, .count = 44, .where = layout.BesideWater(0.3f, 1.2f), .clump = 3});
     layout.Scatter({.props = {&Saguaro, &Saguaro, &Boulder},

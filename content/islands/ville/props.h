@@ -15,7 +15,8 @@ extern const Prop Ketchup, Mustard, Manhole, Litter, Flowers;
 /// The material slot of a shop's neon tubes.
 inline constexpr int NeonSlot = 1;
 
-inline constexpr float MetroHeight = 2.5f;
+/// High enough that a span of the viaduct reaches 3 m, and so fades while it hides the chef.
+inline constexpr float MetroHeight = 3.1f;
 inline constexpr float ViaductSpan = 4;
 inline constexpr float TrainLength = 5.3f;
 inline constexpr float PortalDepth = 5.5f;  ///< Along the track.
