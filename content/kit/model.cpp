@@ -76,8 +76,9 @@ void Model::Dress(Node& node, const Shape& shape, const Surface& surface) {
     AppendSubmesh(geometry.mesh, shape.ToMesh(geometry.surfaces.back().vertexAlpha));
 }
 
-Model Crowned(const Shape& stem, const Shape& crown, float from) {
-    Model model(stem);
+Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& roots) {
+    Model model =
+        roots.Vertices().empty() ? Model(stem) : std::move(Model(roots).Add({.name = "stem"}, stem));
     model.Add({.name = "crown"}, crown + stem.Clipped(Regions::Above(from)));
     return model;
 }

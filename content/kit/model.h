@@ -103,8 +103,9 @@ inline constexpr float OverTheChest = 1.6f;
 
 /// A prop that the chef can walk under, such as a tree. Its crown is a part of its own, which takes with it
 /// what of the stem rises above `from`: so the crown's box starts there, over the chef's chest, and the
-/// fading of tall decor can take the crown away while it hides him. Give it 3 m or more above `from`.
-Model Crowned(const Shape& stem, const Shape& crown, float from);
+/// fading of tall decor can take the crown away while it hides him. Give it 3 m or more above `from`. Roots
+/// that spread low round its foot are a part of their own, so that the stem's box stays narrow.
+Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& roots = {});
 
 /// A named way to make a model. `make` runs on any thread, and gives the same model every time.
 struct ModelRecipe {
