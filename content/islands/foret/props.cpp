@@ -84,20 +84,15 @@ Shape Oak() {
     return OakBole() + Roots(7, 3.4f, 0.45f) + OakCrown();
 }
 
-/// A big tree among whose roots the chef walks, under its crown: the roots lie low and are a part of their
-/// own, the bole another, and the crown a third that starts with the bole at `crownFrom`, over his chest.
-Model Giant(const Shape& roots, const Shape& bole, const Shape& crown, float crownFrom) {
-    return std::move(Model(roots)
-                         .Add({.name = "bole"}, bole)
-                         .Add({.name = "crown"}, crown + bole.Clipped(Regions::Above(crownFrom))));
-}
+/// Low enough for the crown to stay 3 m tall on the smaller oak that closes a pocket.
+constexpr float OakCrownFrom = 3.6f;
 
 Model MakeWisteria() {
-    constexpr float Grown = 0.8f;
+    constexpr float Grown = 0.86f;
     const Shape drops = Sphere(0.16f, 5).Painted(Amber).Glowing().Moved(1.75f, 4, 1.75f).Ring(4);
-    return Giant(Roots(5, 1.8f, 0.25f).Scaled(Grown),
-                 Bole({{0.7f, 0}, {0.45f, 1.4f}, {0.4f, 3}, {0.7f, 4.4f}}).Scaled(Grown),
-                 (drops + Crown(0x6040B0, 0xE8B0FF).Moved(0, 4.6f, 0)).Scaled(Grown), 2 * Grown);
+    return Crowned(Bole({{0.7f, 0}, {0.45f, 1.4f}, {0.4f, 3}, {0.7f, 4.4f}}).Scaled(Grown),
+                   (drops + Crown(0x6040B0, 0xE8B0FF).Moved(0, 4.6f, 0)).Scaled(Grown), 1.9f,
+                   Roots(5, 1.8f, 0.25f).Scaled(Grown));
 }
 
 Shape SpruceTrunk(float lift) {
@@ -273,8 +268,11 @@ Model MakeTreeHouse() {
     const Shape rail =
         Torus(2.35f, 0.06f, 14, 4).Moved(0, 3.8f, 0) + Cone(0.09f, 0.9f, 4).Moved(0, 3.1f, 2.35f).Ring(14);
     const Shape lamps = Sphere(0.17f, 6).Painted(Amber).Glowing().Moved(0, 4.05f, 2.35f).Ring(7);
-    return Oak().Scaled(1.45f) + deck + rail.Painted(DarkBark) + lamps +
-           Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) + Window(0.4f).Moved(0, 4.5f, 1.42f);
+    constexpr float Grown = 1.45f;
+    const Shape house = deck + rail.Painted(DarkBark) + lamps +
+                        Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) + Window(0.4f).Moved(0, 4.5f, 1.42f);
+    return Crowned(OakBole().Scaled(Grown) + house, OakCrown().Scaled(Grown), OakCrownFrom * Grown,
+                   Roots(7, 3.4f, 0.45f).Scaled(Grown));
 }
 
 Model MakeLeafTent() {
@@ -455,7 +453,7 @@ constexpr Prop Undergrowth(ModelRecipe model, float radius = 0.25f) {
 // Its crown starts low enough to stay 3 m tall on the smaller oak that closes a pocket.
 constexpr ModelRecipe OakModel{
     "foret/ancient-oak",
-    [] { return Giant(Roots(7, 3.4f, 0.45f), OakBole() + Brackets(1, Cyan), OakCrown(), 3.6f); }};
+    [] { return Crowned(OakBole() + Brackets(1, Cyan), OakCrown(), OakCrownFrom, Roots(7, 3.4f, 0.45f)); }};
 
 }  // namespace
 
