@@ -155,19 +155,19 @@ void LayWoods(Layout& layout) {
     layout.PlaceEach(Snowballs, {{-23.8f, -5.4f}, {-21.6f, -4.4f}, {-17.4f, -3.4f}}, 1.2f);
     layout.PlaceEach(FrostGrass, {{-18.2f, -3.6f}, {-19.4f, -5.6f}, {-20.2f, -3.2f}, {-17.6f, -5}}, 1.3f);
     layout.Place(FallenLog, {-20.4f, -5.4f}, {-25});
-    layout.PlaceEach(FrostBirch, {{16.6f, 21.6f}, {-14.4f, 10.4f}, {12.8f, -24.6f}, {-26, 17.6f}}, 0.9f);
+    layout.PlaceEach(FrostBirch, {{16.6f, 21.6f}, {-14.4f, 10.4f}, {12.8f, -24.6f}, {-26, 17.6f}});
     layout.PlaceEach(BlueFir, {{-6, -12.2f}, {7.6f, 2.8f}});
     layout.Scatter(
         {.props = {&Fir, &BlueFir}, .count = 34, .where = nearWall, .scale = {1, 1.2f}, .gap = 0.8f});
     layout.Scatter({.props = {&Fir, &BlueFir, &FrostBirch},
                     .count = 20,
                     .where = offTheRiver,
-                    .scale = {0.7f, 1.1f},
+                    .scale = {1, 1.1f},
                     .gap = 1.8f});
     layout.Scatter({.props = {&Holly, &Holly, &Boulder, &BlueCrystals},
                     .count = 34,
                     .where = offTheRiver,
-                    .scale = {0.7f, 1.1f},
+                    .scale = {1, 1.1f},
                     .gap = 0.7f,
                     .clump = 2,
                     .clumpRadius = 2});
