@@ -26,7 +26,8 @@ constexpr Site Sites[] = {
     {&Rug, {3.6f, -23.2f}, 240},
     {&Jars, {-4.7f, -22.3f}},
     {&Tent, {-6.2f, -14.8f}, 150},
-    {&SpiceStall, {5.4f, -17}, 215},
+    // The stalls stand square to the axes: turned, their boxes would take in ground where the chef walks.
+    {&SpiceStall, {5.4f, -17}, 180},
     {&Camel, {5.6f, -13.6f}, 240},
     {&Palm, {-7.6f, -12.2f}, 90},
     {&Jars, {5, -19.6f}, 60},
@@ -61,7 +62,7 @@ constexpr Site Sites[] = {
     {&House, {-26.4f, -18.4f}, 130},
     {&House, {-16, -16.4f}, 200},
     {&DomedHouse, {-14.6f, -26.4f}, 215},
-    {&SpiceStall, {-26.4f, -22}, 110},
+    {&SpiceStall, {-26.4f, -22}, 90},
     {&Well, Souk.center},
     {&Rug, {-17.4f, -23.4f}, 200},
     {&Jars, {-18.5f, -17.2f}},

@@ -59,7 +59,7 @@ Shape Jar(Color glaze) {
 
 /// The chef walks under its fronds, which hang high enough over him to be faded while they hide him.
 Model MakePalm() {
-    const Vec3 crown{0.6f, 4.2f, 0};
+    const Vec3 crown{0.6f, 4.5f, 0};
     const Shape trunk =
         Tube({{0, -0.2f, 0}, {0.12f, 1.7f, 0}, crown}, {0.3f, 0.18f, 0.16f}, {.steps = 5})
             .Painted(Lengthwise({Timber, 0xC89860, Timber, 0xC89860, Timber, 0xC89860, Timber}));
@@ -68,8 +68,10 @@ Model MakePalm() {
     const Shape dates = Sphere(0.18f, 5).Painted(0xE87820).Moved(0, -0.2f, 0.27f).Ring(3);
     const Shape fronds =
         (frond.Ring(8) + frond.Scaled(0.62f).Turned(-25, 22, 0).Ring(5) + dates).Moved(crown);
+    // Over the oasis' banks, which rise a little above the sand.
+    constexpr float CrownFrom = 1.9f;
     return Crowned(trunk.OccludedBy(fronds, {.strength = 0.5f}), fronds.OccludedBy(trunk, {.strength = 0.5f}),
-                   OverTheChest);
+                   CrownFrom);
 }
 
 Model MakeSaguaro() {
@@ -553,7 +555,8 @@ constexpr Prop Stele{.model = {"sable/stele", MakeStele}, .size = {1.6f, 0.8f}, 
 constexpr Prop Ribcage{.model = {"sable/ribcage", MakeRibcage}, .size = {1.2f, 2.6f}, .shade = 0.2f};
 constexpr Prop Camel{
     .model = {"sable/camel", MakeCamel}, .size = {0.9f, 1.8f}, .solid = true, .equip = SwayInTheWind};
-constexpr Prop House{.model = {"sable/house", MakeHouse}, .size = {3.4f, 3.4f}, .solid = true};
+// Its ground reaches the awning, so that the chef's chest never comes within its box.
+constexpr Prop House{.model = {"sable/house", MakeHouse}, .size = {3.7f, 4.4f}, .solid = true};
 constexpr Prop DomedHouse{
     .model = {"sable/domed-house", MakeDomedHouse}, .size = {3.4f, 3.4f}, .solid = true};
 constexpr Prop Tent{.model = {"sable/tent", MakeTent}, .radius = 1.45f, .solid = true};
@@ -574,7 +577,7 @@ constexpr Prop Tagine{.model = {"sable/tagine", MakeTagine}, .radius = 0.45f, .s
 constexpr Prop Baggage{.model = {"sable/baggage", MakeBaggage}, .size = {1.6f, 1.3f}};
 constexpr Prop Bridge{.model = {"sable/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};
 constexpr Prop MudWall{.model = {"sable/wall", MakeMudWall}, .size = {2.4f, 0.6f}, .shade = 0.12f};
-constexpr Prop Column{.model = {"sable/column", MakeColumn}, .radius = 0.5f, .solid = true};
+constexpr Prop Column{.model = {"sable/column", MakeColumn}, .radius = 0.65f, .solid = true};
 constexpr Prop BrokenColumn{.model = {"sable/broken-column", MakeBrokenColumn}, .radius = 0.6f};
 constexpr Prop Obelisk{.model = {"sable/obelisk", MakeObelisk}, .radius = 0.7f, .solid = true};
 constexpr Prop Sphinx{.model = {"sable/sphinx", MakeSphinx}, .size = {1.6f, 3}, .solid = true};
