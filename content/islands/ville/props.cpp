@@ -231,14 +231,16 @@ Model MakeViaduct() {
         .Occluded(Built);
 }
 
+/// Double-decked, and so 3 m tall: a train that passes between the camera and the chef fades.
 Model MakeTrain() {
-    constexpr float Length = TrainLength / 2 - 0.05f;
-    const Shape car = RoundedBox({Length, 1.3f, 1.4f}, 0.3f, 2)
+    constexpr float Length = TrainLength / 2 - 0.05f, Height = TrainHeight - 0.15f;
+    const Shape windows = Panel({0.5f, 0.4f}, Lamplight, {0, 0.85f, 0.71f}).Row(3, {0.75f, 0, 0});
+    const Shape car = RoundedBox({Length, Height, 1.4f}, 0.3f, 2)
                           .Painted(Plump(Cream))
-                          .PaintedIn(Below(-0.15f), Plump(Red))
-                          .Moved(0, 0.7f, 0) +
-                      Panel({0.5f, 0.4f}, Lamplight, {0, 0.85f, 0.71f}).Row(3, {0.75f, 0, 0}).Ring(2) +
-                      Box({0.8f, 0.12f, 0.6f}, Teal, {0.5f, 1.34f, 0}).Paired() +
+                          .PaintedIn(Below(0.45f - Height / 2), Plump(Red))
+                          .Moved(0, 0.05f + Height / 2, 0) +
+                      (windows + windows.Moved(0, 1.3f, 0)).Ring(2) +
+                      Box({0.8f, 0.12f, 0.6f}, Teal, {0.5f, Height + 0.04f, 0}).Paired() +
                       Post(0.12f, 0.12f, Iron, {0, 0.02f, 0}, 6)
                           .Turned(90, 0, 0)
                           .Moved(0.8f, 0.12f, 0.55f)
@@ -250,8 +252,8 @@ Model MakeTrain() {
 /// A station that the track runs into, its mouth to +z. It is taller than a fence, so that it stays when a
 /// frontier opens beside it.
 Model MakeMetroPortal() {
-    constexpr Vec3 Size{3.6f, MetroHeight + 2.2f, PortalDepth};
-    constexpr float Mouth = 1.05f, Springing = MetroHeight + 0.5f;  ///< The arch's radius, and its centre.
+    constexpr float Mouth = 1.05f, Springing = MetroHeight + TrainHeight - Mouth + 0.1f;  ///< Of the arch.
+    constexpr Vec3 Size{3.6f, Springing + Mouth + 0.6f, PortalDepth};
     Outline opening{{-Mouth, Deck}, {Mouth, Deck}};
     for (int i = 0; i <= 8; ++i) {
         const float angle = Radians(22.5f * i);
@@ -516,7 +518,7 @@ constexpr Prop Taxi =
             }},
            {2.7f, 1.3f});
 constexpr Prop RedCar = Oblong({"ville/car", [] { return Model(Car(Red)); }}, {2.7f, 1.3f});
-// Solid, so that the chef never walks under the deck, where it would cover him.
+// Solid, so that the chef never walks among its piers and braces, where they would cover him.
 constexpr Prop Viaduct{
     .model = {"ville/viaduct", MakeViaduct}, .size = {ViaductSpan, 1.7f}, .solid = true, .shade = 0};
 constexpr Prop Train = Loose({"ville/train", MakeTrain});
