@@ -32,11 +32,16 @@ constexpr std::array BodyHeights{0.4f, 1.0f, 1.6f};
 constexpr std::array BodyAcross{-0.3f, 0.0f, 0.3f};
 constexpr int RaysOnTheBody = static_cast<int>(BodyHeights.size() * BodyAcross.size());
 
+// Frames as a phone plays them: a zone that loads is fitted to its cell over many frames, and its far decor
+// shows until then.
 constexpr float FrameSeconds = 1.0f / 30;
 constexpr double SettleSeconds = 0.6;  // for the camera to arrive and the fading to pass over it
 constexpr double MostLoadingSeconds = 30;
 
-/// What could stand between the camera and the chef, with the renderers of monsters and gates left out.
+/// What could stand between the camera and the chef: the islands' decor and ground. Monsters and gates are
+/// left out, and so are the creatures of the atmosphere (bats, butterflies), which fly past in a moment.
+constexpr std::string_view Atmosphere = "Ambiance";
+
 struct Decor {
     Handle<MeshRenderer> renderer;
     std::string path;
@@ -47,6 +52,12 @@ std::string PathFrom(const SceneObject& root, const SceneObject& object) {
     for (const SceneObject* parent = object.Parent(); parent && parent != &root; parent = parent->Parent())
         path = parent->Name() + '/' + path;
     return path;
+}
+
+bool IsAtmosphere(const SceneObject& root, const SceneObject& object) {
+    const SceneObject* top = &object;
+    while (top->Parent() && top->Parent() != &root) top = top->Parent();
+    return top->Name() == Atmosphere;
 }
 
 std::vector<Handle<ZoneRoot>> LoadedRoots() {
@@ -64,10 +75,10 @@ std::vector<Decor> CollectDecor(const std::vector<Handle<ZoneRoot>>& roots) {
              root->Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
             const SceneObject& object = renderer->Object();
             if (object.GetInParents<EnemyBrain>(Inactive::Include) ||
-                object.GetInParents<BossGate>(Inactive::Include))
+                object.GetInParents<BossGate>(Inactive::Include) || IsAtmosphere(root->Object(), object))
                 continue;
             decor.push_back(
-                {renderer, std::string(NameOf(root->zone)) + ":" + PathFrom(root->Object(), object)});
+                {renderer, fmt::format("{}: {}", NameOf(root->zone), PathFrom(root->Object(), object))});
         }
     }
     return decor;
@@ -117,7 +128,8 @@ bool Stops(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
     return false;
 }
 
-/// Why the fading leaves it: its size, and whether the chef's chest is in its box.
+/// Why the fading leaves it: its size, and whether the chef's chest is in its box widened as the fading
+/// widens it, for then it is never faded.
 std::string Why(const MeshRenderer& renderer, Vec3 feet) {
     constexpr float Chest = 1.2f, Margin = 0.6f;
     const Bounds bounds = renderer.WorldBounds();
@@ -158,8 +170,7 @@ public:
         if (2 * stopped <= RaysOnTheBody) return std::nullopt;
         const Decor& most =
             *std::ranges::max_element(stoppers, {}, [](const auto& entry) { return entry.second; })->first;
-        return fmt::format("{} ({}) in {}", most.path, Why(*most.renderer, feet),
-                           NameOf(WorldManager::Instance()->CurrentZone()));
+        return fmt::format("{} ({})", most.path, Why(*most.renderer, feet));
     }
 
 private:
@@ -174,10 +185,13 @@ void SendTheMonstersAway() {
     }
 }
 
-bool AnyZoneLoading() {
-    return std::ranges::any_of(AllZones, [](ZoneId zone) {
-        const WorldManager::State state = WorldManager::Instance()->Record(zone).state;
-        return state == WorldManager::State::Loading;
+/// Whether every zone that is loading or loaded has been fitted to its cell.
+bool AllZonesSettled() {
+    const WorldManager& world = *WorldManager::Instance();
+    return std::ranges::all_of(AllZones, [&](ZoneId zone) {
+        const WorldManager::State state = world.Record(zone).state;
+        return state == WorldManager::State::Unloaded || state == WorldManager::State::Unloading ||
+               world.IsReady(zone);
     });
 }
 
@@ -204,7 +218,7 @@ SightSweep SightSweep::Run(TestEngine& game, ZoneId zone, float spacing) {
     Sight sight;
     for (const Vec3 point : WalkableGrid(zone, spacing)) {
         WorldManager::Teleport(point + Axis::Up * Lift);
-        (void)game.PlayUntil([] { return !AnyZoneLoading(); }, MostLoadingSeconds);
+        (void)game.PlayUntil(AllZonesSettled, MostLoadingSeconds);
         SendTheMonstersAway();
         game.Play(SettleSeconds);
         ++sweep.points;
