@@ -65,7 +65,7 @@ Model FruitTree(const Foliage& foliage, const Shape& fruit, int seed) {
 
 Model MakePoplar() {
     const Shape core = Lathe({{0, 0}, {0.85f, 0.9f}, {0.7f, 2.6f}, {0, 4.6f}}, {.sides = 7});
-    return Crowned(Trunk(2.6f, 0.2f),
+    return Crowned(Trunk(3.2f, 0.2f),
                    Puffed(core, {.count = 22, .radius = 0.55f, .sides = 8}, Evergreen).Moved(0, 1.7f, 0),
                    OverTheChest);
 }
