@@ -77,7 +77,8 @@ Model MakeFlossTree() {
                         .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
                 }) +
         Floss(9, Vec3(0.42f), 8, PinkFloss).Moved(0.15f, 3.1f, -0.1f);
-    const Shape stem = Post(0.14f, 1.7f + Lift, Violet);
+    // Up into the crown, 3 m tall, so that it goes with the crown wherever tall decor is hidden.
+    const Shape stem = Post(0.14f, 2.7f, Violet);
     return Crowned(stem.Occluded({.strength = 0.3f}).Scaled(Grown),
                    crown.Moved(0, Lift, 0).OccludedBy(stem, {.strength = 0.3f}).Scaled(Grown), OverTheChest);
 }
