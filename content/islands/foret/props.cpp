@@ -95,8 +95,9 @@ Model MakeWisteria() {
                    Roots(5, 1.8f, 0.25f).Scaled(Grown));
 }
 
+/// At least 3 m tall once lifted, so that it goes with the tiers wherever tall decor is hidden.
 Shape SpruceTrunk(float lift) {
-    return Cone(0.35f, 2 + lift, 5).Painted(DarkBark);
+    return Cone(0.35f, 2 + 1.5f * lift, 5).Painted(DarkBark);
 }
 
 Shape SpruceTiers(int sides, float lift) {
