@@ -9,6 +9,13 @@ namespace pelmora::synth {
 
 inline constexpr int StepsPerBar = 8;
 
+/// Every piece is brought to this `MeanLoudness`, in LUFS, whatever its instruments, so that each island
+/// sounds as loud as the next; the ambience's music volume and the player's setting then set how loud it
+/// plays.
+inline constexpr float PieceLoudness = -15;
+/// A piece's loudest moments are held under this, well under the effects' ceiling, which leaves them room.
+inline constexpr float PiecePeak = 0.56f;
+
 /// One instrument's line over a stretch of bars. In `line`, "|" parts the bars, and each has eight steps:
 ///
 ///     F#5      a note (C4 is middle C)       -   holds the step before
@@ -49,7 +56,8 @@ std::vector<Note> NotesOf(const Score& score, const Track& track);
 
 double SecondsOf(const Score& score);
 
-/// Left and right, interleaved. What rings past the end is heard at the start, so that the loop is seamless.
+/// Left and right, interleaved, at `PieceLoudness` within `PiecePeak`. What rings past the end is heard at
+/// the start, so that the loop is seamless.
 Wave Perform(const Score& score);
 
 }  // namespace pelmora::synth

@@ -1,6 +1,9 @@
 #include "content/sound/synth.h"
 
 #include <array>
+#include <deque>
+#include <span>
+#include <utility>
 
 #include "engine/maths/random.h"
 
@@ -66,6 +69,72 @@ private:
     std::array<DelayLine, 4> _walls;
     std::array<DelayLine, 2> _diffusers;
 };
+
+/// A filter of the second order, from the bilinear transform of its analogue form.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+
+    void Filter(Wave& wave) const {
+        double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+        for (float& sample : wave) {
+            const double out = b0 * sample + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
+            in2 = std::exchange(in1, sample);
+            out2 = std::exchange(out1, out);
+            sample = static_cast<float>(out);
+        }
+    }
+};
+
+double Warped(double hertz) {
+    return std::tan(double{Pi} * hertz / SampleRate);
+}
+
+Biquad HighPassOf(double hertz, double q) {
+    const double k = Warped(hertz);
+    const double a0 = 1 + k / q + k * k;
+    return {1 / a0, -2 / a0, 1 / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+/// The head's lift of the highs, as the loudness meters of broadcasting model it.
+Biquad HeadShelf() {
+    const double k = Warped(1681.97);
+    constexpr double Q = 0.70718;
+    const double high = std::pow(10.0, 4.0 / 20);
+    const double band = std::pow(high, 0.49967);
+    const double a0 = 1 + k / Q + k * k;
+    return {(high + band * k / Q + k * k) / a0, 2 * (k * k - high) / a0, (high - band * k / Q + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / Q + k * k) / a0};
+}
+
+/// The ear's own high-pass. Its top is left unscaled, as the meters have it: a hair over unity.
+Biquad EarHighPass() {
+    Biquad filter = HighPassOf(38.135, 0.50033);
+    filter.b0 = 1;
+    filter.b1 = -2;
+    filter.b2 = 1;
+    return filter;
+}
+
+double LufsOf(double meanSquare) {
+    return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-30));
+}
+
+/// The mean squares of windows `length` long, one every `hop` samples, summed over the channels.
+std::vector<double> WindowEnergies(std::span<const Wave> channels, std::size_t length, std::size_t hop) {
+    const std::size_t count = channels.front().size();
+    std::vector<double> prefix(count + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        double energy = 0;
+        for (const Wave& channel : channels) energy += Square(channel[i]);
+        prefix[i + 1] = prefix[i] + energy;
+    }
+    std::vector<double> energies;
+    // A sound shorter than a window is measured as if silence followed it.
+    if (count < length) return {prefix[count] / length};
+    for (std::size_t start = 0; start + length <= count; start += hop)
+        energies.push_back((prefix[start + length] - prefix[start]) / length);
+    return energies;
+}
 
 }  // namespace
 
@@ -179,20 +248,102 @@ float Peak(const Wave& wave) {
     return peak;
 }
 
+void HighPass(Wave& wave, float hertz) {
+    HighPassOf(hertz, std::sqrt(0.5)).Filter(wave);
+}
+
+void WeighAsHeard(Wave& wave) {
+    HeadShelf().Filter(wave);
+    EarHighPass().Filter(wave);
+}
+
 float Loudness(const Wave& wave) {
+    return Loudness(wave, 0, wave.size());
+}
+
+float Loudness(const Wave& wave, std::size_t first, std::size_t count) {
     constexpr std::size_t Window = SampleRate / 10;
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-        energy += Square(wave[i]) - (i >= Window ? Square(wave[i - Window]) : 0);
-        most = std::max(most, energy);
-    }
-    return std::sqrt(most / Window);
+    constexpr std::size_t Hop = SampleRate / 1000;
+    first = std::min(first, wave.size());
+    count = std::min(count, wave.size() - first);
+    Wave heard(wave.begin() + first, wave.begin() + first + count);
+    WeighAsHeard(heard);
+    const Wave both[] = {heard, std::move(heard)};
+    return static_cast<float>(LufsOf(std::ranges::max(WindowEnergies(both, Window, Hop))));
+}
+
+float MeanLoudness(const Wave& left, const Wave& right) {
+    constexpr std::size_t Block = SampleRate * 4 / 10;
+    constexpr double SilenceLufs = -70;
+    constexpr double BelowTheRest = 10;
+    Wave heard[] = {left, right};
+    for (Wave& channel : heard) WeighAsHeard(channel);
+    std::vector<double> blocks = WindowEnergies(heard, Block, Block / 4);
+    const auto meanOfThoseOver = [&](double lufs) {
+        double sum = 0;
+        int kept = 0;
+        for (double energy : blocks) {
+            if (LufsOf(energy) <= lufs) continue;
+            sum += energy;
+            ++kept;
+        }
+        return kept > 0 ? sum / kept : 0;
+    };
+    return static_cast<float>(LufsOf(meanOfThoseOver(LufsOf(meanOfThoseOver(SilenceLufs)) - BelowTheRest)));
 }
 
 void SetLoudness(Wave& wave, float loudness) {
-    const float gain = std::min(loudness / Loudness(wave), PeakCeiling / Peak(wave));
+    const float gain = std::min(FromDecibels(loudness - Loudness(wave)), PeakCeiling / Peak(wave));
     for (float& sample : wave) sample *= gain;
+}
+
+void LimitLooped(Wave& left, Wave& right, float ceiling) {
+    const std::size_t ahead = SampleCount(0.005);
+    const double recovery = std::exp(-double{SampleSeconds} / 0.12);
+    const std::size_t size = left.size();
+    if (size == 0) return;
+    const auto at = [size](std::size_t i) { return i % size; };
+    const auto allowed = [&](std::size_t i) {
+        const float loudest = std::max(std::abs(left[at(i)]), std::abs(right[at(i)]));
+        return loudest > ceiling ? double{ceiling} / loudest : 1.0;
+    };
+    // The lowest gain allowed over the next `ahead` samples, then that averaged over the last `ahead`: each
+    // average takes in the sample's own allowance, so the gain glides down in time and never lets one
+    // through.
+    const std::size_t span = size + ahead;
+    std::vector<double> lowestAhead(span);
+    std::deque<std::pair<std::size_t, double>> window;
+    for (std::size_t j = 0; j + 1 < span + ahead; ++j) {
+        const double gain = allowed(j);
+        while (!window.empty() && window.back().second >= gain) window.pop_back();
+        window.emplace_back(j, gain);
+        if (j + 1 < ahead) continue;
+        const std::size_t start = j + 1 - ahead;
+        while (window.front().first < start) window.pop_front();
+        lowestAhead[start] = window.front().second;
+    }
+    std::vector<double> gains(size);
+    double sum = 0;
+    for (std::size_t t = 0; t < span; ++t) {
+        sum += lowestAhead[t];
+        if (t >= ahead) sum -= lowestAhead[t - ahead];
+        if (t + 1 >= ahead) gains[at(t)] = sum / ahead;
+    }
+    // Twice round, so that the start comes back up from the end as it will in play.
+    double gain = 1;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < size; ++i) {
+            gain = std::min(gains[i], 1 - (1 - gain) * recovery);
+            if (pass == 1) {
+                left[i] *= static_cast<float>(gain);
+                right[i] *= static_cast<float>(gain);
+            }
+        }
+    }
+}
+
+float FromDecibels(float decibels) {
+    return std::pow(10.0f, decibels / 20);
 }
 
 }  // namespace pelmora::synth
