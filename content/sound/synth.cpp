@@ -75,14 +75,19 @@ struct Biquad {
     double b0, b1, b2, a1, a2;
 
     void Filter(Wave& wave) const {
-        double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
-        for (float& sample : wave) {
-            const double out = b0 * sample + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
-            in2 = std::exchange(in1, sample);
-            out2 = std::exchange(out1, out);
-            sample = static_cast<float>(out);
-        }
+        Biquad filter = *this;
+        for (float& sample : wave) sample = static_cast<float>(filter.Next(sample));
     }
+
+    /// For one sample after another.
+    double Next(double in) {
+        const double out = b0 * in + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
+        in2 = std::exchange(in1, in);
+        out2 = std::exchange(out1, out);
+        return out;
+    }
+
+    double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
 };
 
 double Warped(double hertz) {
@@ -119,21 +124,33 @@ double LufsOf(double meanSquare) {
     return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-30));
 }
 
-/// The mean squares of windows `length` long, one every `hop` samples, summed over the channels.
-std::vector<double> WindowEnergies(std::span<const Wave> channels, std::size_t length, std::size_t hop) {
-    const std::size_t count = channels.front().size();
-    std::vector<double> prefix(count + 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        double energy = 0;
-        for (const Wave& channel : channels) energy += Square(channel[i]);
-        prefix[i + 1] = prefix[i] + energy;
+/// The weighted energy of each stretch of `segment` samples, from sample `first` on for `count`, summed over
+/// the channels. Made as it goes, with no copy of the sound.
+std::vector<double> HeardEnergies(std::span<const Wave* const> channels, std::size_t first, std::size_t count,
+                                  std::size_t segment) {
+    std::vector<double> energies((count + segment - 1) / segment);
+    for (const Wave* channel : channels) {
+        Biquad shelf = HeadShelf();
+        Biquad highPass = EarHighPass();
+        for (std::size_t i = 0; i < count; ++i)
+            energies[i / segment] += Square(highPass.Next(shelf.Next((*channel)[first + i])));
     }
-    std::vector<double> energies;
-    // A sound shorter than a window is measured as if silence followed it.
-    if (count < length) return {prefix[count] / length};
-    for (std::size_t start = 0; start + length <= count; start += hop)
-        energies.push_back((prefix[start + length] - prefix[start]) / length);
     return energies;
+}
+
+/// The mean square of each run of `length` segments, one a segment. A sound shorter than one run is measured
+/// as if silence followed it.
+std::vector<double> WindowEnergies(const std::vector<double>& segments, std::size_t length,
+                                   std::size_t segment) {
+    std::vector<double> windows;
+    double sum = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        sum += segments[i];
+        if (i >= length) sum -= segments[i - length];
+        if (i + 1 >= length) windows.push_back(sum / (length * segment));
+    }
+    if (windows.empty()) windows.push_back(sum / (length * segment));
+    return windows;
 }
 
 }  // namespace
@@ -262,23 +279,24 @@ float Loudness(const Wave& wave) {
 }
 
 float Loudness(const Wave& wave, std::size_t first, std::size_t count) {
-    constexpr std::size_t Window = SampleRate / 10;
-    constexpr std::size_t Hop = SampleRate / 1000;
+    constexpr std::size_t Segment = SampleRate / 1000;
+    constexpr std::size_t Window = 100;
     first = std::min(first, wave.size());
     count = std::min(count, wave.size() - first);
-    Wave heard(wave.begin() + first, wave.begin() + first + count);
-    WeighAsHeard(heard);
-    const Wave both[] = {heard, std::move(heard)};
-    return static_cast<float>(LufsOf(std::ranges::max(WindowEnergies(both, Window, Hop))));
+    const Wave* const both[] = {&wave, &wave};
+    const std::vector<double> windows =
+        WindowEnergies(HeardEnergies(both, first, count, Segment), Window, Segment);
+    return static_cast<float>(LufsOf(std::ranges::max(windows)));
 }
 
 float MeanLoudness(const Wave& left, const Wave& right) {
-    constexpr std::size_t Block = SampleRate * 4 / 10;
+    constexpr std::size_t Segment = SampleRate / 10;
+    constexpr std::size_t Block = 4;
     constexpr double SilenceLufs = -70;
     constexpr double BelowTheRest = 10;
-    Wave heard[] = {left, right};
-    for (Wave& channel : heard) WeighAsHeard(channel);
-    std::vector<double> blocks = WindowEnergies(heard, Block, Block / 4);
+    const Wave* const sides[] = {&left, &right};
+    const std::vector<double> blocks =
+        WindowEnergies(HeardEnergies(sides, 0, left.size(), Segment), Block, Segment);
     const auto meanOfThoseOver = [&](double lufs) {
         double sum = 0;
         int kept = 0;
@@ -301,44 +319,42 @@ void LimitLooped(Wave& left, Wave& right, float ceiling) {
     const std::size_t ahead = SampleCount(0.005);
     const double recovery = std::exp(-double{SampleSeconds} / 0.12);
     const std::size_t size = left.size();
-    if (size == 0) return;
-    const auto at = [size](std::size_t i) { return i % size; };
-    const auto allowed = [&](std::size_t i) {
-        const float loudest = std::max(std::abs(left[at(i)]), std::abs(right[at(i)]));
+    if (size < 2 * ahead) return;
+    const auto allowance = [&](std::size_t i) {
+        const float loudest = std::max(std::abs(left[i]), std::abs(right[i]));
         return loudest > ceiling ? double{ceiling} / loudest : 1.0;
     };
-    // The lowest gain allowed over the next `ahead` samples, then that averaged over the last `ahead`: each
-    // average takes in the sample's own allowance, so the gain glides down in time and never lets one
-    // through.
-    const std::size_t span = size + ahead;
-    std::vector<double> lowestAhead(span);
-    std::deque<std::pair<std::size_t, double>> window;
-    for (std::size_t j = 0; j + 1 < span + ahead; ++j) {
-        const double gain = allowed(j);
-        while (!window.empty() && window.back().second >= gain) window.pop_back();
-        window.emplace_back(j, gain);
-        if (j + 1 < ahead) continue;
-        const std::size_t start = j + 1 - ahead;
-        while (window.front().first < start) window.pop_front();
-        lowestAhead[start] = window.front().second;
-    }
-    std::vector<double> gains(size);
+    // The start is changed before the end has looked ahead into it, so its allowances are kept as they were.
+    std::vector<double> head(2 * ahead);
+    for (std::size_t i = 0; i < head.size(); ++i) head[i] = allowance(i);
+    const auto allowed = [&](std::size_t i) {
+        return i % size < head.size() ? head[i % size] : allowance(i % size);
+    };
+
+    // The gain of each sample is the lowest allowance over the next `ahead` samples, averaged over the last
+    // `ahead`: each of those takes in the sample's own allowance, so the gain glides down in time and lets
+    // none through. Then it comes back up slowly. The loop is gone round twice, and changed on the second,
+    // so that the start comes back up from the end as it will in play.
+    std::deque<std::pair<std::size_t, double>> lowest;  // increasing allowances, by sample
+    std::vector<double> lowestAhead(ahead);             // the last `ahead`, round a ring
     double sum = 0;
-    for (std::size_t t = 0; t < span; ++t) {
-        sum += lowestAhead[t];
-        if (t >= ahead) sum -= lowestAhead[t - ahead];
-        if (t + 1 >= ahead) gains[at(t)] = sum / ahead;
-    }
-    // Twice round, so that the start comes back up from the end as it will in play.
     double gain = 1;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < size; ++i) {
-            gain = std::min(gains[i], 1 - (1 - gain) * recovery);
-            if (pass == 1) {
-                left[i] *= static_cast<float>(gain);
-                right[i] *= static_cast<float>(gain);
-            }
-        }
+    const std::size_t begin = size - 2 * ahead;  // so that both windows are full at the loop's start
+    for (std::size_t j = begin; j < 3 * size + ahead - 1; ++j) {
+        const double allowedHere = allowed(j);
+        while (!lowest.empty() && lowest.back().second >= allowedHere) lowest.pop_back();
+        lowest.emplace_back(j, allowedHere);
+        if (j + 1 < begin + ahead) continue;
+        const std::size_t k = j + 1 - ahead;  // whose window ends here
+        while (lowest.front().first < k) lowest.pop_front();
+        double& slot = lowestAhead[k % ahead];
+        sum += lowest.front().second - slot;
+        slot = lowest.front().second;
+        if (k < begin + ahead - 1 + ahead) continue;
+        gain = std::min(sum / ahead, 1 - (1 - gain) * recovery);
+        if (k < 2 * size) continue;
+        left[k % size] *= static_cast<float>(gain);
+        right[k % size] *= static_cast<float>(gain);
     }
 }
 
