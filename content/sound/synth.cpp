@@ -317,7 +317,8 @@ void SetLoudness(Wave& wave, float loudness) {
 
 void LimitLooped(Wave& left, Wave& right, float ceiling) {
     const std::size_t ahead = SampleCount(0.005);
-    const double recovery = std::exp(-double{SampleSeconds} / 0.12);
+    constexpr float RecoverySeconds = 0.12f;
+    const double recovery = std::exp(-double{SampleSeconds} / RecoverySeconds);
     const std::size_t size = left.size();
     if (size < 2 * ahead) return;
     const auto allowance = [&](std::size_t i) {
@@ -333,26 +334,27 @@ void LimitLooped(Wave& left, Wave& right, float ceiling) {
 
     // The gain of each sample is the lowest allowance over the next `ahead` samples, averaged over the last
     // `ahead`: each of those takes in the sample's own allowance, so the gain glides down in time and lets
-    // none through. Then it comes back up slowly. The loop is gone round twice, and changed on the second,
-    // so that the start comes back up from the end as it will in play.
+    // none through. Then it comes back up slowly. It has come back from the loop's end by the start, which it
+    // goes through first; the samples are changed on the way round after.
     std::deque<std::pair<std::size_t, double>> lowest;  // increasing allowances, by sample
     std::vector<double> lowestAhead(ahead);             // the last `ahead`, round a ring
     double sum = 0;
     double gain = 1;
-    const std::size_t begin = size - 2 * ahead;  // so that both windows are full at the loop's start
-    for (std::size_t j = begin; j < 3 * size + ahead - 1; ++j) {
+    const std::size_t firstChanged = 2 * size;  // the indices go on past the loop's end
+    const std::size_t firstGain = firstChanged - std::min(size, SampleCount(10 * RecoverySeconds));
+    for (std::size_t j = firstGain - ahead; j < firstChanged + size + ahead - 1; ++j) {
         const double allowedHere = allowed(j);
         while (!lowest.empty() && lowest.back().second >= allowedHere) lowest.pop_back();
         lowest.emplace_back(j, allowedHere);
-        if (j + 1 < begin + ahead) continue;
+        if (j + 1 < firstGain) continue;
         const std::size_t k = j + 1 - ahead;  // whose window ends here
         while (lowest.front().first < k) lowest.pop_front();
         double& slot = lowestAhead[k % ahead];
         sum += lowest.front().second - slot;
         slot = lowest.front().second;
-        if (k < begin + ahead - 1 + ahead) continue;
+        if (k < firstGain) continue;
         gain = std::min(sum / ahead, 1 - (1 - gain) * recovery);
-        if (k < 2 * size) continue;
+        if (k < firstChanged) continue;
         left[k % size] *= static_cast<float>(gain);
         right[k % size] *= static_cast<float>(gain);
     }
