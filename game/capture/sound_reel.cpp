@@ -19,7 +19,9 @@ namespace pelmora {
 
 namespace {
 
-constexpr float SlotSeconds = 1.6f;
+constexpr float SlotSeconds = 1.5f;
+/// Each effect is played alone this many times, for its variants and its pitch vary.
+constexpr int TakesAlone = 3;
 constexpr float FightEvery = 4;
 /// Where an alerted monster stands from the chef.
 constexpr Vec3 AlertOffset{6, 0, 5};
@@ -78,10 +80,12 @@ Routine DevCapture::SoundReel() {
     co_await RealSeconds(1);
 
     for (int id = 0; id <= static_cast<int>(SfxId::UiTap); ++id) {
-        const double from = now();
-        Play(SfxId{id});
-        co_await RealSeconds(SlotSeconds);
-        stretches.push_back({fmt::format("seul-{}", id), from, now()});
+        for (int take = 0; take < TakesAlone; ++take) {
+            const double from = now();
+            Play(SfxId{id});
+            co_await RealSeconds(SlotSeconds);
+            stretches.push_back({fmt::format("seul-{}-{}", id, take), from, now()});
+        }
     }
     double from = now();
     Sfx::Play(SfxId::Devour);

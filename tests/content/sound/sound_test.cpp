@@ -6,6 +6,7 @@
 #include "content/sound/effects.h"
 #include "content/sound/game_sounds.h"
 #include "content/sound/themes.h"
+#include "core/settings/sound_settings.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/maths/scalar.h"
 #include "tests/engine/support/test_engine.h"
@@ -206,6 +207,53 @@ TEST(GameSounds, TheChefsHurtAndTheKillsChimeAreHeardOverWhatSoundsWithThem) {
         EXPECT_GE(level(over, seconds, onAPhone) - level(under, seconds, onAPhone), margin)
             << static_cast<int>(over) << " over " << static_cast<int>(under)
             << (onAPhone ? " on a phone" : "");
+    }
+}
+
+TEST(GameSounds, ABusyFightOverTheLoudestBarsLeavesADecibelOfHeadroom) {
+    TestEngine engine;
+    // The garden's piece as it plays at the default settings, and its loudest two seconds.
+    const Wave music = Perform(GardenTheme);
+    const float musicGain =
+        static_cast<float>(SoundSettings::DefaultMusic) * GameSounds()->Music(MusicId::Garden)->volume;
+    const std::size_t bars = 2 * SampleCount(2);
+    std::size_t loudest = 0;
+    double most = 0;
+    for (std::size_t start = 0; start + bars <= music.size(); start += bars / 20) {
+        const double energy = std::inner_product(music.begin() + start, music.begin() + start + bars,
+                                                 music.begin() + start, 0.0);
+        if (energy > most) std::tie(most, loudest) = std::pair(energy, start);
+    }
+
+    // Two alerts, two swings, three hits and the chef hurt, each as soon after the last as its rules allow,
+    // and each the loudest of its variants. A monster's sounds, and the swings, come from about as far from
+    // the camera as the chef is.
+    constexpr float BesideTheChef = 0.47f;
+    using enum SfxId;
+    const struct {
+        float seconds;
+        SfxId id;
+        float distanceGain;
+    } fight[] = {
+        {0, Alert, BesideTheChef},   {0.3f, Alert, BesideTheChef}, {0.35f, SwingBlade, BesideTheChef},
+        {0.45f, Hit, BesideTheChef}, {0.5f, ChefHit, 1},           {0.6f, SwingBlade, BesideTheChef},
+        {0.65f, Hit, BesideTheChef}, {0.7f, Hit, BesideTheChef}};
+    // Wherever it falls in those bars.
+    for (float begins = 0; begins < 1; begins += 0.05f) {
+        Wave mix(music.begin() + loudest, music.begin() + loudest + bars);
+        for (float& sample : mix) sample *= musicGain;
+        for (const auto& [seconds, id, distanceGain] : fight) {
+            const SfxEntry& entry = *GameSounds()->Sfx(id);
+            const Ref<AudioClip>& clip = *std::ranges::max_element(
+                entry.clips, {}, [](const Ref<AudioClip>& take) { return Peak(take->Samples()->values); });
+            const Wave& sound = clip->Samples()->values;
+            const std::size_t start = 2 * SampleCount(begins + seconds);
+            for (std::size_t j = 0; j < sound.size() && start + 2 * j + 1 < mix.size(); ++j) {
+                for (std::size_t side : {0, 1})
+                    mix[start + 2 * j + side] += sound[j] * entry.volume * distanceGain;
+            }
+        }
+        EXPECT_LT(Peak(mix), MinusOneDecibel) << "from " << begins << " s";
     }
 }
 
