@@ -216,13 +216,17 @@ TEST(GameSounds, ABusyFightOverTheLoudestBarsLeavesADecibelOfHeadroom) {
     const Wave music = Perform(GardenTheme);
     const float musicGain =
         static_cast<float>(SoundSettings::DefaultMusic) * GameSounds()->Music(MusicId::Garden)->volume;
-    const std::size_t bars = 2 * SampleCount(2);
+    const std::size_t tenth = 2 * SampleCount(0.1);
+    std::vector<double> energies(music.size() / tenth);
+    for (std::size_t i = 0; i < energies.size() * tenth; ++i) energies[i / tenth] += Square(music[i]);
+    constexpr std::size_t TenthsOfTheBars = 20;
+    const std::size_t bars = TenthsOfTheBars * tenth;
     std::size_t loudest = 0;
     double most = 0;
-    for (std::size_t start = 0; start + bars <= music.size(); start += bars / 20) {
-        const double energy = std::inner_product(music.begin() + start, music.begin() + start + bars,
-                                                 music.begin() + start, 0.0);
-        if (energy > most) std::tie(most, loudest) = std::pair(energy, start);
+    for (std::size_t first = 0; first + TenthsOfTheBars <= energies.size(); ++first) {
+        const double energy =
+            std::accumulate(energies.begin() + first, energies.begin() + first + TenthsOfTheBars, 0.0);
+        if (energy > most) std::tie(most, loudest) = std::pair(energy, first * tenth);
     }
 
     // Two alerts, two swings, three hits and the chef hurt, each as soon after the last as its rules allow,
