@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -93,14 +94,14 @@ Routine DevCapture::SoundReel() {
     co_await RealSeconds(SlotSeconds);
     stretches.push_back({"festin", from, now()});
 
-    // The music again from its start, at the player's volume, for one whole pass alone.
+    // The music again from its start, whichever player plays it, at the player's volume, for one whole pass
+    // alone.
     settings.SetMusic(musicVolume);
     float piece = 0;
-    for (const Handle<AudioSource>& source :
-         Scenes::FindFirst<GameAudio>()->Object().GetAllInChildren<AudioSource>()) {
+    for (const Handle<AudioSource>& source : Scenes::FindAll<AudioSource>()) {
         if (!source->Loops() || !source->IsPlaying() || !source->Clip()) continue;
         source->Play();
-        piece = source->Clip()->Length();
+        piece = std::max(piece, source->Clip()->Length());
     }
     if (piece == 0) Fail("aucune musique ne joue");
     from = now();

@@ -16,6 +16,8 @@ namespace pelmora::synth {
 namespace {
 
 constexpr float MinusOneDecibel = 0.891f;
+/// How the game plays a sound that comes from the chef's side, about 22 m from the camera.
+constexpr float BesideTheChef = 0.47f;
 
 double Mean(const Wave& wave) {
     return std::accumulate(wave.begin(), wave.end(), 0.0) / wave.size();
@@ -191,20 +193,29 @@ TEST(GameSounds, TheChefsHurtAndTheKillsChimeAreHeardOverWhatSoundsWithThem) {
     };
     using enum SfxId;
     const float feast = GameSounds()->Sfx(Devour)->clips.front()->Length();
+    // The game plays a monster's sounds, and the swings, from about as far from the camera as the chef is.
+    const float besideTheChef = 20 * std::log10(BesideTheChef);
     const struct {
         SfxId over, under;
         float seconds;
         bool onAPhone;
         float margin;  ///< Decibels: how much louder at least, or when negative how much quieter at most.
+        float underInPlay = 0;  ///< Decibels that the game takes off the quieter one where it plays it.
     } cases[] = {
-        {ChefHit, Hit, 10, false, -3},       {Hit, ChefHit, 10, false, -3},
-        {ChefHit, Hit, 10, true, -3},        {ChefDeath, Hit, 10, false, -1},
-        {Hit, SwingBlade, 10, false, 3},     {Hit, SwingWhisk, 10, false, 3},
-        {Hit, SwingBlunt, 10, false, 3},     {ChefHit, SwingBlunt, 10, false, 3},
-        {StatGain, Devour, feast, false, 2}, {StatGain, Devour, feast, true, 2},
+        {ChefHit, Hit, 10, false, -3},
+        {Hit, ChefHit, 10, false, -3},
+        {ChefHit, Hit, 10, true, 3, besideTheChef},
+        {ChefDeath, Hit, 10, false, 3, besideTheChef},
+        {ChefDeath, Hit, 10, true, 3, besideTheChef},
+        {Hit, SwingBlade, 10, false, 3},
+        {Hit, SwingWhisk, 10, false, 3},
+        {Hit, SwingBlunt, 10, false, 3},
+        {ChefHit, SwingBlunt, 10, false, 3},
+        {StatGain, Devour, feast, false, 2},
+        {StatGain, Devour, feast, true, 2},
     };
-    for (const auto& [over, under, seconds, onAPhone, margin] : cases) {
-        EXPECT_GE(level(over, seconds, onAPhone) - level(under, seconds, onAPhone), margin)
+    for (const auto& [over, under, seconds, onAPhone, margin, underInPlay] : cases) {
+        EXPECT_GE(level(over, seconds, onAPhone) - level(under, seconds, onAPhone) - underInPlay, margin)
             << static_cast<int>(over) << " over " << static_cast<int>(under)
             << (onAPhone ? " on a phone" : "");
     }
@@ -230,9 +241,7 @@ TEST(GameSounds, ABusyFightOverTheLoudestBarsLeavesADecibelOfHeadroom) {
     }
 
     // Two alerts, two swings, three hits and the chef hurt, each as soon after the last as its rules allow,
-    // and each the loudest of its variants. A monster's sounds, and the swings, come from about as far from
-    // the camera as the chef is.
-    constexpr float BesideTheChef = 0.47f;
+    // and each the loudest of its variants. The last hit kills, and the monster is eaten.
     using enum SfxId;
     const struct {
         float seconds;
@@ -241,9 +250,10 @@ TEST(GameSounds, ABusyFightOverTheLoudestBarsLeavesADecibelOfHeadroom) {
     } fight[] = {
         {0, Alert, BesideTheChef},   {0.3f, Alert, BesideTheChef}, {0.35f, SwingBlade, BesideTheChef},
         {0.45f, Hit, BesideTheChef}, {0.5f, ChefHit, 1},           {0.6f, SwingBlade, BesideTheChef},
-        {0.65f, Hit, BesideTheChef}, {0.7f, Hit, BesideTheChef}};
+        {0.65f, Hit, BesideTheChef}, {0.7f, Hit, BesideTheChef},   {0.7f, Devour, 1},
+        {0.7f, StatGain, 1}};
     // Wherever it falls in those bars.
-    for (float begins = 0; begins < 1; begins += 0.05f) {
+    for (float begins = 0; begins < 1; begins += 0.01f) {
         Wave mix(music.begin() + loudest, music.begin() + loudest + bars);
         for (float& sample : mix) sample *= musicGain;
         for (const auto& [seconds, id, distanceGain] : fight) {
