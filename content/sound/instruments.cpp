@@ -35,9 +35,11 @@ constexpr Partial MarimbaPartials[] = {
     {1, 0.75f, 0.3f}, {2, 0.05f, 0.12f}, {4, 0.22f, 0.05f}, {9.9f, 0.05f, 0.012f}};
 constexpr Partial BellPartials[] = {
     {1, 0.6f, 0.7f}, {2.003f, 0.2f, 0.4f}, {3.01f, 0.08f, 0.22f}, {4.2f, 0.05f, 0.1f}, {5.43f, 0.03f, 0.05f}};
-// Strong harmonics carry the line on a speaker too small for its fundamental.
-constexpr Partial BassPartials[] = {
-    {1, 0.55f, 0.7f}, {2, 0.35f, 0.4f}, {3, 0.18f, 0.2f}, {4, 0.09f, 0.12f}, {5, 0.04f, 0.07f}};
+// Strong harmonics up to some 800 Hz carry the line on a speaker too small for its fundamental: the ear
+// hears the missing note in them.
+constexpr Partial BassPartials[] = {{1, 0.48f, 0.7f},  {2, 0.36f, 0.45f}, {3, 0.3f, 0.3f},
+                                    {4, 0.25f, 0.22f}, {5, 0.2f, 0.16f},  {6, 0.15f, 0.12f},
+                                    {7, 0.11f, 0.09f}, {8, 0.08f, 0.07f}, {10, 0.04f, 0.05f}};
 // Voices slightly out of tune beat slowly against each other.
 constexpr Partial PadPartials[] = {
     {1, 0.45f, 8}, {1.004f, 0.14f, 8}, {0.997f, 0.14f, 8}, {2.002f, 0.14f, 6}, {2.996f, 0.05f, 4}};
@@ -429,6 +431,14 @@ constexpr Partial PianoPartials[] = {{1, 0.42f, 1.6f},       {1.0016f, 0.3f, 1.3
 constexpr Partial AnvilPartials[] = {
     {1, 0.45f, 0.9f}, {2.76f, 0.3f, 0.5f}, {5.4f, 0.18f, 0.25f}, {8.93f, 0.1f, 0.12f}, {13.3f, 0.05f, 0.06f}};
 
+/// A thump that falls in pitch, and the beater's knock on top, which a small speaker carries when it loses
+/// the thump.
+Wave KickDrum() {
+    Wave kick = Glide(130, 42, {.seconds = 0.16f, .decay = 0.05f}, 0.9f);
+    Mix(kick, Glide(720, 240, {.seconds = 0.035f, .attack = 0.001f, .decay = 0.012f}, 0.8f), 0, 0.55f);
+    return kick;
+}
+
 Wave Sound(const Timbre& timbre, int key, float seconds) {
     const float length = seconds + timbre.release;
     Wave wave(SampleCount(length));
@@ -448,7 +458,7 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Bell: return Sound({BellPartials, 0.003f, 0.5f}, key, seconds);
         case Bass: return Sound({BassPartials, 0.008f, 0.07f}, key, seconds);
         case Pad: return Sound({PadPartials, 0.35f, 0.5f}, key, seconds);
-        case Kick: return Glide(130, 42, {.seconds = 0.16f, .decay = 0.05f}, 0.3f);
+        case Kick: return KickDrum();
         case Shaker: return Hiss(5500, 6500, 1.5f, {.seconds = 0.09f, .attack = 0.012f, .decay = 0.02f}, 1);
         case Woodblock: return Glide(1080, 1020, {.seconds = 0.08f, .attack = 0.001f, .decay = 0.014f}, 0.5f);
         case Celesta: return Sound({CelestaPartials, 0.001f, 0.8f}, key, seconds);
