@@ -154,7 +154,7 @@ void LayBorders(Layout& layout) {
                     .where = nearWall,
                     .gap = 1.6f});
     layout.Scatter(
-        {.props = {&Azalea, &Azalea, &StandingStones}, .count = 26, .where = nearWall, .gap = 0.4f});
+        {.props = {&Azalea, &Azalea, &StandingStones}, .count = 26, .where = nearWall, .gap = 1.2f});
 }
 
 void LayUndergrowth(Layout& layout) {
