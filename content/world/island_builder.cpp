@@ -29,7 +29,6 @@ constexpr double SliceSeconds = 0.003;
 /// Too high to step on, and too low for the inside of a box to count as walkable.
 constexpr float ObstacleHeight = 1.8f;
 
-constexpr float FenceOutward = 31.5f;
 constexpr float FenceHeight = 3;
 constexpr float TransitionDensity = 2.5f;
 
@@ -83,7 +82,8 @@ void AddFences() {
     SceneObject& fences = SceneObject::Create("Limites");
     for (const Side side : AllSides) {
         for (const float from : {-Half, -Third / 2, Third / 2}) {
-            const Wall wall{OnSide(side, FenceOutward, from), OnSide(side, FenceOutward, from + Third), 1};
+            const Wall wall{OnSide(side, FenceOutward, from), OnSide(side, FenceOutward, from + Third),
+                            FenceThickness};
             AddWall(fences, "Limite" + std::string(NameOf(side)), wall, FenceHeight);
         }
     }

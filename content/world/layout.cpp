@@ -22,6 +22,116 @@ float ReachOf(const Prop& prop) {
     return prop.size.x > 0 ? Length(prop.size) / 2 : prop.radius;
 }
 
+/// The chef is 0.9 wide: a gap narrower than this leaves him too little room.
+constexpr float PassingWidth = 1.2f;
+constexpr float SampleSpacing = 0.1f;
+/// Of the lines through the centre, which a seal leaves free: the chef walks them with room to spare.
+constexpr float KeptOnTheLines = 0.7f;
+/// How far a seal reaches into what it joins.
+constexpr float SealOverlap = 0.05f;
+
+/// The ground that a solid thing takes: a disc, or a rectangle that turns.
+struct Footing {
+    Vec2 center;
+    Vec2 across{1, 0};  ///< The rectangle's x axis.
+    Vec2 half;          ///< Zero for a disc.
+    float radius = 0;
+
+    static Footing Of(const PlacedProp& placed) {
+        const float sine = std::sin(Radians(placed.yaw)), cosine = std::cos(Radians(placed.yaw));
+        return {XZ(placed.position),
+                {cosine, -sine},
+                placed.prop->size * placed.scale / 2.0f,
+                placed.prop->size.x > 0 ? 0 : placed.prop->radius * placed.scale};
+    }
+
+    static Footing Of(const Wall& wall) {
+        const Vec2 along = Normalized(wall.to - wall.from);
+        return {(wall.from + wall.to) / 2.0f,
+                {along.y, -along.x},
+                {wall.thickness / 2, Distance(wall.from, wall.to) / 2}};
+    }
+
+    Vec2 Up() const { return {-across.y, across.x}; }
+    float Reach() const { return radius > 0 ? radius : Length(half); }
+
+    float DistanceTo(Vec2 point) const {
+        const Vec2 offset = point - center;
+        if (radius > 0) return Length(offset) - radius;
+        return DistanceToBox({Dot(offset, across), Dot(offset, Up())}, half);
+    }
+
+    /// Away from it, at a point near its edge.
+    Vec2 OutwardAt(Vec2 point) const {
+        constexpr float Step = 0.01f;
+        const Vec2 slope{DistanceTo(point + Vec2(Step, 0)) - DistanceTo(point - Vec2(Step, 0)),
+                         DistanceTo(point + Vec2(0, Step)) - DistanceTo(point - Vec2(0, Step))};
+        return Normalized(slope);
+    }
+
+    /// Points along its edge, no further apart than the spacing.
+    std::vector<Vec2> Edge() const {
+        std::vector<Vec2> points;
+        if (radius > 0) {
+            const int count = std::max(16, int(std::ceil(TwoPi * radius / SampleSpacing)));
+            for (int i = 0; i < count; ++i) {
+                const float angle = TwoPi * float(i) / float(count);
+                points.push_back(center + radius * Vec2(std::cos(angle), std::sin(angle)));
+            }
+            return points;
+        }
+        const Vec2 corners[] = {
+            center + across * half.x + Up() * half.y, center - across * half.x + Up() * half.y,
+            center - across * half.x - Up() * half.y, center + across * half.x - Up() * half.y};
+        for (int side = 0; side < 4; ++side) {
+            const Vec2 from = corners[side], to = corners[(side + 1) % 4];
+            const int count = std::max(1, int(std::ceil(Distance(from, to) / SampleSpacing)));
+            for (int i = 0; i < count; ++i) points.push_back(Lerp(from, to, float(i) / float(count)));
+        }
+        return points;
+    }
+};
+
+/// The unseen fence along one side of the cell.
+Footing FenceOn(Side side) {
+    const Vec2 out = OnSide(side, 1);
+    return {out * IslandGrid::FenceOutward,
+            {std::abs(out.x), std::abs(out.y)},
+            Vec2(IslandGrid::FenceThickness / 2, Half)};
+}
+
+/// The wall that fills the gap between two things where it is narrower than the chef needs, if it is.
+std::optional<Wall> SealBetween(const Footing& one, const Footing& other, bool withNotches) {
+    if (Distance(one.center, other.center) > one.Reach() + other.Reach() + PassingWidth ||
+        one.DistanceTo(other.center) - other.Reach() > PassingWidth)
+        return std::nullopt;
+    std::vector<Vec2> narrow;
+    float gap = PassingWidth;
+    Vec2 nearest;
+    for (const Vec2 point : one.Edge()) {
+        const float distance = other.DistanceTo(point);
+        if (distance >= PassingWidth) continue;
+        narrow.push_back(point);
+        if (distance < gap) gap = distance, nearest = point;
+    }
+    // Where two things overlap a little, their edges meet at a sharp angle: a notch as bad as a gap.
+    const float deepest = withNotches ? -std::min(one.Reach(), other.Reach()) / 2 : 0;
+    if (narrow.empty() || gap <= deepest) return std::nullopt;
+    for (const Vec2 point : other.Edge()) {
+        if (one.DistanceTo(point) < PassingWidth) narrow.push_back(point);
+    }
+    // Square to the face that it fills up to, and as wide as the gap stays narrow.
+    const Vec2 out = other.OutwardAt(nearest), side{-out.y, out.x};
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 point : narrow) {
+        const Vec2 projected{Dot(point - nearest, out), Dot(point - nearest, side)};
+        low = glm::min(low, projected);
+        high = glm::max(high, projected);
+    }
+    const Vec2 middle = nearest + side * (low.y + high.y) / 2.0f;
+    return Wall{middle + out * (low.x - SealOverlap), middle + out * (high.x + SealOverlap), high.y - low.y};
+}
+
 }  // namespace
 
 Vec2 OnSide(Side side, float outward, float along) {
@@ -114,6 +224,43 @@ void Layout::Hedge(const Lining& lining) {
                                OnSide(side, HedgeOutward, Ends[run + 1])};
             for (const PlacedProp& placed : PosedAlong(line, lining)) _props.push_back(placed);
         }
+    }
+}
+
+void Layout::SealNarrowGaps() {
+    // A seal may leave a narrow gap of its own, beside something else or another seal.
+    constexpr int MostRounds = 4;
+    std::vector<Footing> props;
+    for (const PlacedProp& placed : _props) {
+        if (placed.prop->solid && !placed.IsBackdrop()) props.push_back(Footing::Of(placed));
+    }
+    for (int round = 0; round < MostRounds; ++round) {
+        std::vector<Footing> solids = props;
+        for (const Wall& wall : _walls) solids.push_back(Footing::Of(wall));
+        const std::size_t things = solids.size();
+        for (const Side side : AllSides) solids.push_back(FenceOn(side));
+
+        // By a seal of an earlier round.
+        const auto isSealed = [&](Vec2 point) {
+            return std::ranges::any_of(
+                _walls, [&](const Wall& wall) { return Footing::Of(wall).DistanceTo(point) < 0; });
+        };
+        std::vector<Wall> seals;
+        for (std::size_t i = 0; i < things; ++i) {
+            for (std::size_t j = i + 1; j < solids.size(); ++j) {
+                const bool areProps = i < props.size() && (j < props.size() || j >= things);
+                const std::optional<Wall> seal = SealBetween(solids[i], solids[j], areProps);
+                if (!seal) continue;
+                const Footing sealed = Footing::Of(*seal);
+                const auto isOnTheLines = [](Vec2 point) {
+                    return std::min(std::abs(point.x), std::abs(point.y)) < KeptOnTheLines;
+                };
+                if (!isSealed(sealed.center) && std::ranges::none_of(sealed.Edge(), isOnTheLines))
+                    seals.push_back(*seal);
+            }
+        }
+        if (seals.empty()) return;
+        _walls.insert(_walls.end(), seals.begin(), seals.end());
     }
 }
 

@@ -92,6 +92,10 @@ public:
     /// Unseen, for a bridge's rails and the like.
     void AddWall(Vec2 from, Vec2 to, float thickness = 0.3f) { _walls.push_back({from, to, thickness}); }
 
+    /// Closes with unseen walls each gap between solid things, the fence round the cell among them, that the
+    /// chef would not pass with room to spare. Call it once everything stands.
+    void SealNarrowGaps();
+
     /// Keeps scattered props of any kind off an area that is only painted: a bed, a pavement.
     void Reserve(Rect area) { _reserved.push_back(area); }
 
