@@ -70,7 +70,15 @@ struct Footing {
     }
 
     /// Points along its edge, no further apart than the spacing.
-    std::vector<Vec2> Edge() const {
+    const std::vector<Vec2>& Edge() const {
+        if (edge.empty()) edge = EdgePoints();
+        return edge;
+    }
+
+    mutable std::vector<Vec2> edge;  ///< Made at first need.
+
+private:
+    std::vector<Vec2> EdgePoints() const {
         std::vector<Vec2> points;
         if (radius > 0) {
             const int count = std::max(16, int(std::ceil(TwoPi * radius / SampleSpacing)));
@@ -234,22 +242,30 @@ void Layout::SealNarrowGaps() {
     for (const PlacedProp& placed : _props) {
         if (placed.prop->solid && !placed.IsBackdrop()) props.push_back(Footing::Of(placed));
     }
+    std::vector<Footing> fences;
+    for (const Side side : AllSides) fences.push_back(FenceOn(side));
+    std::vector<Footing> walls;
+    std::size_t fresh =
+        0;  ///< How many seals the last round added: each later round looks only at gaps they make.
     for (int round = 0; round < MostRounds; ++round) {
-        std::vector<Footing> solids = props;
-        for (const Wall& wall : _walls) solids.push_back(Footing::Of(wall));
-        const std::size_t things = solids.size();
-        for (const Side side : AllSides) solids.push_back(FenceOn(side));
+        for (std::size_t i = walls.size(); i < _walls.size(); ++i) walls.push_back(Footing::Of(_walls[i]));
+        std::vector<const Footing*> solids;
+        for (const auto* group : {&props, &walls, &fences}) {
+            for (const Footing& footing : *group) solids.push_back(&footing);
+        }
+        const std::size_t things = props.size() + walls.size(), firstFresh = round == 0 ? 0 : things - fresh;
 
         // By a seal of an earlier round.
         const auto isSealed = [&](Vec2 point) {
-            return std::ranges::any_of(
-                _walls, [&](const Wall& wall) { return Footing::Of(wall).DistanceTo(point) < 0; });
+            return std::ranges::any_of(walls,
+                                       [&](const Footing& wall) { return wall.DistanceTo(point) < 0; });
         };
         std::vector<Wall> seals;
         for (std::size_t i = 0; i < things; ++i) {
             for (std::size_t j = i + 1; j < solids.size(); ++j) {
+                if (i < firstFresh && (j < firstFresh || j >= things)) continue;
                 const bool areProps = i < props.size() && (j < props.size() || j >= things);
-                const std::optional<Wall> seal = SealBetween(solids[i], solids[j], areProps);
+                const std::optional<Wall> seal = SealBetween(*solids[i], *solids[j], areProps);
                 if (!seal) continue;
                 const Footing sealed = Footing::Of(*seal);
                 const auto isOnTheLines = [](Vec2 point) {
@@ -261,6 +277,7 @@ void Layout::SealNarrowGaps() {
         }
         if (seals.empty()) return;
         _walls.insert(_walls.end(), seals.begin(), seals.end());
+        fresh = seals.size();
     }
 }
 
