@@ -59,7 +59,7 @@ void LayFarm(Layout& layout) {
     layout.Place(Well, {-15.2f, -18.4f}, {20});
     layout.Place(Barrel, {-22.2f, -25.8f});
     layout.Place(HayBale, {-15, -26.5f}, {80});
-    layout.Place(HayBale, {-14.9f, -28.2f}, {100});
+    layout.Place(HayBale, {-14.9f, -27.7f}, {100});
     layout.Place(AppleCrate, {-22.3f, -19.6f}, {20});
     layout.Place(BrownHen, {-20.4f, -20.4f}, {130});
     layout.Place(WhiteHen, {-16.6f, -21.4f}, {220});
