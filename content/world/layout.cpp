@@ -238,6 +238,9 @@ void Layout::Hedge(const Lining& lining) {
 void Layout::SealNarrowGaps() {
     // A seal may leave a narrow gap of its own, beside something else or another seal.
     constexpr int MostRounds = 4;
+    const auto isOnTheLines = [](Vec2 point) {
+        return std::min(std::abs(point.x), std::abs(point.y)) < KeptOnTheLines;
+    };
     std::vector<Footing> props;
     for (const PlacedProp& placed : _props) {
         if (placed.prop->solid && !placed.IsBackdrop()) props.push_back(Footing::Of(placed));
@@ -245,8 +248,8 @@ void Layout::SealNarrowGaps() {
     std::vector<Footing> fences;
     for (const Side side : AllSides) fences.push_back(FenceOn(side));
     std::vector<Footing> walls;
-    std::size_t fresh =
-        0;  ///< How many seals the last round added: each later round looks only at gaps they make.
+    // How many seals the last round added: each later round looks only at the gaps beside them.
+    std::size_t fresh = 0;
     for (int round = 0; round < MostRounds; ++round) {
         for (std::size_t i = walls.size(); i < _walls.size(); ++i) walls.push_back(Footing::Of(_walls[i]));
         std::vector<const Footing*> solids;
@@ -255,7 +258,7 @@ void Layout::SealNarrowGaps() {
         }
         const std::size_t things = props.size() + walls.size(), firstFresh = round == 0 ? 0 : things - fresh;
 
-        // By a seal of an earlier round.
+        // Already, by a wall or an earlier seal.
         const auto isSealed = [&](Vec2 point) {
             return std::ranges::any_of(walls,
                                        [&](const Footing& wall) { return wall.DistanceTo(point) < 0; });
@@ -264,13 +267,11 @@ void Layout::SealNarrowGaps() {
         for (std::size_t i = 0; i < things; ++i) {
             for (std::size_t j = i + 1; j < solids.size(); ++j) {
                 if (i < firstFresh && (j < firstFresh || j >= things)) continue;
-                const bool areProps = i < props.size() && (j < props.size() || j >= things);
-                const std::optional<Wall> seal = SealBetween(*solids[i], *solids[j], areProps);
+                // A wall meets what it joins square, with no notch.
+                const bool withNotches = i < props.size() && (j < props.size() || j >= things);
+                const std::optional<Wall> seal = SealBetween(*solids[i], *solids[j], withNotches);
                 if (!seal) continue;
                 const Footing sealed = Footing::Of(*seal);
-                const auto isOnTheLines = [](Vec2 point) {
-                    return std::min(std::abs(point.x), std::abs(point.y)) < KeptOnTheLines;
-                };
                 if (!isSealed(sealed.center) && std::ranges::none_of(sealed.Edge(), isOnTheLines))
                     seals.push_back(*seal);
             }
