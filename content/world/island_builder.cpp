@@ -107,9 +107,16 @@ void WallOff(const Track& track, std::span<const Rect> crossings, SceneObject& p
     }
 }
 
-void AddWalls(const Layout& layout) {
+/// Hundreds where the seals are many, so spread over frames like the props.
+Routine AddWalls(const Layout& layout) {
     SceneObject& walls = SceneObject::Create("Murs");
-    for (const Wall& wall : layout.Walls()) AddWall(walls, "Mur", wall, ObstacleHeight);
+    FrameBudget budget(SliceSeconds);
+    for (const Wall& wall : layout.Walls()) {
+        AddWall(walls, "Mur", wall, ObstacleHeight);
+        if (!budget.IsSpent()) continue;
+        co_await NextFrame();
+        budget.Renew();
+    }
     for (const Watercourse& water : layout.Land().waters) {
         if (!water.wadeable) WallOff(water.track, layout.Land().crossings, walls);
     }
@@ -200,7 +207,7 @@ Routine BuildIsland(Island (*describe)()) {
     co_await groundWork.Build(ground);
 
     AddFences();
-    AddWalls(*layout);
+    co_await AddWalls(*layout);
     AddContract(*island);
     AddTitle(*island);
     co_await Models::Prepare(monsters);
