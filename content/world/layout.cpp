@@ -1,6 +1,7 @@
 #include "content/world/layout.h"
 
 #include "engine/maths/rotation.h"
+#include "game/world/fitting/zone_tidy.h"
 
 namespace pelmora {
 namespace {
@@ -242,8 +243,15 @@ void Layout::SealNarrowGaps() {
         return std::min(std::abs(point.x), std::abs(point.y)) < KeptOnTheLines;
     };
     std::vector<Footing> props;
-    for (const PlacedProp& placed : _props) {
-        if (placed.prop->solid && !placed.IsBackdrop()) props.push_back(Footing::Of(placed));
+    std::vector<std::size_t> placed;  ///< Of each in `props`.
+    std::vector<bool> cleared;        ///< By the world, which then takes its seals too.
+    for (std::size_t i = 0; i < _props.size(); ++i) {
+        const PlacedProp& prop = _props[i];
+        if (!prop.prop->solid || prop.IsBackdrop()) continue;
+        props.push_back(Footing::Of(prop));
+        placed.push_back(i);
+        const std::string_view name = prop.prop->name.empty() ? prop.prop->model.name : prop.prop->name;
+        cleared.push_back(ZoneTidy::Clears(_zone, name, prop.position));
     }
     std::vector<Footing> fences;
     for (const Side side : AllSides) fences.push_back(FenceOn(side));
@@ -263,6 +271,11 @@ void Layout::SealNarrowGaps() {
             return std::ranges::any_of(walls,
                                        [&](const Footing& wall) { return wall.DistanceTo(point) < 0; });
         };
+        // A seal beside a prop that the world clears, or beside a seal of one, goes with it.
+        const auto ownerOf = [&](std::size_t solid) -> std::optional<std::size_t> {
+            if (solid < props.size()) return cleared[solid] ? std::optional(placed[solid]) : std::nullopt;
+            return solid < things ? _walls[solid - props.size()].owner : std::nullopt;
+        };
         std::vector<Wall> seals;
         for (std::size_t i = 0; i < things; ++i) {
             for (std::size_t j = i + 1; j < solids.size(); ++j) {
@@ -272,8 +285,9 @@ void Layout::SealNarrowGaps() {
                 const std::optional<Wall> seal = SealBetween(*solids[i], *solids[j], withNotches);
                 if (!seal) continue;
                 const Footing sealed = Footing::Of(*seal);
-                if (!isSealed(sealed.center) && std::ranges::none_of(sealed.Edge(), isOnTheLines))
-                    seals.push_back(*seal);
+                if (isSealed(sealed.center) || std::ranges::any_of(sealed.Edge(), isOnTheLines)) continue;
+                seals.push_back(*seal);
+                seals.back().owner = ownerOf(i) ? ownerOf(i) : ownerOf(j);
             }
         }
         if (seals.empty()) return;

@@ -41,6 +41,9 @@ struct Wall {
     Vec2 from;
     Vec2 to;
     float thickness;
+    /// The prop, by its place in `Props()`, that it belongs to: where the world clears that prop, it goes
+    /// too.
+    std::optional<std::size_t> owner;
 };
 
 struct Scattering {
