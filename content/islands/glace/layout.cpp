@@ -102,7 +102,7 @@ void LayPalace(Layout& layout) {
         layout.Place(Lantern, PalacePlace + Vec2(side * 2 - 0.3f, -4.2f), {90 + side * 90});
         layout.Place(Penguin, PalacePlace + Vec2(side * 1.2f - 0.2f, -3), {180});
     }
-    layout.PlaceEach(BlueCrystals, {{18.4f, 21.4f}, {28, 22}}, 1.4f);
+    layout.PlaceEach(BlueCrystals, {{17.2f, 21.4f}, {28, 22}}, 1.4f);
     layout.Reserve(SquareAround(PalacePlace + Vec2(0, -3), 2));
 }
 
@@ -114,7 +114,7 @@ void LayGrotto(Layout& layout) {
                     .count = 10,
                     .area = SquareAround(Grotto.center, 7),
                     .scale = {0.7f, 1.4f},
-                    .gap = 0.8f});
+                    .gap = 1.2f});
     layout.Reserve(SquareAround(Grotto.center, Grotto.radius));
 }
 

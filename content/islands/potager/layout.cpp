@@ -24,7 +24,7 @@ void LayPlots(Layout& layout) {
     }
     layout.Place(Scarecrow, {-22.4f, -12.6f}, {160, 1.15f});
     layout.Place(WateringCan, {-21.2f, -13}, {250});
-    layout.Place(Wheelbarrow, {-13.2f, -12.4f}, {140});
+    layout.Place(Wheelbarrow, {-11.4f, -13.2f}, {140});
     layout.Place(WateringCan, {2.5f, -8.6f}, {120});
     layout.Line({{-29.5f, -8.1f}, {-13, -8.1f}}, {.props = {&PicketFence}, .spacing = 1.75f});
     layout.Line({{-28, -7.2f}, {-18, -7.2f}},
@@ -59,7 +59,7 @@ void LayFarm(Layout& layout) {
     layout.Place(Well, {-15.2f, -18.4f}, {20});
     layout.Place(Barrel, {-22.2f, -25.8f});
     layout.Place(HayBale, {-15, -26.5f}, {80});
-    layout.Place(HayBale, {-14.9f, -28.2f}, {100});
+    layout.Place(HayBale, {-14.9f, -27.7f}, {100});
     layout.Place(AppleCrate, {-22.3f, -19.6f}, {20});
     layout.Place(BrownHen, {-20.4f, -20.4f}, {130});
     layout.Place(WhiteHen, {-16.6f, -21.4f}, {220});
