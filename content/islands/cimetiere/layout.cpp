@@ -31,7 +31,7 @@ void LayMonuments(Layout& layout) {
     layout.Place(Chapel, {0.5f, 29.3f}, {180});
     layout.Place(Belfry, {-19, 25.6f}, {172});
     PlaceEach(layout, Crypt,
-              {{-24, 26}, {18, 26.4f}, {26.5f, -14}, {12.5f, 5}, {-27, -14}, {12.5f, -26}, {25.5f, 19}});
+              {{-24, 26}, {18, 26.4f}, {26.5f, -14}, {12.5f, 5}, {-27, -14}, {12.5f, -26}, {25.5f, 19.4f}});
     PlaceEach(layout, Gargoyle,
               {{-2.9f, 5.9f},
                {6.8f, 6.2f},
@@ -134,7 +134,7 @@ void LayGraves(Layout& layout) {
                {-23.8f, 5},
                {-26, 3.4f},
                {-3.4f, -2.8f},
-               {-4.2f, -13}});
+               {-4.2f, -13.3f}});
     // Tended: the grave nearest the west path has candles, a posy and weeds at the edge of the stones.
     layout.Place(Candles, {-19.6f, 1.15f}, {200});
     layout.Place(Nightshade, {-20.1f, 1.25f}, {170});

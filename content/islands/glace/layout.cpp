@@ -66,7 +66,7 @@ void LayRink(Layout& layout) {
 void LaySorbetField(Layout& layout) {
     layout.Place(Scoops, {19.6f, -7.6f}, {0, 1.9f});
     layout.PlaceEach(Scoops, {{25.2f, -8.4f}, {23.4f, -12.4f}}, 1.25f);
-    layout.PlaceEach(Scoops, {{18, 4.4f}, {-11.4f, 26}, {10.4f, -27}});
+    layout.PlaceEach(Scoops, {{18, 4.4f}, {-11.8f, 26}, {10.4f, -27}});
     for (const Vec2 place : {Vec2(16.4f, -10.6f), Vec2(21.6f, -8.4f), Vec2(28, -10.8f)})
         layout.Place(IcePop, place, {place.x * 9});
 }
