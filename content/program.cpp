@@ -36,7 +36,8 @@ Program GameProgram() {
             // Developer runs: each writes its pictures into the folder, on a save of its own, and quits.
             {"-capture", "DIR",
              "with -map: the title, play, the menus and the gallery, or with -showcase, -monde, "
-             "-chefarbres, -gallery, -heroes or -anim that run alone (-only IDS picks views); the zone's "
+             "-chefarbres, -gallery, -heroes, -anim or -sound that run alone (-only IDS picks views); the "
+             "zone's "
              "photo tour with -glace-photos, -asie-photos, -bonbons-photos, -foret-photos, -cimetiere, -lave "
              "or -sablephotos; Sable's own screens alone"},
             {"-villeshots", "DIR", "with -map ville: Ville's photo tour and its gallery"},

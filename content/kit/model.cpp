@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "content/kit/paint.h"
+
 namespace pelmora {
 namespace {
 
@@ -72,6 +74,13 @@ void Model::Dress(Node& node, const Shape& shape, const Surface& surface) {
     geometry.surfaces.push_back(surface.name == Surfaces::Standard.name && Glows(shape) ? Surfaces::Glowing
                                                                                         : surface);
     AppendSubmesh(geometry.mesh, shape.ToMesh(geometry.surfaces.back().vertexAlpha));
+}
+
+Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& roots) {
+    Model model =
+        roots.Vertices().empty() ? Model(stem) : std::move(Model(roots).Add({.name = "stem"}, stem));
+    model.Add({.name = "crown"}, crown + stem.Clipped(Regions::Above(from)));
+    return model;
 }
 
 std::size_t Model::TriangleCount() const {

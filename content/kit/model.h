@@ -97,6 +97,16 @@ private:
     std::vector<Geometry> _geometries;
 };
 
+/// The least height of a crown over the ground that the chef walks on: over his chest, with the margin that
+/// the fading of tall decor keeps round a box.
+inline constexpr float OverTheChest = 1.6f;
+
+/// A prop that the chef can walk under, such as a tree. Its crown is a part of its own, which takes with it
+/// what of the stem rises above `from`: so the crown's box starts there, over the chef's chest, and the
+/// fading of tall decor can take the crown away while it hides him. Give it 3 m or more above `from`. Roots
+/// that spread low round its foot are a part of their own, so that the stem's box stays narrow.
+Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& roots = {});
+
 /// A named way to make a model. `make` runs on any thread, and gives the same model every time.
 struct ModelRecipe {
     std::string_view name;  ///< A literal, unique in the game: "potager/crate".

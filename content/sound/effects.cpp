@@ -1,5 +1,7 @@
 #include "content/sound/effects.h"
 
+#include <cmath>
+
 #include "content/sound/instruments.h"
 
 namespace pelmora::synth {
@@ -29,6 +31,15 @@ Wave Arpeggio(Instrument instrument, std::initializer_list<int> keys, float gap,
         Mix(wave, PlayNote(instrument, key, i + 1 == keys.size() ? hold : gap), i * gap, 1);
         ++i;
     }
+    return wave;
+}
+
+/// Rounds off the sharpest peaks, as a speaker pushed hard does, with a little grit: the sound then seems
+/// louder for its peaks. From -1 to 1.
+Wave Squashed(Wave wave) {
+    constexpr float Drive = 1.5f;
+    const float gain = 1 / Peak(wave);
+    for (float& sample : wave) sample = std::tanh(Drive * gain * sample) / std::tanh(Drive);
     return wave;
 }
 
@@ -65,12 +76,14 @@ Wave SwingBlunt(Take take) {
                     {0.02f, 0.2f, take.Tone(190, 95, {0.24f, 0.07f, 0.06f}, 0.5f)}});
 }
 
-/// A thump, a splash and two drops of juice.
+/// A thump, a splash and two drops of juice, squashed. The splash and the drops carry it on a phone's
+/// speaker.
 Wave Hit(Take take) {
-    return Layered({{0, 0.9f, take.Tone(330, 90, {0.13f, 0.002f, 0.045f}, 0.8f)},
-                    {0, 0.8f, take.Air(2800, 600, 3, {0.15f, 0.003f, 0.04f})},
-                    {0.04f, 0.25f, take.Tone(600, 1400, {0.05f, 0.004f, 0.02f})},
-                    {0.08f + 0.015f * take.number, 0.14f, take.Tone(850, 1900, {0.05f, 0.004f, 0.018f})}});
+    return Squashed(
+        Layered({{0, 0.55f, take.Tone(330, 90, {0.13f, 0.002f, 0.045f}, 0.8f)},
+                 {0, 0.9f, take.Air(2800, 600, 3, {0.15f, 0.003f, 0.05f})},
+                 {0.04f, 0.35f, take.Tone(600, 1400, {0.05f, 0.004f, 0.02f})},
+                 {0.08f + 0.015f * take.number, 0.2f, take.Tone(850, 1900, {0.05f, 0.004f, 0.018f})}}));
 }
 
 /// A startled "eh-hm?".
@@ -87,12 +100,15 @@ Wave Bite(Take take) {
                     {0, 0.4f, take.Tone(240, 130, {0.07f, 0.003f, 0.025f}, 0.6f)}});
 }
 
-/// Two bites and a gulp.
+/// Two bites and a gulp, squashed: the snaps are sharp. The first comes a moment after the blow that kills,
+/// which is heard at once.
 Wave Devour(Take take) {
-    return Layered({{0, 1, Bite(take)},
-                    {0.12f, 0.85f, Bite({take.number + 1, take.pitch * 0.85f})},
-                    {0.27f, 0.45f, take.Tone(360, 150, {0.08f, 0.012f, 0.08f}, 0.7f)},
-                    {0.34f, 0.55f, take.Tone(170, 520, {0.11f, 0.012f, 0.06f}, 0.5f)}});
+    constexpr float AfterTheBlow = 0.06f;
+    return Squashed(
+        Layered({{AfterTheBlow, 1, Bite(take)},
+                 {AfterTheBlow + 0.12f, 0.85f, Bite({take.number + 1, take.pitch * 0.85f})},
+                 {AfterTheBlow + 0.27f, 0.45f, take.Tone(360, 150, {0.08f, 0.012f, 0.08f}, 0.7f)},
+                 {AfterTheBlow + 0.34f, 0.55f, take.Tone(170, 520, {0.11f, 0.012f, 0.06f}, 0.5f)}}));
 }
 
 Wave StatGain(Take take) {
@@ -101,11 +117,12 @@ Wave StatGain(Take take) {
     return Arpeggio(Instrument::Bell, {first, second, third}, 0.065f, 0.05f);
 }
 
-/// A dull knock and an "oof".
+/// A dull knock and a cry of "ouf!", pitched high enough to carry on a phone's speaker.
 Wave ChefHit(Take take) {
-    return Layered({{0, 1, take.Tone(200, 70, {0.14f, 0.002f, 0.05f}, 1)},
-                    {0, 0.5f, take.Air(1100, 400, 1.5f, {0.08f, 0.002f, 0.025f})},
-                    {0.025f, 0.55f, take.Tone(340, 210, {0.17f, 0.02f, 0.08f, 0.05f}, 1)}});
+    return Layered({{0, 0.4f, take.Tone(220, 90, {0.12f, 0.002f, 0.04f}, 1)},
+                    {0, 0.45f, take.Air(1400, 500, 1.5f, {0.08f, 0.002f, 0.025f})},
+                    {0.02f, 0.8f, take.Tone(520, 330, {0.2f, 0.012f, 0.3f, 0.05f}, 1.2f)},
+                    {0.02f, 0.3f, take.Air(1300, 900, 4, {0.2f, 0.012f, 0.1f, 0.05f})}});
 }
 
 /// Three drooping notes, a slide and a flop.

@@ -5,8 +5,9 @@
 
 namespace pelmora::synth {
 
-/// Every effect is brought to this `Loudness`, so that the volumes in "audio.json" alone set the balance.
-inline constexpr float EffectLoudness = 0.18f;
+/// Every effect is brought to this `Loudness`, in LUFS, so that the volumes in "audio.json" alone set the
+/// balance.
+inline constexpr float EffectLoudness = -12;
 
 /// The variants of an effect; none for one that the game never plays.
 std::vector<Wave> MakeEffect(SfxId id);

@@ -35,9 +35,11 @@ constexpr Partial MarimbaPartials[] = {
     {1, 0.75f, 0.3f}, {2, 0.05f, 0.12f}, {4, 0.22f, 0.05f}, {9.9f, 0.05f, 0.012f}};
 constexpr Partial BellPartials[] = {
     {1, 0.6f, 0.7f}, {2.003f, 0.2f, 0.4f}, {3.01f, 0.08f, 0.22f}, {4.2f, 0.05f, 0.1f}, {5.43f, 0.03f, 0.05f}};
-// Strong harmonics carry the line on a speaker too small for its fundamental.
-constexpr Partial BassPartials[] = {
-    {1, 0.55f, 0.7f}, {2, 0.35f, 0.4f}, {3, 0.18f, 0.2f}, {4, 0.09f, 0.12f}, {5, 0.04f, 0.07f}};
+// Strong harmonics up to some 800 Hz carry the line on a speaker too small for its fundamental: the ear
+// hears the missing note in them.
+constexpr Partial BassPartials[] = {{1, 0.48f, 0.7f},  {2, 0.36f, 0.45f}, {3, 0.3f, 0.3f},
+                                    {4, 0.25f, 0.22f}, {5, 0.2f, 0.16f},  {6, 0.15f, 0.12f},
+                                    {7, 0.11f, 0.09f}, {8, 0.08f, 0.07f}, {10, 0.04f, 0.05f}};
 // Voices slightly out of tune beat slowly against each other.
 constexpr Partial PadPartials[] = {
     {1, 0.45f, 8}, {1.004f, 0.14f, 8}, {0.997f, 0.14f, 8}, {2.002f, 0.14f, 6}, {2.996f, 0.05f, 4}};
@@ -112,6 +114,15 @@ Wave Softened(Wave noise, float hertz) {
     return noise;
 }
 
+/// Wires swept over a skin: a swish, with little of the hiss above it.
+Wave BrushStroke() {
+    constexpr Envelope Stroke{.seconds = 0.22f, .attack = 0.006f, .decay = 0.07f};
+    Wave stroke = Softened(Hiss(4000, 3000, 0.7f, Stroke, 3), 5000);
+    Shape(stroke, {.seconds = Stroke.seconds, .attack = 0});
+    for (float& sample : stroke) sample *= 2.2f;
+    return stroke;
+}
+
 Wave Sing(const Voice& voice, int key, float seconds) {
     constexpr float DecaysUntilInaudible = 10;
     static const SineTable Sine;
@@ -182,6 +193,8 @@ struct Voicing {
     float brightnessTo = 1;
     float brightnessSeconds = 0.1f;
     float breath = 0;  ///< Noise around the note, as from a player's breath.
+    /// Harmonics fade out over the last quarter below this, so that high notes do not buzz.
+    float highestHertz = 0.45f * SampleRate;
 };
 
 /// A unit phasor that turns by a small angle at each sample.
@@ -212,13 +225,16 @@ public:
           _to(voicing.brightnessTo),
           _levels(_from == _to ? 1 : Levels),
           _samples(_levels * Stride) {
+        const double highest = std::min(0.45 * SampleRate, double{voicing.highestHertz});
         const std::size_t audible =
-            std::min(voicing.harmonics.size(), static_cast<std::size_t>(0.45 * SampleRate / hertz));
+            std::min(voicing.harmonics.size(), static_cast<std::size_t>(highest / hertz));
         for (std::size_t level = 0; level < _levels; ++level) {
             const double brightness = _from + (_to - _from) * level / std::max<std::size_t>(_levels - 1, 1);
             double weight = 1;
-            for (std::size_t n = 1; n <= audible; ++n, weight *= brightness)
-                AddHarmonic(&_samples[level * Stride], n, voicing.harmonics[n - 1] * weight);
+            for (std::size_t n = 1; n <= audible; ++n, weight *= brightness) {
+                const double fade = std::min(1.0, (highest - n * hertz) / (highest / 4));
+                AddHarmonic(&_samples[level * Stride], n, voicing.harmonics[n - 1] * weight * fade);
+            }
         }
     }
 
@@ -370,7 +386,8 @@ constexpr Voicing SawVoicing{.harmonics = SawHarmonics,
                              .vibratoDelay = 0.4f,
                              .brightnessFrom = 0.5f,
                              .brightnessTo = 0.9f,
-                             .brightnessSeconds = 0.3f};
+                             .brightnessSeconds = 0.3f,
+                             .highestHertz = 9000};
 // Odd harmonics alone: hollow and bright, like a toy organ.
 constexpr float ToyHarmonics[] = {1, 0, 0.33f, 0, 0.2f, 0, 0.14f, 0, 0.11f, 0, 0.09f};
 constexpr Voicing ToyVoicing{.harmonics = ToyHarmonics,
@@ -382,7 +399,8 @@ constexpr Voicing ToyVoicing{.harmonics = ToyHarmonics,
                              .vibratoDelay = 0.18f,
                              .brightnessFrom = 1,
                              .brightnessTo = 0.8f,
-                             .brightnessSeconds = 0.15f};
+                             .brightnessSeconds = 0.15f,
+                             .highestHertz = 8000};
 // A short-necked lute: a nasal tone that dulls as the string rings.
 constexpr float OudHarmonics[] = {0.8f, 0.7f, 0.55f, 0.5f, 0.3f, 0.25f, 0.18f, 0.12f, 0.08f};
 constexpr Voicing OudVoicing{.harmonics = OudHarmonics,
@@ -413,6 +431,14 @@ constexpr Partial PianoPartials[] = {{1, 0.42f, 1.6f},       {1.0016f, 0.3f, 1.3
 constexpr Partial AnvilPartials[] = {
     {1, 0.45f, 0.9f}, {2.76f, 0.3f, 0.5f}, {5.4f, 0.18f, 0.25f}, {8.93f, 0.1f, 0.12f}, {13.3f, 0.05f, 0.06f}};
 
+/// A thump that falls in pitch, and the beater's knock on top, which a small speaker carries when it loses
+/// the thump.
+Wave KickDrum() {
+    Wave kick = Glide(130, 42, {.seconds = 0.16f, .decay = 0.05f}, 0.9f);
+    Mix(kick, Glide(720, 240, {.seconds = 0.035f, .attack = 0.001f, .decay = 0.012f}, 0.8f), 0, 0.55f);
+    return kick;
+}
+
 Wave Sound(const Timbre& timbre, int key, float seconds) {
     const float length = seconds + timbre.release;
     Wave wave(SampleCount(length));
@@ -432,7 +458,7 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Bell: return Sound({BellPartials, 0.003f, 0.5f}, key, seconds);
         case Bass: return Sound({BassPartials, 0.008f, 0.07f}, key, seconds);
         case Pad: return Sound({PadPartials, 0.35f, 0.5f}, key, seconds);
-        case Kick: return Glide(130, 42, {.seconds = 0.16f, .decay = 0.05f}, 0.3f);
+        case Kick: return KickDrum();
         case Shaker: return Hiss(5500, 6500, 1.5f, {.seconds = 0.09f, .attack = 0.012f, .decay = 0.02f}, 1);
         case Woodblock: return Glide(1080, 1020, {.seconds = 0.08f, .attack = 0.001f, .decay = 0.014f}, 0.5f);
         case Celesta: return Sound({CelestaPartials, 0.001f, 0.8f}, key, seconds);
@@ -454,14 +480,15 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
                          .bendSeconds = 0.07f},
                         key, seconds);
         case Organ: return Sound({OrganPartials, 0.03f, 0.12f}, key, seconds);
-        case Tom: {
-            Wave drum = Glide(150, 90, {.seconds = 0.4f, .attack = 0.001f, .decay = 0.12f}, 0.15f);
-            const Wave skin = Hiss(900, 400, 1, {.seconds = 0.05f, .attack = 0.001f, .decay = 0.015f}, 2);
-            for (std::size_t i = 0; i < skin.size(); ++i) drum[i] += 0.15f * skin[i];
-            return drum;
-        }
-        case Brush: return Hiss(4000, 3000, 0.7f, {.seconds = 0.22f, .attack = 0.006f, .decay = 0.07f}, 3);
-        case Gong: return Sound({GongPartials, 0.03f, 0.5f}, 45, 3);
+        case Tom:
+            return Layered(
+                {{0, 1, Glide(150, 90, {.seconds = 0.4f, .attack = 0.001f, .decay = 0.12f}, 0.15f)},
+                 {0, 0.9f,
+                  Rings({{330, 0.35f, 0.08f}, {480, 0.45f, 0.065f}, {640, 0.4f, 0.05f}, {790, 0.25f, 0.035f}},
+                        0.35f)},
+                 {0, 0.2f, Hiss(900, 400, 1, {.seconds = 0.05f, .attack = 0.001f, .decay = 0.015f}, 2)}});
+        case Brush: return BrushStroke();
+        case Gong: return Sound({GongPartials, 0.03f, 0.5f}, 59, 3);
         case BambooFlute:
             return Sing({.timbre = {BambooFlutePartials, 0.09f, 0.2f},
                          .vibrato = 0.006f,
@@ -483,8 +510,10 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
         case Taiko:
             return Layered(
                 {{0, 1, Glide(105, 58, {.seconds = 0.75f, .attack = 0.002f, .decay = 0.22f}, 0.45f)},
-                 {0, 0.35f, Rings({{240, 0.5f, 0.09f}, {385, 0.3f, 0.06f}, {560, 0.2f, 0.04f}}, 0.3f)},
-                 {0, 0.3f, Hiss(600, 250, 0.8f, {.seconds = 0.1f, .attack = 0.001f, .decay = 0.025f}, 3)}});
+                 {0, 0.85f,
+                  Rings({{240, 0.4f, 0.12f}, {410, 0.5f, 0.1f}, {575, 0.5f, 0.08f}, {760, 0.35f, 0.05f}},
+                        0.6f)},
+                 {0, 0.35f, Hiss(900, 450, 0.8f, {.seconds = 0.1f, .attack = 0.001f, .decay = 0.025f}, 3)}});
         case Snare:
             return Layered(
                 {{0, 0.8f, Hiss(3200, 2200, 0.7f, {.seconds = 0.28f, .attack = 0.001f, .decay = 0.07f}, 5)},
@@ -504,8 +533,11 @@ Wave PlayNote(Instrument instrument, int key, float seconds) {
                  {0.022f, 1,
                   Hiss(1600, 1100, 1.1f, {.seconds = 0.2f, .attack = 0.001f, .decay = 0.05f}, 19)}});
         case Doum:
-            return Layered({{0, 1, Glide(118, 82, {.seconds = 0.5f, .attack = 0.002f, .decay = 0.15f}, 0.6f)},
-                            {0, 0.25f, Rings({{290, 0.5f, 0.07f}, {470, 0.3f, 0.04f}}, 0.25f)}});
+            return Layered(
+                {{0, 1, Glide(118, 82, {.seconds = 0.5f, .attack = 0.002f, .decay = 0.15f}, 0.6f)},
+                 {0, 0.95f,
+                  Rings({{290, 0.4f, 0.09f}, {470, 0.45f, 0.07f}, {620, 0.4f, 0.05f}, {780, 0.25f, 0.035f}},
+                        0.45f)}});
         case Tek:
             return Layered(
                 {{0, 1,

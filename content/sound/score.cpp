@@ -17,6 +17,8 @@ constexpr int Octave = 12;
 constexpr double StrumSeconds = 0.011;
 constexpr float Unevenness = 0.08f;  ///< Of a note's strength, as from a player's hand.
 constexpr float RightRoomSize = 1.07f;
+/// No more than this many decibels are taken off the loudest moments: a piece so uneven plays quieter.
+constexpr float MostLimiting = 6;
 
 using Words = std::vector<std::string_view>;
 using Chord = std::vector<int>;  ///< Root, third, fifth and any seventh, in semitones above a C.
@@ -147,11 +149,21 @@ Wave Perform(const Score& score) {
     AddLoopedReverb(left, score.reverb, 1);
     AddLoopedReverb(right, score.reverb, RightRoomSize);
 
-    const float gain = PeakCeiling / std::max(Peak(left), Peak(right));
+    const float mostGain = PiecePeak / std::max(Peak(left), Peak(right)) * FromDecibels(MostLimiting);
+    float gain = 1;
+    for (int round = 0; round < 2; ++round) {
+        // Limiting takes a little of the loudness away, which the second round gives back.
+        const float more = std::min(FromDecibels(PieceLoudness - MeanLoudness(left, right)), mostGain / gain);
+        gain *= more;
+        for (Wave* side : {&left, &right}) {
+            for (float& sample : *side) sample *= more;
+        }
+        LimitLooped(left, right, PiecePeak);
+    }
     Wave stereo(2 * left.size());
     for (std::size_t i = 0; i < left.size(); ++i) {
-        stereo[2 * i] = left[i] * gain;
-        stereo[2 * i + 1] = right[i] * gain;
+        stereo[2 * i] = left[i];
+        stereo[2 * i + 1] = right[i];
     }
     return stereo;
 }

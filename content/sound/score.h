@@ -12,6 +12,13 @@ inline constexpr float FourFour[] = {1, 0.74f, 0.88f, 0.78f, 0.95f, 0.74f, 0.88f
 inline constexpr float ThreeFour[] = {1, 0.72f, 0.86f, 0.72f, 0.84f, 0.76f};
 inline constexpr float SixEight[] = {1, 0.72f, 0.8f, 0.93f, 0.72f, 0.8f};
 
+/// Every piece is brought to this `MeanLoudness`, in LUFS, whatever its instruments, so that each island
+/// sounds as loud as the next; the ambience's music volume and the player's setting then set how loud it
+/// plays.
+inline constexpr float PieceLoudness = -15;
+/// A piece's loudest moments are held under this, well under the effects' ceiling, which leaves them room.
+inline constexpr float PiecePeak = 0.56f;
+
 /// One instrument's line over a stretch of bars. In `line`, "|" parts the bars, and each has the steps of the
 /// score's metre:
 ///
@@ -57,7 +64,8 @@ std::vector<Note> NotesOf(const Score& score, const Track& track);
 
 double SecondsOf(const Score& score);
 
-/// Left and right, interleaved. What rings past the end is heard at the start, so that the loop is seamless.
+/// Left and right, interleaved, at `PieceLoudness` within `PiecePeak`. What rings past the end is heard at
+/// the start, so that the loop is seamless.
 Wave Perform(const Score& score);
 
 }  // namespace pelmora::synth

@@ -1,6 +1,9 @@
 #include "content/sound/synth.h"
 
 #include <array>
+#include <deque>
+#include <span>
+#include <utility>
 
 #include "engine/maths/random.h"
 
@@ -66,6 +69,89 @@ private:
     std::array<DelayLine, 4> _walls;
     std::array<DelayLine, 2> _diffusers;
 };
+
+/// A filter of the second order, from the bilinear transform of its analogue form.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+
+    void Filter(Wave& wave) const {
+        Biquad filter = *this;
+        for (float& sample : wave) sample = static_cast<float>(filter.Next(sample));
+    }
+
+    /// For one sample after another.
+    double Next(double in) {
+        const double out = b0 * in + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
+        in2 = std::exchange(in1, in);
+        out2 = std::exchange(out1, out);
+        return out;
+    }
+
+    double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+};
+
+double Warped(double hertz) {
+    return std::tan(double{Pi} * hertz / SampleRate);
+}
+
+Biquad HighPassOf(double hertz, double q) {
+    const double k = Warped(hertz);
+    const double a0 = 1 + k / q + k * k;
+    return {1 / a0, -2 / a0, 1 / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+/// The head's lift of the highs, as the loudness meters of broadcasting model it.
+Biquad HeadShelf() {
+    const double k = Warped(1681.97);
+    constexpr double Q = 0.70718;
+    const double high = std::pow(10.0, 4.0 / 20);
+    const double band = std::pow(high, 0.49967);
+    const double a0 = 1 + k / Q + k * k;
+    return {(high + band * k / Q + k * k) / a0, 2 * (k * k - high) / a0, (high - band * k / Q + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / Q + k * k) / a0};
+}
+
+/// The ear's own high-pass. Its top is left unscaled, as the meters have it: a hair over unity.
+Biquad EarHighPass() {
+    Biquad filter = HighPassOf(38.135, 0.50033);
+    filter.b0 = 1;
+    filter.b1 = -2;
+    filter.b2 = 1;
+    return filter;
+}
+
+double LufsOf(double meanSquare) {
+    return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-30));
+}
+
+/// The weighted energy of each stretch of `segment` samples, from sample `first` on for `count`, summed over
+/// the channels. Made as it goes, with no copy of the sound.
+std::vector<double> HeardEnergies(std::span<const Wave* const> channels, std::size_t first, std::size_t count,
+                                  std::size_t segment) {
+    std::vector<double> energies((count + segment - 1) / segment);
+    for (const Wave* channel : channels) {
+        Biquad shelf = HeadShelf();
+        Biquad highPass = EarHighPass();
+        for (std::size_t i = 0; i < count; ++i)
+            energies[i / segment] += Square(highPass.Next(shelf.Next((*channel)[first + i])));
+    }
+    return energies;
+}
+
+/// The mean square of each run of `length` segments, one a segment. A sound shorter than one run is measured
+/// as if silence followed it.
+std::vector<double> WindowEnergies(const std::vector<double>& segments, std::size_t length,
+                                   std::size_t segment) {
+    std::vector<double> windows;
+    double sum = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        sum += segments[i];
+        if (i >= length) sum -= segments[i - length];
+        if (i + 1 >= length) windows.push_back(sum / (length * segment));
+    }
+    if (windows.empty()) windows.push_back(sum / (length * segment));
+    return windows;
+}
 
 }  // namespace
 
@@ -185,20 +271,103 @@ float Peak(const Wave& wave) {
     return peak;
 }
 
+void HighPass(Wave& wave, float hertz) {
+    HighPassOf(hertz, std::sqrt(0.5)).Filter(wave);
+}
+
+void WeighAsHeard(Wave& wave) {
+    HeadShelf().Filter(wave);
+    EarHighPass().Filter(wave);
+}
+
 float Loudness(const Wave& wave) {
-    constexpr std::size_t Window = SampleRate / 10;
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-        energy += Square(wave[i]) - (i >= Window ? Square(wave[i - Window]) : 0);
-        most = std::max(most, energy);
-    }
-    return std::sqrt(most / Window);
+    return Loudness(wave, 0, wave.size());
+}
+
+float Loudness(const Wave& wave, std::size_t first, std::size_t count) {
+    constexpr std::size_t Segment = SampleRate / 1000;
+    constexpr std::size_t Window = 100;
+    first = std::min(first, wave.size());
+    count = std::min(count, wave.size() - first);
+    const Wave* const both[] = {&wave, &wave};
+    const std::vector<double> windows =
+        WindowEnergies(HeardEnergies(both, first, count, Segment), Window, Segment);
+    return static_cast<float>(LufsOf(std::ranges::max(windows)));
+}
+
+float MeanLoudness(const Wave& left, const Wave& right) {
+    constexpr std::size_t Segment = SampleRate / 10;
+    constexpr std::size_t Block = 4;
+    constexpr double SilenceLufs = -70;
+    constexpr double BelowTheRest = 10;
+    const Wave* const sides[] = {&left, &right};
+    const std::vector<double> blocks =
+        WindowEnergies(HeardEnergies(sides, 0, left.size(), Segment), Block, Segment);
+    const auto meanOfThoseOver = [&](double lufs) {
+        double sum = 0;
+        int kept = 0;
+        for (double energy : blocks) {
+            if (LufsOf(energy) <= lufs) continue;
+            sum += energy;
+            ++kept;
+        }
+        return kept > 0 ? sum / kept : 0;
+    };
+    return static_cast<float>(LufsOf(meanOfThoseOver(LufsOf(meanOfThoseOver(SilenceLufs)) - BelowTheRest)));
 }
 
 void SetLoudness(Wave& wave, float loudness) {
-    const float gain = std::min(loudness / Loudness(wave), PeakCeiling / Peak(wave));
+    const float gain = std::min(FromDecibels(loudness - Loudness(wave)), PeakCeiling / Peak(wave));
     for (float& sample : wave) sample *= gain;
+}
+
+void LimitLooped(Wave& left, Wave& right, float ceiling) {
+    const std::size_t ahead = SampleCount(0.005);
+    constexpr float RecoverySeconds = 0.12f;
+    const double recovery = std::exp(-double{SampleSeconds} / RecoverySeconds);
+    const std::size_t size = left.size();
+    if (size < 2 * ahead) return;
+    const auto allowance = [&](std::size_t i) {
+        const float loudest = std::max(std::abs(left[i]), std::abs(right[i]));
+        return loudest > ceiling ? double{ceiling} / loudest : 1.0;
+    };
+    // The start is changed before the end has looked ahead into it, so its allowances are kept as they were.
+    std::vector<double> head(2 * ahead);
+    for (std::size_t i = 0; i < head.size(); ++i) head[i] = allowance(i);
+    const auto allowed = [&](std::size_t i) {
+        return i % size < head.size() ? head[i % size] : allowance(i % size);
+    };
+
+    // The gain of each sample is the lowest allowance over the next `ahead` samples, averaged over the last
+    // `ahead`: each of those takes in the sample's own allowance, so the gain glides down in time and lets
+    // none through. Then it comes back up slowly. It has come back from the loop's end by the start, which it
+    // goes through first; the samples are changed on the way round after.
+    std::deque<std::pair<std::size_t, double>> lowest;  // increasing allowances, by sample
+    std::vector<double> lowestAhead(ahead);             // the last `ahead`, round a ring
+    double sum = 0;
+    double gain = 1;
+    const std::size_t firstChanged = 2 * size;  // the indices go on past the loop's end
+    const std::size_t firstGain = firstChanged - std::min(size, SampleCount(10 * RecoverySeconds));
+    for (std::size_t j = firstGain - ahead; j < firstChanged + size + ahead - 1; ++j) {
+        const double allowedHere = allowed(j);
+        while (!lowest.empty() && lowest.back().second >= allowedHere) lowest.pop_back();
+        lowest.emplace_back(j, allowedHere);
+        if (j + 1 < firstGain) continue;
+        const std::size_t k = j + 1 - ahead;  // whose window ends here
+        while (lowest.front().first < k) lowest.pop_front();
+        double& slot = lowestAhead[k % ahead];
+        sum += lowest.front().second - slot;
+        slot = lowest.front().second;
+        if (k < firstGain) continue;
+        gain = std::min(sum / ahead, 1 - (1 - gain) * recovery);
+        if (k < firstChanged) continue;
+        left[k % size] *= static_cast<float>(gain);
+        right[k % size] *= static_cast<float>(gain);
+    }
+}
+
+float FromDecibels(float decibels) {
+    return std::pow(10.0f, decibels / 20);
 }
 
 }  // namespace pelmora::synth

@@ -64,10 +64,32 @@ void RemoveRumble(Wave& wave);
 
 float Peak(const Wave& wave);
 
-/// The root mean square of the loudest tenth of a second, which is about what the ear judges by.
+/// Takes out what lies below `hertz`, by 12 dB an octave: below 500 Hz, about what a phone's speaker gives.
+void HighPass(Wave& wave, float hertz);
+
+/// Weighs a sound as the ear does: the highs lifted by 4 dB, as the head lifts them, and the deepest bass let
+/// go. Loudness in LUFS is measured on what this leaves.
+void WeighAsHeard(Wave& wave);
+
+/// How loud a sound seems, in LUFS: the weighted energy of its loudest tenth of a second. A single channel
+/// counts as heard from both speakers, as the mixer plays it.
 float Loudness(const Wave& wave);
+
+/// The same over a stretch: from sample `first`, `count` samples long.
+float Loudness(const Wave& wave, std::size_t first, std::size_t count);
+
+/// How loud a long piece seems as a whole, in LUFS: the mean weighted energy of its 400 ms blocks, leaving
+/// out the near-silent ones and those far quieter than the rest, as broadcast meters do.
+float MeanLoudness(const Wave& left, const Wave& right);
 
 /// Scales to that `Loudness`, or as near as `PeakCeiling` allows.
 void SetLoudness(Wave& wave, float loudness);
+
+/// Lowers the loudest moments of a loop, smoothly and a little ahead of them, so that no sample of either
+/// channel passes `ceiling`. The loop's end leads into its start.
+void LimitLooped(Wave& left, Wave& right, float ceiling);
+
+/// The gain, as a factor, of so many decibels.
+float FromDecibels(float decibels);
 
 }  // namespace pelmora::synth

@@ -83,6 +83,12 @@ constexpr Track TitleTracks[] = {
     {.instrument = Pad, .line = "c - - - - - - -", .gain = 0.14f, .pan = 0.3f, .lowestKey = 53},
     {.instrument = Bass, .line = "1 - - - - - 5 -", .gain = 0.42f, .lowestKey = 38},
     {Marimba, TitleEcho, 6, 10, 0.2f, 0.5f, 65},
+    // A brush keeps the time, barely, and a triangle rings in each phrase.
+    {.instrument = Brush, .line = ". . x . . . x . | . . x . . . x x", .gain = 0.1f, .pan = 0.35f},
+    {.instrument = Triangle,
+     .line = "x . . . . . . . | . . . . . . . . | . . . . x . . . | . . . . . . . .",
+     .gain = 0.1f,
+     .pan = -0.45f},
 };
 
 }  // namespace

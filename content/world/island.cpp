@@ -9,6 +9,7 @@ Layout LayOut(const Island& island) {
         clearings.push_back({Vec2(spawner.at), spawner.radius + RoomToSpawn});
     Layout layout(island.zone, island.terrain, std::move(clearings));
     if (island.lay) island.lay(layout);
+    layout.SealNarrowGaps();
     return layout;
 }
 

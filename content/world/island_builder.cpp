@@ -29,7 +29,6 @@ constexpr double SliceSeconds = 0.003;
 /// Too high to step on, and too low for the inside of a box to count as walkable.
 constexpr float ObstacleHeight = 1.8f;
 
-constexpr float FenceOutward = 31.5f;
 constexpr float FenceHeight = 3;
 constexpr float TransitionDensity = 2.5f;
 
@@ -50,7 +49,7 @@ SceneObject& AddModel(const Prop& prop, SceneObject& parent) {
     return object;
 }
 
-void AddProp(const PlacedProp& placed, SceneObject& parent) {
+SceneObject& AddProp(const PlacedProp& placed, SceneObject& parent) {
     SceneObject& object = AddModel(*placed.prop, parent);
     object.SetPose(placed.position, Yaw(placed.yaw));
     object.SetLocalScale(placed.scale);
@@ -58,23 +57,27 @@ void AddProp(const PlacedProp& placed, SceneObject& parent) {
         renderer->SetOverride({.color = renderer->GetMaterial()->color * placed.tint});
     if (placed.prop->solid && !placed.IsBackdrop()) AddCollider(*placed.prop, object);
     if (placed.prop->equip) placed.prop->equip(object);
+    return object;
 }
 
-Routine AddProps(std::span<const PlacedProp> props, SceneObject& parent) {
+/// Each prop's object lands in `built`, in the layout's order.
+Routine AddProps(std::span<const PlacedProp> props, SceneObject& parent,
+                 std::vector<Handle<SceneObject>>& built) {
     FrameBudget budget(SliceSeconds);
     for (const PlacedProp& placed : props) {
-        AddProp(placed, parent);
+        built.emplace_back(&AddProp(placed, parent));
         if (!budget.IsSpent()) continue;
         co_await NextFrame();
         budget.Renew();
     }
 }
 
-void AddWall(SceneObject& parent, std::string name, const Wall& wall, float height) {
+SceneObject& AddWall(SceneObject& parent, std::string name, const Wall& wall, float height) {
     SceneObject& object = parent.CreateChild(std::move(name), AtHeight((wall.from + wall.to) / 2.0f, 0));
     object.SetLocalRotation(LookRotation(AtHeight(wall.to - wall.from, 0)));
     object.Add<BoxCollider>(Vec3(wall.thickness, height, Distance(wall.from, wall.to)),
                             Vec3(0, height / 2, 0));
+    return object;
 }
 
 /// Three boxes a side. In the world, fitting cuts a gap in the middle one where a gate stands.
@@ -83,7 +86,8 @@ void AddFences() {
     SceneObject& fences = SceneObject::Create("Limites");
     for (const Side side : AllSides) {
         for (const float from : {-Half, -Third / 2, Third / 2}) {
-            const Wall wall{OnSide(side, FenceOutward, from), OnSide(side, FenceOutward, from + Third), 1};
+            const Wall wall{OnSide(side, FenceOutward, from), OnSide(side, FenceOutward, from + Third),
+                            FenceThickness};
             AddWall(fences, "Limite" + std::string(NameOf(side)), wall, FenceHeight);
         }
     }
@@ -107,9 +111,18 @@ void WallOff(const Track& track, std::span<const Rect> crossings, SceneObject& p
     }
 }
 
-void AddWalls(const Layout& layout) {
+/// Hundreds where the seals are many, so spread over frames like the props. A wall that belongs to a prop
+/// goes under it, so that whatever switches the prop off switches the wall off too.
+Routine AddWalls(const Layout& layout, std::span<const Handle<SceneObject>> props) {
     SceneObject& walls = SceneObject::Create("Murs");
-    for (const Wall& wall : layout.Walls()) AddWall(walls, "Mur", wall, ObstacleHeight);
+    FrameBudget budget(SliceSeconds);
+    for (const Wall& wall : layout.Walls()) {
+        SceneObject& object = AddWall(walls, "Mur", wall, ObstacleHeight);
+        if (wall.owner && props[*wall.owner]) object.SetParent(props[*wall.owner].Get(), KeepPose::World);
+        if (!budget.IsSpent()) continue;
+        co_await NextFrame();
+        budget.Renew();
+    }
     for (const Watercourse& water : layout.Land().waters) {
         if (!water.wadeable) WallOff(water.track, layout.Land().crossings, walls);
     }
@@ -193,14 +206,15 @@ Routine BuildIsland(Island (*describe)()) {
     const std::vector<ModelRecipe> models = PropModelsOf(*island, *layout);
     co_await Models::Prepare(models);
     SceneObject& decor = SceneObject::Create("Décor");
-    co_await AddProps(layout->Props(), decor);
+    std::vector<Handle<SceneObject>> props;
+    co_await AddProps(layout->Props(), decor, props);
     co_await NextFrame();
     SceneObject& ground = SceneObject::Create("Terrain");
     co_await NextFrame();
     co_await groundWork.Build(ground);
 
     AddFences();
-    AddWalls(*layout);
+    co_await AddWalls(*layout, props);
     AddContract(*island);
     AddTitle(*island);
     co_await Models::Prepare(monsters);

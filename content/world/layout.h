@@ -41,6 +41,9 @@ struct Wall {
     Vec2 from;
     Vec2 to;
     float thickness;
+    /// The prop, by its place in `Props()`, that it belongs to: where the world clears that prop, it goes
+    /// too.
+    std::optional<std::size_t> owner;
 };
 
 struct Scattering {
@@ -91,6 +94,10 @@ public:
 
     /// Unseen, for a bridge's rails and the like.
     void AddWall(Vec2 from, Vec2 to, float thickness = 0.3f) { _walls.push_back({from, to, thickness}); }
+
+    /// Closes with unseen walls each gap between solid things, the fence round the cell among them, that the
+    /// chef would not pass with room to spare. Call it once everything stands.
+    void SealNarrowGaps();
 
     /// Keeps scattered props of any kind off an area that is only painted: a bed, a pavement.
     void Reserve(Rect area) { _reserved.push_back(area); }

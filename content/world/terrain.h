@@ -19,6 +19,9 @@ inline constexpr Vec2 Camp{0, -20};
 inline constexpr Vec2 Arena{0, 21};
 inline constexpr float CorridorHalfWidth = 7;  ///< Of the way out in the middle of a linked side.
 inline constexpr float CorridorStart = 20;     ///< From the centre.
+/// The unseen fence round the cell, which keeps the chef on the island: its middle line, and its width.
+inline constexpr float FenceOutward = 31.5f;
+inline constexpr float FenceThickness = 1;
 }  // namespace IslandGrid
 
 /// A strip of ground along a smooth line: a path or a stream. With a short line and a great width, a square

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/audio/mixer.h"
@@ -44,7 +45,15 @@ void AudioClip::Release() {
 }
 
 void AudioClip::GiveUpOwnCopy() {
-    if (_make) _samples.reset();
+    if (!_make || !_samples) return;
+    // Handing a piece's megabytes back to the system holds the thread that frees them for some 10 ms: a
+    // worker does it. Dropping the job leaves it running, and the worker lets go of the samples with it.
+    auto held = std::make_shared<HeldSamples>(std::move(*_samples));
+    _samples.reset();
+    Job<bool>([held = std::move(held)]() mutable {
+        held.reset();
+        return true;
+    });
 }
 
 }  // namespace pelmora

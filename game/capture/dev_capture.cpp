@@ -110,6 +110,7 @@ Routine DevCapture::Tour() {
         {"-showcase", &DevCapture::Showcase},       {"-monde", &DevCapture::World},
         {"-chefarbres", &DevCapture::ChefAndTrees}, {"-heroes", &DevCapture::Heroes},
         {"-anim", &DevCapture::AnimationReel},      {"-gallery", &DevCapture::Gallery},
+        {"-sound", &DevCapture::SoundReel},
     };
     for (std::size_t i = 0; i < std::size(Modes); ++i) {
         // The zone photo tours come after the showcase and the world views, and before the rest.

@@ -11,7 +11,7 @@ namespace pelmora {
 /// The capture director of a zone scene, dormant unless "-capture" names a folder (letter case counts).
 /// Armed, it points the game at a fresh save there and, once started, plays one scripted run of screenshots:
 /// by default the title, the update dialog, play, the menus, loot, the bag, a death and the gallery; or the
-/// reel that a further switch asks for ("-gallery", "-heroes", "-anim"). Then it quits.
+/// reel that a further switch asks for ("-gallery", "-heroes", "-anim", "-sound"). Then it quits.
 class DevCapture final : public CaptureRun {
 public:
     // It must point the game at its save before the session wakes and reads one.
@@ -39,6 +39,9 @@ private:
     Routine Heroes();
     Routine Pose(std::string_view name, Vec3 spot);
     Routine AnimationReel();
+    /// Each effect alone, the music alone for a whole pass, then busy fights over it, with "son.txt" saying
+    /// when each was, for the measures of the mix.
+    Routine SoundReel();
     void StageReel();
 
     // The staged photo runs, each a fixed list of views written as portrait photos.

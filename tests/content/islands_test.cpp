@@ -14,6 +14,7 @@
 #include "game/capture/dev_capture.h"
 #include "game/play/monsters/enemy_brain.h"
 #include "game/play/monsters/spawner.h"
+#include "game/world/fitting/zone_tidy.h"
 #include "game/world/launch/map_launcher.h"
 #include "game/world/zone_space.h"
 #include "tests/base/support/temporary_folder.h"
@@ -360,6 +361,34 @@ TEST(IslandLayouts, PutThePropsThatTheWorldTidiesAway) {
             << NameOf(tidied.zone) << ": no " << tidied.name << " in " << tidied.area.min.x << ", "
             << tidied.area.min.y << " to " << tidied.area.max.x << ", " << tidied.area.max.y;
     }
+}
+
+// Left behind, a seal would block the passage that the world clears.
+TEST(IslandLayouts, SealTheGapsBesideAPropThatTheWorldClearsWithThatProp) {
+    int owned = 0;
+    for (const IslandEntry& entry : AllIslands()) {
+        const Layout layout = LayOut(entry.describe());
+        const auto isCleared = [&](std::size_t i) {
+            const Prop& prop = *layout.Props()[i].prop;
+            return prop.solid && ZoneTidy::Clears(entry.zone, prop.name.empty() ? prop.model.name : prop.name,
+                                                  layout.Props()[i].position);
+        };
+        for (const Wall& wall : layout.Walls()) {
+            if (wall.owner) {
+                EXPECT_TRUE(isCleared(*wall.owner)) << NameOf(entry.zone);
+                ++owned;
+                continue;
+            }
+            for (std::size_t i = 0; i < layout.Props().size(); ++i) {
+                if (!isCleared(i)) continue;
+                const PlacedProp& cleared = layout.Props()[i];
+                EXPECT_TRUE(cleared.Distance(wall.from) > 0 && cleared.Distance(wall.to) > 0)
+                    << NameOf(entry.zone) << ": a seal from " << wall.from.x << ", " << wall.from.y << " to "
+                    << wall.to.x << ", " << wall.to.y << " reaches into " << cleared.prop->model.name;
+            }
+        }
+    }
+    EXPECT_GT(owned, 0);
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ protected:
                 for (const float slant : {-0.4f, 0.0f, 0.4f})
                     EXPECT_FALSE(GetsThrough(*start, side, slant)) << NameOf(side) << " at " << along;
             }
-            EXPECT_GT(placesTried, 40) << NameOf(side);
+            // Solid rows along some edges (the Cimetière's cypresses, the Ville's viaduct) leave fewer
+            // places.
+            EXPECT_GT(placesTried, 30) << NameOf(side);
         }
     }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -26,6 +28,24 @@ const NamedScore Scores[] = {
     {"cimetiere", synth::CimetiereTheme}, {"bonbons", synth::BonbonsTheme}, {"asie", synth::AsieTheme},
     {"foret", synth::ForetTheme},
 };
+
+constexpr std::string_view InstrumentNames[] = {"pluck", "marimba", "bell",   "bass",
+                                                "pad",   "kick",    "shaker", "woodblock"};
+
+/// The piece with only the lines of the instrument named, or whole.
+synth::Wave Performed(synth::Score score, std::string_view instrument) {
+    if (instrument.empty()) return synth::Perform(score);
+    const auto named = std::ranges::find(InstrumentNames, instrument);
+    if (named == std::end(InstrumentNames))
+        throw UsageError(fmt::format("no instrument is called {}", instrument));
+    const auto wanted = static_cast<synth::Instrument>(named - std::begin(InstrumentNames));
+    std::vector<synth::Track> tracks;
+    std::ranges::copy_if(score.tracks, std::back_inserter(tracks),
+                         [wanted](const synth::Track& track) { return track.instrument == wanted; });
+    if (tracks.empty()) throw UsageError(fmt::format("the piece has no {}", instrument));
+    score.tracks = tracks;
+    return synth::Perform(score);
+}
 
 template <typename Number>
 void Put(std::ofstream& file, Number value) {
@@ -62,7 +82,7 @@ void WriteMusic(const ViewerOptions& options) {
     const auto found = std::ranges::find(Scores, name, &NamedScore::name);
     if (found == std::end(Scores)) throw UsageError(fmt::format("no piece is called {}", name));
     const auto start = std::chrono::steady_clock::now();
-    const synth::Wave stereo = synth::Perform(found->score);
+    const synth::Wave stereo = Performed(found->score, options.instrument);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const std::string path = options.output.ends_with(".wav") ? options.output : name + ".wav";
     WriteWave(path, stereo);

@@ -24,6 +24,7 @@ const std::string_view ViewerHelp = R"(Writes a PNG of a model or a scene, and p
   viewer music NAME            writes a piece of the music as a WAV file: title, or an island's name
 
   -out FILE            by default view.png, or NAME.wav for music
+  -only INSTRUMENT     for music: that instrument's lines alone, as bass or kick
   -size WxH            of one picture, or of one cell of a sheet
 Models
   -turn DEGREES        for models, icon and chef; at 0 the model's +z faces the camera
@@ -87,6 +88,7 @@ private:
         _switch = word;
         if (!word.starts_with('-')) return void(_options.names.emplace_back(word));
         if (word == "-out") return void(_options.output = Take());
+        if (word == "-only") return void(_options.instrument = Take());
         if (word == "-size") return void(_options.size = TakeSize());
         if (word == "-chef") return void(_options.chefAt = TakePoint<2>());
         if (word == "-after") return void(_options.afterSeconds = TakeNumber(0, 3600));

@@ -26,6 +26,7 @@ struct ViewerOptions {
     ViewerCommand command = ViewerCommand::Help;
     std::vector<std::string> names;  ///< Of a model or a scene, or the prefixes of several models.
     std::string output = "view.png";
+    std::string instrument;    ///< For music: only this instrument's lines play. By default all do.
     std::optional<Int2> size;  ///< Of one picture, or of one cell of a sheet.
     float afterSeconds = 0;
     std::optional<Vec2> chefAt;  ///< Where the chef is put before the game runs on, in the world's metres.

@@ -93,9 +93,9 @@ Shape Bowl(int glaze, int filling) {
 Model MakeNoodleStall() {
     return Box({2.4f, 0.85f, 1.3f}, Wood) + Box({2.7f, 0.1f, 1.7f}, 0xE8C088, 0.85f) +
            Bowl(Red, 0xFFD868).Row(3, {0.75f, 0, 0}).Moved(0, 0.95f, 0.55f) +
-           Pole(0.07f, 2.3f, Red).Moved(1.15f, 0, -0.3f).Paired() +
+           Pole(0.07f, 2.45f, Red).Moved(1.15f, 0, -0.3f).Paired() +
            Box({0.5f, 0.45f, 0.04f}, Paper, 1.8f).Row(4, {0.55f, 0, 0}).Moved(0, 0, 0.25f) +
-           Roof(1.5f, 0.7f, BlueTile, 6).Scaled({1, 1, 0.55f}).Moved(0, 2.25f, -0.4f) +
+           Roof(1.5f, 0.7f, BlueTile, 6).Scaled({1, 1, 0.55f}).Moved(0, 2.4f, -0.4f) +
            Lampion(0.24f).Moved(1.45f, 1.85f, 0.4f).Paired() +
            Cylinder(0.24f, 0.45f, 0.04f, 8).Painted(Plump(Red)).Row(3, {0.85f, 0, 0}).Moved(0, 0, 1.3f);
 }
@@ -114,7 +114,8 @@ Model MakeParasol() {
                              .Painted(Red)
                              .PaintedIn(Wedges(12), 0xF86048)
                              .PaintedIn(Above(0.32f), Paper);
-    return (Pole(0.04f, 2.6f, Ink) + canopy.TwoSided().Moved(0, 2, 0)).Turned(8, 0, 0);
+    // High enough to stand 3 m tall, and fade while it hides the chef.
+    return (Pole(0.04f, 3.1f, Ink) + canopy.TwoSided().Moved(0, 2.55f, 0)).Turned(8, 0, 0);
 }
 
 Model MakeStoneLantern() {
@@ -203,12 +204,13 @@ constexpr Prop Solid(ModelRecipe model, Vec2 size) {
 
 }  // namespace
 
-constexpr Prop Pagoda = Solid({"asie/pagoda", MakePagoda}, {5, 5});
+// The ground of these reaches their eaves, so that the chef's chest never comes within their boxes.
+constexpr Prop Pagoda = Solid({"asie/pagoda", MakePagoda}, {5.9f, 5.9f});
 constexpr Prop TeaHouse = Solid({"asie/tea-house", MakeTeaHouse}, {5.2f, 3.8f});
-constexpr Prop Belfry = Solid({"asie/belfry", MakeBelfry}, {3, 3});
+constexpr Prop Belfry = Solid({"asie/belfry", MakeBelfry}, {3.4f, 3.4f});
 constexpr Prop NoodleStall = Solid({"asie/noodle-stall", MakeNoodleStall}, {2.6f, 1.6f});
 constexpr Prop TeaTable = Solid({"asie/tea-table", MakeTeaTable}, {1.2f, 0.9f});
-constexpr Prop Parasol = Solid({"asie/parasol", MakeParasol}, {0.2f, 0.2f});
+constexpr Prop Parasol = Solid({"asie/parasol", MakeParasol}, {2.2f, 2.2f});
 constexpr Prop Basin = Solid({"asie/basin", MakeBasin}, {1, 1});
 constexpr Prop StoneLantern = Solid({"asie/stone-lantern", MakeStoneLantern}, {0.66f, 0.66f});
 constexpr Prop PaperLantern{

@@ -91,7 +91,7 @@ void LayStream(Layout& layout) {
 
 void LayTemples(Layout& layout) {
     layout.Place(Pagoda, PagodaPlace, {180});
-    layout.Place(Belfry, BelfryPlace, {200});
+    layout.Place(Belfry, BelfryPlace, {180});
     layout.Place(TeaHouse, TeaHousePlace, {180});
     layout.Place(TeaTable, TeaHousePlace + Vec2(2.2f, -3.4f));
     layout.Place(Basin, TeaHousePlace + Vec2(-3, -3.2f), {160});
@@ -125,7 +125,10 @@ void LayArena(Layout& layout) {
 void LayPlantations(Layout& layout) {
     const Rect grove{{-30, -8.6f}, {-23.6f, -3}};
     layout.Line({{-29.5f, -9}, {-25, -9}}, {.props = {&BambooFence}, .spacing = 1.8f});
-    layout.Scatter({.props = {&Bamboo}, .count = 9, .area = grove, .gap = 0.5f});
+    // Sparse enough for the chef to walk between the stems; one stands where the vegetation view looks for
+    // it.
+    layout.Place(Bamboo, {-24.8f, -7.6f}, {40});
+    layout.Scatter({.props = {&Bamboo}, .count = 9, .area = grove, .scale = {1, 1.2f}, .gap = 1.2f});
     layout.Scatter({.props = {&BambooShoots}, .count = 22, .area = grove});
     for (const float z : {-8.6f, -10.8f, -13.0f})
         layout.Line({{16, z}, {22, z + 0.4f}, {29, z}},
@@ -152,9 +155,10 @@ void LayBorders(Layout& layout) {
                     .count = 18,
                     .area = {{-30, -22}, {30, 30}},
                     .where = nearWall,
+                    .scale = {1, 1.2f},
                     .gap = 1.6f});
     layout.Scatter(
-        {.props = {&Azalea, &Azalea, &StandingStones}, .count = 26, .where = nearWall, .gap = 0.4f});
+        {.props = {&Azalea, &Azalea, &StandingStones}, .count = 26, .where = nearWall, .gap = 1.2f});
 }
 
 void LayUndergrowth(Layout& layout) {

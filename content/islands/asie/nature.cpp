@@ -34,19 +34,29 @@ Model Flowered(const Shape& plant, const Shape& flowers, float gloss) {
     return Model(plant.Glossy(gloss)).Add({.name = "flowers", .castsShadow = false}, flowers.Glossy(gloss));
 }
 
-/// A crooked trunk whose boughs each carry a cloud of foliage.
+/// A crooked trunk whose boughs each carry a cloud of foliage. The clouds are a part of their own, high
+/// enough for the chef to walk under and tall enough to be faded when they hide him.
 Model CloudTree(Vec3 cloud, const Paint& foliage, const Shape& floret, int boughs) {
-    Shape wood =
-        Tube({{0, -0.1f, 0}, {0.2f, 0.8f, 0}, {-0.1f, 1.6f, 0.1f}, {0, 3, 0}}, {0.36f, 0.2f, 0.1f}, Twig);
-    Shape crown = Blob(cloud * 1.15f, 9, 10).Painted(foliage).Moved(0, 3.2f, 0);
+    constexpr float Grown = 1.12f, CrownHeight = 2.9f;
+    const float lowest = 2.15f - cloud.y, top = lowest + CrownHeight - 1.15f * cloud.y;
+    const Shape trunk = Tube({{0, -0.1f, 0}, {0.2f, 0.8f, 0}, {-0.1f, 1.6f, 0.1f}, {0, top - 0.3f, 0}},
+                             {0.36f, 0.2f, 0.1f}, Twig);
+    Shape limbs;
+    Shape crown = Blob(cloud * 1.15f, 9, 10).Painted(foliage).Moved(0, top, 0);
     for (int i = 0; i < boughs; ++i) {
         const Vec3 tip = Around(360.0f * i / boughs, 1.15f + 0.3f * (i % 2), 2.65f - 0.5f * (i % 2));
-        wood += Tube({{0, 1.3f, 0}, tip * Vec3(0.7f, 0.75f, 0.7f), tip}, {0.13f, 0.06f}, Twig);
+        limbs += Tube({{0, 1.3f, 0}, tip * Vec3(0.7f, 0.75f, 0.7f), tip}, {0.13f, 0.06f}, Twig);
         crown += Blob(cloud * (1 - 0.1f * (i % 3)), i, 8).Painted(foliage).Moved(tip);
     }
     const Region upperSide = [](const Vertex& vertex) { return -vertex.normal.y; };
-    return Flowered(wood.Painted(Plump(0x64403C)) + crown, Sprinkled(floret, crown.Scatter(40, 1, upperSide)),
-                    0.05f);
+    const Shape flowers = Sprinkled(floret, crown.Scatter(24, 1, upperSide));
+    // The boughs go with the crown, so that the trunk's box stays narrow: only their feet are below it.
+    const float from = OverTheChest / Grown;
+    const Paint bark = Plump(0x64403C);
+    const Shape stem = trunk + limbs.Clipped(Below(from));
+    return Crowned(stem.Painted(bark).Glossy(0.05f).Scaled(Grown),
+                   (crown + flowers + limbs.Clipped(Above(from)).Painted(bark)).Glossy(0.05f).Scaled(Grown),
+                   OverTheChest);
 }
 
 /// The same seen from across the garden wall: a crown of a few lumps on a bare trunk.
@@ -73,18 +83,28 @@ Model MakePine() {
     return CloudTree(PineCrown, Needles, Floret(0.24f, 0.3f, 0x68BC78), 4);
 }
 
+/// Tall canes whose leafy tops lean out over the chef: the tops are a crown of their own.
 Model MakeBamboo() {
+    constexpr int Canes = 5;
+    constexpr float CrownFrom = 1.9f;
     const Shape spray = Blade(0.7f, 0.17f, 25, Lengthwise({0x388C40, 0xA8DC60})).Ring(4);
-    return Several(5, [&](int i) {
-        const float height = 4.2f - 0.4f * i;
-        const Shape cane = Lathe({{0.1f, 0}, {0.075f, height / 4}}, {.sides = 5, .steps = 1})
-                               .Painted(Upward({0x4C9C38, 0xC8E478}))
-                               .Row(4, {0, height / 4, 0})
-                               .Grounded();
-        const Shape leaves =
-            Several(2, [&](int n) { return spray.Turned(0, 45.0f * n, 0).Moved(0, height - 0.7f * n, 0); });
-        return (cane + leaves).Turned(3 + 2.0f * i, 0, 0).Moved(0, 0, 0.32f).Turned(0, 144.0f * i, 0);
+    const auto height = [](int i) { return 5.1f - 0.4f * i; };
+    const auto lean = [](int i, const Shape& shape) {
+        return shape.Turned(3 + 2.0f * i, 0, 0).Moved(0, 0, 0.32f).Turned(0, 144.0f * i, 0);
+    };
+    const Shape canes = Several(Canes, [&](int i) {
+        return lean(i, Lathe({{0.1f, 0}, {0.075f, height(i) / 4}}, {.sides = 5, .steps = 1})
+                           .Painted(Upward({0x4C9C38, 0xC8E478}))
+                           .Row(4, {0, height(i) / 4, 0})
+                           .Grounded());
     });
+    const Shape tops = Several(Canes, [&](int i) {
+        return lean(i, Several(2, [&](int n) {
+                        return spray.Turned(0, 45.0f * n, 0).Moved(0, height(i) - 0.7f * n, 0);
+                    }));
+    });
+    // The canes are cut where the crown starts rather than drawn twice, for bamboo stands in thickets.
+    return Crowned(canes.Clipped(Below(CrownFrom)), tops + canes.Clipped(Above(CrownFrom)), CrownFrom);
 }
 
 Model MakeBambooShoots() {

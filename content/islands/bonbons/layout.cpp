@@ -19,7 +19,8 @@ void LayCamp(Layout& layout) {
     layout.Place(Windmill, {-8.2f, -27.4f}, {60, 1.1f});
     PlaceEach(layout, Pouffe,
               {Hearth + Vec2(-1.5f, 0.4f), Hearth + Vec2(-1, -1.3f), Hearth + Vec2(0.8f, -1.4f)});
-    layout.Place(House, {-5, -16}, {165, 0.9f});
+    // Square to the axes, as turned their boxes would take in ground round their walls.
+    layout.Place(House, {-5, -16}, {180});
     layout.Place(GiantCupcake, {6.2f, -19.6f});
     layout.Place(GingerbreadMan, {5.4f, -18.2f}, {200});
     layout.Place(ToffeeHeap, {-3.4f, -21.4f}, {30, 1.2f});
@@ -32,8 +33,9 @@ void LayCamp(Layout& layout) {
 /// Fights are held here, so what is solid keeps to the rim.
 void LayCrossroads(Layout& layout) {
     // Where the macarons come out in numbers, east of the crossroads, the ground is left to them.
-    PlaceEach(layout, RedLollipop, {{-4.4f, 3.4f}, {4.8f, -13.6f}});
-    PlaceEach(layout, BlueLollipop, {{-6.4f, 4.6f}, {-7, -11}, {6.6f, 3}}, 0.85f);
+    // The second keeps its ground out of the fight round the combat centre.
+    PlaceEach(layout, RedLollipop, {{-4.4f, 3.4f}, {5.3f, -14.1f}});
+    PlaceEach(layout, BlueLollipop, {{-6.4f, 4.6f}, {-7, -11}, {6.6f, 3}});
     PlaceEach(layout, Doughnut, {{4, 3.8f}, {-9.8f, -3}});
     PlaceEach(layout, Gumdrops, {{-3.8f, -10.6f}, {6.2f, -2.6f}, {3.6f, -10.8f}});
     PlaceEach(layout, Macarons, {{-6.4f, -2.8f}, {6.4f, -7.2f}}, 0.8f);
@@ -44,8 +46,8 @@ void LayCrossroads(Layout& layout) {
 }
 
 void LayVillage(Layout& layout) {
-    layout.Place(House, {-20.4f, -14.4f}, {175, 1.15f});
-    layout.Place(House, {-26, -19.6f}, {120});
+    layout.Place(House, {-20.4f, -14.4f}, {180, 1.15f});
+    layout.Place(House, {-26, -19.6f}, {90});
     layout.Place(GiantCupcake, {-12.6f, -17.4f}, {0, 1.3f});
     layout.Place(Windmill, {-23, -25.4f}, {160});
     layout.Place(Fondue, Village.center);
@@ -102,9 +104,9 @@ void LayWoods(Layout& layout) {
     layout.Hedge({.props = {&WaferWall}, .spacing = 2.4f});
     PlaceEach(layout, RedLollipop, {{-25, -6.5f}, {-22, -9.6f}}, 1.3f);
     PlaceEach(layout, BlueLollipop, {{-27.6f, -8.8f}, {-22.2f, -5}});
-    layout.Scatter({.props = {&FlossTree}, .count = 36, .where = dry, .gap = 2});
+    layout.Scatter({.props = {&FlossTree}, .count = 36, .where = dry, .scale = {1, 1.2f}, .gap = 2});
     for (const Prop* lollipop : {&RedLollipop, &BlueLollipop})
-        layout.Scatter({.props = {lollipop}, .count = 12, .where = dry, .scale = {0.7f, 1.1f}, .gap = 1.8f});
+        layout.Scatter({.props = {lollipop}, .count = 12, .where = dry, .scale = {1, 1.2f}, .gap = 1.8f});
     layout.Scatter({.props = {&Gumdrops, &Gumdrops, &Cane, &Doughnut, &Macarons},
                     .count = 40,
                     .where = dry,
@@ -126,7 +128,7 @@ void LayNorthRim(Layout& layout) {
         layout.Place(CakeCliff, {x, Outward + layout.Chance().Range(-0.3f, 0.3f)},
                      {180 + layout.Chance().Range(-6, 6), layout.Chance().Range(0.98f, 1.12f)});
         if (slice < 3)
-            layout.Place(slice % 2 ? RedLollipop : BlueLollipop, {x + Spacing / 2, Outward - 0.9f},
+            layout.Place(slice % 2 ? RimRedLollipop : RimBlueLollipop, {x + Spacing / 2, Outward - 0.9f},
                          {layout.Chance().Range(160, 200), layout.Chance().Range(2.2f, 2.6f)});
     }
 }

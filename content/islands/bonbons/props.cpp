@@ -49,15 +49,14 @@ Shape Swirl(Color first, Color second, int rows = 6) {
 
 /// The sweet is tipped half way up towards its front: its face reads round both from the play camera above
 /// and from eye level, where a sweet lying flat would hover like a plate over a stick too thin to see.
-/// The front face alone casts the sweet's shadow: its back and the bow add nothing to its outline.
+/// It is a single renderer, 3 m tall, so that it fades whole while it hides the chef.
 Model Lollipop(Color first, Color second) {
     const auto tipped = [](const Shape& face) { return face.Turned(52, 0, 0).Moved(0, 2.3f, 0.05f); };
     // Swirled on both faces, since the cameras see some of them from behind.
     const Shape back = Swirl(second, first, 3).Scaled({1, 0.6f, 1}).Turned(180, 0, 0);
     const Shape bow = Cone(0.18f, 0.38f, 5).Turned(0, 0, 90).Moved(0.4f, 1.05f, 0).Paired().Painted(second);
     return Model(Cylinder(0.11f, 2.2f, 0.03f, 7).Painted(Upward({0xE8DCD0, 0xFFFAF0})) +
-                 tipped(Swirl(first, second)))
-        .Add({.name = "back", .castsShadow = false}, bow.Glossy(0.5f) + tipped(back));
+                 tipped(Swirl(first, second)) + bow.Glossy(0.5f) + tipped(back));
 }
 
 const std::vector<Paint> BlueFloss{0x7CA8F4, 0xA8DCFF, 0xF0FCFF}, PinkFloss{0xE884C8, 0xFFB8E0, 0xFFF0F8};
@@ -67,17 +66,21 @@ Shape Floss(int seed, Vec3 radii, int sides, const std::vector<Paint>& colors = 
     return Blob(radii, seed, sides).Smooth().Painted(Upward(colors)).Glossy(0.05f);
 }
 
-/// Sky blue on top, with pink tufts round it, against the pink ground.
+/// Sky blue on top, with pink tufts round it, against the pink ground. The chef walks under its crown.
 Model MakeFlossTree() {
-    return (Post(0.14f, 1.7f, Violet) + Floss(1, {0.9f, 0.72f, 0.9f}, 10).Moved(0, 2.5f, 0) +
-            Several(5,
-                    [](int i) {
-                        return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 8,
-                                     i % 2 ? PinkFloss : BlueFloss)
-                            .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
-                    }) +
-            Floss(9, Vec3(0.42f), 8, PinkFloss).Moved(0.15f, 3.1f, -0.1f))
-        .Occluded({.strength = 0.3f});
+    constexpr float Lift = 0.6f, Grown = 1.14f;
+    const Shape crown =
+        Floss(1, {0.9f, 0.72f, 0.9f}, 10).Moved(0, 2.5f, 0) +
+        Several(5,
+                [](int i) {
+                    return Floss(i + 2, Vec3(0.5f - 0.03f * float(i % 2)), 8, i % 2 ? PinkFloss : BlueFloss)
+                        .Moved(Around(72.0f * float(i) + 20, 0.68f, 1.98f + 0.12f * float(i % 2)));
+                }) +
+        Floss(9, Vec3(0.42f), 8, PinkFloss).Moved(0.15f, 3.1f, -0.1f);
+    // Up into the crown, 3 m tall, so that it goes with the crown wherever tall decor is hidden.
+    const Shape stem = Post(0.14f, 2.7f, Violet);
+    return Crowned(stem.Occluded({.strength = 0.3f}).Scaled(Grown),
+                   crown.Moved(0, Lift, 0).OccludedBy(stem, {.strength = 0.3f}).Scaled(Grown), OverTheChest);
 }
 
 Model MakeCane() {
@@ -248,20 +251,18 @@ Shape Doorway() {
            Tube(Arc(0.48f, 0, 180, 6), 0.07f, {.sides = 4, .steps = 1}).Scaled({1, 2.5f, 1}).Painted(Cream);
 }
 
-/// The sweets that stud it lie flat on its walls and roof, so only its bulk casts a shadow.
+/// A single renderer, sweets and all, so that it fades whole while it hides the chef.
 Model MakeHouse() {
     const Outline gable{{-1.25f, 0}, {1.25f, 0}, {1.25f, 2.05f}, {0, 3}, {-1.25f, 2.05f}};
     const Shape window =
         Torus(0.3f, 0.07f, 8, 4).Painted(Cream) + Disc(0.3f, 8).Moved(0, 0.03f, 0).Painted(Lemon);
-    Model house(Extrusion(gable, 3.4f, 0.06f).Turned(0, 90, 0).Painted(Plump(Ginger)) +
-                RoofSlope().Moved(0, 3, 0).Ring(2) + Post(0.13f, 1.9f, Berry).Moved(1.7f, 0, 1.25f).Paired() +
-                (Block({0.55f, 1.1f, 0.55f}).Painted(Biscuit) + Whip(0.36f, 0.5f, Rose).Moved(0, 1.1f, 0))
-                    .Moved(1, 2.5f, -0.6f));
-    return house.Add(
-        {.name = "sweets", .castsShadow = false},
-        RoofSweets().Moved(0, 3, 0).Ring(2) + Doorway().Moved(0, 0, 1.27f) +
-            window.Turned(90, 0, 0).Moved(1.05f, 0.85f, 1.26f).Paired() +
-            Dome({0.26f, 0.3f, 0.24f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 3.05f, 0).Painted(Cream));
+    return Extrusion(gable, 3.4f, 0.06f).Turned(0, 90, 0).Painted(Plump(Ginger)) +
+           RoofSlope().Moved(0, 3, 0).Ring(2) + Post(0.13f, 1.9f, Berry).Moved(1.7f, 0, 1.25f).Paired() +
+           (Block({0.55f, 1.1f, 0.55f}).Painted(Biscuit) + Whip(0.36f, 0.5f, Rose).Moved(0, 1.1f, 0))
+               .Moved(1, 2.5f, -0.6f) +
+           RoofSweets().Moved(0, 3, 0).Ring(2) + Doorway().Moved(0, 0, 1.27f) +
+           window.Turned(90, 0, 0).Moved(1.05f, 0.85f, 1.26f).Paired() +
+           Dome({0.26f, 0.3f, 0.24f}, 6).Row(8, {0.5f, 0, 0}).Moved(0, 3.05f, 0).Painted(Cream);
 }
 
 Model MakeWindmill() {
@@ -370,9 +371,19 @@ constexpr Prop Tree(ModelRecipe model) {
 
 }  // namespace
 
-constexpr Prop RedLollipop = Tree({"bonbons/red-lollipop", []() -> Model { return Lollipop(Berry, Lemon); }});
+// The ground under the whole sweet, so that the chef never stands beneath it.
+constexpr Prop Sweet(ModelRecipe model) {
+    return {.model = model, .radius = 0.85f, .solid = true, .shade = 0.25f, .shadeSpread = 0.4f};
+}
+
+constexpr Prop RedLollipop =
+    Sweet({"bonbons/red-lollipop", []() -> Model { return Lollipop(Berry, Lemon); }});
 constexpr Prop BlueLollipop =
-    Tree({"bonbons/blue-lollipop", []() -> Model { return Lollipop(Sky, Violet); }});
+    Sweet({"bonbons/blue-lollipop", []() -> Model { return Lollipop(Sky, Violet); }});
+// Giants against the cake of the rim, whose sweets hang so high that the chef is seen under them: only their
+// sticks take ground, which leaves the border to the limits.
+constexpr Prop RimRedLollipop = Tree(RedLollipop.model);
+constexpr Prop RimBlueLollipop = Tree(BlueLollipop.model);
 constexpr Prop FlossTree = Tree({"bonbons/floss-tree", MakeFlossTree});
 constexpr Prop FarFloss{
     .model = {"bonbons/far-floss",
@@ -393,9 +404,12 @@ constexpr Prop Macarons{.model = {"bonbons/macarons", MakeMacarons}, .size = {2,
 constexpr Prop Raft{.model = {"bonbons/raft", [] { return Small(Marshmallow(Cream).Turned(20, 0, 0)); }},
                     .shade = 0,
                     .equip = Bob};
-constexpr Prop CakeCliff{.model = {"bonbons/cake-cliff", MakeCakeCliff}, .size = {9.4f, 2.4f}, .shade = 0};
+// Solid, so that the chef stops at its face instead of walking into the cake.
+constexpr Prop CakeCliff{
+    .model = {"bonbons/cake-cliff", MakeCakeCliff}, .size = {9.4f, 2.4f}, .solid = true, .shade = 0};
 constexpr Prop Pudding{.model = {"bonbons/pudding", MakePudding}, .radius = 12, .shade = 0};
-constexpr Prop House{.model = {"bonbons/house", MakeHouse}, .size = {3.6f, 2.7f}, .solid = true};
+// Its ground reaches the eaves and the porch, so that the chef's chest never comes within its box.
+constexpr Prop House{.model = {"bonbons/house", MakeHouse}, .size = {3.9f, 3.5f}, .solid = true};
 constexpr Prop Windmill{
     .model = {"bonbons/windmill", MakeWindmill}, .radius = 1.3f, .solid = true, .equip = TurnSails};
 constexpr Prop Bridge{.model = {"bonbons/bridge", MakeBridge}, .size = {3.8f, 5.4f}, .shade = 0};
@@ -407,6 +421,6 @@ constexpr Prop Pouffe{.model = {"bonbons/pouffe", []() -> Model { return Marshma
                       .radius = 0.4f};
 constexpr Prop Candle{.model = {"bonbons/candle", MakeCandle}, .radius = 0.25f, .shade = 0.15f};
 constexpr Prop GingerbreadMan{
-    .model = {"bonbons/gingerbread-man", MakeGingerbreadMan}, .radius = 0.4f, .equip = Bob};
+    .model = {"bonbons/gingerbread-man", MakeGingerbreadMan}, .radius = 0.4f, .solid = true, .equip = Bob};
 
 }  // namespace pelmora::Bonbons

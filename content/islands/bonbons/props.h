@@ -5,8 +5,8 @@
 namespace pelmora::Bonbons {
 
 // What grows, or lies about
-extern const Prop RedLollipop, BlueLollipop, FlossTree, FarFloss, Cane, Gumdrops, Meringues, Dragees, Toffee,
-    ToffeeHeap;
+extern const Prop RedLollipop, BlueLollipop, RimRedLollipop, RimBlueLollipop, FlossTree, FarFloss, Cane,
+    Gumdrops, Meringues, Dragees, Toffee, ToffeeHeap;
 extern const Prop SugarFlowers, Doughnut, GiantCupcake, Macarons, Raft, Pudding, CakeCliff;
 
 // What the confectioners built

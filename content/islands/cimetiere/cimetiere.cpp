@@ -57,7 +57,7 @@ void AddHauntings(const IslandScene&) {
     air.wispSpots = {{{4, 1.3f, -15}, 0},  {{-3.4f, 1.3f, 3}, 1}, {{4.5f, 1.3f, 13}, 2},
                      {{-19, 1.3f, -8}, 2}, {{19, 1.3f, 4}, 0},    {{-14, 1.3f, 23}, 1}};
     // Round the two towers, and off the cameras' near ground.
-    air.batSpots = {{{-23, 8.4f, 27}, 2.5f}, {{6, 9, 28.5f}, 3}, {{-9, 3.5f, -9}, 3}, {{-12, 3.5f, 4}, 3}};
+    air.batSpots = {{{-23, 8.4f, 27}, 2.5f}, {{6, 9, 28.5f}, 3}, {{-9, 5.5f, -9}, 3}, {{-12, 5.5f, 4}, 3}};
     air.moteSpots = {{{0, 1, -17}, 5}, {{0, 1, 21}, 6}, {{17, 1, 0}, 5}};
 }
 

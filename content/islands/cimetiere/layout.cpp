@@ -181,7 +181,7 @@ void LayPumpkins(Layout& layout) {
 void LayWeeds(Layout& layout) {
     const Where atTheEdge = [](Vec2 point) { return std::max(std::abs(point.x), point.y) > 26; };
     layout.Scatter({.props = {&Cypress}, .count = 14, .where = atTheEdge});
-    // A tall dark row behind the railings closes the north, out of reach and so without trunks to bump.
+    // A tall dark row behind the railings closes the north. Solid, for the chef would stand in their boughs.
     for (float x = -28.5f; x < 29; x += 2.6f) {
         if (std::abs(x - 0.5f) < 5 || std::abs(x + 19) < 2) continue;
         layout.Place(FenceCypress,

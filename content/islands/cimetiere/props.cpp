@@ -257,31 +257,35 @@ Model MakeSpade() {
            spade.Turned(-8, 0, 14).Moved(-0.1f, 0.12f, 0) + pick.Turned(0, 30, 8).Moved(0.1f, 0.3f, 0.25f);
 }
 
+/// Its boughs reach out over the chef: they are a crown of their own, high and tall enough to fade while they
+/// hide him.
 Model MakeDeadTree() {
     constexpr TubeDetail Coarse{.sides = 5, .steps = 2, .ends = TubeEnds::Open};
+    constexpr float Lift = 0.6f, CrownFrom = 1.75f;
     const Shape bough =
         Tube({{0, 0, 0}, {0.1f, 0.35f, 0.7f}, {-0.2f, 1, 1.2f}, {0.1f, 1.3f, 1.8f}, {0.35f, 0.95f, 1.9f}},
              {0.2f, 0.1f, 0.02f}, Coarse) +
         Tube({{0.1f, 0.35f, 0.7f}, {0.6f, 0.7f, 0.9f}, {0.7f, 1.3f, 1.2f}}, {0.1f, 0.02f}, Coarse);
-    const Shape trunk =
-        Tube({{0, -0.1f, 0}, {0.2f, 0.9f, 0}, {-0.1f, 1.8f, 0}, {0.1f, 2.8f, 0}, {-0.3f, 3.8f, 0}},
-             {0.5f, 0.3f, 0.22f, 0.02f}, {.sides = 7, .steps = 2});
+    const Shape trunk = Tube({{0, -0.1f, 0},
+                              {0.2f, 0.9f, 0},
+                              {-0.1f, 1.8f + Lift, 0},
+                              {0.1f, 2.8f + Lift, 0},
+                              {-0.3f, 3.8f + 2 * Lift, 0}},
+                             {0.5f, 0.3f, 0.22f, 0.02f}, {.sides = 7, .steps = 2});
     const Shape roots =
         Tube({{0, 0.5f, 0.1f}, {0, 0.15f, 0.6f}, {0.25f, -0.03f, 1.15f}}, {0.24f, 0.04f}, Coarse).Ring(4);
-    return (trunk + roots +
-            Several(4,
-                    [&](int i) {
-                        return bough.Scaled(1 - 0.1f * i)
-                            .Turned(0, 60 + 105.0f * i, 0)
-                            .Moved(0, 1.5f + 0.3f * i, 0);
-                    }))
-        .Painted(Upward({0x584050, 0x9C7C78, 0xD0B8B0}));
+    const Shape boughs = Several(4, [&](int i) {
+        return bough.Scaled(1 - 0.1f * i).Turned(0, 60 + 105.0f * i, 0).Moved(0, 1.5f + Lift + 0.3f * i, 0);
+    });
+    const Paint bark = Upward({0x584050, 0x9C7C78, 0xD0B8B0});
+    return Crowned(trunk.Painted(bark), boughs.Painted(bark), CrownFrom, roots.Painted(bark));
 }
 
+/// Barely bent, so that its box stays over its own ground and the chef's chest never comes within it.
 Model MakeCypress() {
     return Lathe({{0.15f, 0}, {0.7f, 0.6f}, {0.72f, 1.5f}, {0.35f, 2.9f}, {0, 4}}, {.sides = 8})
         .Roughened(0.14f, 0.5f)
-        .Bent(22)
+        .Bent(8)
         .Faceted()
         .Painted(Upward({0x1C4048, 0x307068, 0x58A088}));
 }
@@ -398,8 +402,9 @@ constexpr ModelRecipe LanternModel{"cimetiere/jack-o-lantern", MakeJackOLantern}
 
 constexpr Prop Chapel{.model = {"cimetiere/chapel", MakeChapel}, .size = {9.4f, 3.8f}, .solid = true};
 constexpr Prop Belfry =
-    Standing({"cimetiere/belfry", [] { return Model(Tower(5.2f).Turned(0, 0, -3)); }}, 1.6f);
-constexpr Prop Crypt{.model = {"cimetiere/crypt", MakeCrypt}, .size = {3.3f, 3.5f}, .solid = true};
+    Standing({"cimetiere/belfry", [] { return Model(Tower(5.2f).Turned(0, 0, -3)); }}, 2.1f);
+// Its ground takes in the step before its door, so that the chef's chest never comes within its box.
+constexpr Prop Crypt{.model = {"cimetiere/crypt", MakeCrypt}, .size = {3.6f, 4.8f}, .solid = true};
 constexpr Prop Headstone = Standing({"cimetiere/headstone", MakeHeadstone}, 0.65f);
 constexpr Prop CrossGrave = Standing({"cimetiere/cross", MakeCrossGrave}, 0.65f);
 constexpr Prop Obelisk = Standing({"cimetiere/obelisk", MakeObelisk}, 0.6f);
@@ -421,7 +426,7 @@ constexpr Prop Candles{.model = {"cimetiere/candles", MakeCandles}, .shade = 0};
 constexpr Prop DeadTree = Standing({"cimetiere/dead-tree", MakeDeadTree}, 0.7f);
 constexpr ModelRecipe CypressModel{"cimetiere/cypress", MakeCypress};
 constexpr Prop Cypress = Standing(CypressModel, 0.7f);
-constexpr Prop FenceCypress{.model = CypressModel, .radius = 0.7f, .shadeSpread = 1.2f};
+constexpr Prop FenceCypress{.model = CypressModel, .radius = 0.7f, .solid = true, .shadeSpread = 1.2f};
 constexpr Prop JackOLantern{.model = LanternModel, .radius = 0.45f};
 constexpr Prop GreatLantern = Standing(LanternModel, 0.45f, Shine<0xFF9030>);
 constexpr Prop Pumpkin{.model = {"cimetiere/pumpkin", MakePumpkin}, .tintSpread = 0.12f};
@@ -436,6 +441,8 @@ constexpr Prop PaleGrass{
     .shade = 0.15f};
 constexpr Prop Nightshade{.model = {"cimetiere/nightshade", MakeNightshade}, .shade = 0.2f};
 constexpr Prop Toadstools{.model = {"cimetiere/toadstools", MakeToadstools}, .shade = 0.2f};
-constexpr Prop Ghost{.model = {"cimetiere/ghost", MakeGhost}, .shade = 0, .equip = Hover};
+// Solid, so that the chef never walks into one, where it would cover him.
+constexpr Prop Ghost{
+    .model = {"cimetiere/ghost", MakeGhost}, .radius = 0.5f, .solid = true, .shade = 0, .equip = Hover};
 
 }  // namespace pelmora::Cimetiere

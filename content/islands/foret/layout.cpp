@@ -123,7 +123,7 @@ void LayRings(Layout& layout) {
 void LayUndergrowth(Layout& layout) {
     const Where atTheEdge = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > 26; };
     layout.Hedge({.props = {&Thicket}, .spacing = 2.3f, .jitter = 0.5f});
-    layout.Scatter({.props = {&Spruce}, .count = 20, .where = atTheEdge, .gap = 0.7f});
+    layout.Scatter({.props = {&Spruce}, .count = 20, .where = atTheEdge, .scale = {1, 1.2f}, .gap = 0.7f});
     layout.Scatter({.props = {&MossyRock, &MossyRock, &StumpSeat},
                     .count = 30,
                     .where = IsOnTheForestFloor,

@@ -71,26 +71,52 @@ Shape Crown(int dark, int light) {
     return bough.Moved(0, 0, 1.35f).Ring(4) + bough.Moved(0, 0.9f, 0);
 }
 
-Shape Oak() {
-    return Bole({{1.45f, 0}, {1.1f, 1}, {0.92f, 2.5f}, {0.95f, 4}, {1.3f, 5.4f}}) + Roots(7, 3.4f, 0.45f) +
-           Crown(0x145C60, 0x70CC80).Moved(0, 5.7f, 0);
+Shape OakBole() {
+    return Bole({{1.45f, 0}, {1.1f, 1}, {0.92f, 2.5f}, {0.95f, 4}, {1.3f, 5.4f}});
 }
+
+Shape OakCrown() {
+    return Crown(0x145C60, 0x70CC80).Moved(0, 5.7f, 0);
+}
+
+Shape Oak() {
+    return OakBole() + Roots(7, 3.4f, 0.45f) + OakCrown();
+}
+
+/// Low enough for the crown to stay 3 m tall on the smaller oak that closes a pocket.
+constexpr float OakCrownFrom = 3.6f;
 
 Model MakeWisteria() {
+    constexpr float Grown = 0.86f;
     const Shape drops = Sphere(0.16f, 5).Painted(Amber).Glowing().Moved(1.75f, 4, 1.75f).Ring(4);
-    return (Bole({{0.7f, 0}, {0.45f, 1.4f}, {0.4f, 3}, {0.7f, 4.4f}}) + Roots(5, 1.8f, 0.25f) + drops +
-            Crown(0x6040B0, 0xE8B0FF).Moved(0, 4.6f, 0))
-        .Scaled(0.72f);
+    return Crowned(Bole({{0.7f, 0}, {0.45f, 1.4f}, {0.4f, 3}, {0.7f, 4.4f}}).Scaled(Grown),
+                   (drops + Crown(0x6040B0, 0xE8B0FF).Moved(0, 4.6f, 0)).Scaled(Grown), 1.9f,
+                   Roots(5, 1.8f, 0.25f).Scaled(Grown));
 }
 
-Shape SpruceShape(int sides) {
+/// At least 3 m tall once lifted, so that it goes with the tiers wherever tall decor is hidden.
+Shape SpruceTrunk(float lift) {
+    return Cone(0.35f, 2 + 1.5f * lift, 5).Painted(DarkBark);
+}
+
+Shape SpruceTiers(int sides, float lift) {
     const Shape tier = Lathe({{0.3f, 0.2f}, {1.5f, 0}, {0.7f, 0.8f}, {0, 1.8f}}, {.sides = sides, .steps = 1})
                            .Ribbed(sides / 2, 0.25f)
                            .Painted(Outward({0x14504C, 0x247C60, 0x58B878}))
                            .Glossy(0);
-    return Cone(0.35f, 2, 5).Painted(DarkBark) + Several(4, [&](int i) {
-               return tier.Scaled(1 - 0.2f * i).Turned(0, 30.0f * i, 0).Moved(0, 0.8f + 0.85f * i, 0);
-           });
+    return Several(4, [&](int i) {
+        return tier.Scaled(1 - 0.2f * i).Turned(0, 30.0f * i, 0).Moved(0, 0.8f + lift + 0.85f * i, 0);
+    });
+}
+
+Shape SpruceShape(int sides) {
+    return SpruceTrunk(0) + SpruceTiers(sides, 0);
+}
+
+/// A spruce that the chef walks under: its tiers start over his head, a crown of their own.
+Model MakeSpruce() {
+    constexpr float Lift = 0.8f;
+    return Crowned(SpruceTrunk(Lift), SpruceTiers(12, Lift), OverTheChest);
 }
 
 Shape Cap(float radius, const Paint& paint, int spots, int sides) {
@@ -241,8 +267,11 @@ Model MakeTreeHouse() {
     const Shape rail =
         Torus(2.35f, 0.06f, 14, 4).Moved(0, 3.8f, 0) + Cone(0.09f, 0.9f, 4).Moved(0, 3.1f, 2.35f).Ring(14);
     const Shape lamps = Sphere(0.17f, 6).Painted(Amber).Glowing().Moved(0, 4.05f, 2.35f).Ring(7);
-    return Oak().Scaled(1.45f) + deck + rail.Painted(DarkBark) + lamps +
-           Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) + Window(0.4f).Moved(0, 4.5f, 1.42f);
+    constexpr float Grown = 1.45f;
+    const Shape house = deck + rail.Painted(DarkBark) + lamps +
+                        Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) + Window(0.4f).Moved(0, 4.5f, 1.42f);
+    return Crowned(OakBole().Scaled(Grown) + house, OakCrown().Scaled(Grown), OakCrownFrom * Grown,
+                   Roots(7, 3.4f, 0.45f).Scaled(Grown));
 }
 
 Model MakeLeafTent() {
@@ -420,14 +449,18 @@ constexpr Prop Undergrowth(ModelRecipe model, float radius = 0.25f) {
     return {.model = model, .radius = radius, .shadeSpread = 0.3f, .tintSpread = 0.1f};
 }
 
-constexpr ModelRecipe OakModel{"foret/ancient-oak", [] { return Model(Oak() + Brackets(1.05f, 2, Cyan)); }};
+// Its crown starts low enough to stay 3 m tall on the smaller oak that closes a pocket.
+constexpr ModelRecipe OakModel{"foret/ancient-oak", [] {
+                                   return Crowned(OakBole() + Brackets(1.05f, 2, Cyan), OakCrown(),
+                                                  OakCrownFrom, Roots(7, 3.4f, 0.45f));
+                               }};
 
 }  // namespace
 
 constexpr Prop AncientOak = Standing(OakModel, 1.6f);
 constexpr Prop PocketOak{.model = OakModel, .radius = 1.6f, .solid = true, .shade = 0, .name = "F_Arbre2A"};
 constexpr Prop Wisteria = Standing({"foret/wisteria", MakeWisteria}, 0.7f);
-constexpr Prop Spruce = Standing({"foret/spruce", [] { return Model(SpruceShape(12)); }}, 0.8f);
+constexpr Prop Spruce = Standing({"foret/spruce", MakeSpruce}, 0.8f);
 
 // Beyond the cell, where nobody walks: a shadow there would fall outside every play view but still cost.
 constexpr Prop FarSpruce{.model = {"foret/far-spruce", [] { return Model(SpruceShape(8)).WithoutShadow(); }},

@@ -97,6 +97,8 @@ Shape Runners(float halfWidth, float halfLength) {
         .Painted(Mango);
 }
 
+/// Its parasol stands 3 m tall, and its ground reaches under the whole parasol, so that it fades while it
+/// hides the chef.
 Model MakeSorbetCart() {
     const Shape chest = Block({2, 0.75f, 1.1f}).Moved(0, 0.12f, 0).Painted(Plump(0x30B0B8)) +
                         Block({2.15f, 0.1f, 1.25f}).Moved(0, 0.85f, 0).Painted(Snow);
@@ -108,7 +110,7 @@ Model MakeSorbetCart() {
                               .PaintedIn(Wedges(6), Wool) +
                           Cherry(0.12f).Moved(0, 0.5f, 0);
     return chest + tubs + Runners(0.5f, 1.1f).Turned(0, 90, 0) +
-           (Cylinder(0.04f, 2.3f, 0.01f, 5).Painted(Wood) + parasol.Moved(0, 2.1f, 0))
+           (Cylinder(0.04f, 2.65f, 0.01f, 5).Painted(Wood) + parasol.Moved(0, 2.45f, 0))
                .Turned(-8, 0, 0)
                .Moved(0, 0, -0.45f);
 }
@@ -287,7 +289,7 @@ constexpr Prop Palace{
 constexpr Prop Tower{
     .model = {"glace/tower", MakeTower}, .size = {2.2f, 2.2f}, .solid = true, .tintSpread = 0};
 constexpr Prop SorbetCart{
-    .model = {"glace/sorbet-cart", MakeSorbetCart}, .size = {2.2f, 1.3f}, .solid = true};
+    .model = {"glace/sorbet-cart", MakeSorbetCart}, .size = {2.4f, 3.2f}, .solid = true};
 constexpr Prop Bridge{.model = {"glace/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};
 // Without a ring of shade: on a side that joins another land the fence is taken away, and its ring would
 // stay.

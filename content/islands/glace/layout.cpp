@@ -102,7 +102,7 @@ void LayPalace(Layout& layout) {
         layout.Place(Lantern, PalacePlace + Vec2(side * 2 - 0.3f, -4.2f), {90 + side * 90});
         layout.Place(Penguin, PalacePlace + Vec2(side * 1.2f - 0.2f, -3), {180});
     }
-    layout.PlaceEach(BlueCrystals, {{18.4f, 21.4f}, {28, 22}}, 1.4f);
+    layout.PlaceEach(BlueCrystals, {{17.2f, 21.4f}, {28, 22}}, 1.4f);
     layout.Reserve(SquareAround(PalacePlace + Vec2(0, -3), 2));
 }
 
@@ -114,7 +114,7 @@ void LayGrotto(Layout& layout) {
                     .count = 10,
                     .area = SquareAround(Grotto.center, 7),
                     .scale = {0.7f, 1.4f},
-                    .gap = 0.8f});
+                    .gap = 1.2f});
     layout.Reserve(SquareAround(Grotto.center, Grotto.radius));
 }
 
@@ -150,23 +150,24 @@ void LayWoods(Layout& layout) {
     layout.PlaceEach(Fir, {{-25, -6.5f}, {-27.8f, -9.6f}, {-22, -8.4f}, {-9.6f, -15}, {9.6f, -15.6f}}, 1.1f);
     // The wood that the western lantern lights: firs, birches and berries on a knoll of snow.
     layout.PlaceEach(FrostBirch, {{-23, -4.4f}, {-27, -5.2f}, {-20.2f, -9.6f}, {-26.4f, -12.4f}});
-    layout.PlaceEach(BlueFir, {{-24, -10.8f}, {-20.6f, -10.4f}}, 0.9f);
+    layout.PlaceEach(BlueFir, {{-24, -10.8f}, {-20.6f, -10.4f}});
     layout.PlaceEach(Holly, {{-22.6f, -6}, {-25.6f, -3.6f}, {-20.8f, -7.6f}, {-18.6f, -4.6f}}, 0.8f);
     layout.PlaceEach(Snowballs, {{-23.8f, -5.4f}, {-21.6f, -4.4f}, {-17.4f, -3.4f}}, 1.2f);
     layout.PlaceEach(FrostGrass, {{-18.2f, -3.6f}, {-19.4f, -5.6f}, {-20.2f, -3.2f}, {-17.6f, -5}}, 1.3f);
     layout.Place(FallenLog, {-20.4f, -5.4f}, {-25});
-    layout.PlaceEach(FrostBirch, {{16.6f, 21.6f}, {-14.4f, 10.4f}, {12.8f, -24.6f}, {-26, 17.6f}}, 0.9f);
-    layout.PlaceEach(BlueFir, {{-6, -12.2f}, {7.6f, 2.8f}}, 0.8f);
-    layout.Scatter({.props = {&Fir, &BlueFir}, .count = 34, .where = nearWall, .gap = 0.8f});
+    layout.PlaceEach(FrostBirch, {{16.6f, 21.6f}, {-14.4f, 10.4f}, {12.8f, -24.6f}, {-26, 17.6f}});
+    layout.PlaceEach(BlueFir, {{-6, -12.2f}, {7.6f, 2.8f}});
+    layout.Scatter(
+        {.props = {&Fir, &BlueFir}, .count = 34, .where = nearWall, .scale = {1, 1.2f}, .gap = 0.8f});
     layout.Scatter({.props = {&Fir, &BlueFir, &FrostBirch},
                     .count = 20,
                     .where = offTheRiver,
-                    .scale = {0.7f, 1.1f},
+                    .scale = {1, 1.1f},
                     .gap = 1.8f});
     layout.Scatter({.props = {&Holly, &Holly, &Boulder, &BlueCrystals},
                     .count = 34,
                     .where = offTheRiver,
-                    .scale = {0.7f, 1.1f},
+                    .scale = {1, 1.1f},
                     .gap = 0.7f,
                     .clump = 2,
                     .clumpRadius = 2});

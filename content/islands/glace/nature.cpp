@@ -18,14 +18,17 @@ Shape Boughs(Color needles) {
     return (green + cap).Ribbed(6, 0.2f);
 }
 
+/// Its lowest boughs spread over the chef's head, so the tiers are a crown of their own.
 Model MakeFir(Color needles, int tiers) {
+    constexpr float Lift = 1.75f;
     const Shape tier = Boughs(needles);
     const Shape crown = Several(tiers, [&](int i) {
         return tier.Scaled(1.45f - 0.95f * i / (tiers - 1))
             .Turned(0, 26.0f * i, 0)
-            .Moved(0, 0.55f + 0.92f * i, 0);
+            .Moved(0, 0.55f + Lift + 0.92f * i, 0);
     });
-    return (Cone(0.28f, 2, 6).Painted(0x70482C) + crown.Bent(5)).Glossy(0.1f);
+    return Crowned(Cone(0.28f, 2 + Lift, 6).Painted(0x70482C).Glossy(0.1f), crown.Bent(5).Glossy(0.1f),
+                   OverTheChest);
 }
 
 Model MakeFarFir() {
@@ -35,24 +38,27 @@ Model MakeFarFir() {
 }
 
 /// A white-barked tree with a round, snow-laden crown: the one soft outline among the firs.
+/// The chef walks under its crown, which is a part of its own, high and tall enough to fade while it hides
+/// him.
 Model MakeFrostBirch() {
-    const Polyline stem{{0, 0, 0}, {0.06f, 1.3f, 0}, {-0.05f, 2.5f, 0.04f}, {0.03f, 3.4f, 0}};
+    constexpr float Lift = 0.95f, CrownFrom = 1.9f;
+    const Polyline stem{{0, 0, 0}, {0.06f, 1.3f, 0}, {-0.05f, 2.5f + Lift, 0.04f}, {0.03f, 3.4f + Lift, 0}};
     const Shape bark = Tube(stem, {0.17f, 0.06f}, {.sides = 6, .steps = 3})
                            .Painted(Mottled(Plump(0xF2EEE6), 0x6C6470, 0.25f, 3));
-    const Shape twigs =
-        Tube({{0, 1.7f, 0}, {0.5f, 2.3f, 0}, {0.8f, 2.9f, 0.1f}}, {0.06f, 0.02f}, {.sides = 4})
-            .Painted(0xE4DCD4)
-            .Turned(0, 120, 0)
-            .Ring(3);
-    const Shape crown = Several(4, [](int i) {
-        const Vec3 at =
-            i == 0 ? Vec3(0, 3.3f, 0) : Curves::Around(120.0f * i + 30, 0.75f) + Vec3(0, 2.75f, 0);
+    const Shape twigs = Tube({{0, 1.7f + Lift, 0}, {0.5f, 2.3f + Lift, 0}, {0.8f, 2.9f + Lift, 0.1f}},
+                             {0.06f, 0.02f}, {.sides = 4})
+                            .Painted(0xE4DCD4)
+                            .Turned(0, 120, 0)
+                            .Ring(3);
+    const Shape crown = Several(4, [&](int i) {
+        const Vec3 at = i == 0 ? Vec3(0, 3.3f + Lift, 0)
+                               : Curves::Around(120.0f * i + 30, 0.75f) + Vec3(0, 2.75f + Lift, 0);
         const float size = i == 0 ? 0.95f : 0.7f;
         return Blob(Vec3(size, size * 0.8f, size), 20 + i, 7)
             .Moved(at)
             .Painted(Topped(Plump(0x2E9C80), Snow, 0.45f));
     });
-    return (bark + twigs + crown).Bent(4);
+    return Crowned((bark + twigs).Bent(4), crown.Bent(4), CrownFrom);
 }
 
 /// A trunk the snow brought down, still wearing its load, with a stub of a branch.
@@ -200,10 +206,11 @@ constexpr Prop Holly = Solid({"glace/holly", MakeHolly}, 0.6f);
 constexpr Prop IceSpire = Solid({"glace/ice-spire", [] { return MakeIceSpire(Color::Hex(0x2490F8)); }}, 1.3f);
 constexpr Prop Boulder = Solid({"glace/boulder", MakeBoulder}, 0.8f);
 constexpr Prop Scoops = Solid({"glace/scoops", MakeScoops}, 1);
+// Their ground reaches under the spikes that lean out, so that the chef's chest never comes within their box.
 constexpr Prop BlueCrystals =
-    Solid({"glace/blue-crystals", [] { return MakeCrystals(Color::Hex(0x2490F8)); }}, 0.6f);
+    Solid({"glace/blue-crystals", [] { return MakeCrystals(Color::Hex(0x2490F8)); }}, 1.2f);
 constexpr Prop VioletCrystals =
-    Solid({"glace/violet-crystals", [] { return MakeCrystals(Color::Hex(0x9060F0)); }}, 0.6f);
+    Solid({"glace/violet-crystals", [] { return MakeCrystals(Color::Hex(0x9060F0)); }}, 1.2f);
 
 constexpr Prop FrostGrass = Small({"glace/frost-grass", MakeFrostGrass});
 constexpr Prop Snowballs = Small({"glace/snowballs", MakeSnowballs});

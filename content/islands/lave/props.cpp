@@ -371,7 +371,9 @@ constexpr Prop Crag{.model = {"lave/crag", MakeCrag}, .radius = 1.8f};
 constexpr Prop Forge{.model = {"lave/forge", MakeForge}, .size = {5, 4.2f}, .solid = true};
 constexpr Prop Oven = Solid({"lave/oven", MakeOven}, 1.4f);
 constexpr Prop Anvil = Solid({"lave/anvil", MakeAnvil}, 0.6f);
-constexpr Prop Cauldron{.model = {"lave/cauldron", MakeCauldron}, .radius = 1, .equip = AddGlow};
+// Solid, so that the chef never stands in it.
+constexpr Prop Cauldron{
+    .model = {"lave/cauldron", MakeCauldron}, .radius = 1, .solid = true, .equip = AddGlow};
 constexpr Prop Grill = Solid({"lave/grill", MakeGrill}, 0.7f);
 constexpr Prop Brazier{.model = {"lave/brazier", MakeBrazier}, .shade = 0, .equip = AddGlow};
 constexpr Prop Bench{.model = {"lave/bench", MakeBench}, .size = {1.5f, 0.55f}};

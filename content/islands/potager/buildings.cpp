@@ -217,7 +217,7 @@ void TurnSails(SceneObject& windmill) {
 }  // namespace
 
 constexpr Prop Cottage{
-    .model = {"potager/cottage", MakeCottage}, .size = {4.2f, 4.2f}, .solid = true, .shadeSpread = 0.9f};
+    .model = {"potager/cottage", MakeCottage}, .size = {5.3f, 4.9f}, .solid = true, .shadeSpread = 0.9f};
 constexpr Prop Barn{.model = {"potager/barn", MakeBarn}, .size = {5, 5}, .solid = true, .shadeSpread = 0.9f};
 constexpr Prop Henhouse{.model = {"potager/henhouse", MakeHenhouse}, .size = {1.7f, 1.6f}, .solid = true};
 constexpr Prop Windmill{.model = {"potager/windmill", MakeWindmill},

@@ -115,7 +115,12 @@ constexpr Prop CarrotTop = Crop({"potager/carrot-top", MakeCarrotTop});
 constexpr Prop Strawberries = Crop({"potager/strawberries", MakeStrawberries});
 constexpr Prop TomatoPlant = Crop({"potager/tomato-plant", MakeTomatoPlant});
 
-constexpr Prop Sunflower{.model = {"potager/sunflower", MakeSunflower}, .shade = 0.2f, .equip = Sway};
+// Solid, so that the chef never stands among their heads, which would cover him. Their rows stay closed.
+constexpr Prop Sunflower{.model = {"potager/sunflower", MakeSunflower},
+                         .radius = 0.3f,
+                         .solid = true,
+                         .shade = 0.2f,
+                         .equip = Sway};
 constexpr Prop Wheat =
     Crop({"potager/wheat", [] {
               return Spikes(8, 1, 0.09f, Upward({0xB08A2C, 0xE8B838, 0xFFE680})).WithoutShadow();

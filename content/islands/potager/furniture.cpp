@@ -178,6 +178,10 @@ Model MakeWateringCan() {
         .Glossy(0.7f);
 }
 
+/// A scarecrow stands taller than the chef: 3 m from its post to its hat, enough to be faded when he stands
+/// behind it. Its ground reaches out under its arms, so that his chest never comes within its box.
+constexpr Vec3 Towering{1.1f, 1.38f, 1.1f};
+
 Model MakeScarecrow() {
     const Shape arm = Capsule({0.15f, 1.3f, 0}, {0.68f, 1.36f, 0}, 0.13f, 6).Painted(Plump(Red)) +
                       Sprig(0.3f, 0.1f, 40, Straw).Ring(4).Turned(0, 0, -80).Moved(0.76f, 1.36f, 0);
@@ -204,7 +208,8 @@ Model MakeScarecrow() {
             (Sphere(0.3f, 10).Painted(Plump(0xF0D8A8)) + face + hat.Turned(-12, 0, 8).Moved(0, 0.2f, -0.05f))
                 .Turned(-22, 0, 0)
                 .Moved(0, 1.72f, 0))
-        .Turned(0, 0, 4);
+        .Turned(0, 0, 4)
+        .Scaled(Towering);
 }
 
 Model MakeHayBale() {
@@ -247,7 +252,7 @@ constexpr Prop Barrel = Round({"potager/barrel", MakeBarrel}, 0.42f);
 constexpr Prop Wheelbarrow = Oblong({"potager/wheelbarrow", MakeWheelbarrow}, {0.9f, 1.7f});
 constexpr Prop WateringCan{
     .model = {"potager/watering-can", MakeWateringCan}, .radius = 0.2f, .shadeSpread = 0.25f};
-constexpr Prop Scarecrow = Round({"potager/scarecrow", MakeScarecrow}, 0.3f);
+constexpr Prop Scarecrow = Round({"potager/scarecrow", MakeScarecrow}, 0.8f);
 constexpr Prop HayBale = Oblong({"potager/hay-bale", MakeHayBale}, {1.4f, 0.85f});
 constexpr Prop Beehive = Round({"potager/beehive", MakeBeehive}, 0.42f);
 

@@ -24,11 +24,11 @@ void LayPlots(Layout& layout) {
     }
     layout.Place(Scarecrow, {-22.4f, -12.6f}, {160, 1.15f});
     layout.Place(WateringCan, {-21.2f, -13}, {250});
-    layout.Place(Wheelbarrow, {-13.2f, -12.4f}, {140});
+    layout.Place(Wheelbarrow, {-11.4f, -13.2f}, {140});
     layout.Place(WateringCan, {2.5f, -8.6f}, {120});
     layout.Line({{-29.5f, -8.1f}, {-13, -8.1f}}, {.props = {&PicketFence}, .spacing = 1.75f});
     layout.Line({{-28, -7.2f}, {-18, -7.2f}},
-                {.props = {&Sunflower}, .spacing = 1.1f, .yaw = 180, .jitter = 0.7f});
+                {.props = {&Sunflower}, .spacing = 1.1f, .yaw = 180, .jitter = 0.3f});
 }
 
 void LayCamp(Layout& layout) {
@@ -59,7 +59,7 @@ void LayFarm(Layout& layout) {
     layout.Place(Well, {-15.2f, -18.4f}, {20});
     layout.Place(Barrel, {-22.2f, -25.8f});
     layout.Place(HayBale, {-15, -26.5f}, {80});
-    layout.Place(HayBale, {-14.9f, -28.2f}, {100});
+    layout.Place(HayBale, {-14.9f, -27.7f}, {100});
     layout.Place(AppleCrate, {-22.3f, -19.6f}, {20});
     layout.Place(BrownHen, {-20.4f, -20.4f}, {130});
     layout.Place(WhiteHen, {-16.6f, -21.4f}, {220});
@@ -126,7 +126,7 @@ void LayMill(Layout& layout) {
     layout.Place(Barrel, {21.8f, 18.4f});
     layout.Place(Scarecrow, {16.4f, 22}, {190, 1.1f});
     layout.Line({{21, 28.6f}, {29, 28.6f}},
-                {.props = {&Sunflower}, .spacing = 1, .yaw = 180, .jitter = 0.8f});
+                {.props = {&Sunflower}, .spacing = 1, .yaw = 180, .jitter = 0.3f});
     layout.Reserve(Around({23.5f, 16}, 2.6f));
 }
 
@@ -142,7 +142,7 @@ void LayPasture(Layout& layout) {
     layout.Reserve(Around(Picnic, 1.8f));
     layout.Place(Beehive, {9, -17}, {190});
     layout.Line({{9.6f, -16.6f}, {13, -16}},
-                {.props = {&Sunflower}, .spacing = 1, .yaw = 180, .jitter = 0.8f});
+                {.props = {&Sunflower}, .spacing = 1, .yaw = 180, .jitter = 0.3f});
 }
 
 void LayArena(Layout& layout) {
@@ -180,19 +180,21 @@ void LayBorders(Layout& layout) {
             layout.Place(GatePost, OnSide(side, PostOutward - 1, along));
     }
     const Where nearHedge = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > 27; };
+    // Never below their own size, or a crown would come down over the chef's chest.
     layout.Scatter({.props = {&AppleTree, &PearTree, &CherryTree, &Poplar},
                     .count = 9,
                     .where = nearHedge,
+                    .scale = {1, 1.2f},
                     .gap = 1.2f});
     layout.Scatter({.props = {&Bush, &BerryBush, &Boulder}, .count = 22, .where = nearHedge, .gap = 0.1f});
 }
 
 void LayWildGrowth(Layout& layout) {
     layout.Reserve(Around({0, 0}, 2.3f));
-    layout.Place(CherryTree, {-6.6f, 12.4f}, {0, 0.95f});
+    layout.Place(CherryTree, {-6.6f, 12.4f});
     layout.Place(AppleTree, {-9.4f, -27.4f}, {90});
     layout.Place(PearTree, {26.5f, -27}, {30});
-    layout.Place(AppleTree, {6.8f, 4.6f}, {200, 0.9f});
+    layout.Place(AppleTree, {6.8f, 4.6f}, {200});
     layout.Scatter({.props = {&Bush, &BerryBush, &Boulder},
                     .count = 20,
                     .where = layout.BesidePaths(2, 99),

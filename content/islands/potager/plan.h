@@ -24,7 +24,8 @@ std::vector<Plot> Plots();
 
 inline constexpr Vec2 Hearth{-3.9f, -22.9f};
 inline constexpr Vec2 CottagePlace{-24.6f, -22.6f};
-inline constexpr float CottageYaw = 125;
+/// Square to the axes, with its door to the camera: turned, its box would take in ground round its walls.
+inline constexpr float CottageYaw = 180;
 inline constexpr Vec2 Farmyard{-19.5f, -22};
 inline constexpr Vec2 Picnic{24.5f, 4.6f};
 inline constexpr Vec2 BridgeCenter{0.3f, 8.6f};

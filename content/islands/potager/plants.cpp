@@ -60,13 +60,14 @@ Model FruitTree(const Foliage& foliage, const Shape& fruit, int seed) {
     const Shape crown = Puffed(Blob({1.35f, 1, 1.35f}, seed, 8),
                                {.count = 16, .radius = 0.68f, .sides = 9, .seed = seed}, foliage);
     const Shape crop = Sprinkled(fruit.Glossy(0.65f), crown.Scatter(10, seed + 1, Above(0.1f)));
-    return Trunk(2, 0.26f) + (crown + crop).Moved(0, 2.35f, 0);
+    return Crowned(Trunk(3.3f, 0.26f), (crown + crop).Moved(0, 3.3f, 0), OverTheChest);
 }
 
 Model MakePoplar() {
     const Shape core = Lathe({{0, 0}, {0.85f, 0.9f}, {0.7f, 2.6f}, {0, 4.6f}}, {.sides = 7});
-    return Trunk(1.4f, 0.2f) +
-           Puffed(core, {.count = 22, .radius = 0.55f, .sides = 8}, Evergreen).Moved(0, 0.9f, 0);
+    return Crowned(Trunk(3.2f, 0.2f),
+                   Puffed(core, {.count = 22, .radius = 0.55f, .sides = 8}, Evergreen).Moved(0, 1.7f, 0),
+                   OverTheChest);
 }
 
 Model MakeFarTree() {

@@ -112,14 +112,23 @@ void PaintCrackedMud(Painting& ground, const Track& wadi) {
     }
 }
 
+/// Towards the gardens the dunes lie down, so that no crest runs on to the edge and stops there in a line.
+Color Settled(Vec2 at, Color sand) {
+    return Lerp(Windblown(at, sand), sand, std::min(1.5f * Approach(-at.x, at.y, 12), 1.0f));
+}
+
+void PaintSand(Painting& ground, const std::function<Color(Vec2, Color)>& dunes) {
+    ground.Clouds(Color::Hex(0xDC9850, 0.6f), 10, 0.4f, 1).Fill(dunes);
+}
+
 }  // namespace
 
 void PaintErg(Painting& ground, const Terrain& /*terrain*/) {
-    ground.Clouds(Color::Hex(0xDC9850, 0.6f), 10, 0.4f, 1).Fill(Windblown);
+    PaintSand(ground, Windblown);
 }
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
-    PaintErg(ground, terrain);
+    PaintSand(ground, Settled);
     ground.Speckle(1800, 0.045f, {Clay.WithAlpha(0.5f)}, 2).Fill(Borderlands);
     ground.Disc(Oasis.center, Oasis.radius + 0.8f, {Color::Hex(0xB4B450), 0.8f, 0.8f, 2})
         .Disc(Oasis.center, Oasis.radius, {Color::Hex(0x68A848), 0.4f, 0.8f, 1.5f});

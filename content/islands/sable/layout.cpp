@@ -26,7 +26,8 @@ constexpr Site Sites[] = {
     {&Rug, {3.6f, -23.2f}, 240},
     {&Jars, {-4.7f, -22.3f}},
     {&Tent, {-6.2f, -14.8f}, 150},
-    {&SpiceStall, {5.4f, -17}, 215},
+    // The stalls stand square to the axes: turned, their boxes would take in ground where the chef walks.
+    {&SpiceStall, {5.4f, -17}, 180},
     {&Camel, {5.6f, -13.6f}, 240},
     {&Palm, {-7.6f, -12.2f}, 90},
     {&Jars, {5, -19.6f}, 60},
@@ -61,7 +62,7 @@ constexpr Site Sites[] = {
     {&House, {-26.4f, -18.4f}, 130},
     {&House, {-16, -16.4f}, 200},
     {&DomedHouse, {-14.6f, -26.4f}, 215},
-    {&SpiceStall, {-26.4f, -22}, 110},
+    {&SpiceStall, {-26.4f, -22}, 90},
     {&Well, Souk.center},
     {&Rug, {-17.4f, -23.4f}, 200},
     {&Jars, {-18.5f, -17.2f}},
@@ -77,7 +78,7 @@ constexpr Site Sites[] = {
     {&Palm, {19.6f, -14.8f}, 100, 1.2f},
     {&Palm, {23, -15.6f}, 160},
     {&Palm, {25.4f, -19}, 190, 1.1f},
-    {&Palm, {13.8f, -18}, 0, 0.85f},
+    {&Palm, {13.8f, -18}},
     {&Camel, {17.4f, -24}, 40},
     {&Tent, {27, -15.4f}, 220},
     {&Rug, {20.8f, -24.4f}},
@@ -105,7 +106,7 @@ constexpr Site Sites[] = {
     {&Camel, {23, -8.8f}, 300},
     {&Baggage, {24.4f, -4.7f}, 30},
     {&Jars, {27.4f, -3.4f}, 120},
-    {&Palm, {28.4f, -1.6f}, 60, 0.9f},
+    {&Palm, {28.4f, -1.6f}, 60},
     // The tombs
     {&Pyramid, {17.6f, 24}},
     {&Sphinx, {22.8f, 18.6f}, 200},
@@ -146,7 +147,11 @@ void LayScrub(Layout& layout) {
     const Where dry = layout.BesideWater(2.4f, 99);
     layout.Scatter(
         {.props = {&Papyrus}, .count = 34, .area = oasis, .where = layout.BesideWater(0.2f, 2), .clump = 3});
-    layout.Scatter({.props = {&Palm}, .count = 7, .where = layout.BesideWater(1, 2.5f), .gap = 1.5f});
+    layout.Scatter({.props = {&Palm},
+                    .count = 7,
+                    .where = layout.BesideWater(1, 2.5f),
+                    .scale = {1, 1.2f},
+                    .gap = 1.5f});
     layout.Scatter(
         {.props = {&Papyrus, &Stones}, .count = 44, .where = layout.BesideWater(0.3f, 1.2f), .clump = 3});
     layout.Scatter({.props = {&Saguaro, &Saguaro, &Boulder},

@@ -57,16 +57,21 @@ Shape Jar(Color glaze) {
 
 // Nature
 
+/// The chef walks under its fronds, which hang high enough over him to be faded while they hide him.
 Model MakePalm() {
-    const Vec3 crown{0.6f, 3.3f, 0};
+    const Vec3 crown{0.6f, 4.5f, 0};
     const Shape trunk =
         Tube({{0, -0.2f, 0}, {0.12f, 1.7f, 0}, crown}, {0.3f, 0.18f, 0.16f}, {.steps = 5})
             .Painted(Lengthwise({Timber, 0xC89860, Timber, 0xC89860, Timber, 0xC89860, Timber}));
     const Shape frond = Leaf({.length = 2, .width = 0.58f, .rise = 32, .droop = 85, .cup = -0.5f, .rows = 4})
                             .Painted(Lengthwise({0x1C6C3C, 0x3CA044, 0x98D050}));
     const Shape dates = Sphere(0.18f, 5).Painted(0xE87820).Moved(0, -0.2f, 0.27f).Ring(3);
-    return (trunk + (frond.Ring(8) + frond.Scaled(0.62f).Turned(-25, 22, 0).Ring(5) + dates).Moved(crown))
-        .Occluded({.strength = 0.5f});
+    const Shape fronds =
+        (frond.Ring(8) + frond.Scaled(0.62f).Turned(-25, 22, 0).Ring(5) + dates).Moved(crown);
+    // Over the oasis' banks, which rise a little above the sand.
+    constexpr float CrownFrom = 1.9f;
+    return Crowned(trunk.OccludedBy(fronds, {.strength = 0.5f}), fronds.OccludedBy(trunk, {.strength = 0.5f}),
+                   CrownFrom);
 }
 
 Model MakeSaguaro() {
@@ -284,7 +289,9 @@ Model MakeTent() {
         .Occluded({.strength = 0.5f});
 }
 
+/// The awning stands high enough to make the stall 3 m tall, so that it fades while it hides the chef.
 Model MakeSpiceStall() {
+    constexpr float AwningHeight = 2.65f;
     static constexpr int Spices[] = {0xE03820, 0xFFC020, 0x70A838, 0xF07818};
     const Shape heaps = Several(4, [](int i) {
         return (Cylinder(0.26f, 0.12f, 0.02f, 7).Painted(Umber) +
@@ -292,8 +299,8 @@ Model MakeSpiceStall() {
             .Moved(0.55f * i - 0.82f, 0.6f, 0.45f);
     });
     return (Ashlar({2.3f, 0.6f, 1.3f}, Color::Hex(Timber), {0, 0, 0.1f}) + heaps +
-            Awning(2.5f, 1.2f, Madder).Moved(0, 1.7f, -0.4f) +
-            Cylinder(0.06f, 2, 0.01f, 5).Painted(Timber).Moved(1.1f, 0, -0.5f).Paired())
+            Awning(2.5f, 1.2f, Madder).Moved(0, AwningHeight, -0.4f) +
+            Cylinder(0.06f, AwningHeight + 0.3f, 0.01f, 5).Painted(Timber).Moved(1.1f, 0, -0.5f).Paired())
         .Occluded({.strength = 0.5f});
 }
 
@@ -399,9 +406,11 @@ Model MakeColumn() {
     const Shape lotus =
         Lathe({{0.38f, 0}, {0.45f, 0.3f}, {0.66f, 0.5f}, {0, 0.5f}}, {.sides = 10, .steps = 1})
             .Painted(Upward({Lapis, Turquoise}));
-    return (Ashlar({1, 0.25f, 1}, Ochre) + Shaft(2.2f) +
-            Torus(0.38f, 0.07f, 8, 4).Painted(Madder).Row(2, {0, 1.4f, 0}).Moved(0, 1.3f, 0) +
-            lotus.Moved(0, 2.1f, 0) + Ashlar({0.7f, 0.22f, 0.7f}, Limestone, {0, 2.6f, 0}))
+    // Tall enough, at 3 m, to fade while it hides the chef.
+    constexpr float Rise = 0.3f;
+    return (Ashlar({1, 0.25f, 1}, Ochre) + Shaft(2.2f + Rise) +
+            Torus(0.38f, 0.07f, 8, 4).Painted(Madder).Row(2, {0, 1.4f, 0}).Moved(0, 1.3f + Rise / 2, 0) +
+            lotus.Moved(0, 2.1f + Rise, 0) + Ashlar({0.7f, 0.22f, 0.7f}, Limestone, {0, 2.6f + Rise, 0}))
         .Occluded({.strength = 0.5f});
 }
 
@@ -546,12 +555,13 @@ constexpr Prop Stele{.model = {"sable/stele", MakeStele}, .size = {1.6f, 0.8f}, 
 constexpr Prop Ribcage{.model = {"sable/ribcage", MakeRibcage}, .size = {1.2f, 2.6f}, .shade = 0.2f};
 constexpr Prop Camel{
     .model = {"sable/camel", MakeCamel}, .size = {0.9f, 1.8f}, .solid = true, .equip = SwayInTheWind};
-constexpr Prop House{.model = {"sable/house", MakeHouse}, .size = {3.4f, 3.4f}, .solid = true};
+// Its ground reaches the awning, so that the chef's chest never comes within its box.
+constexpr Prop House{.model = {"sable/house", MakeHouse}, .size = {3.7f, 4.4f}, .solid = true};
 constexpr Prop DomedHouse{
     .model = {"sable/domed-house", MakeDomedHouse}, .size = {3.4f, 3.4f}, .solid = true};
 constexpr Prop Tent{.model = {"sable/tent", MakeTent}, .radius = 1.45f, .solid = true};
 constexpr Prop SpiceStall{
-    .model = {"sable/spice-stall", MakeSpiceStall}, .size = {2.3f, 1.4f}, .solid = true};
+    .model = {"sable/spice-stall", MakeSpiceStall}, .size = {2.5f, 2.1f}, .solid = true};
 constexpr Prop Well{.model = {"sable/well", MakeWell}, .radius = 0.85f, .solid = true};
 constexpr Prop Jars{
     .model = {"sable/jars",
@@ -567,7 +577,7 @@ constexpr Prop Tagine{.model = {"sable/tagine", MakeTagine}, .radius = 0.45f, .s
 constexpr Prop Baggage{.model = {"sable/baggage", MakeBaggage}, .size = {1.6f, 1.3f}};
 constexpr Prop Bridge{.model = {"sable/bridge", MakeBridge}, .size = {3.8f, 5.6f}, .shade = 0};
 constexpr Prop MudWall{.model = {"sable/wall", MakeMudWall}, .size = {2.4f, 0.6f}, .shade = 0.12f};
-constexpr Prop Column{.model = {"sable/column", MakeColumn}, .radius = 0.5f, .solid = true};
+constexpr Prop Column{.model = {"sable/column", MakeColumn}, .radius = 0.65f, .solid = true};
 constexpr Prop BrokenColumn{.model = {"sable/broken-column", MakeBrokenColumn}, .radius = 0.6f};
 constexpr Prop Obelisk{.model = {"sable/obelisk", MakeObelisk}, .radius = 0.7f, .solid = true};
 constexpr Prop Sphinx{.model = {"sable/sphinx", MakeSphinx}, .size = {1.6f, 3}, .solid = true};

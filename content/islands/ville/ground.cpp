@@ -134,16 +134,22 @@ void PaintArena(Painting& ground) {
     PaintWord(ground, "MAXI", 1.2f, Arena - Vec2(0, 4.2f), Yellow);
 }
 
-/// Where the town gives way to its neighbours: grass towards the gardens, dark setts towards the lava.
+/// Where the town gives way to its neighbours: grass towards the gardens, dark setts towards the lava. The
+/// paving frays into the verge in ragged drifts a few metres short of the edge, with no kerb, so that the
+/// meeting of the two grounds can carry it on across the frontier.
 void PaintEdges(Painting& ground) {
-    constexpr float Verge = 2.2f, Inner = Half - Verge;
+    constexpr float Drift = 6, Verge = 3.4f;
     constexpr Color Grass = Color::Hex(0x64B45C), Setts = Color::Hex(0x5C5674);
-    const std::pair<Rect, Color> bands[] = {{{{-Half, Inner}, {Half, Half}}, Grass},
-                                            {{{-Half, -Half}, {-Inner, Half}}, Grass},
-                                            {{{Inner, -Half}, {Half, Half}}, Setts}};
-    for (const auto& [band, color] : bands) {
-        ground.Polygon(Corners({band.min - 0.25f, band.max + 0.25f}), {Cream})
-            .Polygon(Corners(band), {color, 0.3f, 0.35f, 0.8f});
+    const std::pair<Side, Color> verges[] = {{Side::North, Grass}, {Side::West, Grass}, {Side::East, Setts}};
+    for (const auto& [side, color] : verges) {
+        const Vec2 outward = OnSide(side, 1);
+        const Vec2 inner = OnSide(side, Half - Drift - 2, Half), outer = OnSide(side, Half + 1, -Half);
+        const Rect band{glm::min(inner, outer), glm::max(inner, outer)};
+        const auto within = [=](float depth) {
+            return [=](Vec2 point) { return Half - Dot(point, outward) - depth; };
+        };
+        ground.Mark(band, within(Drift), {color.WithAlpha(0.55f), 1.2f, 1.8f, 2.6f})
+            .Mark(band, within(Verge), {color, 0.6f, 1.3f, 1.4f});
     }
 }
 

@@ -123,7 +123,8 @@ void LayGreenery(Layout& layout) {
     for (const Rect lawn : Lawns) {
         const Rect area{lawn.min + 0.7f, lawn.max - 0.7f};
         const int plots = int(area.Size().x * area.Size().y / 11);
-        layout.Scatter({.props = {&StreetTree}, .count = plots, .area = area, .gap = 1.8f});
+        layout.Scatter(
+            {.props = {&StreetTree}, .count = plots, .area = area, .scale = {1, 1.2f}, .gap = 1.8f});
         layout.Scatter(
             {.props = {&Flowers}, .count = 2 * plots, .area = area, .clump = 3, .clumpRadius = 0.9f});
     }

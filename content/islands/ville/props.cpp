@@ -209,7 +209,7 @@ Model MakeFoodTruck() {
             Window({1, 0.5f}, Pane, {0, 1.55f, 1.81f}).Turned(0, 90, 0) +
             Box({2.3f, 0.08f, 0.4f}, Steel, {0, 1.05f, 1}) +
             Word("MENU", 0.36f).Painted(Cream).Moved(0, 0.75f, 0.87f) + Awning(5, Red).Moved(0, 2.2f, 0.7f) +
-            hotDog.Moved(0, 2.4f, -0.1f))
+            hotDog.Moved(0, 2.6f, -0.1f))
         .Occluded(Furnished);
 }
 
@@ -231,14 +231,16 @@ Model MakeViaduct() {
         .Occluded(Built);
 }
 
+/// Double-decked, and so 3 m tall: a train that passes between the camera and the chef fades.
 Model MakeTrain() {
-    constexpr float Length = TrainLength / 2 - 0.05f;
-    const Shape car = RoundedBox({Length, 1.3f, 1.4f}, 0.3f, 2)
+    constexpr float Length = TrainLength / 2 - 0.05f, Height = TrainHeight - 0.15f;
+    const Shape windows = Panel({0.5f, 0.4f}, Lamplight, {0, 0.85f, 0.71f}).Row(3, {0.75f, 0, 0});
+    const Shape car = RoundedBox({Length, Height, 1.4f}, 0.3f, 2)
                           .Painted(Plump(Cream))
-                          .PaintedIn(Below(-0.15f), Plump(Red))
-                          .Moved(0, 0.7f, 0) +
-                      Panel({0.5f, 0.4f}, Lamplight, {0, 0.85f, 0.71f}).Row(3, {0.75f, 0, 0}).Ring(2) +
-                      Box({0.8f, 0.12f, 0.6f}, Teal, {0.5f, 1.34f, 0}).Paired() +
+                          .PaintedIn(Below(0.45f - Height / 2), Plump(Red))
+                          .Moved(0, 0.05f + Height / 2, 0) +
+                      (windows + windows.Moved(0, 1.3f, 0)).Ring(2) +
+                      Box({0.8f, 0.12f, 0.6f}, Teal, {0.5f, Height + 0.04f, 0}).Paired() +
                       Post(0.12f, 0.12f, Iron, {0, 0.02f, 0}, 6)
                           .Turned(90, 0, 0)
                           .Moved(0.8f, 0.12f, 0.55f)
@@ -250,8 +252,8 @@ Model MakeTrain() {
 /// A station that the track runs into, its mouth to +z. It is taller than a fence, so that it stays when a
 /// frontier opens beside it.
 Model MakeMetroPortal() {
-    constexpr Vec3 Size{3.6f, 4.7f, PortalDepth};
-    constexpr float Mouth = 1.05f, Springing = 3;  ///< The arch's radius, and the height of its centre.
+    constexpr float Mouth = 1.05f, Springing = MetroHeight + TrainHeight - Mouth + 0.1f;  ///< Of the arch.
+    constexpr Vec3 Size{3.6f, Springing + Mouth + 0.6f, PortalDepth};
     Outline opening{{-Mouth, Deck}, {Mouth, Deck}};
     for (int i = 0; i <= 8; ++i) {
         const float angle = Radians(22.5f * i);
@@ -425,12 +427,14 @@ Model MakePlanter() {
         .Occluded(Furnished);
 }
 
+/// The chef walks under its crown, which is high and tall enough to be faded while it hides him.
 Model MakeStreetTree() {
-    const Shape crown = Blob({0.95f, 0.8f, 0.95f}, 1, 10).Moved(0, 2.2f, 0) +
-                        Blob(Vec3(0.55f), 3, 7).Moved(0, 1.8f, 0.65f).Ring(3);
-    return (Post(0.5f, 0.15f, Stone) + Post(0.13f, 1.7f, 0x845434, {}, 6) +
-            crown.Painted(Plump(Upward({0x389850, 0x98CC48}))))
-        .Occluded(Furnished);
+    const Shape crown = Blob({0.95f, 0.8f, 0.95f}, 1, 10).Moved(0, 3.9f, 0) +
+                        Blob(Vec3(0.55f), 3, 7).Moved(0, 3.1f, 0.65f).Ring(3);
+    const Shape stem = Post(0.5f, 0.15f, Stone) + Post(0.13f, 3.2f, 0x845434, {}, 6);
+    return Crowned(stem.Occluded(Furnished),
+                   crown.Painted(Plump(Upward({0x389850, 0x98CC48}))).OccludedBy(stem, Furnished),
+                   OverTheChest);
 }
 
 Model MakeHydrant() {
@@ -514,7 +518,9 @@ constexpr Prop Taxi =
             }},
            {2.7f, 1.3f});
 constexpr Prop RedCar = Oblong({"ville/car", [] { return Model(Car(Red)); }}, {2.7f, 1.3f});
-constexpr Prop Viaduct = Loose({"ville/viaduct", MakeViaduct});
+// Solid, so that the chef never walks among its piers and braces, where they would cover him.
+constexpr Prop Viaduct{
+    .model = {"ville/viaduct", MakeViaduct}, .size = {ViaductSpan, 1.7f}, .solid = true, .shade = 0};
 constexpr Prop Train = Loose({"ville/train", MakeTrain});
 constexpr Prop MetroPortal = Oblong({"ville/metro-portal", MakeMetroPortal}, {3.6f, PortalDepth});
 constexpr Prop Bridge = Loose({"ville/bridge", MakeBridge});

@@ -15,10 +15,12 @@ extern const Prop Ketchup, Mustard, Manhole, Litter, Flowers;
 /// The material slot of a shop's neon tubes.
 inline constexpr int NeonSlot = 1;
 
-inline constexpr float MetroHeight = 2.5f;
+/// High enough that a span of the viaduct stands over 3 m tall, and so fades while it hides the chef.
+inline constexpr float MetroHeight = 3.1f;
 inline constexpr float ViaductSpan = 4;
 inline constexpr float TrainLength = 5.3f;
-inline constexpr float PortalDepth = 5.5f;  ///< Along the track.
-inline constexpr float SpoutHeight = 1.7f;  ///< Of a fountain.
+inline constexpr float TrainHeight = 3.05f;  ///< Over its rails.
+inline constexpr float PortalDepth = 5.5f;   ///< Along the track.
+inline constexpr float SpoutHeight = 1.7f;   ///< Of a fountain.
 
 }  // namespace pelmora::Ville

@@ -11,9 +11,9 @@ using enum Instrument;
 // more, ending on a run that leads back to its first note. A gong opens the sections.
 constexpr std::string_view AsieChords =
     "G     | Em7 | Am7   | Dsus4 D |"
-    "G     | Em7 | C     | D       |"
-    "Em7   | Am7 | Cmaj7 | Dsus4   |"
-    "Csus2 | G   | Am7   | Dsus2 D |"
+    "G     | Em7 | Asus2 | Dsus2   |"
+    "Em7   | Am7 | G6    | Dsus4   |"
+    "Asus4 | G   | Am7   | Dsus2   |"
     "G     | Em7 | Am7   | Dsus4 D";
 
 constexpr std::string_view AsieTune =

@@ -65,7 +65,7 @@ constexpr Track CimetiereTracks[] = {
     {Wisp, CimetiereReturn, 24, 8, 0.66f},
     {Celesta, CimetiereReturnAbove, 24, 8, 0.24f, 0.35f},
     {Wisp, CimetiereInterlude, 32, 8, 0.66f},
-    {Bell, "G3 - - - - - | . . . . . . | . . . . . . | . . . . . .", 32, 8, 0.45f, -0.3f},
+    {Bell, "G4 - - - - - | . . . . . . | . . . . . . | . . . . . .", 32, 8, 0.55f, -0.3f},
     {Bass, "1 - . . . . | 5 - . . . .", 0, 16, 0.6f, 0, 43},
     {Bass, "1 - . . 5 . | 3 - . . 1 .", 16, 8, 0.6f, 0, 43},
     {Bass, "1 - . . . . | 5 - . . . .", 24, 8, 0.6f, 0, 43},

@@ -59,12 +59,16 @@ constexpr Track ForetTracks[] = {
     {Pad, "c - - - - -", 0, 8, 0.14f, 0.3f},
     {Pluck, ForetHarp, 8, 8, 0.2f, 0.35f, 55},
     {Pluck, "1 - 5 3' - 5 | 1 - 5 1' - 5", 16, 8, 0.22f, 0.35f, 55},
-    {Pluck, ForetHarp, 24, 8, 0.2f, 0.35f, 55},
+    {Pluck, ForetHarp, 24, 7, 0.2f, 0.35f, 55},
+    {Pluck, "1 5 3' 1' - -", 31, 1, 0.2f, 0.35f, 55},
     {Pad, "c - - - - -", 24, 8, 0.1f, 0.3f},
     {Tom, ForetDrum, 0, 32, 0.3f, -0.2f},
+    // The shaker keeps a light step under the tune, and thins back to it as the loop comes round.
+    {Shaker, "x . . x . .", 0, 8, 0.15f, 0.5f},
     {Shaker, "x x x x x x", 8, 8, 0.2f, 0.5f},
     {Shaker, "x . x x . x", 16, 8, 0.2f, 0.5f},
-    {Shaker, "x x x x x x", 24, 8, 0.2f, 0.5f},
+    {Shaker, "x x x x x x", 24, 7, 0.2f, 0.5f},
+    {Shaker, "x x x x . x", 31, 1, 0.18f, 0.5f},
     {.instrument = Woodblock, .line = ForetPecker, .gain = 0.22f, .pan = -0.6f},
 };
 

@@ -23,7 +23,6 @@ constexpr std::string_view GlaceTune =
 constexpr std::string_view GlaceSparkle =
     ".  .  5  1' .  .  3' .  | .  .  5  1' .  .  5' .  | .  .  5  1' .  .  3' .  | .  .  5  3' 1' .  .  .  |"
     "1  5  1' 5  3' 5  1' 5  | 1  5  1' 5  3' 5  1' 3' | 1  5  1' 5  1  5  1' 5  | 1  5  1' 3' 5' 3' 1' 5  |"
-    ".  .  .  .  .  .  .  .  | .  .  .  .  .  .  .  .  | .  .  .  .  .  .  .  .  | .  .  .  .  .  .  .  .  |"
     "3' 1' 5  1' 3' 5' 3' 1' | 5' 3' 1' 5  1' 3' 5' .  | 3' 1' 5  .  3' 1' 5  .  | 5' 3' 1' 5  3' 1' 5  .";
 constexpr std::string_view GlaceHarp =
     "1 5 1' 3' . . . . | 1 5 1' 3' 5' . . . | 1 5 3' . 1 5 3' . | 1 3 5 1' 1 3 5 1'";
@@ -37,14 +36,14 @@ constexpr std::string_view GlaceBass =
     "1 - - - - - 5 - | 1 - - - 3 - 5 - | 1 - - - 1 - - - | 1 - - - 5 - 3 - |"
     "1 - - 5 - - 1' - | 1 - - 5 - - 3 - | 1 - - - 1 - 5 - | 1 - - - 1 - - - |"
     "1 - - - - - 5 - | 1 - - - 5 - - - | 1 - - - 1 - - - | 1 - - - 1 - 5 -";
-// The drums come in by degrees, and roll into the bridge and into the loop's return.
+// After the first section's light backbeat, the drums come in by degrees, and roll into the bridge and into
+// the loop's return.
 constexpr std::string_view GlaceBrush =
-    ". . . . x . . . | . . . . x . . . | . . . . x . . . | . . . . x . x . |"
     ". . x . . . x . | . . x . . . x . | . . x . . . x . | . . x . x x x x |"
     ". . x . . . x x | . . x . . . x . | . . x . . . x x | x . x . x x x x |"
     ". . x . . . x . | . . x . . . x x | . . x . . . x . | . . x . x x x x";
 constexpr std::string_view GlaceKick =
-    ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . . . . |"
+    "x . . . . . . . | . . . . . . . . | x . . . . . . . | . . . . . . . . |"
     "x . . . . . . . | x . . . . . . . | x . . . . . . . | x . . . . . x . |"
     "x . . . . . x . | x . . . . . . . | x . . . . . x . | x . . . x . . . |"
     "x . . . . . x . | x . . . . . x . | x . . . . . x . | x . . . x . x .";
@@ -56,13 +55,16 @@ constexpr Track GlaceTracks[] = {
     {Pluck, GlaceHarp, 8, 4, 0.32f, -0.35f, 52},
     {.instrument = Pad, .line = GlacePad, .gain = 0.17f, .pan = -0.2f, .lowestKey = 52},
     {.instrument = Bass, .line = GlaceBass, .gain = 0.55f, .lowestKey = 40},
-    {.instrument = Brush, .line = GlaceBrush, .gain = 0.3f, .pan = 0.3f},
+    // From the start a light backbeat, which the roll at the loop's end comes back to.
+    {Brush, ". . x . . . x . | . . x . . . x . | . . x . . . x . | . . x . . . x x", 0, 4, 0.18f, 0.3f},
+    {Brush, GlaceBrush, 4, 12, 0.3f, 0.3f},
     {.instrument = Kick, .line = GlaceKick, .gain = 0.4f},
     {.instrument = Triangle,
      .line = "x . . . . . . . | . . . . . . . . | . . . . x . . . | . . . . . . . .",
      .gain = 0.16f,
      .pan = -0.5f},
-    {Shaker, "x x x x x x x x", 8, 8, 0.14f, 0.5f},
+    {Shaker, "x x x x x x x x", 8, 7, 0.14f, 0.5f},
+    {Shaker, "x x x . x . . .", 15, 1, 0.14f, 0.5f},
 };
 
 }  // namespace

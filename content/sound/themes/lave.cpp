@@ -32,15 +32,18 @@ constexpr std::string_view LaveHorns =
     "D4 -  -  -  -  -  F4 -  | E4 -  -  -  -  -  C4 -  | D4 -  -  -  -  -  F4 -  | E4 -  -  -  -  -  -  -  |"
     "F4 -  -  -  -  -  A4 -  | A4 -  -  -  -  -  E4 -  | F4 -  -  -  -  -  D4 -  | D4 -  -  -  B3 -  -  -";
 constexpr std::string_view LaveHammer =
-    "A4 .  .  .  .  .  .  .  | .  .  .  .  A4 .  .  .  | A4 .  .  .  .  .  A4 .  | E5 .  E5 .  E5 .  E5 E5";
+    "A4 .  .  .  A4 .  .  .  | .  .  .  .  A4 .  A4 .  | A4 .  .  A4 .  .  A4 .  | E5 .  E5 .  E5 .  E5 E5";
+constexpr std::string_view LaveHornsLow =
+    "A3 -  -  -  -  -  E3 -  | A3 -  -  C4 B3 -  -  -  | F3 -  -  -  A3 -  C4 -  | B3 -  -  -  -  -  -  -";
 
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track LaveTracks[] = {
-    // The intro: a low drone, the anvil, the drums building and the horns low, before their call.
-    {Saw, "c - - - - - - -", 0, 4, 0.11f, 0, 45},
-    {Anvil, LaveHammer, 0, 4, 0.32f, 0.35f},
-    {Horn, "F3 - - - A3 - C4 - | B3 - - - - - - -", 2, 2, 0.42f, -0.2f},
+    // The intro: a low drone, the anvil, the drums building and the horns low, hinting at their call.
+    {Saw, "c - - - - - - -", 0, 4, 0.13f, 0, 52},
+    {Anvil, LaveHammer, 0, 4, 0.4f, 0.35f},
+    {Horn, LaveHornsLow, 0, 4, 0.5f, -0.2f},
     {Taiko, "x . . x x . . . | x . . . x . x . | x . x . x . x . | x x x x x x x x", 0, 4, 0.8f},
+    {Snare, ". . . . x . . . | . . x . x x x x", 2, 2, 0.6f, 0.15f},
     {Bass, "1 - - - - - - - | 1 - - - - - 1 1 | 1 - - - 1 - - - | 1 - - - 1 1 1 1", 0, 4, 0.6f, 0, 33},
     // The call.
     {Horn, LaveCall, 4, 8, 0.75f, -0.1f},

@@ -46,10 +46,13 @@ constexpr std::string_view SableStep =
 // Instrument, line, first bar, bars, gain, pan, lowest key.
 constexpr Track SableTracks[] = {
     {Oud, SableSetOut, 0, 4, 0.75f, 0.2f},
+    // Each section's last bar, where the lute rests, leads into the next on the flute.
+    {Ney, ". . . . A4 - C5 -", 3, 1, 0.5f, -0.15f},
     {Ney, SableTune, 4, 8, 0.5f, -0.15f},
     {Oud, SableStep, 4, 8, 0.38f, 0.35f},
     {Oud, SableLowAnswer, 12, 8, 0.8f, 0.15f},
     {Ney, SableFlutesCalls, 12, 8, 0.36f, -0.3f},
+    {Ney, ". . . G5 A5 - C6 -", 19, 1, 0.45f, -0.15f},
     {Ney, SableHigh, 20, 4, 0.48f, -0.15f},
     {Oud, SableHigh, 20, 4, 0.32f, 0.3f},
     // The drone under it all, and the chords held in the middle sections.
@@ -62,6 +65,7 @@ constexpr Track SableTracks[] = {
     {Doum, "x . . . . . . . | x . . . x . . .", 0, 3, 0.65f, -0.1f},
     {Tek, ". . . x . . x . | . . x . . . x x", 0, 3, 0.45f, 0.2f},
     {Tek, "x x x x x x x x", 3, 1, 0.45f, 0.2f},
+    {Doum, "x . . . . . x .", 3, 1, 0.55f, -0.1f},
     {Doum, "x . . . x . . . | x x . . x . . . | x . . . x . . . | x . . . x . x .", 4, 8, 0.65f, -0.1f},
     {Tek, ". x . x . . x . | . . . x . . x . | . x . x . . x . | . x x x . x x x", 4, 8, 0.45f, 0.2f},
     {Riq, ". . x . . . x . | . . x . . x x .", 4, 8, 0.3f, 0.45f},

@@ -21,10 +21,9 @@ struct Rule {
     GroundBounds area;  ///< Zone-local, bounds included.
     std::string_view why;
 
-    bool Matches(const SceneObject& object, Vec3 origin) const {
-        if (!object.Name().starts_with(namePrefix)) return false;
-        const Vec3 at = object.Position() - origin;
-        return at.x >= area.minX && at.x <= area.maxX && at.z >= area.minZ && at.z <= area.maxZ;
+    bool Matches(std::string_view name, Vec3 at) const {
+        return name.starts_with(namePrefix) && at.x >= area.minX && at.x <= area.maxX && at.z >= area.minZ &&
+               at.z <= area.maxZ;
     }
 };
 
@@ -105,13 +104,18 @@ void CollectObstacles(const SceneObject& object, std::vector<Handle<Collider>>& 
 
 }  // namespace
 
+bool ZoneTidy::Clears(ZoneId zone, std::string_view name, Vec3 at) {
+    return std::ranges::any_of(Rules,
+                               [&](const Rule& rule) { return rule.zone == zone && rule.Matches(name, at); });
+}
+
 int ZoneTidy::Apply(ZoneRoot& root) {
     int removed = 0;
     const Vec3 origin = root.Origin();
     for (const Rule& rule : Rules) {
         if (rule.zone != root.zone) continue;
         for (const Handle<SceneObject> object : root.Object().Subtree(Inactive::Skip)) {
-            if (!object->IsActive() || !rule.Matches(*object, origin)) continue;
+            if (!object->IsActive() || !rule.Matches(object->Name(), object->Position() - origin)) continue;
             object->SetActive(false);
             ++removed;
         }

@@ -40,6 +40,34 @@ TEST(Models, InstancesFollowTheTreeAndShareTheirAssets) {
     EXPECT_NEAR(Models::ExtentOf(Cart[0]).Size().x, 3, 1e-3f);
 }
 
+/// The crown is drawn by its own renderer, whose box starts where the stem is cut, above the chef's chest;
+/// the stem stands whole, and roots, when there are some, are the lowest part.
+TEST(Models, ACrownedPropDrawsItsCrownApartFromWhereItStarts) {
+    TestEngine engine;
+    const Shape stem = Cylinder(0.2f, 4), crown = Sphere(1).Moved(0, 4, 0), roots = Cylinder(1.5f, 0.3f);
+    struct Case {
+        Model model;
+        std::string_view stemPart;
+    };
+    for (const auto& [model, stemPart] : {Case{Crowned(stem, crown, OverTheChest), ""},
+                                          Case{Crowned(stem, crown, OverTheChest, roots), "stem"}}) {
+        SceneObject& tree = SceneObject::Create("Tree");
+        Models::Build(model, tree);
+        const auto boxOf = [&](std::string_view part) {
+            const SceneObject& object = part.empty() ? tree : *tree.FindInChildren(part);
+            return object.Get<MeshRenderer>()->WorldBounds();
+        };
+        EXPECT_NEAR(boxOf("crown").min.y, OverTheChest, 1e-3f) << stemPart;
+        EXPECT_NEAR(boxOf("crown").max.y, 5, 0.05f) << stemPart;
+        EXPECT_NEAR(boxOf(stemPart).min.y, 0, 1e-3f) << stemPart;
+        EXPECT_NEAR(boxOf(stemPart).max.y, 4, 1e-3f) << stemPart;
+        EXPECT_NEAR(boxOf(stemPart).Size().x, 0.4f, 0.05f) << stemPart;
+        if (!stemPart.empty()) {
+            EXPECT_NEAR(boxOf("").max.y, 0.3f, 1e-3f);
+        }
+    }
+}
+
 TEST(ModelCatalog, EveryRecipeHasItsOwnNameAndMakesSoundGeometry) {
     std::set<std::string_view> names;
     for (const ModelRecipe& recipe : AllModels()) {

@@ -1,6 +1,7 @@
 #include "content/world/layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,54 @@ TEST(Layout, PlacesEachOnItsGroundTurnedItsOwnWay) {
         }
     }
     EXPECT_EQ(SquareAround({1, 2}, 3), (Rect{{-2, -1}, {4, 5}}));
+}
+
+constexpr Prop Crate{.model = {"crate"}, .size = {1, 1}, .solid = true};
+
+bool IsWalled(const Layout& layout, Vec2 point) {
+    return std::ranges::any_of(layout.Walls(), [&](const Wall& wall) {
+        const Vec2 along = Normalized(wall.to - wall.from), offset = point - (wall.from + wall.to) / 2.0f;
+        return std::abs(Dot(offset, along)) <= Distance(wall.from, wall.to) / 2 &&
+               std::abs(Dot(offset, Vec2(-along.y, along.x))) <= wall.thickness / 2;
+    });
+}
+
+struct Gap {
+    std::string_view what;
+    const Prop* first;
+    Vec2 firstAt;
+    const Prop* second;  ///< None for the fence round the cell.
+    Vec2 secondAt;
+    Vec2 from, to;  ///< Across the gap, from one edge to the other.
+    bool sealed;
+};
+
+const Gap Gaps[] = {
+    {"too narrow", &Stone, {10, 10}, &Stone, {11.9f, 10}, {10.5f, 10}, {11.4f, 10}, true},
+    {"wide enough", &Stone, {10, 16}, &Stone, {12.4f, 16}, {10.5f, 16}, {11.9f, 16}, false},
+    {"beside a crate", &Crate, {-12, 12}, &Stone, {-12, 13.5f}, {-12, 12.5f}, {-12, 13}, true},
+    {"beside the fence", &Stone, {29.9f, 15}, nullptr, {}, {30.4f, 15}, {31, 15}, true},
+    {"across a line through the centre",
+     &Stone,
+     {-0.95f, 12},
+     &Stone,
+     {0.95f, 12},
+     {-0.4f, 12},
+     {0.4f, 12},
+     false},
+};
+
+TEST(Layout, ClosesTheGapsTooNarrowForTheChefAndNoOthers) {
+    for (const Gap& gap : Gaps) {
+        Layout layout(ZoneId::Potager, {}, {});
+        layout.Place(*gap.first, gap.firstAt);
+        if (gap.second) layout.Place(*gap.second, gap.secondAt);
+        layout.SealNarrowGaps();
+        for (float share = 0; share <= 1; share += 0.1f) {
+            EXPECT_EQ(IsWalled(layout, Lerp(gap.from, gap.to, share)), gap.sealed)
+                << gap.what << " at " << share;
+        }
+    }
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(WorldMusic, DeepInEachIslandOnlyItsOwnPieceSounds) {
     for (const ZoneId zone : AllZones) {
         SCOPED_TRACE(NameOf(zone));
         world.GoTo(zone);
-        world.Play(1);
+        world.Play(2);  // the piece left behind fades out at 0.6 a second
         const Ref<AudioClip>& own = AmbienceOf(zone)->music;
         const bool isDefault = own == GameSounds()->Music(MusicId::Garden)->clip;
         EXPECT_EQ(MusicPlayer::ZoneGain(), isDefault ? 1 : 0);
@@ -122,7 +122,7 @@ TEST_F(WorldMusic, APieceIsHeldOnceInSixteenBitsUntilItHasBeenSilentForAWhile) {
     EXPECT_NEAR(static_cast<double>(Mixer::Get().BytesOf(piece)), bytes, 16);
     EXPECT_EQ(piece.HeldBytes(), 0u);
 
-    StandAcross(0, 0.8);
+    StandAcross(0, 1.8);  // the track fades out at 0.6 a second from its full volume
     EXPECT_FALSE(NeighboursTrack().IsPlaying());
     EXPECT_GT(Mixer::Get().BytesOf(piece), 0u) << "kept while the chef may come back";
     world.Play(ZoneTracks::SecondsKeptSilent);
