@@ -22,4 +22,16 @@ private:
     std::uint64_t _atStart;
 };
 
+/// The most that this thread's operator new held at once since the peak was started, beyond what it held
+/// then. Only what the same thread frees is taken off. One at a time.
+class HeapPeak {
+public:
+    HeapPeak();
+
+    double Megabytes() const;
+
+private:
+    std::int64_t _atStart;
+};
+
 }  // namespace pelmora

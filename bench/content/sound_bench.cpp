@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.h"
 #include "bench/budget.h"
 #include "content/sound/effects.h"
 #include "content/sound/pieces.h"
@@ -21,9 +22,15 @@ void MakeEveryEffect(benchmark::State& state) {
 }
 BENCHMARK(MakeEveryEffect)->Unit(benchmark::kMillisecond);
 
-// In the background: this is how long the music is late.
+// In the background: this is how long the music is late. The counter is the most that making the piece held
+// at once, in megabytes, the 16 bits it hands over included.
 void PerformTheme(benchmark::State& state, const Score& score) {
-    for (auto _ : state) benchmark::DoNotOptimize(Perform(score));
+    for (auto _ : state) {
+        const HeapPeak peak;
+        benchmark::DoNotOptimize(PerformHeld(score));
+        state.counters["making_mb"] = peak.Megabytes();
+    }
+    state.counters["seconds"] = SecondsOf(score);
 }
 BENCHMARK_CAPTURE(PerformTheme, Garden, GardenTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerformTheme, Title, TitleTheme)->Unit(benchmark::kMillisecond);

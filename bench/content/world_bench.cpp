@@ -139,24 +139,47 @@ std::vector<std::size_t> MusicHeld() {
     return bytes;
 }
 
+/// The most that making each piece holds at once, in bytes, measured here on this thread.
+std::vector<std::size_t> MakingPeaks() {
+    std::vector<std::size_t> bytes;
+    for (const Piece& piece : Pieces()) {
+        const HeapPeak peak;
+        benchmark::DoNotOptimize(PerformHeld(piece.score));
+        bytes.push_back(static_cast<std::size_t>(peak.Megabytes() * 1e6));
+    }
+    return bytes;
+}
+
+/// Each piece being made on a worker now, as its making's most.
+std::size_t MusicBeingMade(const std::vector<std::size_t>& makingPeaks) {
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < Pieces().size(); ++i) {
+        if (PieceClip(Pieces()[i].name)->IsBeingMade()) bytes += makingPeaks[i];
+    }
+    return bytes;
+}
+
 /// A first lap with the sound card on, so that each island's piece is made as the chef comes near it and let
-/// go once its island has gone. The counters are the megabytes of music held at the fullest moment and how
-/// many pieces were held at once then and at the end, how many times a piece came to the sound card or was
-/// let go, and the milliseconds of CPU time on the game's thread of the worst frame in which that happened.
+/// go once its island has gone. The counters are the megabytes of music in memory at the fullest moment,
+/// counting each piece that a worker is making at its making's most, those held alone then, how many pieces
+/// were held at once then and at the end, how many times a piece came to the sound card or was let go, and
+/// the milliseconds of CPU time on the game's thread of the worst frame in which that happened.
 void HoldTheMusicOverALap(benchmark::State& state) {
     constexpr double MusicBudget = 48, FrameBudget = 8;
+    const std::vector<std::size_t> makingPeaks = MakingPeaks();
     for (auto _ : state) {
         Tour tour(true);
         std::vector<std::size_t> before = MusicHeld();
-        double most = 0;
+        double most = 0, mostHeld = 0;
         int mostPieces = 0, made = 0, dropped = 0;
         FrameTimes changes;
         tour.Lap([&](double milliseconds) {
             const std::vector<std::size_t> now = MusicHeld();
-            const double megabytes = static_cast<double>(std::reduce(now.begin(), now.end())) / 1e6;
+            const double held = static_cast<double>(std::reduce(now.begin(), now.end())) / 1e6;
+            const double megabytes = held + static_cast<double>(MusicBeingMade(makingPeaks)) / 1e6;
             const auto pieces =
                 static_cast<int>(std::ranges::count_if(now, [](std::size_t b) { return b > 0; }));
-            if (megabytes > most) std::tie(most, mostPieces) = std::tuple(megabytes, pieces);
+            if (megabytes > most) std::tie(most, mostHeld, mostPieces) = std::tuple(megabytes, held, pieces);
             bool changed = false;
             for (std::size_t i = 0; i < now.size(); ++i) {
                 if ((now[i] > 0) == (before[i] > 0)) continue;
@@ -166,6 +189,7 @@ void HoldTheMusicOverALap(benchmark::State& state) {
             if (changed) changes.Add(milliseconds);
             before = now;
         });
+        state.counters["held_at_the_most_mb"] = mostHeld;
         state.counters["pieces_at_the_most"] = mostPieces;
         state.counters["pieces_at_the_end"] =
             static_cast<double>(std::ranges::count_if(before, [](std::size_t b) { return b > 0; }));

@@ -25,10 +25,8 @@ const Piece AllPieces[] = {
 
 Ref<AudioClip> ClipOf(const Piece& piece) {
     const synth::Score score = piece.score;
-    return std::make_shared<AudioClip>(
-        std::string(piece.name), static_cast<float>(synth::SecondsOf(score)), [score] {
-            return SoundSamples{.values = synth::Perform(score), .channels = 2, .rate = synth::SampleRate};
-        });
+    return std::make_shared<AudioClip>(std::string(piece.name), static_cast<float>(synth::SecondsOf(score)),
+                                       [score] { return PerformHeld(score); });
 }
 
 /// Each clip is made when first asked for: a clip holds nothing until it is played.
@@ -37,6 +35,12 @@ struct PieceClips {
 };
 
 }  // namespace
+
+HeldSamples PerformHeld(const synth::Score& score) {
+    // Interleaved floats would take as much room again as the two sides, while the 16 bits are made.
+    synth::Sides sides = synth::PerformSides(score);
+    return HeldSamples::Stereo(std::move(sides.left), std::move(sides.right), synth::SampleRate);
+}
 
 std::span<const Piece> Pieces() {
     return AllPieces;

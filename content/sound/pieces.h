@@ -22,6 +22,9 @@ std::span<const Piece> Pieces();
 /// Those that a zone may play: all but the title screen's.
 std::span<const Piece> ZonePieces();
 
+/// The piece's samples as its clip holds them, made in 16 bits straight from the performance's two sides.
+HeldSamples PerformHeld(const synth::Score& score);
+
 /// The clip of this run for the piece of that name, or null. Its samples are made in the background when it
 /// is first played, and can be let go (`AudioClip::Release`).
 Ref<AudioClip> PieceClip(std::string_view name);

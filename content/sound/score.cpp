@@ -91,21 +91,37 @@ double StepSeconds(const Score& score) {
     return 30.0 / score.beatsPerMinute;
 }
 
-/// By instrument, key and length: a piece has few distinct notes.
-using Played = std::map<std::tuple<Instrument, int, int>, Wave>;
+/// What a note sounds like depends on its instrument, key and length alone: a piece has few distinct ones.
+using SoundKey = std::tuple<Instrument, int, int>;
 
-void PlayTrack(const Score& score, const Track& track, Wave& left, Wave& right, RandomStream& random,
-               Played& played) {
-    const float angle = (track.pan + 1) * Pi / 4;
-    for (const Note& note : NotesOf(score, track)) {
-        Wave& sound = played[{track.instrument, note.key, note.steps}];
-        if (sound.empty()) sound = PlayNote(track.instrument, note.key, note.steps * StepSeconds(score));
+/// Every track's notes into the two sides. A note's sound is made once, and kept only until the last note
+/// like it has played.
+void PlayTracks(const Score& score, Wave& left, Wave& right) {
+    std::vector<std::pair<const Track*, Note>> notes;
+    for (const Track& track : score.tracks) {
+        for (const Note& note : NotesOf(score, track)) notes.emplace_back(&track, note);
+    }
+    const auto keyOf = [](const std::pair<const Track*, Note>& played) {
+        return SoundKey{played.first->instrument, played.second.key, played.second.steps};
+    };
+    std::map<SoundKey, std::size_t> lastOfItsKind;
+    for (std::size_t i = 0; i < notes.size(); ++i) lastOfItsKind[keyOf(notes[i])] = i;
+
+    RandomStream random;
+    std::map<SoundKey, Wave> sounds;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const auto& [track, note] = notes[i];
+        const SoundKey key = keyOf(notes[i]);
+        Wave& sound = sounds[key];
+        if (sound.empty()) sound = PlayNote(track->instrument, note.key, note.steps * StepSeconds(score));
+        const float angle = (track->pan + 1) * Pi / 4;
         const double step = note.step + note.step % 2 * double{score.swing};
         const std::size_t start = SampleCount(step * StepSeconds(score) + note.strumOrder * StrumSeconds);
-        const float gain = track.gain * score.meter[note.step % score.StepsPerBar()] *
+        const float gain = track->gain * score.meter[note.step % score.StepsPerBar()] *
                            (1 + random.Range(-Unevenness, Unevenness));
         MixLooped(left, sound, start, gain * std::cos(angle));
         MixLooped(right, sound, start, gain * std::sin(angle));
+        if (lastOfItsKind[key] == i) sounds.erase(key);
     }
 }
 
@@ -140,12 +156,10 @@ double SecondsOf(const Score& score) {
     return BarsOf(score.chords).size() * score.StepsPerBar() * StepSeconds(score);
 }
 
-Wave Perform(const Score& score) {
+Sides PerformSides(const Score& score) {
     Wave left(SampleCount(SecondsOf(score)));
     Wave right(left.size());
-    RandomStream random;
-    Played played;
-    for (const Track& track : score.tracks) PlayTrack(score, track, left, right, random, played);
+    PlayTracks(score, left, right);
     AddLoopedReverb(left, score.reverb, 1);
     AddLoopedReverb(right, score.reverb, RightRoomSize);
 
@@ -160,6 +174,11 @@ Wave Perform(const Score& score) {
         }
         LimitLooped(left, right, PiecePeak);
     }
+    return {std::move(left), std::move(right)};
+}
+
+Wave Perform(const Score& score) {
+    const auto [left, right] = PerformSides(score);
     Wave stereo(2 * left.size());
     for (std::size_t i = 0; i < left.size(); ++i) {
         stereo[2 * i] = left[i];

@@ -64,8 +64,15 @@ std::vector<Note> NotesOf(const Score& score, const Track& track);
 
 double SecondsOf(const Score& score);
 
-/// Left and right, interleaved, at `PieceLoudness` within `PiecePeak`. What rings past the end is heard at
-/// the start, so that the loop is seamless.
+/// The two sides of a piece, at `PieceLoudness` within `PiecePeak`. What rings past the end is heard at the
+/// start, so that the loop is seamless.
+struct Sides {
+    Wave left;
+    Wave right;
+};
+Sides PerformSides(const Score& score);
+
+/// `PerformSides`, interleaved: left and right take turns.
 Wave Perform(const Score& score);
 
 }  // namespace pelmora::synth

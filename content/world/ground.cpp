@@ -191,7 +191,9 @@ Picture Joined(std::vector<Job<Picture>>& bands) {
     return whole;
 }
 
+/// Nothing but the device reads the ground's pictures, which are large.
 Ref<Texture> TextureOf(std::string name, Picture picture, TextureOptions options = {}) {
+    options.deviceOnly = true;
     return Texture::Create(std::move(name), picture.size, std::move(picture.pixels), options);
 }
 

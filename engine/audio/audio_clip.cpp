@@ -10,25 +10,29 @@ namespace pelmora {
 
 namespace {
 
-HeldSamples Checked(const SoundSamples& samples) {
+HeldSamples Checked(HeldSamples samples) {
     if ((samples.channels != 1 && samples.channels != 2) || samples.rate <= 0)
         throw std::invalid_argument("A clip is mono or stereo, at a positive rate.");
-    return HeldSamples::Of(samples);
+    return samples;
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string name, const SoundSamples& samples)
-    : _name(std::move(name)), _samples(Checked(samples)) {
+    : _name(std::move(name)), _samples(Checked(HeldSamples::Of(samples))) {
     _seconds = static_cast<float>(_samples->Seconds());
 }
 
+// The floats are dropped on the worker, as soon as they are held in 16 bits.
 AudioClip::AudioClip(std::string name, float seconds, std::function<SoundSamples()> make)
+    : AudioClip(std::move(name), seconds,
+                std::function<HeldSamples()>([make = std::move(make)] { return HeldSamples::Of(make()); })) {}
+
+AudioClip::AudioClip(std::string name, float seconds, std::function<HeldSamples()> make)
     : _name(std::move(name)), _seconds(seconds), _make(std::move(make)) {}
 
 const HeldSamples* AudioClip::Samples() {
     if (_samples) return &*_samples;
-    // The floats are dropped on the worker, as soon as they are held in 16 bits.
     if (!_job) _job.emplace([make = _make] { return Checked(make()); });
     if (!_job->IsDone()) return nullptr;
     _samples.emplace();

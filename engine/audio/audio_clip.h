@@ -20,6 +20,8 @@ public:
     /// are wanted, so never in a silent run. A source that plays the clip before then starts when they
     /// arrive. Such a clip gives its own copy up once the sound card has one, and can let both go.
     AudioClip(std::string name, float seconds, std::function<SoundSamples()> make);
+    /// The same for samples made in 16 bits, which then never need the room of floats.
+    AudioClip(std::string name, float seconds, std::function<HeldSamples()> make);
 
     const std::string& Name() const { return _name; }
 
@@ -48,7 +50,7 @@ private:
 
     std::string _name;
     float _seconds = 0;
-    std::function<SoundSamples()> _make;
+    std::function<HeldSamples()> _make;
     std::optional<Job<HeldSamples>> _job;
     std::optional<HeldSamples> _samples;
 };

@@ -21,6 +21,9 @@ struct HeldSamples {
 
     /// Each value rounded, and held to -1..1 first.
     static HeldSamples Of(const SoundSamples& samples);
+    /// The same from the two sides of a stereo sound, without interleaving them in floats first. Each side
+    /// is let go as soon as it is held: the most held at once is the floats and a quarter more.
+    static HeldSamples Stereo(std::vector<float> left, std::vector<float> right, int rate);
 
     std::vector<std::int16_t> values;  ///< In stereo, left and right take turns.
     int channels = 1;

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/files.h"
 #include "base/number_text.h"
@@ -76,6 +79,16 @@ std::int64_t Device::ResidentBytes() {
     const std::size_t end = statm.find(' ', start + 1);
     const std::optional<int> pages = ParseInt(statm.substr(start + 1, end - start - 1));
     return pages ? std::int64_t{*pages} * sysconf(_SC_PAGESIZE) : 0;
+}
+
+Job<bool> Device::ReturnFreedMemory() {
+    return Job<bool>([] {
+#ifdef __GLIBC__
+        return malloc_trim(0) == 1;
+#else
+        return false;
+#endif
+    });
 }
 
 }  // namespace pelmora

@@ -32,8 +32,13 @@ Ref<Texture> Texture::Paint(std::string name, Int2 size, const std::function<Col
 
 Ref<Texture> Texture::CreateTarget(std::string name, Int2 size, int samples) {
     Ref<Texture> texture(new Texture(std::move(name), size, {.mipmaps = false}));
+    texture->_isTarget = true;
     texture->_samples = std::max(samples, 1);
     return texture;
+}
+
+void Texture::OnDevice() const {
+    if (_options.deviceOnly) std::vector<Color32>().swap(_pixels);
 }
 
 const Ref<Texture>& Texture::White() {

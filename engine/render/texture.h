@@ -17,6 +17,9 @@ struct TextureOptions {
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = true;
     bool srgb = true;  ///< False for data that is not a colour, which shaders then read as it is.
+    /// Only the graphics device reads the pixels: once it holds its copy, the texture lets its own go and
+    /// `Pixels` is empty. For large pictures that nothing else looks at.
+    bool deviceOnly = false;
 };
 
 /// A picture of four bytes a pixel, filtered bilinearly, with row 0 at the bottom. It either holds pixels or
@@ -40,11 +43,14 @@ public:
     const std::string& Name() const { return _name; }
     Int2 Size() const { return _size; }
     const TextureOptions& Options() const { return _options; }
-    bool IsTarget() const { return _pixels.empty(); }
+    bool IsTarget() const { return _isTarget; }
     int Samples() const { return _samples; }
 
-    /// Empty for a target.
+    /// Empty for a target, and for a `deviceOnly` texture once the device has it.
     std::span<const Color32> Pixels() const { return _pixels; }
+
+    /// Told by the graphics device once it holds the pixels.
+    void OnDevice() const;
 
 private:
     Texture(std::string name, Int2 size, TextureOptions options);
@@ -52,7 +58,8 @@ private:
     std::string _name;
     Int2 _size;
     TextureOptions _options;
-    std::vector<Color32> _pixels;
+    mutable std::vector<Color32> _pixels;
+    bool _isTarget = false;
     int _samples = 1;
 };
 

@@ -50,7 +50,8 @@ SDL_Window* OpenWindow(const EngineConfig& config) {
 }
 
 /// A software rasteriser frees and takes back large blocks every frame, and each costs page faults if the
-/// allocator hands it to the system in between.
+/// allocator hands it to the system in between. What is kept free goes back at calm moments instead
+/// (`Device::ReturnFreedMemory`).
 void KeepFreedMemory() {
     constexpr int MiB = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 512 * MiB);

@@ -85,6 +85,7 @@ const gl::Texture& GpuCache::Get(const Texture& texture, int mipLimit) {
     GpuTexture& copy = _textures[texture];
     if (!copy.texture) {
         copy = {UploadTexture(texture, mipLimit, _levels), mipLimit};
+        texture.OnDevice();
     } else if (copy.mipLimit != mipLimit) {
         copy.mipLimit = mipLimit;
         glBindTexture(GL_TEXTURE_2D, copy.texture.Name());

@@ -30,7 +30,7 @@ std::string ReadWithIncludes(std::string_view file) {
     return source;
 }
 
-/// Gives the compiler's complaints, if it fails.
+/// Gives the compiler's complaints, if it fails. The stage goes once the program no longer holds it.
 std::string AttachStage(GLuint program, GLenum kind, const std::string& source) {
     const GLuint stage = glCreateShader(kind);
     const char* text = source.c_str();
@@ -43,6 +43,13 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& source) 
     glAttachShader(program, stage);
     glDeleteShader(stage);
     return log;
+}
+
+void DetachStages(GLuint program) {
+    GLuint stages[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, stages);
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
 }
 
 }  // namespace
@@ -60,7 +67,11 @@ Shader::Shader(std::string_view vertexFile, std::string_view fragmentFile,
     glLinkProgram(_program);
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (linked) return;
+    if (linked) {
+        // A stage keeps its source and what the compiler made of it for as long as a program holds it.
+        DetachStages(_program);
+        return;
+    }
 
     char log[LongestLog] = "";
     glGetProgramInfoLog(_program, LongestLog, nullptr, log);

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/navigation_surface.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
@@ -246,6 +247,8 @@ void ZonePipeline::Announce(ZoneRoot& root) {
     _world.Run(TransitionDecor::Spawn(root));
     _world.Frontiers().Blends().Refresh();
     _world.ZoneLoaded.Raise(zone);
+    // What the zone's making took and let go is free again.
+    Device::ReturnFreedMemory();
 }
 
 Routine ZonePipeline::Unload(ZoneId zone) {
@@ -265,6 +268,7 @@ Routine ZonePipeline::Unload(ZoneId zone) {
     FrameProbe::Tag(fmt::format("déchargée {}", NameOf(zone)));
     _world.ZoneUnloaded.Raise(zone);
     Log::Info("[Monde] {} déchargée", NameOf(zone));
+    Device::ReturnFreedMemory();
 }
 
 }  // namespace pelmora

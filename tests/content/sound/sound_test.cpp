@@ -417,13 +417,19 @@ TEST(GameSounds, ABusyFightOverTheLoudestBarsLeavesADecibelOfHeadroom) {
     }
 }
 
-TEST(GameSounds, MusicArrivesFromTheBackgroundAtItsAnnouncedLength) {
+TEST(GameSounds, MusicArrivesFromTheBackgroundAtItsAnnouncedLengthAsItsPerformanceIsHeld) {
     TestEngine engine;
     EXPECT_EQ(GameSounds()->Music(MusicId::Boss), nullptr);
     EXPECT_FLOAT_EQ(GameSounds()->Music(MusicId::Garden)->clip->Length(), SecondsOf(GardenTheme));
     AudioClip& title = *GameSounds()->Music(MusicId::Menu)->clip;
     ASSERT_TRUE(engine.PlayUntil([&] { return title.Samples() != nullptr; }));
     EXPECT_NEAR(title.Samples()->Seconds(), SecondsOf(TitleTheme), 0.001);
+    // Made in 16 bits from the two sides, sample for sample what the interleaved performance rounds to.
+    const HeldSamples performed =
+        HeldSamples::Of({.values = Perform(TitleTheme), .channels = 2, .rate = SampleRate});
+    EXPECT_EQ(title.Samples()->channels, 2);
+    EXPECT_EQ(title.Samples()->rate, SampleRate);
+    EXPECT_TRUE(title.Samples()->values == performed.values);
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ TEST(Forward, AFineTextureSeenFromAfarShowsItsMeanLight) {
     EXPECT_EQ(middle.g, middle.r);
 }
 
+TEST(Forward, APictureForTheDeviceAloneLetsItsPixelsGoOnceDrawnAndStillShows) {
+    for (const bool deviceOnly : {false, true}) {
+        const Ref<Texture> texture = Texture::Create("Rouge", Int2(4), std::vector(16, Color32{255, 0, 0}),
+                                                     {.mipmaps = false, .deviceOnly = deviceOnly});
+        TestPicture picture;
+        picture.Add(Primitives::Cube(), Material::Unlit("Rouge", texture, Blend::Opaque), {0, -0.05f, 0},
+                    {2, 0.1f, 2});
+        EXPECT_EQ(picture.At({}), (Color32{255, 0, 0})) << deviceOnly;
+        EXPECT_EQ(texture->Pixels().empty(), deviceOnly);
+        EXPECT_EQ(picture.At({}), (Color32{255, 0, 0})) << "drawn again, " << deviceOnly;
+        EXPECT_FALSE(texture->IsTarget());
+    }
+}
+
 TEST(Forward, FogThickensWithDistance) {
     TestPicture picture;
     picture.AddGround(Flat(Colors::Black));
