@@ -28,6 +28,9 @@ TEST(Device, ResidentBytesGrowWithTheMemoryThatIsTouchedAndNotWithWhatIsOnlyRese
 }
 
 TEST(Device, FreedMemoryGoesBackToTheSystemWhenAskedAndNotBefore) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator keeps what is freed in quarantine";
+#endif
     // Blocks small enough to come from the allocator's heap, where what is freed below a block still held
     // stays resident.
     constexpr std::size_t Block = 64 << 10, Size = 64 << 20;
