@@ -10,6 +10,17 @@ out vec3 vWorld;
 out vec4 vColor;
 out vec2 vUv;
 
+#if defined(FADES_OUT) && defined(GL_EXT_clip_cull_distance)
+uniform vec2 uOpacity;  // the result's alpha = alpha * x + y
+
+// Where the alpha turns to nothing, whatever a texture does to it, the triangle is cut off.
+void CutUnseen() {
+    gl_ClipDistance[0] = vColor.a * uOpacity.x + uOpacity.y;
+}
+#else
+void CutUnseen() {}
+#endif
+
 #ifdef QUADS
 
 uniform vec4 uQuadColor;
@@ -23,6 +34,7 @@ void main() {
     vColor = vec4(FromSrgb(aColor.rgb), aColor.a) * uQuadColor;
     vUv = aUv;
     gl_Position = uWorldToClip * vec4(vWorld, 1.0);
+    CutUnseen();
 }
 
 #else
@@ -52,6 +64,7 @@ void main() {
     vUv = aUv;
     vPointLights = int(aInstanceGlow.w);
     gl_Position = uWorldToClip * vec4(vWorld, 1.0);
+    CutUnseen();
 }
 
 #endif

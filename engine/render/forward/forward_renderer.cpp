@@ -160,12 +160,15 @@ private:
         shader.Use();
         SetMaterial(shader, *batch.key.material);
         SetTextures(shader, batch.key);
+        const bool clips = _cutsFades && SurfaceShaders::FadesOut(*batch.key.material);
+        if (clips) glEnable(GL_CLIP_DISTANCE0_EXT);
         if (batch.key.mesh) {
             DrawMeshes(batch);
         } else {
             shader.Set("uQuadColor", ShaderColor(batch.key.material->color));
             DrawQuads(batch);
         }
+        if (clips) glDisable(GL_CLIP_DISTANCE0_EXT);
     }
 
     static void SetMaterial(const gl::Shader& shader, const Material& material) {
@@ -229,6 +232,9 @@ private:
     RenderStats& _stats;
 
     bool _lowQuality = false;
+    /// A fade's unseen part is cut from its triangles (a frontier's blend is mostly unseen and covers much of
+    /// the screen, which costs a software device dearly) rather than discarded pixel by pixel.
+    const bool _cutsFades = gl::HasExtension("GL_EXT_clip_cull_distance");
     ViewLights _lights;
     ShadowCascades _cascades;
     DrawList _list;

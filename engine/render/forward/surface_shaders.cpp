@@ -17,7 +17,7 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
         {"SHADOWS", key.shadowed},
         {"POINT_LIGHTS", key.pointLit},
         {"LOW_QUALITY", lit && lowQuality},
-        {"FADES_OUT", material.blend != Blend::Opaque && material.opacityShift < 0},
+        {"FADES_OUT", FadesOut(material)},
     };
     std::uint32_t variant = 0;
     for (const auto& [name, wanted] : features) variant = variant << 1 | wanted;
@@ -31,6 +31,10 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
         _variants.try_emplace(variant, "scene/surface.vert", "scene/surface.frag", defines).first->second;
     shader.BindBlock("View", ViewBlockBinding);
     return shader;
+}
+
+bool SurfaceShaders::FadesOut(const Material& material) {
+    return material.blend != Blend::Opaque && material.opacityShift < 0;
 }
 
 }  // namespace pelmora

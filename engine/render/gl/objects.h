@@ -5,6 +5,8 @@
 #include <utility>
 
 #include <GLES3/gl3.h>
+// The extensions' names, after the core that they extend.
+#include <GLES2/gl2ext.h>
 
 #include "engine/maths/vectors.h"
 

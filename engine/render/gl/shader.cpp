@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view Preamble =
     "#version 300 es\n"
+    "#ifdef GL_EXT_clip_cull_distance\n"
+    "#extension GL_EXT_clip_cull_distance : enable\n"
+    "#endif\n"
     "precision highp float;\n"
     "precision highp int;\n"
     "precision highp sampler2D;\n"

@@ -10,7 +10,8 @@
 namespace pelmora::gl {
 
 /// A program made of two files under "assets/shaders/". They need no version or precision line, and may
-/// `#include "file"` by its path from that folder.
+/// `#include "file"` by its path from that folder. Where the device can cut triangles by distances that a
+/// vertex stage writes, `GL_EXT_clip_cull_distance` is defined and enabled.
 class Shader {
 public:
     /// Each define is a name, or a name and a value. Throws, with the compiler's words, on an error.

@@ -101,6 +101,28 @@ TEST(Forward, FogThickensWithDistance) {
     }
 }
 
+TEST(Forward, ASteepFadeShowsWhereItsAlphaStaysAboveNothingAndNowhereElse) {
+    // A strip whose vertex alpha runs from 1 at x = -3 to 0 at x = 3; the material keeps what is above 0.75,
+    // so that it shows from -3 to -1.5, half seen at -2.25, and the device may cut the rest away.
+    MeshData strip;
+    strip.positions = {{-3, 0, -1}, {-3, 0, 1}, {3, 0, 1}, {3, 0, -1}};
+    strip.colors = {Red, Red, Color(1, 0, 0, 0), Color(1, 0, 0, 0)};
+    strip.submeshes = {{0, 1, 2, 0, 2, 3}};
+    Ref<Material> fade = Material::Unlit("Fondu");
+    fade->twoSided = true;
+    fade->opacity = 4;
+    fade->opacityShift = -3;
+    TestPicture picture;
+    picture.AddGround(Flat(Blue));
+    picture.Add(Mesh::Create("Bande", strip), fade);
+    EXPECT_GT(picture.At({-2.95f, 0, 0}).r, 240);
+    for (const auto& [x, red] : {std::pair{-2.25f, 188}, {-1.4f, 0}, {0.0f, 0}, {2.9f, 0}}) {
+        const Color32 seen = picture.At({x, 0, 0});
+        EXPECT_NEAR(seen.r, red, 8) << x;
+        EXPECT_NEAR(seen.b, red ? 188 : 255, 8) << x;
+    }
+}
+
 TEST(Forward, AMirroredCopyShowsItsOutside) {
     TestPicture picture;
     picture.AddSun({90, 0, 0});
