@@ -28,6 +28,10 @@ TEST(Device, ResidentBytesGrowWithTheMemoryThatIsTouchedAndNotWithWhatIsOnlyRese
 }
 
 TEST(Device, FreedMemoryGoesBackToTheSystemWhenAskedAndNotBefore) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP()
+        << "The address sanitizer's allocator holds what is freed for a while, and hands nothing back";
+#endif
     // Blocks small enough to come from the allocator's heap, where what is freed below a block still held
     // stays resident.
     constexpr std::size_t Block = 64 << 10, Size = 64 << 20;
