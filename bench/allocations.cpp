@@ -7,6 +7,9 @@
 #include <malloc.h>
 
 namespace {
+/// The program keeps one allocator arena, and so do the benchmarks, whose memory figures stand for its own.
+[[maybe_unused]] const int oneArena = mallopt(M_ARENA_MAX, 1);
+
 thread_local std::uint64_t allocationCount = 0;
 /// What this thread's operator new gave and its operator delete took back, in bytes, and the most held.
 thread_local std::int64_t heldBytes = 0, mostHeldBytes = 0;

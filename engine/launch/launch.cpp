@@ -63,10 +63,12 @@ int Run(const Program& program, const LaunchOptions& options) {
 
 /// The workers free on one thread what another made, and each thread would have an allocator arena of its
 /// own: what is freed stays spread among them, and the memory resident creeps up as the zones come and go.
-/// Two arenas keep it flat, and at half the size.
+/// One arena keeps it in one place, where `Device::ReturnFreedMemory` hands all of it back: of a second
+/// arena, the free room at its end would stay, as the drawing keeps freed memory. Small blocks come from
+/// each thread's own cache, so the threads seldom wait for each other.
 void ShareAllocatorArenas() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
