@@ -5,6 +5,7 @@
 #include "engine/runtime/time.h"
 #include "game/atmosphere/ambience/zone_ambience.h"
 #include "game/play/audio/game_audio.h"
+#include "game/play/audio/music_player.h"
 
 namespace pelmora {
 
@@ -37,7 +38,9 @@ void ZoneTracks::Add(const ZoneAmbience& record, float weight, SceneObject& pare
 }
 
 void ZoneTracks::Play() {
-    const float gain = GameAudio::Settings() ? static_cast<float>(GameAudio::Settings()->MusicGain()) : 1;
+    // Lowered for a pause as the music player's own tracks are.
+    const float gain = MusicPlayer::Duck() *
+                       (GameAudio::Settings() ? static_cast<float>(GameAudio::Settings()->MusicGain()) : 1);
     for (Track& track : _tracks) {
         if (!track.volume) continue;
         track.source->SetVolume(gain * *track.volume);

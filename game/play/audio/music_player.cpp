@@ -17,6 +17,7 @@ constexpr float ShortestFade = 0.05f;
 
 struct ZoneMix {
     float gain = 1;
+    float duck = 1;  ///< The playing music player's.
 };
 
 float DuckTarget() {
@@ -28,6 +29,10 @@ float DuckTarget() {
 
 float& MusicPlayer::ZoneGain() {
     return PerRun<ZoneMix>().gain;
+}
+
+float MusicPlayer::Duck() {
+    return PerRun<ZoneMix>().duck;
 }
 
 void MusicPlayer::Init(Ref<const AudioLibrary> library, Ref<const SoundSettings> settings) {
@@ -64,7 +69,12 @@ bool MusicPlayer::IsPlaying() const {
 
 void MusicPlayer::Update() {
     _duck = MoveTowards(_duck, DuckTarget(), DuckPerSecond * Time::UnscaledDelta());
+    PerRun<ZoneMix>().duck = _duck;
     for (Voice& voice : _voices) Fade(voice);
+}
+
+void MusicPlayer::OnDestroy() {
+    PerRun<ZoneMix>().duck = 1;
 }
 
 void MusicPlayer::Fade(Voice& voice) const {

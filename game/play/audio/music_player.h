@@ -17,6 +17,10 @@ public:
     /// A factor on the volume, by which the world's ambience follows the zones. It is 1 without one.
     static float& ZoneGain();
 
+    /// How far the music is lowered for a pause at this moment, 1 when it is not: the zones' own tracks
+    /// follow it too. It is 1 without a music player.
+    static float Duck();
+
     /// Once, before any play. Without a library it stays silent.
     void Init(Ref<const AudioLibrary> library, Ref<const SoundSettings> settings);
 
@@ -36,6 +40,7 @@ private:
     };
 
     void Update() override;
+    void OnDestroy() override;
     void Fade(Voice& voice) const;
     void LetGo(const Voice& voice) const;
 

@@ -168,6 +168,19 @@ TEST_F(Atmosphere, AZonesMusicObeysTheSettingsAtOnceAndEndsWithItsWeatherOnTheNe
     EXPECT_EQ(Environment().fog.color, Colors::Black);
 }
 
+TEST_F(Atmosphere, AZonesMusicDropsBackForAPauseAsTheGardensDoes) {
+    StandInSable(SableCentre);
+    const AudioSource& dunes = Named<AudioSource>("Musique Dunes");
+    const float playing = dunes.Volume();
+    ASSERT_GT(playing, 0.1f);
+    Time::SetScale(0);
+    engine.Play(0.5);
+    EXPECT_NEAR(dunes.Volume(), playing * SoundSettings::FromDecibels(SoundSettings::PauseDuckDb), 0.002f);
+    Time::SetScale(1);
+    engine.Play(0.5);
+    EXPECT_FLOAT_EQ(dunes.Volume(), playing);
+}
+
 TEST_F(Atmosphere, PresetsThinTheWeatherWithoutCompoundingAndTrimTheBloom) {
     StandInSable(SableCentre);
     for (const auto& [preset, rate, bloom] :
