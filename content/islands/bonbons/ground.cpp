@@ -85,14 +85,6 @@ void PaintArena(Painting& ground) {
     PaintPeppermint(ground, Arena, 2.8f, Berry);
 }
 
-/// The icing pales towards Glace, in the west, to the colour at which its snow arrives, so that no seam shows
-/// where the two lands meet.
-void PaintFrostedEdge(Painting& ground) {
-    static constexpr Color Meeting = Color::Hex(0xE4CCE8);
-    ground.Fill(
-        [](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(-26, -32, at.x)); });
-}
-
 /// Where the land meets another, the icing gives way to that land's ground in wide ragged bays, bare, so that
 /// neither a ruled line nor a rim shows between the two: a cream rim there would read as a drawn border
 /// across the screen. The piped cream stays on the island's own floors. `inside` is negative beyond the edge.
@@ -131,7 +123,6 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Clearing& floor : {Clearing{IslandGrid::Camp, CampRadius}, Village, TeaParty})
         PaintCookie(ground, floor);
     PaintArena(ground);
-    PaintFrostedEdge(ground);
 }
 
 }  // namespace pelmora::Bonbons
