@@ -92,15 +92,16 @@ constexpr Site Sites[] = {
     {&Mesa, {-28.4f, 10.6f}, 0, 1.3f},
     {&Mesa, {28.6f, 8.6f}, 50, 1.2f},
     {&Mesa, {-16, 12.6f}},
-    // A roadside shrine on the way in from the west, its guardian across the road
-    {&Column, {-25, 3.6f}},
-    {&Column, {-20.2f, 3.8f}},
-    {&BrokenColumn, {-22.6f, 4.4f}, 100},
-    {&Stele, {-22.6f, 5.6f}, 180, 0.9f},
-    {&Jars, {-26.8f, 5}},
-    {&Sphinx, {-25.2f, -4.8f}, 30, 0.8f},
-    {&BrokenColumn, {-19.6f, -5.4f}, 20},
-    {&Jars, {-23, -3.4f}, 200},
+    // A roadside shrine on the way in from the west, its guardian across the road: both short of the way
+    // that the world keeps clear from the western edge, which would take them away and leave their shade
+    {&Column, {-19.2f, 3.6f}},
+    {&Column, {-15, 3.8f}},
+    {&BrokenColumn, {-17.1f, 4.4f}, 100},
+    {&Stele, {-17.1f, 5.6f}, 180, 0.9f},
+    {&Jars, {-20.8f, 5}},
+    {&Sphinx, {-18.4f, -4.8f}, 30, 0.8f},
+    {&BrokenColumn, {-15.4f, -5.6f}, 20},
+    {&Jars, {-20.8f, -3.4f}, 200},
     // A caravan's halt by the eastern rim, south of the road
     {&Tent, {26.4f, -6.6f}, 250, 0.9f},
     {&Camel, {23, -8.8f}, 300},
