@@ -85,31 +85,20 @@ void PaintArena(Painting& ground) {
     PaintPeppermint(ground, Arena, 2.8f, Berry);
 }
 
-/// The icing pales towards Glace, in the west, to the colour at which its snow arrives, so that no seam shows
-/// where the two lands meet.
-void PaintFrostedEdge(Painting& ground) {
-    static constexpr Color Meeting = Color::Hex(0xE4CCE8);
-    ground.Fill(
-        [](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(-26, -32, at.x)); });
+/// Where the land meets another, the icing gives way to that land's ground in wide ragged bays, bare, so that
+/// neither a ruled line nor a rim shows between the two: a cream rim there would read as a drawn border
+/// across the screen. The piped cream stays on the island's own floors. `inside` is negative beyond the edge.
+void PaintIcingEdge(Painting& ground, Rect beyond, const std::function<float(Vec2)>& inside,
+                    Color neighbour) {
+    ground.Mark(beyond, inside, {neighbour, 0.4f, 1.4f, 2.4f});
 }
 
-/// Where the land meets another, the icing stops in a ragged edge on that land's ground, so that no ruled
-/// line shows between the two; `piped` rims it with cream. `inside` is negative beyond the edge.
-void PaintIcingEdge(Painting& ground, Rect beyond, const std::function<float(Vec2)>& inside, Color neighbour,
-                    bool piped) {
-    if (piped)
-        ground.Mark(beyond, [&](Vec2 point) { return inside(point) - 0.45f; }, {Cream, 0.1f, 0.7f, 1.1f});
-    ground.Mark(beyond, inside,
-                piped ? Brush{neighbour, 0.15f, 0.7f, 1.1f} : Brush{neighbour, 0.4f, 1.4f, 2.4f});
-}
-
-/// The Potager lies south, the Cimetière east. Against the Cimetière's dark earth a white rim would read as a
-/// drawn border, so the icing gives way there bare, in wide bays.
+/// The Potager lies south, the Cimetière east.
 void PaintIcingEdges(Painting& ground) {
     PaintIcingEdge(
-        ground, {{-40, -40}, {40, -28}}, [](Vec2 point) { return point.y + 31; }, Color::Hex(0x64A842), true);
+        ground, {{-40, -40}, {40, -28}}, [](Vec2 point) { return point.y + 31; }, Color::Hex(0x64A842));
     PaintIcingEdge(
-        ground, {{28, -40}, {40, 40}}, [](Vec2 point) { return 31 - point.x; }, Color::Hex(0x546470), false);
+        ground, {{28, -40}, {40, 40}}, [](Vec2 point) { return 31 - point.x; }, Color::Hex(0x546470));
 }
 
 }  // namespace
@@ -134,7 +123,6 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     for (const Clearing& floor : {Clearing{IslandGrid::Camp, CampRadius}, Village, TeaParty})
         PaintCookie(ground, floor);
     PaintArena(ground);
-    PaintFrostedEdge(ground);
 }
 
 }  // namespace pelmora::Bonbons

@@ -13,15 +13,17 @@ void PlaceEach(Layout& layout, const Prop& prop, const Outline& places, float sc
     for (const Vec2 place : places) layout.Place(prop, place, {layout.Chance().Range(155, 205), scale});
 }
 
+// The world keeps a way clear from each open edge, and takes away what stands taller than a metre in it:
+// what should stay keeps out of it, sails and all, or stays under that height.
 void LayCamp(Layout& layout) {
-    layout.Place(Fondue, Hearth, {.scale = 1.3f});
+    layout.Place(Fondue, Hearth, {.scale = 1.25f});
     // Out of the south corridor, so that it still stands behind the fire when the world opens it.
-    layout.Place(Windmill, {-8.2f, -27.4f}, {60, 1.1f});
+    layout.Place(Windmill, {-9.4f, -27.4f}, {60, 1.1f});
     PlaceEach(layout, Pouffe,
               {Hearth + Vec2(-1.5f, 0.4f), Hearth + Vec2(-1, -1.3f), Hearth + Vec2(0.8f, -1.4f)});
     // Square to the axes, as turned their boxes would take in ground round their walls.
     layout.Place(House, {-5, -16}, {180});
-    layout.Place(GiantCupcake, {6.2f, -19.6f});
+    layout.Place(GiantCupcake, {8.4f, -19.8f});
     layout.Place(GingerbreadMan, {5.4f, -18.2f}, {200});
     layout.Place(ToffeeHeap, {-3.4f, -21.4f}, {30, 1.2f});
     layout.Place(Macarons, {3.8f, -24.2f}, {25});
@@ -61,7 +63,7 @@ void LayTeaParty(Layout& layout) {
     layout.Ring(TeaParty.center, 2.7f, {.props = {&Pouffe}, .spacing = 2.2f});
     PlaceEach(layout, GingerbreadMan, {{16.4f, -15.6f}, {22, -15.8f}});
     PlaceEach(layout, Doughnut, {{24.6f, -19}, {11, -25.4f}, {25, -6}}, 1.2f);
-    layout.Place(Windmill, {24, 6.4f}, {190});
+    layout.Place(Windmill, {24.4f, -10.2f}, {190});
     layout.Reserve(Around(TeaParty.center, TeaParty.radius + 0.3f));
 }
 
@@ -103,7 +105,7 @@ void LayWoods(Layout& layout) {
     const Where dry = layout.BesideWater(1.6f, 99);
     layout.Hedge({.props = {&WaferWall}, .spacing = 2.4f});
     PlaceEach(layout, RedLollipop, {{-25, -6.5f}, {-22, -9.6f}}, 1.3f);
-    PlaceEach(layout, BlueLollipop, {{-27.6f, -8.8f}, {-22.2f, -5}});
+    PlaceEach(layout, BlueLollipop, {{-27.6f, -8.8f}, {-18.8f, -6.6f}});
     layout.Scatter({.props = {&FlossTree}, .count = 36, .where = dry, .scale = {1, 1.2f}, .gap = 2});
     for (const Prop* lollipop : {&RedLollipop, &BlueLollipop})
         layout.Scatter({.props = {lollipop}, .count = 12, .where = dry, .scale = {1, 1.2f}, .gap = 1.8f});

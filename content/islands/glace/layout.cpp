@@ -12,7 +12,7 @@ void LayCamp(Layout& layout) {
     layout.Place(SorbetCart, {6.8f, -14.6f}, {215});
     layout.Place(Garland, {-9.4f, -21.3f}, {80});
     layout.Place(CoolBox, {-6.5f, -24.8f}, {70});
-    layout.Place(Skis, {-7.4f, -22.6f}, {110});
+    layout.Place(Skis, {-8.4f, -22.8f}, {110});
     layout.Place(Sled, {3.9f, -23.6f}, {140});
     layout.Place(Penguin, {4.3f, -19}, {220});
     layout.Place(Penguin, {4.9f, -19.7f}, {200, 0.7f});
@@ -63,11 +63,12 @@ void LayRink(Layout& layout) {
     layout.Reserve(SquareAround(Rink.center, Rink.radius));
 }
 
+/// South of the way that the world keeps clear from the eastern edge, which would take the big heap away.
 void LaySorbetField(Layout& layout) {
-    layout.Place(Scoops, {19.6f, -7.6f}, {0, 1.9f});
+    layout.Place(Scoops, {19.6f, -9.8f}, {0, 1.9f});
     layout.PlaceEach(Scoops, {{25.2f, -8.4f}, {23.4f, -12.4f}}, 1.25f);
     layout.PlaceEach(Scoops, {{18, 4.4f}, {-11.8f, 26}, {10.4f, -27}});
-    for (const Vec2 place : {Vec2(16.4f, -10.6f), Vec2(21.6f, -8.4f), Vec2(28, -10.8f)})
+    for (const Vec2 place : {Vec2(16.4f, -10.6f), Vec2(16.6f, -6.6f), Vec2(28, -10.8f)})
         layout.Place(IcePop, place, {place.x * 9});
 }
 

@@ -92,15 +92,16 @@ constexpr Site Sites[] = {
     {&Mesa, {-28.4f, 10.6f}, 0, 1.3f},
     {&Mesa, {28.6f, 8.6f}, 50, 1.2f},
     {&Mesa, {-16, 12.6f}},
-    // A roadside shrine on the way in from the west, its guardian across the road
-    {&Column, {-25, 3.6f}},
-    {&Column, {-20.2f, 3.8f}},
-    {&BrokenColumn, {-22.6f, 4.4f}, 100},
-    {&Stele, {-22.6f, 5.6f}, 180, 0.9f},
-    {&Jars, {-26.8f, 5}},
-    {&Sphinx, {-25.2f, -4.8f}, 30, 0.8f},
-    {&BrokenColumn, {-19.6f, -5.4f}, 20},
-    {&Jars, {-23, -3.4f}, 200},
+    // A roadside shrine on the way in from the west, its guardian across the road: both short of the way
+    // that the world keeps clear from the western edge, which would take them away and leave their shade
+    {&Column, {-19.2f, 3.6f}},
+    {&Column, {-15, 3.8f}},
+    {&BrokenColumn, {-17.1f, 4.4f}, 100},
+    {&Stele, {-17.1f, 5.6f}, 180, 0.9f},
+    {&Jars, {-20.8f, 5}},
+    {&Sphinx, {-18.4f, -4.8f}, 30, 0.8f},
+    {&BrokenColumn, {-15.4f, -5.6f}, 20},
+    {&Jars, {-20.8f, -3.4f}, 200},
     // A caravan's halt by the eastern rim, south of the road
     {&Tent, {26.4f, -6.6f}, 250, 0.9f},
     {&Camel, {23, -8.8f}, 300},
@@ -117,10 +118,11 @@ constexpr Site Sites[] = {
     {&Jars, {25.6f, 20.8f}},
     {&Sphinx, {-19, 25.8f}, 180, 1.5f}};
 
-/// Each stands on both sides of the arena's axis. Those in the north corridor are low.
+/// Each stands on both sides of the arena's axis. Those in the north corridor are low; the pylons stand just
+/// outside it, or the world would take them away.
 constexpr Site ArenaSites[] = {
     {&Sphinx, {4.4f, 14.9f}, 180, 0.75f}, {&Obelisk, {6.4f, 17}}, {&Column, {8, 20}},     {&Column, {8, 23}},
-    {&Obelisk, {8.2f, 26.4f}, 180, 1.3f}, {&Jars, {4.2f, 27.2f}}, {&Pylon, {4.7f, 29.7f}}};
+    {&Obelisk, {8.2f, 26.4f}, 180, 1.3f}, {&Jars, {4.2f, 27.2f}}, {&Pylon, {8.9f, 29.7f}}};
 
 void LayLandmarks(Layout& layout) {
     for (const auto& [prop, at, yaw, scale] : Sites) layout.Place(*prop, at, {yaw, scale});

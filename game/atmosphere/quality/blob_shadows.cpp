@@ -7,8 +7,10 @@
 #include "engine/render/instanced_draw.h"
 #include "engine/render/material.h"
 #include "engine/render/named_assets.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/log.h"
 #include "engine/scene/erase_dead.h"
+#include "engine/scene/scene_object.h"
 #include "game/atmosphere/quality/quality_tier.h"
 
 namespace pelmora::BlobShadows {
@@ -24,9 +26,14 @@ struct Spot {
     float diameter;
 };
 
+struct Pinned {
+    Handle<Renderer> renderer;
+    Spot spot;
+};
+
 struct Blobs {
     std::unordered_multimap<Handle<SceneObject>, float> following;  ///< Their diameters.
-    std::unordered_map<Handle<SceneObject>, Spot> pinned;
+    std::unordered_map<Handle<SceneObject>, Pinned> pinned;
     std::vector<Mat4> poses;
     Ref<Mesh> quad;
     Ref<Material> material;
@@ -61,7 +68,9 @@ void PoseVisibleSpots(Blobs& blobs, Vec3 eye) {
     };
     blobs.poses.clear();
     for (const auto& [owner, diameter] : blobs.following) pose({owner->Position(), diameter});
-    for (const auto& [owner, spot] : blobs.pinned) pose(spot);
+    for (const auto& [owner, pinned] : blobs.pinned) {
+        if (pinned.renderer && pinned.renderer->IsRunning()) pose(pinned.spot);
+    }
 }
 
 }  // namespace
@@ -74,8 +83,8 @@ bool IsRegistered(SceneObject& owner) {
     return PerRun<Blobs>().following.contains(owner);
 }
 
-void Pin(SceneObject& owner, Vec3 worldPosition, float diameter) {
-    PerRun<Blobs>().pinned.emplace(owner, Spot{worldPosition, diameter});
+void Pin(Renderer& owner, Vec3 worldPosition, float diameter) {
+    PerRun<Blobs>().pinned.emplace(owner.Object(), Pinned{owner, {worldPosition, diameter}});
 }
 
 void ClearPins() {
@@ -91,7 +100,7 @@ void Draw(Handle<Camera> camera) {
     if (!camera) return;
     Blobs& blobs = PerRun<Blobs>();
     EraseDead(blobs.following);
-    EraseDead(blobs.pinned);
+    std::erase_if(blobs.pinned, [](const auto& entry) { return !entry.first || !entry.second.renderer; });
     if (Count() == 0 || !EnsureResources(blobs)) return;
 
     PoseVisibleSpots(blobs, camera->Position());

@@ -8,6 +8,7 @@
 namespace pelmora {
 
 class Camera;
+class Renderer;
 class SceneObject;
 
 /// Dark spots on the ground, which stand in for real shadows on the light presets. Each goes with its owner.
@@ -20,8 +21,9 @@ inline constexpr std::string_view MaterialName = "BlobShadow";
 void Follow(SceneObject& owner, float diameter);
 bool IsRegistered(SceneObject& owner);
 
-/// A spot that stays where it is put. An owner keeps its first.
-void Pin(SceneObject& owner, Vec3 worldPosition, float diameter);
+/// A spot that stays where it is put, for the decor that `owner` draws: it shows only while that is drawn,
+/// and is gone once the world switches it off or takes it away. An owner's object keeps its first.
+void Pin(Renderer& owner, Vec3 worldPosition, float diameter);
 void ClearPins();
 
 std::size_t Count();

@@ -79,14 +79,13 @@ bool WantsBlob(const Renderer& renderer) {
            !renderer.Object().GetInParents<EnemyBrain>();
 }
 
-void PinBlob(const Renderer& renderer) {
+void PinBlob(Renderer& renderer) {
     const Bounds bounds = renderer.WorldBounds();
     const float width = std::max(bounds.Size().x, bounds.Size().z);
     if (width < NarrowestDecor || width > LargestBlob) return;
     const Vec3 aboveBase = WithY(bounds.Center(), bounds.min.y + GroundRayLift);
     if (const auto ground = Physics::Raycast(aboveBase, Axis::Down, GroundRayReach))
-        BlobShadows::Pin(renderer.Object(), ground->point,
-                         Clamp(width * BlobPerWidth, SmallestBlob, LargestBlob));
+        BlobShadows::Pin(renderer, ground->point, Clamp(width * BlobPerWidth, SmallestBlob, LargestBlob));
 }
 
 }  // namespace

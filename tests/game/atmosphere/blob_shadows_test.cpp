@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/named_assets.h"
 #include "engine/render/render_scene.h"
 #include "game/atmosphere/quality/quality_presets.h"
@@ -30,9 +31,10 @@ TEST(BlobShadows, SpotsFollowOrStayPutAndGoWithTheirOwners) {
     SceneObject::Create("Camera").Add<Camera>().isMain = true;
     SceneObject& walker = SceneObject::Create("Walker");
     SceneObject& tree = SceneObject::Create("Tree");
+    Renderer& crown = tree.Add<MeshRenderer>();
     BlobShadows::Follow(walker, 2);
-    BlobShadows::Pin(tree, {5, 0, 0}, 3);
-    BlobShadows::Pin(tree, {9, 0, 0}, 1);
+    BlobShadows::Pin(crown, {5, 0, 0}, 3);
+    BlobShadows::Pin(crown, {9, 0, 0}, 1);
     EXPECT_FALSE(BlobShadows::IsRegistered(tree));
 
     walker.SetPosition({1, 0, 1});
@@ -44,6 +46,31 @@ TEST(BlobShadows, SpotsFollowOrStayPutAndGoWithTheirOwners) {
     EXPECT_THAT(DrawnSpots(), testing::IsEmpty());
     BlobShadows::ClearPins();
     EXPECT_EQ(BlobShadows::Count(), 1u);
+}
+
+TEST(BlobShadows, APinnedSpotGoesWhileTheWorldTakesItsDecorAway) {
+    TestEngine engine;
+    NamedAssets<Material>::Register("BlobShadow", [] { return Material::Unlit("BlobShadow"); });
+    SceneObject::Create("Camera").Add<Camera>().isMain = true;
+    SceneObject& zone = SceneObject::Create("Zone");
+    SceneObject& prop = zone.CreateChild("Sucette");
+    Renderer& renderer = prop.Add<MeshRenderer>();
+    BlobShadows::Pin(renderer, {3, 0, 4}, 2);
+    const auto removals = {
+        std::pair<const char*, std::function<void(bool)>>{"its renderer switched off",
+                                                          [&](bool on) { renderer.SetEnabled(on); }},
+        {"its object put away", [&](bool on) { prop.SetActive(on); }},
+        {"its zone put away", [&](bool on) { zone.SetActive(on); }},
+    };
+    for (const auto& [removal, apply] : removals) {
+        apply(false);
+        EXPECT_THAT(DrawnSpots(), testing::IsEmpty()) << removal;
+        apply(true);
+        EXPECT_THAT(DrawnSpots(), testing::ElementsAre(Vec4(3, 0.04f, 4, 2))) << removal;
+    }
+    renderer.Destroy();
+    engine.Step();
+    EXPECT_THAT(DrawnSpots(), testing::IsEmpty()) << "its renderer alone gone, the object left";
 }
 
 TEST(BlobShadows, AMonsterGetsOneOnALightPresetAndAMissingMaterialIsReportedOnce) {
