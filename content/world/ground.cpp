@@ -1,5 +1,9 @@
 #include "content/world/ground.h"
 
+#include <algorithm>
+#include <array>
+#include <mutex>
+
 #include "content/kit/painting.h"
 #include "content/kit/shapes.h"
 #include "content/world/ambiences.h"
@@ -95,28 +99,54 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
 /// A side where the island touches a neighbour, whose ground meets its own there.
 struct Meeting {
     Side side;
-    Color own;  ///< This ground's mean colour, as the frontier's blend takes it.
-    Color mid;  ///< Between it and the neighbour's: the blend's colour.
+    Color own;  ///< What most of this ground is along that edge.
+    Color mid;  ///< Between the two grounds' mean colours: the blend's colour.
 };
 
-std::vector<Meeting> MeetingsOf(ZoneId zone) {
+/// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
+constexpr float Settled = 3, Reach = 12;
+
+/// Channel by channel, the middle of the colours that lie within `Settled` of the side: a path, a road or a
+/// bed that reaches the edge does not sway it, and a verge of another colour than the ground's mean does.
+Color EdgeColour(const Painting& whole, Side side) {
+    constexpr float Step = 0.5f;
+    std::array<std::vector<float>, 3> channels;
+    for (float along = -Half + Step / 2; along < Half; along += Step) {
+        for (float inwards = Step / 2; inwards < Settled; inwards += Step) {
+            const Color color = whole.At(OnSide(side, Half - inwards, along));
+            channels[0].push_back(color.r);
+            channels[1].push_back(color.g);
+            channels[2].push_back(color.b);
+        }
+    }
+    std::array<float, 3> middle{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        std::vector<float>& values = channels[i];
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        middle[i] = values[values.size() / 2];
+    }
+    return {middle[0], middle[1], middle[2]};
+}
+
+std::vector<Meeting> MeetingsOf(ZoneId zone, const Painting& whole) {
     std::vector<Meeting> meetings;
-    const Color own = AmbienceOf(zone)->groundColor;
+    const Color mean = AmbienceOf(zone)->groundColor;
     for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
         if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
+        const Side side = WorldLayout::SideOf(zone, link);
         const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
-        meetings.push_back({WorldLayout::SideOf(zone, link), own, GroundBlend::Mid(own, other)});
+        meetings.push_back({side, EdgeColour(whole, side), GroundBlend::Mid(mean, other)});
     }
     return meetings;
 }
 
-/// Towards a neighbour the ground's own colours drift, in ragged bays, by the way from its mean to the
-/// colour between the two grounds, and the neighbour's ground drifts the other way on its side: on the edge
-/// both have that colour for mean, and each keeps its own grain and contrast. What already lies past that
-/// colour on the way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off
-/// the way, a path, a bed or a floor, stays as it is.
+/// Towards a neighbour the ground's colours drift, in ragged bays, by the way from what most of it is along
+/// that edge to the colour between the two grounds, and the neighbour's ground drifts the other way on its
+/// side: on the edge both have that colour for mean, and each keeps its own grain and contrast. What already
+/// lies past that colour on the way, as the neighbour's own ground or a road as dark, moves less or stays;
+/// what is far off the way, a path, a bed or a floor, stays as it is.
 void PaintMeeting(Painting& ground, const Meeting& meeting) {
-    constexpr float Settled = 3, Reach = 12, Ragged = 0.45f, BaySize = 4.5f;
+    constexpr float Ragged = 0.45f, BaySize = 4.5f;
     constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off that way.
     const Vec3 own(meeting.own.r, meeting.own.g, meeting.own.b),
         mid(meeting.mid.r, meeting.mid.g, meeting.mid.b);
@@ -139,17 +169,48 @@ void PaintMeeting(Painting& ground, const Meeting& meeting) {
     });
 }
 
+/// The island's own painting, coarse but whole, from which each band of the ground map reads its edges.
+std::vector<Meeting> MeetingsOf(const Island& island) {
+    constexpr int Coarse = 128;
+    Painting whole(Int2(Coarse), Cell, island.ground.color);
+    if (island.ground.paint) island.ground.paint(whole, island.terrain);
+    return MeetingsOf(island.zone, whole);
+}
+
+/// Worked out once, by the first band of the ground map that needs them.
+class SharedMeetings {
+public:
+    explicit SharedMeetings(std::shared_ptr<const Island> island) : _island(std::move(island)) {}
+
+    const std::vector<Meeting>& Get() const {
+        std::call_once(_once, [this] { _meetings = MeetingsOf(*_island); });
+        return _meetings;
+    }
+
+private:
+    std::shared_ptr<const Island> _island;
+    mutable std::once_flag _once;
+    mutable std::vector<Meeting> _meetings;
+};
+
 /// The ground map is painted in bands of rows, on as many workers at once.
 constexpr int GroundBands = 8;
 
-Picture PaintGround(const Island& island, const Layout& layout, const std::vector<Meeting>& meetings,
-                    int pixels, int band) {
+Picture PaintGround(const Island& island, const Layout& layout, const SharedMeetings& meetings, int pixels,
+                    int band) {
     const int rows = (pixels + GroundBands - 1) / GroundBands, firstRow = std::min(band * rows, pixels);
     Painting ground(Int2(pixels), Cell, island.ground.color, firstRow, std::min(rows, pixels - firstRow));
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
-    for (const Meeting& meeting : meetings) PaintMeeting(ground, meeting);
+    for (const Meeting& meeting : meetings.Get()) PaintMeeting(ground, meeting);
+    // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
+    // and the ring that it would leave under it would rule a dark line along the seam.
+    const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
+        return std::ranges::any_of(meetings.Get(), [&](const Meeting& meeting) {
+            return Half - Dot(XZ(placed.position), OnSide(meeting.side, 1)) < Settled;
+        });
+    };
     for (const PlacedProp& placed : layout.Props()) {
-        if (placed.prop->shade <= 0 || placed.IsBackdrop()) continue;
+        if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
         const float spread = placed.prop->shadeSpread * placed.scale, reach = placed.Reach() + spread;
         ground.Mark({XZ(placed.position) - reach, XZ(placed.position) + reach},
                     [&](Vec2 point) { return placed.Distance(point) - spread / 2; },
@@ -239,14 +300,17 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 }  // namespace
 
 void PaintMeetings(Painting& ground, ZoneId zone) {
-    for (const Meeting& meeting : MeetingsOf(zone)) PaintMeeting(ground, meeting);
+    for (const Meeting& meeting : MeetingsOf(zone, ground)) PaintMeeting(ground, meeting);
 }
 
 Ref<Material> GroundMeetingMaterial() {
     // Wholly over the frontier, where the two grounds' grains change, and nothing beyond this many metres,
-    // where each ground has already turned to the blend's colour on its own.
-    constexpr float Covered = 3;
-    const float from = GroundBlend::AlphaAt(Covered);
+    // where each ground has already turned to the blend's colour on its own and a path that crosses shows
+    // its own paving. Within the strip's first row the alpha runs straight from the edge's to the row's.
+    constexpr float Covered = 1;
+    static_assert(Covered <= GroundBlend::AcrossStep);
+    const float from = Lerp(GroundBlend::AlphaAt(0), GroundBlend::AlphaAt(GroundBlend::AcrossStep),
+                            Covered / GroundBlend::AcrossStep);
     Painting tile(Int2(Pixels().detail), DetailTile, Color::Grey(0.5f));
     PaintMottling(tile);
     Ref<Material> material = Material::Lit("FonduSol", Colors::White, GroundLook{}.smoothness);
@@ -273,7 +337,7 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
                        const std::shared_ptr<const Layout>& layout)
     : _island(island) {
     const Resolution pixels = Pixels();
-    const auto meetings = std::make_shared<const std::vector<Meeting>>(MeetingsOf(island->zone));
+    const auto meetings = std::make_shared<const SharedMeetings>(island);
     std::vector<Job<Picture>> mapBands;
     mapBands.reserve(GroundBands);
     for (int band = 0; band < GroundBands; ++band)
