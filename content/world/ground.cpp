@@ -307,7 +307,7 @@ Ref<Material> GroundMeetingMaterial() {
     // Wholly over the frontier, where the two grounds' grains change, and nothing beyond this many metres,
     // where each ground has already turned to the blend's colour on its own and a path that crosses shows
     // its own paving. Within the strip's first row the alpha runs straight from the edge's to the row's.
-    constexpr float Covered = 1;
+    constexpr float Covered = 0.6f;
     static_assert(Covered <= GroundBlend::AcrossStep);
     const float from = Lerp(GroundBlend::AlphaAt(0), GroundBlend::AlphaAt(GroundBlend::AcrossStep),
                             Covered / GroundBlend::AcrossStep);

@@ -113,10 +113,10 @@ TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
         return std::clamp(alpha * blend->opacity + blend->opacityShift, 0.0f, 1.0f);
     };
     EXPECT_NEAR(shown(0), 1, 1e-4f);
-    EXPECT_GT(shown(0.4f), 0.5f);
-    // Gone within a metre, so that a path painted to the edge on both sides reads as one across it.
-    for (float at = 0.25f; at < 1; at += 0.25f) EXPECT_LT(shown(at), shown(at - 0.25f)) << at;
-    for (float at = 1; at < GroundBlend::Width; at += 0.5f) EXPECT_EQ(shown(at), 0) << at;
+    EXPECT_GT(shown(0.25f), 0.5f);
+    // Gone within a stride, so that a path painted to the edge on both sides reads as one across it.
+    for (float at = 0.1f; at < 0.55f; at += 0.1f) EXPECT_LT(shown(at), shown(at - 0.1f)) << at;
+    for (float at = 0.75f; at < GroundBlend::Width; at += 0.25f) EXPECT_EQ(shown(at), 0) << at;
 
     // The floors nearest a linked side: the arenas by the northern one, the camps by the southern.
     const float arena = std::max({Asie::ArenaRadius, Foret::ArenaRadius, Lave::ArenaRadius,
