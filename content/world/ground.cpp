@@ -99,8 +99,9 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
 /// A side where the island touches a neighbour, whose ground meets its own there.
 struct Meeting {
     Side side;
-    Color own;  ///< What most of this ground is along that edge.
-    Color mid;  ///< Between the two grounds' mean colours: the blend's colour.
+    Color mean;  ///< This ground's mean colour, as the frontier's blend takes it.
+    Color edge;  ///< What most of this ground is along that edge, as a verge or a spill of the neighbour's.
+    Color mid;   ///< Between the two grounds' mean colours: the blend's colour.
 };
 
 /// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
@@ -128,31 +129,46 @@ Color EdgeColour(const Painting& whole, Side side) {
     return {middle[0], middle[1], middle[2]};
 }
 
-std::vector<Meeting> MeetingsOf(ZoneId zone, const Painting& whole) {
+/// Read from the zones' ambiences, which only the main thread does; what lies along each edge is read later.
+std::vector<Meeting> MeetingsOf(ZoneId zone) {
     std::vector<Meeting> meetings;
     const Color mean = AmbienceOf(zone)->groundColor;
     for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
         if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
-        const Side side = WorldLayout::SideOf(zone, link);
         const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
-        meetings.push_back({side, EdgeColour(whole, side), GroundBlend::Mid(mean, other)});
+        meetings.push_back({WorldLayout::SideOf(zone, link), mean, mean, GroundBlend::Mid(mean, other)});
     }
     return meetings;
 }
 
-/// Towards a neighbour the ground's colours drift, in ragged bays, by the way from what most of it is along
-/// that edge to the colour between the two grounds, and the neighbour's ground drifts the other way on its
-/// side: on the edge both have that colour for mean, and each keeps its own grain and contrast. What already
-/// lies past that colour on the way, as the neighbour's own ground or a road as dark, moves less or stays;
-/// what is far off the way, a path, a bed or a floor, stays as it is.
+void ReadEdges(std::vector<Meeting>& meetings, const Painting& whole) {
+    for (Meeting& meeting : meetings) meeting.edge = EdgeColour(whole, meeting.side);
+}
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+/// Towards a neighbour the ground's colours drift, in ragged bays, to the colour between the two grounds, and
+/// the neighbour's ground drifts the other way on its side: on the edge both have that colour for mean, and
+/// each keeps its own grain and contrast. A colour drifts by the way from the ground's mean, or from what
+/// lies along the edge, to that colour, whichever it is kin to. What already lies past that colour on the
+/// way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off both ways, a
+/// path, a bed or a floor, stays as it is.
 void PaintMeeting(Painting& ground, const Meeting& meeting) {
     constexpr float Ragged = 0.45f, BaySize = 4.5f;
     constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off that way.
-    const Vec3 own(meeting.own.r, meeting.own.g, meeting.own.b),
-        mid(meeting.mid.r, meeting.mid.g, meeting.mid.b);
-    const Vec3 way = mid - own;
-    const float length2 = Dot(way, way);
-    if (length2 <= 0) return;
+    const Vec3 mid = Rgb(meeting.mid);
+    struct Way {
+        Vec3 from, step;
+        float length2;
+    };
+    std::vector<Way> ways;
+    for (const Color from : {meeting.mean, meeting.edge}) {
+        const Vec3 step = mid - Rgb(from);
+        if (Dot(step, step) > 0) ways.push_back({Rgb(from), step, Dot(step, step)});
+    }
+    if (ways.empty()) return;
     const Vec2 outward = OnSide(meeting.side, 1);
     const Vec2 corner = OnSide(meeting.side, Half - Reach / (1 - Ragged), Half);
     const Vec2 opposite = OnSide(meeting.side, Half, -Half);
@@ -161,29 +177,37 @@ void PaintMeeting(Painting& ground, const Meeting& meeting) {
         const float inwards = Half - Dot(point, outward);
         const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + 31, point.y / BaySize) - 1);
         const float reach = 1 - SmoothRamp(Settled, Reach, inwards * bays);
-        const Vec3 rgb(color.r, color.g, color.b);
-        const float along = Dot(rgb - own, way) / length2;
-        const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - own - way * along));
-        const Vec3 moved = rgb + way * (reach * kin * std::clamp(1.5f - along, 0.0f, 1.0f));
+        const Vec3 rgb = Rgb(color);
+        Vec3 shift(0);
+        float strongest = 0;
+        for (const Way& way : ways) {
+            const float along = Dot(rgb - way.from, way.step) / way.length2;
+            const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - way.from - way.step * along));
+            const float share = kin * std::clamp(1.5f - along, 0.0f, 1.0f);
+            if (share > strongest) {
+                strongest = share;
+                shift = way.step * share;
+            }
+        }
+        const Vec3 moved = rgb + shift * reach;
         return Color{moved.x, moved.y, moved.z, color.a};
     });
 }
 
-/// The island's own painting, coarse but whole, from which each band of the ground map reads its edges.
-std::vector<Meeting> MeetingsOf(const Island& island) {
-    constexpr int Coarse = 128;
-    Painting whole(Int2(Coarse), Cell, island.ground.color);
-    if (island.ground.paint) island.ground.paint(whole, island.terrain);
-    return MeetingsOf(island.zone, whole);
-}
-
-/// Worked out once, by the first band of the ground map that needs them.
+/// Worked out once, by the first band of the ground map that needs them, from the island's own painting,
+/// coarse but whole.
 class SharedMeetings {
 public:
-    explicit SharedMeetings(std::shared_ptr<const Island> island) : _island(std::move(island)) {}
+    SharedMeetings(std::shared_ptr<const Island> island, std::vector<Meeting> meetings)
+        : _island(std::move(island)), _meetings(std::move(meetings)) {}
 
     const std::vector<Meeting>& Get() const {
-        std::call_once(_once, [this] { _meetings = MeetingsOf(*_island); });
+        std::call_once(_once, [this] {
+            constexpr int Coarse = 128;
+            Painting whole(Int2(Coarse), Cell, _island->ground.color);
+            if (_island->ground.paint) _island->ground.paint(whole, _island->terrain);
+            ReadEdges(_meetings, whole);
+        });
         return _meetings;
     }
 
@@ -300,7 +324,9 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 }  // namespace
 
 void PaintMeetings(Painting& ground, ZoneId zone) {
-    for (const Meeting& meeting : MeetingsOf(zone, ground)) PaintMeeting(ground, meeting);
+    std::vector<Meeting> meetings = MeetingsOf(zone);
+    ReadEdges(meetings, ground);
+    for (const Meeting& meeting : meetings) PaintMeeting(ground, meeting);
 }
 
 Ref<Material> GroundMeetingMaterial() {
@@ -337,7 +363,7 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
                        const std::shared_ptr<const Layout>& layout)
     : _island(island) {
     const Resolution pixels = Pixels();
-    const auto meetings = std::make_shared<const SharedMeetings>(island);
+    const auto meetings = std::make_shared<const SharedMeetings>(island, MeetingsOf(island->zone));
     std::vector<Job<Picture>> mapBands;
     mapBands.reserve(GroundBands);
     for (int band = 0; band < GroundBands; ++band)

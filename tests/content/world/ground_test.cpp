@@ -95,8 +95,12 @@ TEST(GroundMeeting, AVergeOfItsOwnColourAlongAnEdgeTakesTheBlendsColourThere) {
             {Verge});
         PaintMeetings(ground, zone);
         const Side side = WorldLayout::SideOf(zone, link);
-        for (float along = -9; along <= 9; along += 3)
+        for (float along = -9; along <= 9; along += 3) {
             EXPECT_LT(Gap(ground.At(OnSide(side, Half - 0.1f, along)), mid), 0.01f) << NameOf(zone) << along;
+            // Behind the verge, the ground of the mean colour drifts as well.
+            EXPECT_GT(Gap(ground.At(OnSide(side, Half - 6, along)), GroundColor(zone)), 1e-4f)
+                << NameOf(zone) << along;
+        }
         EXPECT_EQ(ground.At({0, 0}), GroundColor(zone)) << NameOf(zone);
     }
 }
