@@ -107,13 +107,14 @@ struct Meeting {
 /// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
 constexpr float Settled = 3, Reach = 12;
 
-/// Channel by channel, the middle of the colours that lie within `Settled` of the side: a path, a road or a
-/// bed that reaches the edge does not sway it, and a verge of another colour than the ground's mean does.
+/// Channel by channel, the middle of the colours that lie within a stride or two of the side: a path, a road
+/// or a bed that reaches the edge does not sway it, and a verge of another colour than the ground's mean
+/// does, however ragged its inner border.
 Color EdgeColour(const Painting& whole, Side side) {
-    constexpr float Step = 0.5f;
+    constexpr float Step = 0.5f, Depth = 1.5f;
     std::array<std::vector<float>, 3> channels;
     for (float along = -Half + Step / 2; along < Half; along += Step) {
-        for (float inwards = Step / 2; inwards < Settled; inwards += Step) {
+        for (float inwards = Step / 2; inwards < Depth; inwards += Step) {
             const Color color = whole.At(OnSide(side, Half - inwards, along));
             channels[0].push_back(color.r);
             channels[1].push_back(color.g);
