@@ -1,5 +1,9 @@
 #include "content/world/ground.h"
 
+#include <algorithm>
+#include <array>
+#include <mutex>
+
 #include "content/kit/painting.h"
 #include "content/kit/shapes.h"
 #include "content/world/ambiences.h"
@@ -95,34 +99,77 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
 /// A side where the island touches a neighbour, whose ground meets its own there.
 struct Meeting {
     Side side;
-    Color own;  ///< This ground's mean colour, as the frontier's blend takes it.
-    Color mid;  ///< Between it and the neighbour's: the blend's colour.
+    Color mean;  ///< This ground's mean colour, as the frontier's blend takes it.
+    Color edge;  ///< What most of this ground is along that edge, as a verge or a spill of the neighbour's.
+    Color mid;   ///< Between the two grounds' mean colours: the blend's colour.
 };
 
+/// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
+constexpr float Settled = 3, Reach = 12;
+
+/// Channel by channel, the middle of the colours that lie within a stride or two of the side: a path, a road
+/// or a bed that reaches the edge does not sway it, and a verge of another colour than the ground's mean
+/// does, however ragged its inner border.
+Color EdgeColour(const Painting& whole, Side side) {
+    constexpr float Step = 0.5f, Depth = 1.5f;
+    std::array<std::vector<float>, 3> channels;
+    for (float along = -Half + Step / 2; along < Half; along += Step) {
+        for (float inwards = Step / 2; inwards < Depth; inwards += Step) {
+            const Color color = whole.At(OnSide(side, Half - inwards, along));
+            channels[0].push_back(color.r);
+            channels[1].push_back(color.g);
+            channels[2].push_back(color.b);
+        }
+    }
+    std::array<float, 3> middle{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        std::vector<float>& values = channels[i];
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        middle[i] = values[values.size() / 2];
+    }
+    return {middle[0], middle[1], middle[2]};
+}
+
+/// Read from the zones' ambiences, which only the main thread does; what lies along each edge is read later.
 std::vector<Meeting> MeetingsOf(ZoneId zone) {
     std::vector<Meeting> meetings;
-    const Color own = AmbienceOf(zone)->groundColor;
+    const Color mean = AmbienceOf(zone)->groundColor;
     for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
         if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
         const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
-        meetings.push_back({WorldLayout::SideOf(zone, link), own, GroundBlend::Mid(own, other)});
+        meetings.push_back({WorldLayout::SideOf(zone, link), mean, mean, GroundBlend::Mid(mean, other)});
     }
     return meetings;
 }
 
-/// Towards a neighbour the ground's own colours drift, in ragged bays, by the way from its mean to the
-/// colour between the two grounds, and the neighbour's ground drifts the other way on its side: on the edge
-/// both have that colour for mean, and each keeps its own grain and contrast. What already lies past that
-/// colour on the way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off
-/// the way, a path, a bed or a floor, stays as it is.
+void ReadEdges(std::vector<Meeting>& meetings, const Painting& whole) {
+    for (Meeting& meeting : meetings) meeting.edge = EdgeColour(whole, meeting.side);
+}
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+/// Towards a neighbour the ground's colours drift, in ragged bays, to the colour between the two grounds, and
+/// the neighbour's ground drifts the other way on its side: on the edge both have that colour for mean, and
+/// each keeps its own grain and contrast. A colour drifts by the way from the ground's mean, or from what
+/// lies along the edge, to that colour, whichever it is kin to. What already lies past that colour on the
+/// way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off both ways, a
+/// path, a bed or a floor, stays as it is.
 void PaintMeeting(Painting& ground, const Meeting& meeting) {
-    constexpr float Settled = 3, Reach = 12, Ragged = 0.45f, BaySize = 4.5f;
+    constexpr float Ragged = 0.45f, BaySize = 4.5f;
     constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off that way.
-    const Vec3 own(meeting.own.r, meeting.own.g, meeting.own.b),
-        mid(meeting.mid.r, meeting.mid.g, meeting.mid.b);
-    const Vec3 way = mid - own;
-    const float length2 = Dot(way, way);
-    if (length2 <= 0) return;
+    const Vec3 mid = Rgb(meeting.mid);
+    struct Way {
+        Vec3 from, step;
+        float length2;
+    };
+    std::vector<Way> ways;
+    for (const Color from : {meeting.mean, meeting.edge}) {
+        const Vec3 step = mid - Rgb(from);
+        if (Dot(step, step) > 0) ways.push_back({Rgb(from), step, Dot(step, step)});
+    }
+    if (ways.empty()) return;
     const Vec2 outward = OnSide(meeting.side, 1);
     const Vec2 corner = OnSide(meeting.side, Half - Reach / (1 - Ragged), Half);
     const Vec2 opposite = OnSide(meeting.side, Half, -Half);
@@ -131,25 +178,64 @@ void PaintMeeting(Painting& ground, const Meeting& meeting) {
         const float inwards = Half - Dot(point, outward);
         const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + 31, point.y / BaySize) - 1);
         const float reach = 1 - SmoothRamp(Settled, Reach, inwards * bays);
-        const Vec3 rgb(color.r, color.g, color.b);
-        const float along = Dot(rgb - own, way) / length2;
-        const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - own - way * along));
-        const Vec3 moved = rgb + way * (reach * kin * std::clamp(1.5f - along, 0.0f, 1.0f));
+        const Vec3 rgb = Rgb(color);
+        Vec3 shift(0);
+        float strongest = 0;
+        for (const Way& way : ways) {
+            const float along = Dot(rgb - way.from, way.step) / way.length2;
+            const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - way.from - way.step * along));
+            const float share = kin * std::clamp(1.5f - along, 0.0f, 1.0f);
+            if (share > strongest) {
+                strongest = share;
+                shift = way.step * share;
+            }
+        }
+        const Vec3 moved = rgb + shift * reach;
         return Color{moved.x, moved.y, moved.z, color.a};
     });
 }
 
+/// Worked out once, by the first band of the ground map that needs them, from the island's own painting,
+/// coarse but whole.
+class SharedMeetings {
+public:
+    SharedMeetings(std::shared_ptr<const Island> island, std::vector<Meeting> meetings)
+        : _island(std::move(island)), _meetings(std::move(meetings)) {}
+
+    const std::vector<Meeting>& Get() const {
+        std::call_once(_once, [this] {
+            constexpr int Coarse = 128;
+            Painting whole(Int2(Coarse), Cell, _island->ground.color);
+            if (_island->ground.paint) _island->ground.paint(whole, _island->terrain);
+            ReadEdges(_meetings, whole);
+        });
+        return _meetings;
+    }
+
+private:
+    std::shared_ptr<const Island> _island;
+    mutable std::once_flag _once;
+    mutable std::vector<Meeting> _meetings;
+};
+
 /// The ground map is painted in bands of rows, on as many workers at once.
 constexpr int GroundBands = 8;
 
-Picture PaintGround(const Island& island, const Layout& layout, const std::vector<Meeting>& meetings,
-                    int pixels, int band) {
+Picture PaintGround(const Island& island, const Layout& layout, const SharedMeetings& meetings, int pixels,
+                    int band) {
     const int rows = (pixels + GroundBands - 1) / GroundBands, firstRow = std::min(band * rows, pixels);
     Painting ground(Int2(pixels), Cell, island.ground.color, firstRow, std::min(rows, pixels - firstRow));
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
-    for (const Meeting& meeting : meetings) PaintMeeting(ground, meeting);
+    for (const Meeting& meeting : meetings.Get()) PaintMeeting(ground, meeting);
+    // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
+    // and the ring that it would leave under it would rule a dark line along the seam.
+    const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
+        return std::ranges::any_of(meetings.Get(), [&](const Meeting& meeting) {
+            return Half - Dot(XZ(placed.position), OnSide(meeting.side, 1)) < Settled;
+        });
+    };
     for (const PlacedProp& placed : layout.Props()) {
-        if (placed.prop->shade <= 0 || placed.IsBackdrop()) continue;
+        if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
         const float spread = placed.prop->shadeSpread * placed.scale, reach = placed.Reach() + spread;
         ground.Mark({XZ(placed.position) - reach, XZ(placed.position) + reach},
                     [&](Vec2 point) { return placed.Distance(point) - spread / 2; },
@@ -239,14 +325,19 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 }  // namespace
 
 void PaintMeetings(Painting& ground, ZoneId zone) {
-    for (const Meeting& meeting : MeetingsOf(zone)) PaintMeeting(ground, meeting);
+    std::vector<Meeting> meetings = MeetingsOf(zone);
+    ReadEdges(meetings, ground);
+    for (const Meeting& meeting : meetings) PaintMeeting(ground, meeting);
 }
 
 Ref<Material> GroundMeetingMaterial() {
     // Wholly over the frontier, where the two grounds' grains change, and nothing beyond this many metres,
-    // where each ground has already turned to the blend's colour on its own.
-    constexpr float Covered = 3;
-    const float from = GroundBlend::AlphaAt(Covered);
+    // where each ground has already turned to the blend's colour on its own and a path that crosses shows
+    // its own paving. Within the strip's first row the alpha runs straight from the edge's to the row's.
+    constexpr float Covered = 0.6f;
+    static_assert(Covered <= GroundBlend::AcrossStep);
+    const float from = Lerp(GroundBlend::AlphaAt(0), GroundBlend::AlphaAt(GroundBlend::AcrossStep),
+                            Covered / GroundBlend::AcrossStep);
     Painting tile(Int2(Pixels().detail), DetailTile, Color::Grey(0.5f));
     PaintMottling(tile);
     Ref<Material> material = Material::Lit("FonduSol", Colors::White, GroundLook{}.smoothness);
@@ -273,7 +364,7 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
                        const std::shared_ptr<const Layout>& layout)
     : _island(island) {
     const Resolution pixels = Pixels();
-    const auto meetings = std::make_shared<const std::vector<Meeting>>(MeetingsOf(island->zone));
+    const auto meetings = std::make_shared<const SharedMeetings>(island, MeetingsOf(island->zone));
     std::vector<Job<Picture>> mapBands;
     mapBands.reserve(GroundBands);
     for (int band = 0; band < GroundBands; ++band)

@@ -15,12 +15,12 @@ class SceneObject;
 struct Island;
 
 /// For the sheet that an open frontier lays over the edge where two grounds meet: lit as they are, with
-/// a grain of its own, it covers the edge wholly and fades out within a few metres.
+/// a grain of its own, it covers the edge wholly and fades out within a stride.
 Ref<Material> GroundMeetingMaterial();
 
 /// Turns a ground's own colours towards each neighbour that the zone's island touches, so that on the shared
 /// edge both grounds have the colour between them, which the frontier's blend is laid in. The island's ground
-/// does it after its own painting.
+/// does it after its own painting; what lies along each edge is read from `ground`, which is whole.
 void PaintMeetings(Painting& ground, ZoneId zone);
 
 /// An island's ground, its waters and the land around it. Their meshes and paintings are

@@ -1,6 +1,7 @@
 #include "content/world/ground.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -80,15 +81,46 @@ TEST(GroundMeeting, BothGroundsTakeTheBlendsColourOnTheEdgeFadingInwardsAndKeepW
     }
 }
 
+TEST(GroundMeeting, AVergeOfItsOwnColourAlongAnEdgeTakesTheBlendsColourThere) {
+    // A ground whose mean lies far from what it shows along its edges, as a paved town with grass verges.
+    constexpr Color Verge{0.3f, 0.55f, 0.2f};
+    constexpr float VergeDepth = 4;
+    for (const WorldLink& link : WorldLayout::Links()) {
+        const Color mid = GroundBlend::Mid(GroundColor(link.A), GroundColor(link.B));
+        const ZoneId zone = link.A;
+        Painting ground(Int2(256), IslandGrid::Cell, GroundColor(zone));
+        ground.Mark(
+            IslandGrid::Cell,
+            [](Vec2 point) { return Half - VergeDepth - std::max(std::abs(point.x), std::abs(point.y)); },
+            {Verge});
+        PaintMeetings(ground, zone);
+        const Side side = WorldLayout::SideOf(zone, link);
+        for (float along = -9; along <= 9; along += 3) {
+            EXPECT_LT(Gap(ground.At(OnSide(side, Half - 0.1f, along)), mid), 0.01f) << NameOf(zone) << along;
+            // Behind the verge, the ground of the mean colour drifts as well.
+            EXPECT_GT(Gap(ground.At(OnSide(side, Half - 6, along)), GroundColor(zone)), 1e-4f)
+                << NameOf(zone) << along;
+        }
+        EXPECT_EQ(ground.At({0, 0}), GroundColor(zone)) << NameOf(zone);
+    }
+}
+
 TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
     const Ref<Material> blend = GroundMeetingMaterial();
     ASSERT_EQ(blend->blend, Blend::Alpha);
+    // As drawn: the strip's alpha runs straight between its rows of vertices.
     const auto shown = [&](float fromEdge) {
-        return std::clamp(GroundBlend::AlphaAt(fromEdge) * blend->opacity + blend->opacityShift, 0.0f, 1.0f);
+        const float row = std::floor(fromEdge / GroundBlend::AcrossStep) * GroundBlend::AcrossStep;
+        const float alpha =
+            Lerp(GroundBlend::AlphaAt(row), GroundBlend::AlphaAt(row + GroundBlend::AcrossStep),
+                 (fromEdge - row) / GroundBlend::AcrossStep);
+        return std::clamp(alpha * blend->opacity + blend->opacityShift, 0.0f, 1.0f);
     };
     EXPECT_NEAR(shown(0), 1, 1e-4f);
-    EXPECT_GT(shown(1), 0.75f);
-    for (float at = 0.25f; at < 3; at += 0.25f) EXPECT_LT(shown(at), shown(at - 0.25f)) << at;
+    EXPECT_GT(shown(0.25f), 0.5f);
+    // Gone within a stride, so that a path painted to the edge on both sides reads as one across it.
+    for (float at = 0.1f; at < 0.55f; at += 0.1f) EXPECT_LT(shown(at), shown(at - 0.1f)) << at;
+    for (float at = 0.75f; at < GroundBlend::Width; at += 0.25f) EXPECT_EQ(shown(at), 0) << at;
 
     // The floors nearest a linked side: the arenas by the northern one, the camps by the southern.
     const float arena = std::max({Asie::ArenaRadius, Foret::ArenaRadius, Lave::ArenaRadius,
