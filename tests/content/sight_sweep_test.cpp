@@ -14,14 +14,16 @@ namespace pelmora {
 namespace {
 
 /// On every island, seen from the play camera, no drawn decor hides the chef wherever he stands. The suite
-/// stands him every 8 m; the full sweep, every 2 m, takes about a minute:
+/// stands him every 8 m; the full sweep, every 2 m, takes about a minute, and a finer one may go down to a
+/// fraction of a metre:
 ///
-///     PELMORA_SIGHT_SPACING=2 build/release/content_tests --gtest_filter='SightSweep.*'
+///     PELMORA_SIGHT_SPACING=2 build/release/content_tests --gtest_filter='*SightSweepTest*'
+///     PELMORA_SIGHT_SPACING=0.5 build/release/content_tests --gtest_filter='*SightSweepTest*Foret'
 class SightSweepTest : public testing::TestWithParam<IslandEntry> {};
 
 TEST_P(SightSweepTest, NoDecorHidesTheChef) {
     const ZoneId zone = GetParam().zone;
-    const auto spacing = static_cast<float>(EnvironmentSetting("PELMORA_SIGHT_SPACING", 8));
+    const auto spacing = static_cast<float>(EnvironmentNumber("PELMORA_SIGHT_SPACING", 8));
     TestEngine game({.arguments = {"-world-unlock", "-world-start", std::string(NameOf(zone))}});
     game.Start(GameProgram());
     ASSERT_TRUE(
