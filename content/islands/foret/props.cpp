@@ -520,16 +520,18 @@ constexpr Prop MossCushion = Undergrowth({"foret/moss", [] {
                                           }});
 constexpr Prop DeadLeaves{.model = {"foret/dead-leaves", MakeDeadLeaves}, .shade = 0};
 
-// Its ground is square, out to the deck and the door on every side, so that the chef cannot stand with his
-// chest in the box of the trunk that carries them: there the fading would leave them over him.
-constexpr Prop TreeHouse{.model = {"foret/tree-house", MakeTreeHouse},
-                         .size = {5.1f, 5.5f},
-                         .solid = true,
-                         .shade = 0.45f,
-                         .shadeSpread = 2.4f};
-constexpr Prop RedCottage = Standing({"foret/red-cottage", [] { return Cottage(0xE84838, 0x38A0A8); }}, 1.5f);
+/// A house whose ground is square, out to its eaves and under them, so that the chef cannot stand with his
+/// chest in its box; it must stand square to the axes. Then it fades while its roof hides him.
+constexpr Prop Squared(ModelRecipe model, Vec2 size, float shadeSpread) {
+    return {.model = model, .size = size, .solid = true, .shade = 0.45f, .shadeSpread = shadeSpread};
+}
+
+constexpr Prop RedCottage =
+    Squared({"foret/red-cottage", [] { return Cottage(0xE84838, 0x38A0A8); }}, {4, 4}, 1.5f);
 constexpr Prop BlueCottage =
-    Standing({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, 1.5f);
+    Squared({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, {4, 4}, 1.5f);
+// Out to the deck and the door, or the fading would leave them over him.
+constexpr Prop TreeHouse = Squared({"foret/tree-house", MakeTreeHouse}, {5.1f, 5.5f}, 2.4f);
 constexpr Prop LeafTent = Standing({"foret/leaf-tent", MakeLeafTent}, 1.3f);
 constexpr Prop Campfire = Standing({"foret/campfire", MakeCampfire}, 0.8f, Shine<Amber>);
 constexpr Prop StumpSeat = Standing({"foret/stump-seat", MakeStumpSeat}, 0.45f);
