@@ -37,7 +37,7 @@ void LayDwellings(Layout& layout) {
     layout.Place(BlueCottage, Village + Vec2(-5, 1.4f), {90});
     layout.Place(BlueCottage, Village + Vec2(4.4f, 3.2f), {270, 0.85f});
     layout.Place(RedCottage, Village + Vec2(1, -6.4f), {180, 0.8f});
-    layout.Place(TreeHouse, {24, 16.4f}, {180});
+    layout.Place(TreeHouse, {24, 16.4f}, {205});
     layout.Place(BlueCottage, {21.5f, 4.8f}, {180, 0.9f});
     PlaceEach(layout, BellLantern, {Village + Vec2(-3, 3), Village + Vec2(2.8f, -2.6f), {20, 16}});
     PlaceEach(layout, Snail, {{-20, -23}, {4.6f, 3}, {21, -4.5f}});

@@ -107,12 +107,13 @@ constexpr float OakCrownFrom = 3.6f;
 /// The height of the stump left among an oak's roots: low enough never to hide the chef beside its collider.
 constexpr float OakFoot = 0.8f;
 
-/// An oak grown to a size, whose trunk carries `fixtures`: the trunk and all it carries fade as one while
-/// they hide the chef.
-Model OakTree(float grown, const Shape& fixtures) {
-    return TrunkAndCrown(OakBole().Clipped(Above(OakFoot)).Scaled(grown) + fixtures, OakCrown().Scaled(grown),
-                         OakCrownFrom * grown,
-                         (Stump(OakProfile, OakFoot) + Roots(7, 3.4f, 0.45f)).Scaled(grown));
+/// An oak grown to a size. What its trunk carries fades with it; what rides over the chef's chest, with the
+/// crown; and what stands at its foot stays with the roots.
+Model OakTree(float grown, const Shape& onTheTrunk, const Shape& overTheChest = {},
+              const Shape& atTheFoot = {}) {
+    return TrunkAndCrown(OakBole().Clipped(Above(OakFoot)).Scaled(grown) + onTheTrunk,
+                         OakCrown().Scaled(grown) + overTheChest, OakCrownFrom * grown,
+                         (Stump(OakProfile, OakFoot) + Roots(7, 3.4f, 0.45f)).Scaled(grown) + atTheFoot);
 }
 
 Model MakeWisteria() {
@@ -297,10 +298,11 @@ Model MakeTreeHouse() {
     const Shape rail =
         Torus(2.35f, 0.06f, 14, 4).Moved(0, 3.8f, 0) + Cone(0.09f, 0.9f, 4).Moved(0, 3.1f, 2.35f).Ring(14);
     const Shape lamps = Sphere(0.17f, 6).Painted(Amber).Glowing().Moved(0, 4.05f, 2.35f).Ring(7);
-    constexpr float Grown = 1.45f;
-    const Shape house = deck + rail.Painted(DarkBark) + lamps +
-                        Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) + Window(0.4f).Moved(0, 4.5f, 1.42f);
-    return OakTree(Grown, house);
+    // The platform rides over the chef's chest with the crown, and the door stays low with the foot, so that
+    // the trunk's box is no wider than the bole: the tree's ground keeps his chest out of it, and wherever he
+    // stands the platform and the trunk fade while they hide him.
+    const Shape platform = deck + rail.Painted(DarkBark) + lamps + Window(0.4f).Moved(0, 4.5f, 1.42f);
+    return OakTree(1.45f, {}, platform, Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f));
 }
 
 Model MakeLeafTent() {
@@ -530,8 +532,8 @@ constexpr Prop RedCottage =
     Squared({"foret/red-cottage", [] { return Cottage(0xE84838, 0x38A0A8); }}, {4, 4}, 1.5f);
 constexpr Prop BlueCottage =
     Squared({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, {4, 4}, 1.5f);
-// Out to the deck and the door, or the fading would leave them over him.
-constexpr Prop TreeHouse = Squared({"foret/tree-house", MakeTreeHouse}, {5.1f, 5.5f}, 2.4f);
+// Wide enough that the chef's chest stays out of the trunk's box.
+constexpr Prop TreeHouse = Standing({"foret/tree-house", MakeTreeHouse}, 2.65f);
 constexpr Prop LeafTent = Standing({"foret/leaf-tent", MakeLeafTent}, 1.3f);
 constexpr Prop Campfire = Standing({"foret/campfire", MakeCampfire}, 0.8f, Shine<Amber>);
 constexpr Prop StumpSeat = Standing({"foret/stump-seat", MakeStumpSeat}, 0.45f);
