@@ -484,8 +484,11 @@ constexpr ModelRecipe OakModel{"foret/ancient-oak", [] { return OakTree(1, Brack
 
 }  // namespace
 
-constexpr Prop AncientOak = Standing(OakModel, 1.6f);
-constexpr Prop PocketOak{.model = OakModel, .radius = 1.6f, .solid = true, .shade = 0, .name = "F_Arbre2A"};
+// Out past the trunk's box, which a turned oak widens, so that the chef's chest stays out of it.
+constexpr float OakReach = 2;
+constexpr Prop AncientOak = Standing(OakModel, OakReach);
+constexpr Prop PocketOak{
+    .model = OakModel, .radius = OakReach, .solid = true, .shade = 0, .name = "F_Arbre2A"};
 // Wide enough that the chef's chest stays out of the trunk's box, which then fades while it hides him.
 constexpr Prop Wisteria = Standing({"foret/wisteria", MakeWisteria}, 0.9f);
 constexpr Prop Spruce = Standing({"foret/spruce", MakeSpruce}, 0.8f);
@@ -532,8 +535,8 @@ constexpr Prop RedCottage =
     Squared({"foret/red-cottage", [] { return Cottage(0xE84838, 0x38A0A8); }}, {4, 4}, 1.5f);
 constexpr Prop BlueCottage =
     Squared({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, {4, 4}, 1.5f);
-// Wide enough that the chef's chest stays out of the trunk's box.
-constexpr Prop TreeHouse = Standing({"foret/tree-house", MakeTreeHouse}, 2.65f);
+// Wide enough that the chef's chest stays out of the trunk's box, and that he stands where its roots are low.
+constexpr Prop TreeHouse = Standing({"foret/tree-house", MakeTreeHouse}, 2.9f);
 constexpr Prop LeafTent = Standing({"foret/leaf-tent", MakeLeafTent}, 1.3f);
 constexpr Prop Campfire = Standing({"foret/campfire", MakeCampfire}, 0.8f, Shine<Amber>);
 constexpr Prop StumpSeat = Standing({"foret/stump-seat", MakeStumpSeat}, 0.45f);
