@@ -83,6 +83,13 @@ Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& ro
     return model;
 }
 
+Model TrunkAndCrown(const Shape& trunk, const Shape& crown, float from, const Shape& foot) {
+    Model model(foot);
+    model.Add({.name = "trunk"}, trunk);
+    model.Add({.name = "crown"}, crown + trunk.Clipped(Regions::Above(from)));
+    return model;
+}
+
 std::size_t Model::TriangleCount() const {
     std::size_t triangles = 0;
     for (const Node& node : _nodes)

@@ -107,6 +107,14 @@ inline constexpr float OverTheChest = 1.6f;
 /// that spread low round its foot are a part of their own, so that the stem's box stays narrow.
 Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& roots = {});
 
+/// A tree whose trunk rises 3 m or more under its crown, which would hide the chef if it stayed while the
+/// crown fades. The trunk is a part of its own, whole, so that the fading of tall decor takes it away too;
+/// the prop's ground must keep his chest out of the trunk's box widened as the fading widens it. The crown
+/// takes a copy of what of the trunk rises above `from`, so that its box reaches down over his chest and is
+/// 3 m tall or more. The foot (roots, a stump) is the part that always stays: keep it low enough never to
+/// hide him.
+Model TrunkAndCrown(const Shape& trunk, const Shape& crown, float from, const Shape& foot);
+
 /// A named way to make a model. `make` runs on any thread, and gives the same model every time.
 struct ModelRecipe {
     std::string_view name;  ///< A literal, unique in the game: "potager/crate".

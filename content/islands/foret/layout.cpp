@@ -25,19 +25,20 @@ void LayCamp(Layout& layout) {
               {Hearth + Vec2(-1.6f, 0.5f), Hearth + Vec2(-1.1f, -1.4f), Hearth + Vec2(0.8f, -1.6f)});
     // Behind the fire, as seen from the path that comes up from the east.
     layout.Place(LeafTent, {-7.6f, -26.2f}, {45});
-    layout.Place(RedCottage, {9.6f, -17.4f}, {200});
+    layout.Place(RedCottage, {9.6f, -17.4f}, {180});
     layout.Place(Snail, {3.8f, -22.8f});
     PlaceEach(layout, BellLantern,
               {{-2.7f, -15.6f}, {-8, -24}, {7.8f, -23.4f}, {-2.6f, 5.8f}, {-2.4f, 13.6f}});
 }
 
 void LayDwellings(Layout& layout) {
+    // The houses stand square to the axes, as their ground does.
     layout.Place(RedCottage, Village + Vec2(-0.5f, 4.8f), {180, 1.15f});
-    layout.Place(BlueCottage, Village + Vec2(-5, 1.4f), {135});
-    layout.Place(BlueCottage, Village + Vec2(4.4f, 3.2f), {215, 0.85f});
-    layout.Place(RedCottage, Village + Vec2(1, -6.4f), {160, 0.8f});
+    layout.Place(BlueCottage, Village + Vec2(-5, 1.4f), {90});
+    layout.Place(BlueCottage, Village + Vec2(4.4f, 3.2f), {270, 0.85f});
+    layout.Place(RedCottage, Village + Vec2(1, -6.4f), {180, 0.8f});
     layout.Place(TreeHouse, {24, 16.4f}, {205});
-    layout.Place(BlueCottage, {21.5f, 4.8f}, {190, 0.9f});
+    layout.Place(BlueCottage, {21.5f, 4.8f}, {180, 0.9f});
     PlaceEach(layout, BellLantern, {Village + Vec2(-3, 3), Village + Vec2(2.8f, -2.6f), {20, 16}});
     PlaceEach(layout, Snail, {{-20, -23}, {4.6f, 3}, {21, -4.5f}});
 }
@@ -123,7 +124,7 @@ void LayRings(Layout& layout) {
 void LayUndergrowth(Layout& layout) {
     const Where atTheEdge = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > 26; };
     layout.Hedge({.props = {&Thicket}, .spacing = 2.3f, .jitter = 0.5f});
-    layout.Scatter({.props = {&Spruce}, .count = 20, .where = atTheEdge, .scale = {1, 1.2f}, .gap = 0.7f});
+    layout.Scatter({.props = {&Spruce}, .count = 20, .where = atTheEdge, .scale = {1, 1.2f}, .gap = 1.2f});
     layout.Scatter({.props = {&MossyRock, &MossyRock, &StumpSeat},
                     .count = 30,
                     .where = IsOnTheForestFloor,

@@ -33,11 +33,27 @@ Shape Roots(int count, float reach, float girth) {
     });
 }
 
+constexpr int BoleSides = 16;
+constexpr float BoleTwist = 35;
+
 Shape Bole(const Outline& profile) {
-    return Lathe(profile, {.sides = 16, .steps = 1})
-        .Ribbed(8, 0.16f)
+    return Lathe(profile, {.sides = BoleSides, .steps = 1})
+        .Ribbed(BoleSides / 2, 0.16f)
         .Painted(Plump(Stripes(Bark, DarkBark, 8), 0.6f))
-        .Twisted(35);
+        .Twisted(BoleTwist);
+}
+
+/// The foot of a bole up to `height`, closed by a sawn face: what stays of a tree among its roots while the
+/// fading of tall decor takes its trunk away, so that it leaves a stump and not a hole.
+Shape Stump(const Outline& profile, float height) {
+    const auto above = std::ranges::find_if(profile, [&](Vec2 point) { return point.y > height; });
+    const Vec2 below = *std::prev(above);
+    const float radius = Lerp(below.x, above->x, InverseLerp(below.y, above->y, height));
+    const Shape cut = Lathe({{radius, height}, {0, height}}, {.sides = BoleSides, .steps = 1})
+                          .Ribbed(BoleSides / 2, 0.16f)
+                          .Painted(Outward({0xB88850, Sapwood}))
+                          .Turned(0, BoleTwist * height / profile.back().y, 0);
+    return Bole(profile).Clipped(Below(height)) + cut;
 }
 
 /// Shelf fungi that climb a trunk from `lowest` up: thick ledges, pale underneath, that stand out of the bark
@@ -71,8 +87,10 @@ Shape Crown(int dark, int light) {
     return bough.Moved(0, 0, 1.35f).Ring(4) + bough.Moved(0, 0.9f, 0);
 }
 
+const Outline OakProfile{{1.45f, 0}, {1.1f, 1}, {0.92f, 2.5f}, {0.95f, 4}, {1.3f, 5.4f}};
+
 Shape OakBole() {
-    return Bole({{1.45f, 0}, {1.1f, 1}, {0.92f, 2.5f}, {0.95f, 4}, {1.3f, 5.4f}});
+    return Bole(OakProfile);
 }
 
 Shape OakCrown() {
@@ -86,12 +104,25 @@ Shape Oak() {
 /// Low enough for the crown to stay 3 m tall on the smaller oak that closes a pocket.
 constexpr float OakCrownFrom = 3.6f;
 
+/// The height of the stump left among an oak's roots: low enough never to hide the chef beside its collider.
+constexpr float OakFoot = 0.8f;
+
+/// An oak grown to a size. What its trunk carries fades with it; what rides over the chef's chest, with the
+/// crown; and what stands at its foot stays with the roots.
+Model OakTree(float grown, const Shape& onTheTrunk, const Shape& overTheChest = {},
+              const Shape& atTheFoot = {}) {
+    return TrunkAndCrown(OakBole().Clipped(Above(OakFoot)).Scaled(grown) + onTheTrunk,
+                         OakCrown().Scaled(grown) + overTheChest, OakCrownFrom * grown,
+                         (Stump(OakProfile, OakFoot) + Roots(7, 3.4f, 0.45f)).Scaled(grown) + atTheFoot);
+}
+
 Model MakeWisteria() {
-    constexpr float Grown = 0.86f;
+    constexpr float Grown = 0.86f, Foot = 0.5f;
+    const Outline profile{{0.7f, 0}, {0.45f, 1.4f}, {0.4f, 3}, {0.7f, 4.4f}};
     const Shape drops = Sphere(0.16f, 5).Painted(Amber).Glowing().Moved(1.75f, 4, 1.75f).Ring(4);
-    return Crowned(Bole({{0.7f, 0}, {0.45f, 1.4f}, {0.4f, 3}, {0.7f, 4.4f}}).Scaled(Grown),
-                   (drops + Crown(0x6040B0, 0xE8B0FF).Moved(0, 4.6f, 0)).Scaled(Grown), 1.9f,
-                   Roots(5, 1.8f, 0.25f).Scaled(Grown));
+    return TrunkAndCrown(Bole(profile).Clipped(Above(Foot)).Scaled(Grown),
+                         (drops + Crown(0x6040B0, 0xE8B0FF).Moved(0, 4.6f, 0)).Scaled(Grown), 1.9f,
+                         (Stump(profile, Foot) + Roots(5, 1.8f, 0.25f)).Scaled(Grown));
 }
 
 /// At least 3 m tall once lifted, so that it goes with the tiers wherever tall decor is hidden.
@@ -267,11 +298,11 @@ Model MakeTreeHouse() {
     const Shape rail =
         Torus(2.35f, 0.06f, 14, 4).Moved(0, 3.8f, 0) + Cone(0.09f, 0.9f, 4).Moved(0, 3.1f, 2.35f).Ring(14);
     const Shape lamps = Sphere(0.17f, 6).Painted(Amber).Glowing().Moved(0, 4.05f, 2.35f).Ring(7);
-    constexpr float Grown = 1.45f;
-    const Shape house = deck + rail.Painted(DarkBark) + lamps +
-                        Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f) + Window(0.4f).Moved(0, 4.5f, 1.42f);
-    return Crowned(OakBole().Scaled(Grown) + house, OakCrown().Scaled(Grown), OakCrownFrom * Grown,
-                   Roots(7, 3.4f, 0.45f).Scaled(Grown));
+    // The platform rides over the chef's chest with the crown, and the door stays low with the foot, so that
+    // the trunk's box is no wider than the bole: the tree's ground keeps his chest out of it, and wherever he
+    // stands the platform and the trunk fade while they hide him.
+    const Shape platform = deck + rail.Painted(DarkBark) + lamps + Window(0.4f).Moved(0, 4.5f, 1.42f);
+    return OakTree(1.45f, {}, platform, Door(0x38A0A8).Scaled(1.4f).Moved(0, 0, 2.3f));
 }
 
 Model MakeLeafTent() {
@@ -449,17 +480,17 @@ constexpr Prop Undergrowth(ModelRecipe model, float radius = 0.25f) {
     return {.model = model, .radius = radius, .shadeSpread = 0.3f, .tintSpread = 0.1f};
 }
 
-// Its crown starts low enough to stay 3 m tall on the smaller oak that closes a pocket.
-constexpr ModelRecipe OakModel{"foret/ancient-oak", [] {
-                                   return Crowned(OakBole() + Brackets(1.05f, 2, Cyan), OakCrown(),
-                                                  OakCrownFrom, Roots(7, 3.4f, 0.45f));
-                               }};
+constexpr ModelRecipe OakModel{"foret/ancient-oak", [] { return OakTree(1, Brackets(1.05f, 2, Cyan)); }};
 
 }  // namespace
 
-constexpr Prop AncientOak = Standing(OakModel, 1.6f);
-constexpr Prop PocketOak{.model = OakModel, .radius = 1.6f, .solid = true, .shade = 0, .name = "F_Arbre2A"};
-constexpr Prop Wisteria = Standing({"foret/wisteria", MakeWisteria}, 0.7f);
+// Out past the trunk's box, which a turned oak widens, so that the chef's chest stays out of it.
+constexpr float OakReach = 2;
+constexpr Prop AncientOak = Standing(OakModel, OakReach);
+constexpr Prop PocketOak{
+    .model = OakModel, .radius = OakReach, .solid = true, .shade = 0, .name = "F_Arbre2A"};
+// Wide enough that the chef's chest stays out of the trunk's box, which then fades while it hides him.
+constexpr Prop Wisteria = Standing({"foret/wisteria", MakeWisteria}, 0.9f);
 constexpr Prop Spruce = Standing({"foret/spruce", MakeSpruce}, 0.8f);
 
 // Beyond the cell, where nobody walks: a shadow there would fall outside every play view but still cost.
@@ -476,10 +507,12 @@ constexpr Prop FallenLog{.model = {"foret/fallen-log", MakeFallenLog}, .size = {
 // No ring is painted under the hedge: the world lifts it off a frontier that opens, and the ring would stay.
 constexpr Prop Thicket{
     .model = {"foret/thicket", MakeThicket}, .size = {2.6f, 1.4f}, .shade = 0, .tintSpread = 0.12f};
+// Their ground reaches out past the big cap, which is too low to fade: from there it passes under the view.
+constexpr float GiantReach = 1.35f;
 constexpr Prop BlueGiant =
-    Standing({"foret/blue-giant", [] { return GiantMushrooms(Cyan, 0x2870E0); }}, 0.7f, Shine<Cyan>);
-constexpr Prop VioletGiant =
-    Standing({"foret/violet-giant", [] { return GiantMushrooms(Pink, 0x7840D8); }}, 0.7f, Shine<Violet>);
+    Standing({"foret/blue-giant", [] { return GiantMushrooms(Cyan, 0x2870E0); }}, GiantReach, Shine<Cyan>);
+constexpr Prop VioletGiant = Standing({"foret/violet-giant", [] { return GiantMushrooms(Pink, 0x7840D8); }},
+                                      GiantReach, Shine<Violet>);
 constexpr Prop Chanterelles = Undergrowth({"foret/chanterelles", MakeChanterelles});
 constexpr Prop BlueCaps = Undergrowth({"foret/blue-caps", [] { return Model(Caps(Cyan)).WithoutShadow(); }});
 constexpr Prop PinkCaps = Undergrowth({"foret/pink-caps", [] { return Model(Caps(Pink)).WithoutShadow(); }});
@@ -492,10 +525,18 @@ constexpr Prop MossCushion = Undergrowth({"foret/moss", [] {
                                           }});
 constexpr Prop DeadLeaves{.model = {"foret/dead-leaves", MakeDeadLeaves}, .shade = 0};
 
-constexpr Prop TreeHouse = Standing({"foret/tree-house", MakeTreeHouse}, 2.4f);
-constexpr Prop RedCottage = Standing({"foret/red-cottage", [] { return Cottage(0xE84838, 0x38A0A8); }}, 1.5f);
+/// A house whose ground is square, out to its eaves and under them, so that the chef cannot stand with his
+/// chest in its box; it must stand square to the axes. Then it fades while its roof hides him.
+constexpr Prop Squared(ModelRecipe model, Vec2 size, float shadeSpread) {
+    return {.model = model, .size = size, .solid = true, .shade = 0.45f, .shadeSpread = shadeSpread};
+}
+
+constexpr Prop RedCottage =
+    Squared({"foret/red-cottage", [] { return Cottage(0xE84838, 0x38A0A8); }}, {4, 4}, 1.5f);
 constexpr Prop BlueCottage =
-    Standing({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, 1.5f);
+    Squared({"foret/blue-cottage", [] { return Cottage(0x5878E8, 0xD86038); }}, {4, 4}, 1.5f);
+// Wide enough that the chef's chest stays out of the trunk's box, and that he stands where its roots are low.
+constexpr Prop TreeHouse = Standing({"foret/tree-house", MakeTreeHouse}, 2.9f);
 constexpr Prop LeafTent = Standing({"foret/leaf-tent", MakeLeafTent}, 1.3f);
 constexpr Prop Campfire = Standing({"foret/campfire", MakeCampfire}, 0.8f, Shine<Amber>);
 constexpr Prop StumpSeat = Standing({"foret/stump-seat", MakeStumpSeat}, 0.45f);

@@ -209,14 +209,12 @@ std::vector<Vec3> WalkableGrid(ZoneId zone, float spacing) {
     return points;
 }
 
-}  // namespace
-
-SightSweep SightSweep::Run(TestEngine& game, ZoneId zone, float spacing) {
+SightSweep StandAt(TestEngine& game, ZoneId zone, const std::vector<Vec3>& points) {
     const float frameSeconds = std::exchange(game.Time().frameSeconds, FrameSeconds);
     const Vec3 origin = ZoneSpace::GridOrigin(zone);
     SightSweep sweep;
     Sight sight;
-    for (const Vec3 point : WalkableGrid(zone, spacing)) {
+    for (const Vec3 point : points) {
         WorldManager::Teleport(point + Axis::Up * Lift);
         (void)game.PlayUntil(AllZonesSettled, MostLoadingSeconds);
         SendTheMonstersAway();
@@ -229,6 +227,24 @@ SightSweep SightSweep::Run(TestEngine& game, ZoneId zone, float spacing) {
     }
     game.Time().frameSeconds = frameSeconds;
     return sweep;
+}
+
+}  // namespace
+
+SightSweep SightSweep::Run(TestEngine& game, ZoneId zone, float spacing) {
+    return StandAt(game, zone, WalkableGrid(zone, spacing));
+}
+
+SightSweep SightSweep::RunAt(TestEngine& game, ZoneId zone, const std::vector<Vec2>& points) {
+    constexpr float GroundReach = 2;  // to the navigation mesh's ground round a prop's foot
+    const Vec3 origin = ZoneSpace::GridOrigin(zone);
+    std::vector<Vec3> grounded;
+    for (const Vec2 point : points) {
+        const Vec3 at = origin + Vec3{point.x, 0, point.y};
+        const std::optional<Vec3> ground = Navigation::NearestPoint(at, GroundReach);
+        grounded.push_back(ground ? Vec3{at.x, ground->y, at.z} : at);
+    }
+    return StandAt(game, zone, grounded);
 }
 
 std::string SightSweep::Describe() const {

@@ -27,6 +27,10 @@ struct SightSweep {
     /// the last point was.
     static SightSweep Run(TestEngine& game, ZoneId zone, float spacing);
 
+    /// At these points of the island (x, z in its metres), the chef set down on the ground there: right
+    /// against a prop, where the navigation mesh, and so the grid, never comes.
+    static SightSweep RunAt(TestEngine& game, ZoneId zone, const std::vector<Vec2>& points);
+
     /// A line for each hidden spot.
     std::string Describe() const;
 };
