@@ -114,7 +114,12 @@ private:
     }
 
     void DrawShadowMap() {
-        if (_cascades.All().empty()) return;
+        if (_cascades.All().empty()) {
+            // A preset without shadows gives the map back, unless another camera still draws them.
+            if (++_viewsWithoutShadows == ViewsBeforeShadowMapGoes) _shadowMap = {};
+            return;
+        }
+        _viewsWithoutShadows = 0;
         _shadowMap.Ensure({.size = _cascades.MapSize(), .color = GL_NONE, .depth = GL_DEPTH_COMPONENT16});
         glBindTexture(GL_TEXTURE_2D, _shadowMap.Depth().Name());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -210,7 +215,7 @@ private:
 
         const GpuMesh::Submesh& submesh = mesh.submeshes[batch.key.submesh];
         const int count = static_cast<int>(batch.count);
-        glDrawElementsInstanced(GL_TRIANGLES, submesh.indexCount, GL_UNSIGNED_INT,
+        glDrawElementsInstanced(GL_TRIANGLES, submesh.indexCount, mesh.indexType,
                                 gl::BufferOffset(submesh.byteOffset), count);
         Count(submesh.indexCount / 3 * count);
     }
@@ -248,6 +253,8 @@ private:
     gl::Buffer _quadBuffer = gl::Buffer::Create();
     gl::VertexArray _quadArray = gl::VertexArray::Create();
     gl::Target _shadowMap;
+    static constexpr int ViewsBeforeShadowMapGoes = 300;
+    int _viewsWithoutShadows = 0;
     Ref<Texture> _flowPattern;
 };
 
