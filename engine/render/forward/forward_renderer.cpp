@@ -73,7 +73,12 @@ public:
 private:
     void Plan(const View& view) {
         const RenderQuality& quality = Quality();
-        _lowQuality = ShaderGlobals::Float(ShaderGlobals::LowQuality) > 0.5f;
+        const bool lowQuality = ShaderGlobals::Float(ShaderGlobals::LowQuality) > 0.5f;
+        const bool shadows = quality.shadowDistance > 0;
+        if (lowQuality != _lowQuality || shadows != _shadows)
+            _surfaceShaders.LetGoOfUnreachable(lowQuality, shadows);
+        _lowQuality = lowQuality;
+        _shadows = shadows;
         _lights.Gather(view);
         const Light* sun = _lights.Directional().empty() ? nullptr : _lights.Directional().front();
         const bool hasShadows = sun && sun->castsShadows && view.camera.drawsShadows;
@@ -237,6 +242,7 @@ private:
     RenderStats& _stats;
 
     bool _lowQuality = false;
+    bool _shadows = true;
     /// A fade's unseen part is cut from its triangles (a frontier's blend is mostly unseen and covers much of
     /// the screen, which costs a software device dearly) rather than discarded pixel by pixel.
     const bool _cutsFades = gl::HasExtension("GL_EXT_clip_cull_distance");

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
+#include "engine/render/forward/surface_shaders.h"
 #include "engine/render/graphics.h"
 #include "engine/render/instanced_draw.h"
 #include "engine/render/quality.h"
@@ -161,6 +162,39 @@ TEST(Forward, AMeshDrawsWhetherItsIndicesFitInSixteenBitsOrNot) {
         EXPECT_EQ(picture.At({}), (Color32{0, 0, 255})) << unused;
         EXPECT_EQ(picture.At({-0.9f, 0, 0.9f}), (Color32{0, 0, 255})) << unused;
         EXPECT_EQ(picture.At({-2, 0, 0}), Color32{}) << unused;
+    }
+}
+
+TEST(Forward, TheSurfaceShadersThatTheQualityCanNoLongerAskForGo) {
+    TestEngine engine{{.output = Output::Offscreen}};
+    SurfaceShaders shaders;
+    const Ref<Material> lit = Material::Lit("Mat");
+    const Ref<Material> unlit = Flat(Red);
+    const Mesh& mesh = *Primitives::Cube();
+    struct Case {
+        BatchKey key;
+        bool lowQuality;
+        bool stays;  ///< Once the quality is low and without shadows.
+    };
+    const Case cases[] = {
+        {{.mesh = &mesh, .material = lit.get()}, false, false},
+        {{.mesh = &mesh, .material = lit.get(), .shadowed = true}, false, false},
+        {{.mesh = &mesh, .material = lit.get(), .shadowed = true}, true, false},
+        {{.mesh = &mesh, .material = lit.get(), .pointLit = true}, true, true},
+        {{.mesh = &mesh, .material = lit.get()}, true, true},
+        {{.mesh = &mesh, .material = unlit.get()}, false, true},
+        {{.mesh = &mesh, .material = unlit.get(), .shadowed = true}, true, false},
+        {{.material = lit.get()}, false, true},  // quads are never lit
+    };
+    std::vector<const gl::Shader*> made;
+    for (const Case& each : cases) made.push_back(&shaders.For(each.key, each.lowQuality));
+    ASSERT_EQ(shaders.Count(), std::size(cases));
+    shaders.LetGoOfUnreachable(true, false);
+    EXPECT_EQ(shaders.Count(), std::ranges::count(cases, true, &Case::stays));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        if (cases[index].stays) {
+            EXPECT_EQ(&shaders.For(cases[index].key, true), made[index]) << index;
+        }
     }
 }
 
