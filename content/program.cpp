@@ -2,6 +2,7 @@
 
 #include "content/chef/chef.h"
 #include "content/islands/islands.h"
+#include "content/kit/models.h"
 #include "content/world/blob_shadow.h"
 #include "content/world/island_builder.h"
 #include "content/world/world_map_photo.h"
@@ -17,9 +18,10 @@ namespace pelmora {
 
 Program GameProgram() {
     Program program{
-        .beforeFirstScene = {RegisterBlobShadow, RegisterWorldMapPhoto, WorldMode::Boot, MapLauncher::Boot,
-                             ShowChefOnWindow, DevCapture::PrepareTheFolder, PrepareWorldRuns,
-                             BootFrontierTours, BootGlaceWorldCapture},
+        .beforeFirstScene = {Models::KeepMeshesOnTheDeviceOnly, RegisterBlobShadow, RegisterWorldMapPhoto,
+                             WorldMode::Boot, MapLauncher::Boot, ShowChefOnWindow,
+                             DevCapture::PrepareTheFolder, PrepareWorldRuns, BootFrontierTours,
+                             BootGlaceWorldCapture},
         .afterFirstScene = {BootVilleWorldCapture, BootLaveWorldShots},
         .switches = {
             {"-map", "ZONE", "plays one zone alone"},

@@ -20,9 +20,11 @@ struct Prefabricated {
         std::vector<Ref<Material>> materials;
     };
 
-    Prefabricated(const Model& model, std::string_view name) : nodes(model.Nodes()), extent(model.Extent()) {
+    Prefabricated(const Model& model, std::string_view name, bool readable)
+        : nodes(model.Nodes()), extent(model.Extent()) {
         for (const Model::Geometry& geometry : model.Geometries()) {
             looks.push_back({Mesh::Create(std::string(name), geometry.mesh)});
+            looks.back().mesh->readable = readable;
             for (const Surface& surface : geometry.surfaces)
                 looks.back().materials.push_back(MaterialOf(surface));
         }
@@ -37,13 +39,15 @@ struct Cache {
     std::unordered_map<std::string_view, Job<Model>> pending;
     std::unordered_map<std::string_view, Prefabricated> ready;
     std::unordered_map<std::string_view, Ref<Material>> materials;
+    bool readable = true;
 };
 
 const Prefabricated& Ready(const ModelRecipe& recipe) {
     Cache& cache = PerRun<Cache>();
     if (const auto found = cache.ready.find(recipe.name); found != cache.ready.end()) return found->second;
     auto job = cache.pending.extract(recipe.name);
-    return cache.ready.try_emplace(recipe.name, job ? job.mapped().Take() : recipe.make(), recipe.name)
+    return cache.ready
+        .try_emplace(recipe.name, job ? job.mapped().Take() : recipe.make(), recipe.name, cache.readable)
         .first->second;
 }
 
@@ -103,7 +107,11 @@ void Build(const ModelRecipe& recipe, SceneObject& root) {
 }
 
 void Build(const Model& model, SceneObject& root) {
-    Assemble({model, root.Name()}, root);
+    Assemble({model, root.Name(), PerRun<Cache>().readable}, root);
+}
+
+void KeepMeshesOnTheDeviceOnly() {
+    PerRun<Cache>().readable = false;
 }
 
 Bounds ExtentOf(const ModelRecipe& recipe) {

@@ -30,6 +30,10 @@ void Build(const ModelRecipe& recipe, SceneObject& root);
 void Build(const Model& model, SceneObject& root);
 
 Bounds ExtentOf(const ModelRecipe& recipe);
+
+/// Models made from now on keep their meshes' arrays only until the graphics device has them, for a program
+/// that reads no model's vertices: the game does not, where the tools that frame a model do.
+void KeepMeshesOnTheDeviceOnly();
 Ref<Material> MaterialOf(const Surface& surface);
 
 }  // namespace Models

@@ -24,6 +24,14 @@ Mesh::Mesh(std::string name, MeshData data)
       _data(std::make_shared<const MeshData>(std::move(data))),
       _bounds(Bounds::Of(_data->positions)) {
     if (!IsConsistent(*_data)) throw std::invalid_argument("The arrays of mesh \"" + _name + "\" disagree.");
+    for (const std::vector<std::uint32_t>& indices : _data->submeshes)
+        _submeshSizes.push_back(static_cast<std::uint32_t>(indices.size()));
+    _triangles = _data->TriangleCount();
+}
+
+void Mesh::OnDevice() const {
+    if (readable || _data->positions.empty()) return;
+    _data = std::make_shared<const MeshData>();
 }
 
 Ref<Mesh> Mesh::Create(std::string name, MeshData data) {

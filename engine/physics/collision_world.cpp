@@ -23,7 +23,7 @@ std::optional<Bounds> BoxOf(const Solid& solid) {
     if (const auto* box = std::get_if<OrientedBox>(&solid)) return box->Box();
     if (const auto* capsule = std::get_if<Capsule>(&solid)) return capsule->Box();
     const auto* placed = std::get_if<PlacedMesh>(&solid);
-    if (!placed || placed->mesh->Data().TriangleCount() == 0) return std::nullopt;
+    if (!placed || placed->mesh->TriangleCount() == 0) return std::nullopt;
     if (!std::isnormal(glm::determinant(placed->toWorld))) return std::nullopt;
     return placed->mesh->LocalBounds().Transformed(placed->toWorld);
 }

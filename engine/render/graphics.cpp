@@ -18,22 +18,37 @@ namespace pelmora {
 
 namespace {
 
-/// Keeps the targets last asked for, so that cameras of different sizes can take turns.
+/// Keeps the targets last asked for, so that cameras of different sizes can take turns. One that no camera
+/// has asked for in a while, as when the preset has changed the view's scale or format, goes.
 class TargetPool {
 public:
     const gl::Target& Get(const gl::TargetFormat& format) {
         auto found = std::find_if(_targets.begin(), _targets.end(),
-                                  [&](const gl::Target& target) { return target.Format() == format; });
+                                  [&](const Kept& kept) { return kept.target.Format() == format; });
         if (found == _targets.end()) found = _targets.size() < Capacity ? _targets.emplace(found) : --found;
         _targets.splice(_targets.begin(), _targets, found);
-        found->Ensure(format);
-        return *found;
+        found->target.Ensure(format);
+        found->lastFrame = _frame;
+        return found->target;
+    }
+
+    /// Once a frame.
+    void LetIdleGo() {
+        ++_frame;
+        std::erase_if(_targets, [&](const Kept& kept) { return _frame - kept.lastFrame > IdleFrames; });
     }
 
 private:
     static constexpr std::size_t Capacity = 6;
+    static constexpr std::uint64_t IdleFrames = 300;
 
-    std::list<gl::Target> _targets;  ///< The most recently used first.
+    struct Kept {
+        gl::Target target;
+        std::uint64_t lastFrame = 0;
+    };
+
+    std::list<Kept> _targets;  ///< The most recently used first.
+    std::uint64_t _frame = 0;
 };
 
 /// The smaller format has no alpha.
@@ -72,6 +87,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::RunFrame() {
     _device->cache.FreeUnused();
+    _device->sceneTargets.LetIdleGo();
     if (_config.output == Output::Window) {
         Present(DrawScreen());
     } else if (!_config.fixedStep) {

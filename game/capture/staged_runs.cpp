@@ -126,9 +126,7 @@ void Dress(std::initializer_list<const char*> items) {
 std::int64_t TrianglesShown() {
     std::int64_t triangles = 0;
     for (const Handle<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
-        if (!renderer->GetMesh()) continue;
-        for (const auto& submesh : renderer->GetMesh()->Data().submeshes)
-            triangles += static_cast<std::int64_t>(submesh.size() / 3);
+        if (renderer->GetMesh()) triangles += static_cast<std::int64_t>(renderer->GetMesh()->TriangleCount());
     }
     return triangles;
 }

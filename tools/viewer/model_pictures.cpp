@@ -55,7 +55,7 @@ std::string Describe(const SceneObject& model) {
     std::size_t triangles = 0;
     std::size_t draws = 0;
     for (const Handle<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
-        triangles += renderer->GetMesh()->Data().TriangleCount();
+        triangles += renderer->GetMesh()->TriangleCount();
         draws += renderer->materials.size();
     }
     const Vec3 size = Bounds::Of(VisiblePoints(model)).Size();

@@ -1,5 +1,6 @@
 // A quad of the interface, given in pixels of the target.
 uniform vec2 uTargetSize;
+uniform vec2 uUvScale;  // the atlas's texture holds only its lowest rows
 
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -21,7 +22,7 @@ vec3 ToLinear(vec3 srgb) {
 
 void main() {
     gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
-    vUv = aUv;
+    vUv = aUv * uUvScale;
     vRamp = aRamp;
     vColor = vec4(ToLinear(aColor.rgb), aColor.a);
 #ifdef SHAPED

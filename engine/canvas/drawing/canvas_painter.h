@@ -14,6 +14,7 @@ public:
 
     /// What `Paint` has added to the atlas, to apply in order before its list is drawn.
     std::vector<UiAtlas::Patch> TakeAtlasPatches() { return _atlas.TakePatches(); }
+    int AtlasRows() const { return _atlas.Rows(); }
 
 private:
     void PaintCanvases(Vec2 targetSize);

@@ -50,12 +50,33 @@ void CanvasPass::Draw(const gl::Target& target, RenderStats& stats) {
 }
 
 void CanvasPass::UpdateAtlas() {
+    if (_painter.AtlasRows() > _atlasRows) GrowAtlas();
     for (const UiAtlas::Patch& patch : _painter.TakeAtlasPatches()) {
-        if (!_atlas) _atlas = gl::CreateTexture(Int2(UiAtlas::Side), GL_SRGB8_ALPHA8);
         glBindTexture(GL_TEXTURE_2D, _atlas.Name());
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, patch.pixels.data());
     }
+}
+
+void CanvasPass::GrowAtlas() {
+    const int rows =
+        std::min((_painter.AtlasRows() + AtlasRowStep - 1) / AtlasRowStep * AtlasRowStep, UiAtlas::Side);
+    gl::Texture grown = gl::CreateTexture({UiAtlas::Side, rows}, GL_SRGB8_ALPHA8);
+    if (_atlas) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        const gl::Framebuffer from = gl::Framebuffer::Create();
+        const gl::Framebuffer to = gl::Framebuffer::Create();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Name());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _atlas.Name(), 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Name());
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown.Name(), 0);
+        glBlitFramebuffer(0, 0, UiAtlas::Side, _atlasRows, 0, 0, UiAtlas::Side, _atlasRows,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    }
+    _atlas = std::move(grown);
+    _atlasRows = rows;
 }
 
 void CanvasPass::UploadQuads(const std::vector<UiVertex>& vertices) {
@@ -77,6 +98,9 @@ void CanvasPass::DrawBatch(const UiBatch& batch, Vec2 targetSize) {
     shader.Use();
     shader.Set("uTargetSize", targetSize);
     shader.SetTexture("uPicture", 0, batch.texture ? _cache.Get(*batch.texture) : _atlas);
+    // The atlas's coordinates are of the whole square, of which the device holds the lowest rows.
+    shader.Set("uUvScale",
+               Vec2(1, batch.texture ? 1.0f : float{UiAtlas::Side} / float(std::max(_atlasRows, 1))));
     if (clip.shape) {
         shader.SetTexture("uShape", 1, _cache.Get(*clip.shape->texture));
         shader.Set("uPixelToShape", PixelToShape(clip));

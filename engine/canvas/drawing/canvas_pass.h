@@ -17,6 +17,7 @@ public:
 
 private:
     void UpdateAtlas();
+    void GrowAtlas();
     void UploadQuads(const std::vector<UiVertex>& vertices);
     void DrawBatch(const UiBatch& batch, Vec2 targetSize);
 
@@ -24,7 +25,11 @@ private:
     CanvasPainter _painter;
     gl::Shader _plain{"canvas/quad.vert", "canvas/quad.frag"};
     gl::Shader _shaped{"canvas/quad.vert", "canvas/quad.frag", {"SHAPED"}};
+    /// The atlas's lowest rows only, as many as it has filled, in steps of `AtlasRowStep`: a software device
+    /// holds the whole of a texture from the start, and a 2048-pixel square is 16 MB.
     gl::Texture _atlas;
+    int _atlasRows = 0;
+    static constexpr int AtlasRowStep = 256;
     gl::VertexArray _vertexArray = gl::VertexArray::Create();
     gl::Buffer _vertices = gl::Buffer::Create();
     gl::Buffer _indices = gl::Buffer::Create();

@@ -14,7 +14,8 @@ namespace pelmora {
 class Texture;
 
 /// Packs glyphs and small pictures into one texture, so that they can be drawn together in any order. A
-/// glyph is white, with its depth as alpha.
+/// glyph is white, with its depth as alpha. Shelves are filled from the bottom up; texture coordinates are
+/// of the whole square.
 class UiAtlas {
 public:
     static constexpr int Side = 2048;
@@ -43,6 +44,9 @@ public:
     /// Where a copy of the texture lies, halved as often as suits the size that it is drawn at. Nothing for
     /// a target or a large picture, or when there is no room.
     std::optional<Rect> FindPicture(const Texture& texture, float texelsPerPixel);
+
+    /// From the bottom, the rows that hold something: the device's copy needs no more.
+    int Rows() const { return _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height; }
 
     /// Whether something was refused for want of room since the last `Clear`.
     bool IsFull() const { return _full; }

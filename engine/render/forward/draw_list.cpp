@@ -20,10 +20,10 @@ bool IsHidden(const RenderScene::Entry& entry, const View& view) {
 template <class Visit>
 void ForEachSlot(const MeshRenderer& renderer, const Visit& visit) {
     if (!renderer.GetMesh()) return;
-    const auto& submeshes = renderer.GetMesh()->Data().submeshes;
+    const std::span<const std::uint32_t> submeshes = renderer.GetMesh()->SubmeshSizes();
     for (std::size_t slot = 0; slot < submeshes.size(); ++slot) {
         const bool filled = slot < renderer.materials.size() && renderer.materials[slot];
-        if (!submeshes[slot].empty())
+        if (submeshes[slot] > 0)
             visit(static_cast<std::uint16_t>(slot),
                   filled ? *renderer.materials[slot] : *Material::Default());
     }
@@ -107,7 +107,7 @@ void DrawList::GatherQueued(const View& view) {
     const RenderScene& scene = RenderScene::Get();
     for (const RenderScene::QueuedDraw& queued : scene.QueuedDraws()) {
         const auto& [mesh, material, camera, bounds] = queued.draw;
-        if (camera.Get() != &view.camera || mesh->Data().submeshes.empty()) continue;
+        if (camera.Get() != &view.camera || mesh->SubmeshSizes().empty()) continue;
         if (!view.frustum.Touches(bounds.Center(), bounds.Extents())) continue;
         // One depth for all keeps them in one draw.
         const float depth = view.DepthOf(bounds.Center()) + Length(bounds.Extents());

@@ -73,7 +73,12 @@ public:
 private:
     void Plan(const View& view) {
         const RenderQuality& quality = Quality();
-        _lowQuality = ShaderGlobals::Float(ShaderGlobals::LowQuality) > 0.5f;
+        const bool lowQuality = ShaderGlobals::Float(ShaderGlobals::LowQuality) > 0.5f;
+        const bool shadows = quality.shadowDistance > 0;
+        if (lowQuality != _lowQuality || shadows != _shadows)
+            _surfaceShaders.LetGoOfUnreachable(lowQuality, shadows);
+        _lowQuality = lowQuality;
+        _shadows = shadows;
         _lights.Gather(view);
         const Light* sun = _lights.Directional().empty() ? nullptr : _lights.Directional().front();
         const bool hasShadows = sun && sun->castsShadows && view.camera.drawsShadows;
@@ -114,7 +119,12 @@ private:
     }
 
     void DrawShadowMap() {
-        if (_cascades.All().empty()) return;
+        if (_cascades.All().empty()) {
+            // A preset without shadows gives the map back, unless another camera still draws them.
+            if (++_viewsWithoutShadows == ViewsBeforeShadowMapGoes) _shadowMap = {};
+            return;
+        }
+        _viewsWithoutShadows = 0;
         _shadowMap.Ensure({.size = _cascades.MapSize(), .color = GL_NONE, .depth = GL_DEPTH_COMPONENT16});
         glBindTexture(GL_TEXTURE_2D, _shadowMap.Depth().Name());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -210,7 +220,7 @@ private:
 
         const GpuMesh::Submesh& submesh = mesh.submeshes[batch.key.submesh];
         const int count = static_cast<int>(batch.count);
-        glDrawElementsInstanced(GL_TRIANGLES, submesh.indexCount, GL_UNSIGNED_INT,
+        glDrawElementsInstanced(GL_TRIANGLES, submesh.indexCount, mesh.indexType,
                                 gl::BufferOffset(submesh.byteOffset), count);
         Count(submesh.indexCount / 3 * count);
     }
@@ -232,6 +242,7 @@ private:
     RenderStats& _stats;
 
     bool _lowQuality = false;
+    bool _shadows = true;
     /// A fade's unseen part is cut from its triangles (a frontier's blend is mostly unseen and covers much of
     /// the screen, which costs a software device dearly) rather than discarded pixel by pixel.
     const bool _cutsFades = gl::HasExtension("GL_EXT_clip_cull_distance");
@@ -248,6 +259,8 @@ private:
     gl::Buffer _quadBuffer = gl::Buffer::Create();
     gl::VertexArray _quadArray = gl::VertexArray::Create();
     gl::Target _shadowMap;
+    static constexpr int ViewsBeforeShadowMapGoes = 300;
+    int _viewsWithoutShadows = 0;
     Ref<Texture> _flowPattern;
 };
 

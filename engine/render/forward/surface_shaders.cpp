@@ -2,6 +2,17 @@
 
 namespace pelmora {
 
+namespace {
+
+/// The bits of a variant's number, the first feature the highest.
+enum Feature : std::uint32_t {
+    LowQualityBit = 1 << 1,
+    ShadowsBit = 1 << 3,
+    LitBit = 1 << 9,
+};
+
+}  // namespace
+
 const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
     const Material& material = *key.material;
     const bool quads = key.mesh == nullptr;
@@ -21,6 +32,7 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
     };
     std::uint32_t variant = 0;
     for (const auto& [name, wanted] : features) variant = variant << 1 | wanted;
+    static_assert(std::size(features) == 11, "the bits of `Feature` follow the list");
     if (const auto found = _variants.find(variant); found != _variants.end()) return found->second;
 
     std::vector<std::string> defines;
@@ -31,6 +43,15 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
         _variants.try_emplace(variant, "scene/surface.vert", "scene/surface.frag", defines).first->second;
     shader.BindBlock("View", ViewBlockBinding);
     return shader;
+}
+
+void SurfaceShaders::LetGoOfUnreachable(bool lowQuality, bool shadows) {
+    std::erase_if(_variants, [&](const auto& entry) {
+        const std::uint32_t variant = entry.first;
+        const bool lit = (variant & LitBit) != 0;
+        return (lit && ((variant & LowQualityBit) != 0) != lowQuality) ||
+               (!shadows && (variant & ShadowsBit) != 0);
+    });
 }
 
 bool SurfaceShaders::FadesOut(const Material& material) {

@@ -20,6 +20,12 @@ public:
     /// before it is drawn; elsewhere the unseen part is discarded pixel by pixel.
     static bool FadesOut(const Material& material);
 
+    /// Lets go of the variants that the quality can no longer ask for: those lit for the other quality, and
+    /// those with shadows when there are none. A software device holds some 2 MB of code for each.
+    void LetGoOfUnreachable(bool lowQuality, bool shadows);
+
+    std::size_t Count() const { return _variants.size(); }
+
 private:
     std::map<std::uint32_t, gl::Shader> _variants;
 };

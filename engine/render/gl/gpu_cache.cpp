@@ -1,6 +1,11 @@
 #include "engine/render/gl/gpu_cache.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <limits>
+
+#include <glm/gtc/packing.hpp>
 
 #include "engine/image/mip_levels.h"
 
@@ -8,74 +13,109 @@ namespace pelmora {
 
 namespace {
 
+/// 32 bytes: the normal in ten bits an axis and the colour in half floats are well within what a pixel
+/// shows, where floats took 48.
 struct Vertex {
     Vec3 position;
-    Vec3 normal = Axis::Up;
-    Color color = Colors::White;
+    std::uint32_t normal = 0;
+    std::array<std::uint16_t, 4> color{};
     Vec2 uv;
 };
 
+Vec4 ToVec4(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
 std::vector<Vertex> Interleave(const MeshData& data) {
+    const std::uint32_t up = glm::packSnorm3x10_1x2(Vec4(Axis::Up, 0));
+    const glm::u16vec4 white = glm::packHalf(Vec4(1));
     std::vector<Vertex> vertices(data.positions.size());
     for (std::size_t index = 0; index < vertices.size(); ++index) {
-        vertices[index].position = data.positions[index];
-        if (!data.normals.empty()) vertices[index].normal = data.normals[index];
-        if (!data.colors.empty()) vertices[index].color = data.colors[index];
-        if (!data.uvs.empty()) vertices[index].uv = data.uvs[index];
+        Vertex& vertex = vertices[index];
+        vertex.position = data.positions[index];
+        vertex.normal = data.normals.empty() ? up : glm::packSnorm3x10_1x2(Vec4(data.normals[index], 0));
+        const glm::u16vec4 color = data.colors.empty() ? white : glm::packHalf(ToVec4(data.colors[index]));
+        vertex.color = {color.x, color.y, color.z, color.w};
+        if (!data.uvs.empty()) vertex.uv = data.uvs[index];
     }
     return vertices;
 }
 
-GpuMesh UploadMesh(const MeshData& data) {
-    GpuMesh mesh{gl::VertexArray::Create(), gl::Buffer::Create(), gl::Buffer::Create()};
-    std::vector<std::uint32_t> indices;
+/// Sixteen bits an index where the vertices allow it.
+template <typename Index>
+void UploadIndices(const MeshData& data, GpuMesh& mesh) {
+    std::vector<Index> indices;
     for (const auto& submesh : data.submeshes) {
-        mesh.submeshes.push_back({indices.size() * sizeof(std::uint32_t), static_cast<int>(submesh.size())});
+        mesh.submeshes.push_back({indices.size() * sizeof(Index), static_cast<int>(submesh.size())});
         indices.insert(indices.end(), submesh.begin(), submesh.end());
     }
+    gl::Upload<Index>(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, indices, GL_STATIC_DRAW);
+}
+
+GpuMesh UploadMesh(const MeshData& data) {
+    GpuMesh mesh{gl::VertexArray::Create(), gl::Buffer::Create(), gl::Buffer::Create()};
+    const bool shortIndices =
+        data.positions.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+    mesh.indexType = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     glBindVertexArray(mesh.vertexArray.Name());
     gl::Upload<Vertex>(GL_ARRAY_BUFFER, mesh.vertices, Interleave(data), GL_STATIC_DRAW);
-    gl::Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, indices, GL_STATIC_DRAW);
+    if (shortIndices) {
+        UploadIndices<std::uint16_t>(data, mesh);
+    } else {
+        UploadIndices<std::uint32_t>(data, mesh);
+    }
     gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    gl::SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    gl::SetAttribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
+    gl::SetAttribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::SetAttribute(2, 4, GL_HALF_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
     gl::SetAttribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     glBindVertexArray(0);
     return mesh;
 }
 
-/// The picture, and its smaller levels down to one pixel when it has them.
-void UploadLevels(const Texture& source, GpuCache::Levels levels) {
+void UploadLevel(int index, GLenum format, Int2 size, std::span<const Color32> pixels) {
+    glTexImage2D(GL_TEXTURE_2D, index, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+/// The picture, and its smaller levels down to one pixel when it has them. Where the processor works the
+/// levels out, the `dropped` largest ones that the quality leaves unseen are not uploaded: the next one
+/// stands as the first of a texture half the size, which a shader samples as it would the whole with those
+/// levels left out. Gives how many were left out.
+int UploadLevels(const Texture& source, GpuCache::Levels levels, int dropped) {
     const GLenum format = source.Options().srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
     Int2 size = source.Size();
-    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 source.Pixels().data());
-    if (!source.Options().mipmaps) return;
-    if (levels == GpuCache::Levels::ByDevice) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        return;
+    if (!source.Options().mipmaps || levels == GpuCache::Levels::ByDevice) {
+        UploadLevel(0, format, size, source.Pixels());
+        if (source.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        return 0;
     }
+    dropped = std::min(dropped, static_cast<int>(std::bit_width(unsigned(std::max(size.x, size.y)))) - 1);
+    if (dropped == 0) UploadLevel(0, format, size, source.Pixels());
     Bitmap level;
     for (int index = 1; size.x > 1 || size.y > 1; ++index) {
         level = HalvedLevel(index == 1 ? source.Pixels() : level.Pixels(), size, source.Options().srgb);
         size = level.Size();
-        glTexImage2D(GL_TEXTURE_2D, index, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.Pixels().data());
+        if (index >= dropped) UploadLevel(index - dropped, format, size, level.Pixels());
     }
+    return dropped;
 }
 
-gl::Texture UploadTexture(const Texture& source, int mipLimit, GpuCache::Levels levels) {
+struct Uploaded {
+    gl::Texture texture;
+    int dropped = 0;
+};
+
+Uploaded UploadTexture(const Texture& source, int mipLimit, GpuCache::Levels levels) {
     const TextureOptions& options = source.Options();
     gl::Texture texture = gl::Texture::Create();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
-    UploadLevels(source, levels);
+    const int dropped = UploadLevels(source, levels, mipLimit);
     const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (options.mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit);
-    return texture;
+    if (options.mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit - dropped);
+    return {std::move(texture), dropped};
 }
 
 }  // namespace
@@ -83,20 +123,27 @@ gl::Texture UploadTexture(const Texture& source, int mipLimit, GpuCache::Levels 
 const gl::Texture& GpuCache::Get(const Texture& texture, int mipLimit) {
     if (texture.IsTarget()) return TargetOf(texture).Color();
     GpuTexture& copy = _textures[texture];
-    if (!copy.texture) {
-        copy = {UploadTexture(texture, mipLimit, _levels), mipLimit};
+    // A copy that lacks levels now wanted is made again while the pixels are there; without them it shows
+    // its smallest first level until the texture is made anew.
+    const bool lacksLevels = mipLimit < copy.dropped && !texture.Pixels().empty();
+    if (!copy.texture || lacksLevels) {
+        Uploaded uploaded = UploadTexture(texture, mipLimit, _levels);
+        copy = {std::move(uploaded.texture), mipLimit, uploaded.dropped};
         texture.OnDevice();
     } else if (copy.mipLimit != mipLimit) {
         copy.mipLimit = mipLimit;
         glBindTexture(GL_TEXTURE_2D, copy.texture.Name());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, std::max(mipLimit - copy.dropped, 0));
     }
     return copy.texture;
 }
 
 const GpuMesh& GpuCache::Get(const Mesh& mesh) {
     GpuMesh& copy = _meshes[mesh];
-    if (!copy.vertexArray) copy = UploadMesh(mesh.Data());
+    if (!copy.vertexArray) {
+        copy = UploadMesh(mesh.Data());
+        mesh.OnDevice();
+    }
     return copy;
 }
 

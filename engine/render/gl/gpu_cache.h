@@ -19,7 +19,8 @@ struct GpuMesh {
 
     gl::VertexArray vertexArray;
     gl::Buffer vertices;
-    gl::Buffer indices;  ///< 32 bits each.
+    gl::Buffer indices;
+    GLenum indexType = GL_UNSIGNED_INT;  ///< Or `GL_UNSIGNED_SHORT`, when the vertices allow.
     std::vector<Submesh> submeshes;
 };
 
@@ -34,7 +35,8 @@ public:
 
     explicit GpuCache(Levels levels = Levels::ByDevice) : _levels(levels) {}
 
-    /// `mipLimit` leaves out that many of the largest levels, if it has levels.
+    /// `mipLimit` leaves out that many of the largest levels, if it has levels: a texture first sent to the
+    /// device with a limit holds none of them there, where the processor works the levels out.
     const gl::Texture& Get(const Texture& texture, int mipLimit = 0);
 
     const GpuMesh& Get(const Mesh& mesh);
@@ -48,6 +50,7 @@ private:
     struct GpuTexture {
         gl::Texture texture;
         int mipLimit = 0;
+        int dropped = 0;  ///< The largest levels left off the device.
     };
 
     Levels _levels;

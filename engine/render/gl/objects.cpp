@@ -7,7 +7,8 @@ namespace pelmora::gl {
 
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+    const bool isFloat = type == GL_FLOAT || type == GL_HALF_FLOAT;
+    glVertexAttribPointer(location, components, type, !isFloat, static_cast<GLsizei>(stride),
                           BufferOffset(offset));
 }
 

@@ -58,7 +58,7 @@ inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it so.
 }
 
-/// Feeds a vertex attribute from the bound array buffer. Integers are read as 0..1.
+/// Feeds a vertex attribute from the bound array buffer. Integers are read as 0..1, or -1..1 when signed.
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
 
 /// One level, clamped. It is left bound.

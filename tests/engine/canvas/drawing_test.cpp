@@ -70,6 +70,25 @@ TEST_F(CanvasDrawing, PicturesStandUprightInTheAtlasOrOutOfIt) {
     }
 }
 
+TEST_F(CanvasDrawing, PicturesKeepTheirPlaceAsTheAtlasGrows) {
+    const auto flag = [](int side, Color top) {
+        return Texture::Paint("Flag", Int2(side), [=](Vec2 uv) {
+            return uv.y < 0.5f ? Color{1, 0, 0} : top;
+        });
+    };
+    UiImage& image = root.CreateChild("Picture").Add<UiImage>();
+    const Ref<Texture> first = flag(16, Colors::White);
+    image.texture = first;
+    ASSERT_EQ(Bands(Draw(), 135), "rw");
+    // Eight to a shelf of the atlas, so that forty fill over a thousand rows of it.
+    for (int count = 0; count < 40; ++count) {
+        image.texture = flag(250, count % 2 ? Colors::White : Colors::Black);
+        EXPECT_EQ(Bands(Draw(), 135), count % 2 ? "rw" : "rk") << count;
+    }
+    image.texture = first;
+    EXPECT_EQ(Bands(Draw(), 135), "rw");
+}
+
 TEST_F(CanvasDrawing, AnAccentedCapitalIsDrawnWholeAtEverySize) {
     UiText& label = root.CreateBox("Label", {0.5f, 0.5f}, {}, {900, 20}).Add<UiText>();
     label.text = "É";

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
+#include "engine/render/forward/surface_shaders.h"
 #include "engine/render/graphics.h"
 #include "engine/render/instanced_draw.h"
 #include "engine/render/quality.h"
@@ -39,6 +40,10 @@ TEST(Forward, AShadowFallsAwayFromTheSun) {
     EXPECT_LT(picture.At({0, 0, 0}).r, 20) << "from out of sight";
     Quality().shadowDistance = 0;
     EXPECT_GT(picture.At({0, 0, 0}).r, 210);
+    // Long enough without shadows for the device to give their map back, which they then make anew.
+    for (int frame = 0; frame < 400; ++frame) picture.Take();
+    Quality().shadowDistance = 45;
+    EXPECT_LT(picture.At({0, 0, 0}).r, 20) << "after a long while without";
 }
 
 TEST(Forward, AShadowStaysStillOnTheGroundAsTheCameraMoves) {
@@ -61,20 +66,51 @@ TEST(Forward, AShadowStaysStillOnTheGroundAsTheCameraMoves) {
     }
 }
 
+/// Black and white texels in turn, whose smaller levels are all grey.
+Ref<Texture> Checks(int side, TextureOptions options = {}) {
+    std::vector<Color32> checks(side * side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            checks[y * side + x] = (x + y) % 2 ? Color32{255, 255, 255} : Color32{0, 0, 0};
+    return Texture::Create("Damier", Int2(side), std::move(checks), options);
+}
+
 TEST(Forward, AFineTextureSeenFromAfarShowsItsMeanLight) {
     constexpr int Side = 128;
-    std::vector<Color32> checks(Side * Side);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
-            checks[y * Side + x] = (x + y) % 2 ? Color32{255, 255, 255} : Color32{0, 0, 0};
-    const Ref<Material> material =
-        Material::Unlit("Damier", Texture::Create("Damier", Int2(Side), std::move(checks)), Blend::Opaque);
+    const Ref<Material> material = Material::Unlit("Damier", Checks(Side), Blend::Opaque);
     TestPicture picture;
     // About eight texels a pixel: drawn from the smaller levels, which must all be there and made from light.
     picture.Add(Primitives::Cube(), material, {0, -0.05f, 0}, {2, 0.1f, 2});
     const Color32 middle = picture.At({});
     EXPECT_NEAR(middle.r, 188, 3);
     EXPECT_EQ(middle.g, middle.r);
+}
+
+TEST(Forward, ALimitOnTextureLevelsShowsTheSmallerOnesAndTheWholeComesBackWhileThePixelsAreKept) {
+    // Texels of about two pixels: the largest level shows its checks, the smaller ones an even grey.
+    const auto contrast = [](const Bitmap& picture) {
+        int least = 255, most = 0;
+        for (int y = 40; y < 56; ++y) {
+            for (int x = 40; x < 56; ++x) {
+                least = std::min<int>(least, picture.At(x, y).r);
+                most = std::max<int>(most, picture.At(x, y).r);
+            }
+        }
+        return most - least;
+    };
+    for (const bool deviceOnly : {false, true}) {
+        const Ref<Texture> texture = Checks(8, {.deviceOnly = deviceOnly});
+        TestPicture picture;
+        picture.Add(Primitives::Cube(), Material::Unlit("Damier", texture, Blend::Opaque), {0, -0.05f, 0},
+                    {2, 0.1f, 2});
+        Quality().textureMipLimit = 1;
+        EXPECT_LT(contrast(picture.Take()), 6) << deviceOnly;
+        EXPECT_NEAR(picture.At({}).r, 188, 3) << deviceOnly;
+        Quality().textureMipLimit = 0;
+        EXPECT_EQ(contrast(picture.Take()) > 100, !deviceOnly) << "back to the whole, " << deviceOnly;
+        Quality().textureMipLimit = 1;
+        EXPECT_LT(contrast(picture.Take()), 6) << "limited again, " << deviceOnly;
+    }
 }
 
 TEST(Forward, APictureForTheDeviceAloneLetsItsPixelsGoOnceDrawnAndStillShows) {
@@ -88,6 +124,77 @@ TEST(Forward, APictureForTheDeviceAloneLetsItsPixelsGoOnceDrawnAndStillShows) {
         EXPECT_EQ(texture->Pixels().empty(), deviceOnly);
         EXPECT_EQ(picture.At({}), (Color32{255, 0, 0})) << "drawn again, " << deviceOnly;
         EXPECT_FALSE(texture->IsTarget());
+    }
+}
+
+TEST(Forward, AMeshThatNoGameCodeReadsLetsItsArraysGoOnceDrawnAndStillShows) {
+    for (const bool readable : {true, false}) {
+        MeshData data = Primitives::Cube()->Data();
+        data.submeshes.insert(data.submeshes.begin(), std::vector<std::uint32_t>());  // an empty slot first
+        const Ref<Mesh> mesh = Mesh::Create("Bloc", data);
+        mesh->readable = readable;
+        const std::shared_ptr<const MeshData> held = mesh->SharedData();  // as a collider holds them
+        TestPicture picture;
+        picture.Add(mesh, Flat(Red), {0, -0.05f, 0}, {2, 0.1f, 2}).materials = {Flat(Blue), Flat(Red)};
+        EXPECT_EQ(picture.At({}), (Color32{255, 0, 0})) << readable;
+        EXPECT_EQ(mesh->Data().positions.empty(), !readable);
+        EXPECT_EQ(held->positions.size(), data.positions.size()) << "what another holds stays";
+        EXPECT_EQ(mesh->TriangleCount(), 12);
+        EXPECT_EQ(std::vector(mesh->SubmeshSizes().begin(), mesh->SubmeshSizes().end()),
+                  (std::vector<std::uint32_t>{0, 36}));
+        EXPECT_EQ(picture.At({}), (Color32{255, 0, 0})) << "drawn again, " << readable;
+    }
+}
+
+TEST(Forward, AMeshDrawsWhetherItsIndicesFitInSixteenBitsOrNot) {
+    for (const std::size_t unused : {std::size_t{0}, std::size_t{70'000}}) {
+        MeshData square;
+        square.positions.resize(unused);
+        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
+            square.positions.push_back(corner);
+        // The vertices that no triangle uses all lie at the origin, where a wrong index would find them.
+        square.colors.assign(square.positions.size(), Red);
+        std::fill(square.colors.end() - 4, square.colors.end(), Blue);
+        const auto first = static_cast<std::uint32_t>(unused);
+        square.submeshes = {{first, first + 1, first + 2, first, first + 2, first + 3}};
+        TestPicture picture;
+        picture.Add(Mesh::Create("Carré", std::move(square)), Flat(Colors::White));
+        EXPECT_EQ(picture.At({}), (Color32{0, 0, 255})) << unused;
+        EXPECT_EQ(picture.At({-0.9f, 0, 0.9f}), (Color32{0, 0, 255})) << unused;
+        EXPECT_EQ(picture.At({-2, 0, 0}), Color32{}) << unused;
+    }
+}
+
+TEST(Forward, TheSurfaceShadersThatTheQualityCanNoLongerAskForGo) {
+    TestEngine engine{{.output = Output::Offscreen}};
+    SurfaceShaders shaders;
+    const Ref<Material> lit = Material::Lit("Mat");
+    const Ref<Material> unlit = Flat(Red);
+    const Mesh& mesh = *Primitives::Cube();
+    struct Case {
+        BatchKey key;
+        bool lowQuality;
+        bool stays;  ///< Once the quality is low and without shadows.
+    };
+    const Case cases[] = {
+        {{.mesh = &mesh, .material = lit.get()}, false, false},
+        {{.mesh = &mesh, .material = lit.get(), .shadowed = true}, false, false},
+        {{.mesh = &mesh, .material = lit.get(), .shadowed = true}, true, false},
+        {{.mesh = &mesh, .material = lit.get(), .pointLit = true}, true, true},
+        {{.mesh = &mesh, .material = lit.get()}, true, true},
+        {{.mesh = &mesh, .material = unlit.get()}, false, true},
+        {{.mesh = &mesh, .material = unlit.get(), .shadowed = true}, true, false},
+        {{.material = lit.get()}, false, true},  // quads are never lit
+    };
+    std::vector<const gl::Shader*> made;
+    for (const Case& each : cases) made.push_back(&shaders.For(each.key, each.lowQuality));
+    ASSERT_EQ(shaders.Count(), std::size(cases));
+    shaders.LetGoOfUnreachable(true, false);
+    EXPECT_EQ(shaders.Count(), std::ranges::count(cases, true, &Case::stays));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        if (cases[index].stays) {
+            EXPECT_EQ(&shaders.For(cases[index].key, true), made[index]) << index;
+        }
     }
 }
 
