@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <unordered_map>
 
 #include "content/kit/painting.h"
 #include "content/kit/shapes.h"
 #include "content/world/ambiences.h"
 #include "content/world/island.h"
 #include "content/world/layout.h"
+#include "engine/maths/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/job.h"
 #include "game/world/decor/ground_blend.h"
+#include "game/world/fitting/zone_conformer.h"
+#include "game/world/fitting/zone_tidy.h"
 #include "game/world/frontiers/link_span.h"
+#include "game/world/launch/world_mode.h"
 
 namespace pelmora {
 namespace {
@@ -218,11 +223,45 @@ private:
     mutable std::vector<Meeting> _meetings;
 };
 
+/// The box of a prop's whole model where it stands, in the island's metres.
+Bounds BoxOf(const PlacedProp& placed, const Bounds& extent) {
+    const Quat turn = Yaw(placed.yaw);
+    Bounds box{placed.position, placed.position};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? extent.max.x : extent.min.x, corner & 2 ? extent.max.y : extent.min.y,
+                         corner & 4 ? extent.max.z : extent.min.z};
+        box.Encapsulate(placed.position + turn * (point * placed.scale));
+    }
+    return box;
+}
+
+/// Worked out once, by the first band of the ground map that needs it.
+class SharedClearance {
+public:
+    SharedClearance(std::shared_ptr<const Layout> layout, ZoneId zone, bool inWorld)
+        : _layout(std::move(layout)), _zone(zone), _inWorld(inWorld) {}
+
+    bool Clears(std::size_t prop) const {
+        std::call_once(_once, [this] {
+            _cleared =
+                _inWorld ? PropsTheWorldClears(_zone, *_layout) : std::vector<bool>(_layout->Props().size());
+        });
+        return _cleared[prop];
+    }
+
+private:
+    std::shared_ptr<const Layout> _layout;
+    ZoneId _zone;
+    bool _inWorld;
+    mutable std::once_flag _once;
+    mutable std::vector<bool> _cleared;
+};
+
 /// The ground map is painted in bands of rows, on as many workers at once.
 constexpr int GroundBands = 8;
 
-Picture PaintGround(const Island& island, const Layout& layout, const SharedMeetings& meetings, int pixels,
-                    int band) {
+Picture PaintGround(const Island& island, const Layout& layout, const SharedMeetings& meetings,
+                    const SharedClearance& clearance, int pixels, int band) {
     const int rows = (pixels + GroundBands - 1) / GroundBands, firstRow = std::min(band * rows, pixels);
     Painting ground(Int2(pixels), Cell, island.ground.color, firstRow, std::min(rows, pixels - firstRow));
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
@@ -234,12 +273,10 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
             return Half - Dot(XZ(placed.position), OnSide(meeting.side, 1)) < Settled;
         });
     };
-    for (const PlacedProp& placed : layout.Props()) {
+    for (std::size_t i = 0; i < layout.Props().size(); ++i) {
+        const PlacedProp& placed = layout.Props()[i];
         if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
-        const float spread = placed.prop->shadeSpread * placed.scale, reach = placed.Reach() + spread;
-        ground.Mark({XZ(placed.position) - reach, XZ(placed.position) + reach},
-                    [&](Vec2 point) { return placed.Distance(point) - spread / 2; },
-                    {island.ground.shade.WithAlpha(placed.prop->shade), 1.5f * spread});
+        if (!clearance.Clears(i)) PaintPropShade(ground, placed, island.ground.shade);
     }
     return Picture(ground);
 }
@@ -324,6 +361,52 @@ GroundMeshes MakeMeshes(const Terrain& terrain) {
 
 }  // namespace
 
+std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
+    // How far past its own ground a prop's model may reach: a crown, an awning.
+    constexpr float Overhang = 6;
+    std::vector<bool> cleared(layout.Props().size());
+    std::vector<Side> open;
+    std::ranges::copy_if(AllSides, std::back_inserter(open),
+                         [&](Side side) { return WorldLayout::Neighbor(zone, side).has_value(); });
+    const auto nearACorridor = [&](const PlacedProp& placed) {
+        const float reach = placed.Reach() + Overhang;
+        const Vec2 point = XZ(placed.position);
+        return std::ranges::any_of(open, [&](Side side) {
+            return Dot(point, OnSide(side, 1)) > CorridorStart - reach &&
+                   std::abs(Dot(point, OnSide(side, 0, 1))) < CorridorHalfWidth + reach;
+        });
+    };
+    std::unordered_map<std::string_view, Bounds> extents;
+    for (std::size_t i = 0; i < cleared.size(); ++i) {
+        const PlacedProp& placed = layout.Props()[i];
+        const ModelRecipe& model = placed.prop->model;
+        const std::string_view name = placed.prop->name.empty() ? model.name : placed.prop->name;
+        if (ZoneTidy::Clears(zone, name, placed.position)) {
+            cleared[i] = true;
+        } else if (!placed.IsBackdrop() && nearACorridor(placed)) {
+            auto extent = extents.find(model.name);
+            if (extent == extents.end()) extent = extents.emplace(model.name, model.make().Extent()).first;
+            cleared[i] = ZoneConformer::ClearsFromCorridor(BoxOf(placed, extent->second), open);
+        }
+    }
+    return cleared;
+}
+
+void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade) {
+    const float spread = placed.prop->shadeSpread * placed.scale, reach = placed.Reach() + spread;
+    const Brush brush{shade.WithAlpha(placed.prop->shade), 1.5f * spread};
+    // The brush fades over its softness across the mark's edge, and so it does outside. Inside, the distance
+    // is stretched so that the fade takes the rim's width instead.
+    const float fade = brush.softness / 2;
+    ground.Mark(
+        {XZ(placed.position) - reach, XZ(placed.position) + reach},
+        [&](Vec2 point) {
+            const float distance = placed.Distance(point);
+            return std::max(distance - spread / 2, -fade * (1 + 2 * distance / ShadeRim));
+        },
+        brush);
+}
+
 void PaintMeetings(Painting& ground, ZoneId zone) {
     std::vector<Meeting> meetings = MeetingsOf(zone);
     ReadEdges(meetings, ground);
@@ -365,10 +448,12 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
     : _island(island) {
     const Resolution pixels = Pixels();
     const auto meetings = std::make_shared<const SharedMeetings>(island, MeetingsOf(island->zone));
+    const auto clearance = std::make_shared<const SharedClearance>(layout, island->zone, WorldMode::Active());
     std::vector<Job<Picture>> mapBands;
     mapBands.reserve(GroundBands);
     for (int band = 0; band < GroundBands; ++band)
-        mapBands.emplace_back([=] { return PaintGround(*island, *layout, *meetings, pixels.ground, band); });
+        mapBands.emplace_back(
+            [=] { return PaintGround(*island, *layout, *meetings, *clearance, pixels.ground, band); });
     _jobs = std::make_unique<Jobs>(Jobs{
         std::move(mapBands),
         Job<Picture>([=] { return PaintFarGround(*island, pixels.far); }),

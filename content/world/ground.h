@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/zones/zone_id.h"
+#include "engine/maths/color.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/routine.h"
 
@@ -13,6 +15,7 @@ class Material;
 class Painting;
 class SceneObject;
 struct Island;
+struct PlacedProp;
 
 /// For the sheet that an open frontier lays over the edge where two grounds meet: lit as they are, with
 /// a grain of its own, it covers the edge wholly and fades out within a stride.
@@ -22,6 +25,19 @@ Ref<Material> GroundMeetingMaterial();
 /// edge both grounds have the colour between them, which the frontier's blend is laid in. The island's ground
 /// does it after its own painting; what lies along each edge is read from `ground`, which is whole.
 void PaintMeetings(Painting& ground, ZoneId zone);
+
+/// How far inside a prop's edge the ring painted under it fades out. Beyond that its ground is as bare as
+/// round it: where the prop stands, it covers that ground, and a prop that fades while it hides the chef, or
+/// that the world puts away, leaves no dark shape of itself behind.
+inline constexpr float ShadeRim = 0.6f;
+
+/// The soft ring under a prop, deepest on its edge, that reaches its `shadeSpread` beyond it.
+void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade);
+
+/// Which of the layout's props the world puts away for good as it fits the island into its cell: those that
+/// a rule clears from a passage, and those in an open side's corridor. The ground under them is painted bare.
+/// The props near a corridor have their models made once more, for their boxes.
+std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout);
 
 /// An island's ground, its waters and the land around it. Their meshes and paintings are
 /// generated side by side in the background, from the moment this is made.

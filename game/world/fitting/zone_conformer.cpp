@@ -76,6 +76,11 @@ private:
     std::vector<Bounds> _corridors;
 };
 
+/// What a corridor keeps clear: all but a decal, and the scenery that spans the whole cell.
+bool IsCorridorDecor(const Bounds& box, const CellPlan& cell) {
+    return box.Size().y > TallestDecal && GroundSize(box) < NarrowestScenery && cell.CorridorUnder(box);
+}
+
 using ClipQueue = std::vector<Handle<MeshRenderer>>;
 
 void FitRenderer(Renderer& renderer, const CellPlan& cell, ConformStats& stats, ClipQueue& toClip) {
@@ -86,8 +91,7 @@ void FitRenderer(Renderer& renderer, const CellPlan& cell, ConformStats& stats, 
         toClip.emplace_back(clippable);
     } else if (cell.Excludes(box) || (crosses && !cell.Contains(box.Center()))) {
         ++stats.RenderersHidden;
-    } else if (box.Size().y > TallestDecal && GroundSize(box) < NarrowestScenery && cell.CorridorUnder(box) &&
-               !IsGroundName(renderer.Object().Name())) {
+    } else if (IsCorridorDecor(box, cell) && !IsGroundName(renderer.Object().Name())) {
         ++stats.CorridorObjects;
     } else {
         return;
@@ -226,6 +230,10 @@ Routine ZoneConformer::Apply(Handle<ZoneRoot> root, std::vector<Side> openSides,
                                                       : root->conform.RenderersHidden);
         co_await NextFrame();
     }
+}
+
+bool ZoneConformer::ClearsFromCorridor(const Bounds& local, std::span<const Side> openSides) {
+    return IsCorridorDecor(local, CellPlan(Vec3(0), openSides));
 }
 
 Vec3 ZoneConformer::SideVector(Side side) {

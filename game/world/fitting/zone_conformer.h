@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/zones/world_layout.h"
@@ -30,6 +31,10 @@ Routine Apply(Handle<ZoneRoot> root, std::vector<Side> openSides, Ref<Material> 
 /// says otherwise. The earlier data serves until the new is ready. Does nothing without a
 /// `NavigationSurface`.
 Routine RebuildNavMesh(Handle<ZoneRoot> root, std::optional<Bounds> customBounds = std::nullopt);
+
+/// Whether `Apply` switches off a renderer of these bounds, in the zone's own metres, as standing in the
+/// corridor of an open side. Ground is never taken out, whatever its bounds.
+bool ClearsFromCorridor(const Bounds& local, std::span<const Side> openSides);
 
 /// The unit vector out of the cell through a side.
 Vec3 SideVector(Side side);

@@ -15,14 +15,18 @@
 #include "content/islands/sable/plan.h"
 #include "content/islands/ville/plan.h"
 #include "content/kit/painting.h"
+#include "content/kit/shapes.h"
 #include "content/world/ambiences.h"
 #include "content/world/layout.h"
+#include "content/world/terrain.h"
 #include "engine/render/material.h"
 #include "game/world/decor/ground_blend.h"
 
 namespace pelmora {
 namespace {
 
+using IslandGrid::CorridorHalfWidth;
+using IslandGrid::CorridorStart;
 using IslandGrid::Half;
 
 constexpr Color Marked{0.9f, 0.1f, 0.15f};  // far from every ground's colour, as a path or a floor is
@@ -129,6 +133,107 @@ TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
     const float camp =
         std::max({Bonbons::CampRadius, Glace::CampRadius, Lave::CampRadius, Sable::CampFloor.radius});
     EXPECT_EQ(shown(Half + IslandGrid::Camp.y - camp), 0);
+}
+
+constexpr Color Plain{0.8f, 0.7f, 0.5f};
+constexpr Color Shade{0.1f, 0.1f, 0.25f};
+
+float Darkening(Color color) {
+    return (Plain.r + Plain.g + Plain.b) - (color.r + color.g + color.b);
+}
+
+Model Pyramid() {
+    return Model(Shapes::Block({6.4f, 4.9f, 6.4f}));
+}
+Model Trunk() {
+    return Model(Shapes::Cylinder(0.4f, 5));
+}
+Model Slab() {
+    return Model(Shapes::Block({2, 0.4f, 2}));
+}
+Model Crown() {  // wide, and standing off its foot to one side
+    return Model(Shapes::Block({0.6f, 4, 0.6f}) + Shapes::Sphere(3).Moved(2.5f, 4, 0));
+}
+
+constexpr Prop Stepped{.model = {"test/pyramid", Pyramid}, .size = {6.4f, 6.4f}, .solid = true};
+constexpr Prop Rotunda{.model = {"test/trunk", Trunk}, .radius = 3, .shade = 0.45f, .shadeSpread = 0.9f};
+constexpr Prop Tree{.model = {"test/trunk", Trunk}, .radius = 0.4f, .solid = true, .shadeSpread = 1.3f};
+constexpr Prop Flagstone{.model = {"test/slab", Slab}, .size = {2, 2}};
+constexpr Prop Leaning{.model = {"test/crown", Crown}, .radius = 0.3f, .solid = true};
+
+TEST(PropShade, GroundsAPropAtItsRimAndLeavesNoDarkShapeOfItWithin) {
+    struct Case {
+        const Prop* prop;
+        float yaw;
+    };
+    for (const Case& item : {Case{&Stepped, 0}, Case{&Stepped, 203}, Case{&Rotunda, 0}, Case{&Tree, 0}}) {
+        const PlacedProp placed{item.prop, Vec3(0), item.yaw, 1, Colors::White};
+        Painting ground(Int2(512), {Vec2(-8), Vec2(8)}, Plain);
+        PaintPropShade(ground, placed, Shade);
+        const float spread = item.prop->shadeSpread, pixel = 16.0f / 512;
+        const std::string name = fmt::format("{} turned {}", item.prop->model.name, item.yaw);
+        for (float x = -7.5f; x <= 7.5f; x += 0.125f) {
+            for (float z = -7.5f; z <= 7.5f; z += 0.125f) {
+                const float distance = placed.Distance({x, z});
+                const float darker = Darkening(ground.At({x, z}));
+                const std::string where = fmt::format("{} at {}, {}", name, x, z);
+                // Inside, beyond the rim, and far outside: as bare as the ground round it.
+                if (distance < -ShadeRim - pixel || distance > 1.25f * spread + pixel) {
+                    EXPECT_NEAR(darker, 0, 1e-4f) << where;
+                }
+                // On its edge and just beyond it, the shade that sets it on the ground.
+                if (std::abs(distance) < pixel || std::abs(distance - spread / 4) < pixel) {
+                    EXPECT_GT(darker, 0.5f * item.prop->shade * Darkening(Shade)) << where;
+                }
+            }
+        }
+    }
+}
+
+TEST(PropShade, TheWorldClearsThePropsInAnOpenCorridorAndThoseThatARuleClears) {
+    // A zone with a side open to a neighbour and a side that is not.
+    const auto opens = [](ZoneId zone, Side side) { return WorldLayout::Neighbor(zone, side).has_value(); };
+    const auto found = std::ranges::find_if(WorldLayout::All, [&](ZoneId zone) {
+        return std::ranges::any_of(AllSides, [&](Side side) { return opens(zone, side); }) &&
+               std::ranges::any_of(AllSides, [&](Side side) { return !opens(zone, side); });
+    });
+    ASSERT_NE(found, std::end(WorldLayout::All));
+    const ZoneId zone = *found;
+    const Side open = *std::ranges::find_if(AllSides, [&](Side side) { return opens(zone, side); });
+    const Side closed = *std::ranges::find_if(AllSides, [&](Side side) { return !opens(zone, side); });
+
+    // The yaw that turns a model's +x back along the side, towards the middle of its opening.
+    const Vec2 back = -OnSide(open, 0, 1);
+    const float towards = Degrees(std::atan2(-back.y, back.x));
+    struct Case {
+        const Prop* prop;
+        Vec2 at;
+        float yaw;
+        bool cleared;
+        std::string_view what;
+    };
+    const Case cases[] = {
+        {&Tree, OnSide(open, CorridorStart + 4, 2), 0, true, "a tree in the open corridor"},
+        {&Tree, OnSide(closed, CorridorStart + 4, 2), 0, false, "the same where no frontier opens"},
+        {&Tree, OnSide(open, CorridorStart - 8, 0), 0, false, "the same short of the corridor"},
+        {&Flagstone, OnSide(open, CorridorStart + 4, -2), 0, false, "a flagstone, lower than a kerb"},
+        {&Leaning, OnSide(open, CorridorStart + 4, CorridorHalfWidth + 1.5f), towards, true,
+         "a crown that leans over the corridor, from a foot beside it"},
+        {&Leaning, OnSide(open, CorridorStart + 4, CorridorHalfWidth + 1.5f), towards + 180, false,
+         "the same leaning away"},
+    };
+    Layout layout(zone, {}, {});
+    for (const Case& item : cases) layout.Place(*item.prop, item.at, {item.yaw});
+    const std::vector<bool> cleared = PropsTheWorldClears(zone, layout);
+    ASSERT_EQ(cleared.size(), std::size(cases));
+    for (std::size_t i = 0; i < cleared.size(); ++i) EXPECT_EQ(cleared[i], cases[i].cleared) << cases[i].what;
+
+    // The burnt thicket that closes the Lave's north-west corner.
+    constexpr Prop Thicket{.model = {"test/trunk", Trunk}, .radius = 0.4f, .name = "Lv_ArbreCalcine"};
+    Layout lave(ZoneId::Lave, {}, {});
+    lave.Place(Thicket, {-22, 25});
+    lave.Place(Thicket, {-10, 12});
+    EXPECT_EQ(PropsTheWorldClears(ZoneId::Lave, lave), std::vector<bool>({true, false}));
 }
 
 }  // namespace
