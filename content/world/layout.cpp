@@ -237,6 +237,12 @@ void Layout::Hedge(const Lining& lining) {
 }
 
 void Layout::SealNarrowGaps() {
+    SealGaps();
+    _walls.insert(_walls.end(), _closings.begin(), _closings.end());
+    _closings.clear();
+}
+
+void Layout::SealGaps() {
     // A seal may leave a narrow gap of its own, beside something else or another seal.
     constexpr int MostRounds = 4;
     const auto isOnTheLines = [](Vec2 point) {

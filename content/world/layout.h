@@ -95,8 +95,12 @@ public:
     /// Unseen, for a bridge's rails and the like.
     void AddWall(Vec2 from, Vec2 to, float thickness = 0.3f) { _walls.push_back({from, to, thickness}); }
 
+    /// Unseen too, but laid only once the gaps are sealed, which leave it out of their reckoning: for a nook
+    /// that the seals leave between them, which a wall laid earlier would only have them seal anew round it.
+    void Close(Vec2 from, Vec2 to, float thickness) { _closings.push_back({from, to, thickness}); }
+
     /// Closes with unseen walls each gap between solid things, the fence round the cell among them, that the
-    /// chef would not pass with room to spare. Call it once everything stands.
+    /// chef would not pass with room to spare, then lays the closings. Call it once everything stands.
     void SealNarrowGaps();
 
     /// Keeps scattered props of any kind off an area that is only painted: a bed, a pavement.
@@ -121,6 +125,7 @@ private:
     bool IsInCorridor(Vec2 point, float radius) const;
     bool HasRoom(Vec2 point, float radius, bool solid, const Scattering& scattering) const;
     bool TryScatter(Vec2 at, const Scattering& scattering);
+    void SealGaps();
 
     ZoneId _zone;
     Terrain _terrain;
@@ -128,6 +133,7 @@ private:
     std::vector<Rect> _reserved;
     std::vector<PlacedProp> _props;
     std::vector<Wall> _walls;
+    std::vector<Wall> _closings;
     RandomStream _random;
 };
 

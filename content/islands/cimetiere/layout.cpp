@@ -160,6 +160,9 @@ void LayGraves(Layout& layout) {
             }
         }
     }
+    // Where the seals of two rows meet a cross west of the middle path, they leave a slot a little narrower
+    // than the chef, which would hold him at its mouth: closed there.
+    layout.Close({-9.5f, 4.1f}, {-9.5f, 5.7f}, 0.5f);
 }
 
 void LayPumpkins(Layout& layout) {

@@ -105,6 +105,9 @@ void LayPalace(Layout& layout) {
     }
     layout.PlaceEach(BlueCrystals, {{17.2f, 21.4f}, {28, 22}}, 1.4f);
     layout.Reserve(SquareAround(PalacePlace + Vec2(0, -3), 2));
+    // The seal to the holly behind the palace meets its back wall at a sharp angle, which would hold the
+    // chef: filled from the corner out.
+    layout.Close(PalacePlace + Vec2(1.5f, 1.72f), PalacePlace + Vec2(-0.03f, 3.0f), 1.2f);
 }
 
 void LayGrotto(Layout& layout) {

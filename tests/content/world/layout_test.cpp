@@ -97,5 +97,19 @@ TEST(Layout, ClosesTheGapsTooNarrowForTheChefAndNoOthers) {
     }
 }
 
+TEST(Layout, LaysAClosingOnceTheGapsAreSealedAndSealsNoneRoundIt) {
+    // Two stones wide enough apart, and a closing between them that leaves a gap too narrow on either side.
+    Layout layout(ZoneId::Potager, {}, {});
+    layout.Place(Stone, {10, 10});
+    layout.Place(Stone, {13, 10});
+    layout.Close({11.5f, 9.5f}, {11.5f, 10.5f}, 0.4f);
+    EXPECT_TRUE(layout.Walls().empty());
+    layout.SealNarrowGaps();
+    ASSERT_EQ(layout.Walls().size(), 1u);
+    EXPECT_TRUE(IsWalled(layout, {11.5f, 10}));
+    EXPECT_FALSE(IsWalled(layout, {10.9f, 10}));
+    EXPECT_FALSE(IsWalled(layout, {12.1f, 10}));
+}
+
 }  // namespace
 }  // namespace pelmora
