@@ -386,7 +386,10 @@ std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
         } else if (!placed.IsBackdrop() && nearACorridor(placed)) {
             auto extent = extents.find(model.name);
             if (extent == extents.end()) extent = extents.emplace(model.name, model.make().Extent()).first;
-            cleared[i] = ZoneConformer::ClearsFromCorridor(BoxOf(placed, extent->second), open);
+            // What only touches a corridor's side, within the rounding of its place in the world, stays.
+            constexpr Vec3 Touching{0.02f, 0, 0.02f};
+            const Bounds box = BoxOf(placed, extent->second).Expanded(-Touching);
+            cleared[i] = ZoneConformer::ClearsFromCorridor(box, open);
         }
     }
     return cleared;

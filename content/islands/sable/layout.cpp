@@ -119,10 +119,11 @@ constexpr Site Sites[] = {
     {&Sphinx, {-19, 25.8f}, 180, 1.5f}};
 
 /// Each stands on both sides of the arena's axis. Those in the north corridor are low; the pylons stand just
-/// outside it, or the world would take them away.
+/// outside it, or the world would take them away, and more than 4 m from the edge, or the world would take
+/// their ground from them when the frontier opens, as it does from the low decor along an open edge.
 constexpr Site ArenaSites[] = {
     {&Sphinx, {4.4f, 14.9f}, 180, 0.75f}, {&Obelisk, {6.4f, 17}}, {&Column, {8, 20}},     {&Column, {8, 23}},
-    {&Obelisk, {8.2f, 26.4f}, 180, 1.3f}, {&Jars, {4.2f, 27.2f}}, {&Pylon, {8.9f, 29.7f}}};
+    {&Obelisk, {8.2f, 25.6f}, 180, 1.3f}, {&Jars, {4.2f, 27.2f}}, {&Pylon, {8.9f, 27.9f}}};
 
 void LayLandmarks(Layout& layout) {
     for (const auto& [prop, at, yaw, scale] : Sites) layout.Place(*prop, at, {yaw, scale});

@@ -581,8 +581,9 @@ constexpr Prop Column{.model = {"sable/column", MakeColumn}, .radius = 0.65f, .s
 constexpr Prop BrokenColumn{.model = {"sable/broken-column", MakeBrokenColumn}, .radius = 0.6f};
 constexpr Prop Obelisk{.model = {"sable/obelisk", MakeObelisk}, .radius = 0.7f, .solid = true};
 constexpr Prop Sphinx{.model = {"sable/sphinx", MakeSphinx}, .size = {1.6f, 3}, .solid = true};
-// It flanks the way north out of the arena, so it stands open to the chef.
-constexpr Prop Pylon{.model = {"sable/pylon", MakePylon}, .size = {2.9f, 1.9f}};
+// It flanks the way north out of the arena. Its ground is as wide as its leaning walls at their foot, so that
+// the chef never stands in its box, where the fading of tall decor would leave it drawn over him.
+constexpr Prop Pylon{.model = {"sable/pylon", MakePylon}, .size = {3.8f, 2}, .solid = true};
 constexpr Prop Pyramid{.model = {"sable/pyramid", MakePyramid}, .size = {6.4f, 6.4f}, .solid = true};
 
 }  // namespace pelmora::Sable
