@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/job.h"
+#include "game/world/decor/border_decor.h"
 #include "game/world/decor/ground_blend.h"
 #include "game/world/fitting/zone_conformer.h"
 #include "game/world/fitting/zone_tidy.h"
@@ -368,13 +369,21 @@ std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
     std::vector<Side> open;
     std::ranges::copy_if(AllSides, std::back_inserter(open),
                          [&](Side side) { return WorldLayout::Neighbor(zone, side).has_value(); });
-    const auto nearACorridor = [&](const PlacedProp& placed) {
+    const auto nearAnOpenSide = [&](const PlacedProp& placed) {
         const float reach = placed.Reach() + Overhang;
         const Vec2 point = XZ(placed.position);
         return std::ranges::any_of(open, [&](Side side) {
-            return Dot(point, OnSide(side, 1)) > CorridorStart - reach &&
-                   std::abs(Dot(point, OnSide(side, 0, 1))) < CorridorHalfWidth + reach;
+            const float outward = Dot(point, OnSide(side, 1));
+            return outward > Half - BorderDecor::Band - reach ||
+                   (outward > CorridorStart - reach &&
+                    std::abs(Dot(point, OnSide(side, 0, 1))) < CorridorHalfWidth + reach);
         });
+    };
+    // What is low along an open side goes when its frontier opens, with the fence or hedge on the edge.
+    const auto goesWithTheFence = [&](const Bounds& box, std::string_view name) {
+        return BorderDecor::IsLowDecor(box, name) && std::ranges::any_of(open, [&](Side side) {
+                   return BorderDecor::InBand(box, Vec3(0), ZoneConformer::SideVector(side), Half);
+               });
     };
     std::unordered_map<std::string_view, Bounds> extents;
     for (std::size_t i = 0; i < cleared.size(); ++i) {
@@ -383,13 +392,13 @@ std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
         const std::string_view name = placed.prop->name.empty() ? model.name : placed.prop->name;
         if (ZoneTidy::Clears(zone, name, placed.position)) {
             cleared[i] = true;
-        } else if (!placed.IsBackdrop() && nearACorridor(placed)) {
+        } else if (!placed.IsBackdrop() && nearAnOpenSide(placed)) {
             auto extent = extents.find(model.name);
             if (extent == extents.end()) extent = extents.emplace(model.name, model.make().Extent()).first;
             // What only touches a corridor's side, within the rounding of its place in the world, stays.
             constexpr Vec3 Touching{0.02f, 0, 0.02f};
             const Bounds box = BoxOf(placed, extent->second).Expanded(-Touching);
-            cleared[i] = ZoneConformer::ClearsFromCorridor(box, open);
+            cleared[i] = ZoneConformer::ClearsFromCorridor(box, open) || goesWithTheFence(box, name);
         }
     }
     return cleared;

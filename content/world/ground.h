@@ -34,9 +34,10 @@ inline constexpr float ShadeRim = 0.6f;
 /// The soft ring under a prop, deepest on its edge, that reaches its `shadeSpread` beyond it.
 void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade);
 
-/// Which of the layout's props the world puts away for good as it fits the island into its cell: those that
-/// a rule clears from a passage, and those in an open side's corridor. The ground under them is painted bare.
-/// The props near a corridor have their models made once more, for their boxes.
+/// Which of the layout's props the world puts away for good: as it fits the island into its cell, those that
+/// a rule clears from a passage and those in an open side's corridor, and as a frontier opens, the low decor
+/// along that side. The ground under them is painted bare. The props near an open side have their models made
+/// once more, for their boxes.
 std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout);
 
 /// An island's ground, its waters and the land around it. Their meshes and paintings are

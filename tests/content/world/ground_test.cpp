@@ -190,7 +190,7 @@ TEST(PropShade, GroundsAPropAtItsRimAndLeavesNoDarkShapeOfItWithin) {
     }
 }
 
-TEST(PropShade, TheWorldClearsThePropsInAnOpenCorridorAndThoseThatARuleClears) {
+TEST(PropShade, TheWorldClearsThePropsInAnOpenCorridorOrLowAlongAnOpenEdgeAndThoseThatARuleClears) {
     // A zone with a side open to a neighbour and a side that is not.
     const auto opens = [](ZoneId zone, Side side) { return WorldLayout::Neighbor(zone, side).has_value(); };
     const auto found = std::ranges::find_if(WorldLayout::All, [&](ZoneId zone) {
@@ -221,6 +221,9 @@ TEST(PropShade, TheWorldClearsThePropsInAnOpenCorridorAndThoseThatARuleClears) {
          "a crown that leans over the corridor, from a foot beside it"},
         {&Leaning, OnSide(open, CorridorStart + 4, CorridorHalfWidth + 1.5f), towards + 180, false,
          "the same leaning away"},
+        {&Flagstone, OnSide(open, Half - 3.5f, 14), 0, true, "a flagstone by the open edge, with its fence"},
+        {&Flagstone, OnSide(closed, Half - 3.5f, 14), 0, false, "the same by an edge that never opens"},
+        {&Tree, OnSide(open, Half - 3.5f, 18), 0, false, "a tree by the open edge, too tall to go with it"},
     };
     Layout layout(zone, {}, {});
     for (const Case& item : cases) layout.Place(*item.prop, item.at, {item.yaw});
