@@ -104,6 +104,32 @@ Track Bent(const Track& path, const Local& crossing) {
     return Track::Drawn(std::move(points), std::move(widths));
 }
 
+/// A straight piece of a path, between two of its points.
+struct Stretch {
+    Vec2 from, to;
+    float fromWidth, toWidth;
+    Rect near;  ///< Beyond it, a point is farther than a metre from the stretch's edge.
+
+    float Distance(Vec2 point) const {
+        if (!near.Contains(point)) return INFINITY;
+        const Vec2 along = to - from, offset = point - from;
+        const float t = InverseLerp(0, SquaredLength(along), Dot(offset, along));
+        return Length(offset - along * t) - Lerp(fromWidth, toWidth, t) / 2;
+    }
+};
+
+void AddStretches(std::vector<Stretch>& stretches, const Track& path, Rect area) {
+    const Outline& line = path.Line();
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vec2 from = line[i], to = line[i + 1];
+        const float margin = std::max(path.WidthAt(i), path.WidthAt(i + 1)) / 2 + 1;
+        const Rect near{glm::min(from, to) - margin, glm::max(from, to) + margin};
+        if (near.min.x < area.max.x && area.min.x < near.max.x && near.min.y < area.max.y &&
+            area.min.y < near.max.y)
+            stretches.push_back({from, to, path.WidthAt(i), path.WidthAt(i + 1), near});
+    }
+}
+
 /// The paving's own grain, drawn from the world's coordinates, so that it runs on across the edge.
 Color Grained(Color paving, Vec2 world) {
     const float coarse = Noise(world.x / 1.6f + 11, world.y / 1.6f + 5);
@@ -163,18 +189,24 @@ void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
     const Vec2 origin = OriginOf(zone);
     for (const PathCrossing& crossing : Of(zone)) {
         const Local local = LocalOf(crossing, zone);
-        std::vector<const Track*> paths;
-        for (const Track& path : terrain.paths) {
-            if (path.Distance(local.center - local.outward * 0.1f) < 0) paths.push_back(&path);
-        }
-        if (paths.empty()) continue;
         const float reach = Reach / (1 - Ragged), across = local.width / 2 + Catch;
         const Vec2 inner = local.center - local.outward * reach - local.along * across;
         const Vec2 outer = local.center + local.along * across;
+        const Rect area{glm::min(inner, outer), glm::max(inner, outer)};
+        // Only the stretches of the crossing paths that lie about the area, which is small.
+        std::vector<Stretch> stretches;
+        for (const Track& path : terrain.paths) {
+            if (path.Distance(local.center - local.outward * 0.1f) < 0) AddStretches(stretches, path, area);
+        }
+        if (stretches.empty()) continue;
+        Rect covered{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Stretch& stretch : stretches)
+            covered = {glm::min(covered.min, stretch.near.min), glm::max(covered.max, stretch.near.max)};
         const Color paving = crossing.Paving();
-        ground.Fill({glm::min(inner, outer), glm::max(inner, outer)}, [&](Vec2 point, Color color) {
+        ground.Fill({glm::max(area.min, covered.min), glm::min(area.max, covered.max)}, [&](Vec2 point,
+                                                                                            Color color) {
             float distance = INFINITY;
-            for (const Track* path : paths) distance = std::min(distance, path->Distance(point));
+            for (const Stretch& stretch : stretches) distance = std::min(distance, stretch.Distance(point));
             const float onPath = 1 - SmoothRamp(Inside, Outside, distance);
             if (onPath <= 0) return color;
             const Vec2 world = point + origin;
