@@ -130,6 +130,13 @@ void AddStretches(std::vector<Stretch>& stretches, const Track& path, Rect area)
     }
 }
 
+/// 0 on the arena's and the camp's floors, which a path runs into, and 1 a little beyond the widest of them.
+float OffTheFloors(Vec2 point) {
+    constexpr float Arena = 7, Camp = 3.6f, Margin = 0.6f;
+    return SmoothRamp(Arena, Arena + Margin, Distance(point, IslandGrid::Arena)) *
+           SmoothRamp(Camp, Camp + Margin, Distance(point, IslandGrid::Camp));
+}
+
 /// The paving's own grain, drawn from the world's coordinates, so that it runs on across the edge.
 Color Grained(Color paving, Vec2 world) {
     const float coarse = Noise(world.x / 1.6f + 11, world.y / 1.6f + 5);
@@ -211,7 +218,8 @@ void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
             if (onPath <= 0) return color;
             const Vec2 world = point + origin;
             const float bays = 1 + Ragged * (2 * Noise(world.x / BaySize + 7, world.y / BaySize + 13) - 1);
-            const float share = onPath * (1 - SmoothRamp(Straight, Reach, Inwards(local, point) * bays));
+            const float share = onPath * (1 - SmoothRamp(Straight, Reach, Inwards(local, point) * bays)) *
+                                OffTheFloors(point);
             return Lerp(color, Grained(paving, world), share).WithAlpha(color.a);
         });
     }

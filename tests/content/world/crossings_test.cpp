@@ -143,5 +143,33 @@ TEST(PathCrossing, APathThatCrossesBendsToItOnItsLastMetresAndOthersStayAsTheyAr
     for (std::size_t i = 1; i < paths.size(); ++i) EXPECT_EQ(joined[i].Line(), paths[i].Line()) << i;
 }
 
+TEST(PathCrossing, ThePavingKeepsToTheCrossingPathsNearTheEdgeAndOffTheFloors) {
+    constexpr int Coarse = 256;
+    for (const IslandEntry& entry : AllIslands()) {
+        const Island island = entry.describe();
+        Painting own(Int2(Coarse), IslandGrid::Cell, island.ground.color);
+        if (island.ground.paint) island.ground.paint(own, island.terrain);
+        Painting paved = own;
+        PathCrossings::Pave(paved, entry.zone, island.terrain);
+        const auto stays = [&](Vec2 point) {
+            // The widest arena and camp floors, farther in than any crossing's paving, and off the paths.
+            if (Distance(point, IslandGrid::Arena) < 6.6f || Distance(point, IslandGrid::Camp) < 3.3f)
+                return true;
+            const float inwards = Half - std::max(std::abs(point.x), std::abs(point.y));
+            return inwards > 2 * PathCrossings::Reach || island.terrain.DistanceToPath(point) > 1;
+        };
+        int changed = 0, wrongly = 0;
+        for (float z = -Half + 0.125f; z < Half; z += 0.25f) {
+            for (float x = -Half + 0.125f; x < Half; x += 0.25f) {
+                if (own.At({x, z}) == paved.At({x, z})) continue;
+                ++changed;
+                if (stays({x, z})) ++wrongly;
+            }
+        }
+        EXPECT_EQ(wrongly, 0) << NameOf(entry.zone);
+        EXPECT_GT(changed, 0) << NameOf(entry.zone);
+    }
+}
+
 }  // namespace
 }  // namespace pelmora
