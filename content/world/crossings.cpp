@@ -11,11 +11,10 @@
 namespace pelmora {
 namespace {
 
+using IslandGrid::Half;
 using PathCrossings::Reach;
 
-using IslandGrid::Half;
-
-/// What each island's paths mostly show, in `ZoneId` order of the table below.
+/// What each island's paths mostly show, whatever the stones, ruts or wear over them.
 Color PavingOf(ZoneId zone) {
     switch (zone) {
         case ZoneId::Potager: return Color::Hex(0xDCBC80);    // dry dirt
