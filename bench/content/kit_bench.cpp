@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "content/islands/potager/monsters.h"
+#include "content/islands/potager/potager.h"
 #include "content/kit/painting.h"
 #include "content/model_catalog.h"
+#include "content/world/crossings.h"
+#include "content/world/island.h"
 
 namespace pelmora {
 namespace {
@@ -28,6 +31,21 @@ void PaintGroundMap(benchmark::State& state) {
     }
 }
 BENCHMARK(PaintGroundMap)->Unit(benchmark::kMillisecond);
+
+/// The Potager's four crossings paved, over the ground map that it painted at full size.
+void PaveTheCrossings(benchmark::State& state) {
+    const Island island = PotagerIsland();
+    Painting painted(Int2(1536), IslandGrid::Cell, island.ground.color);
+    island.ground.paint(painted, island.terrain);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Painting ground = painted;
+        state.ResumeTiming();
+        PathCrossings::Pave(ground, island.zone, island.terrain);
+        benchmark::DoNotOptimize(ground);
+    }
+}
+BENCHMARK(PaveTheCrossings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelmora

@@ -8,6 +8,7 @@
 #include "content/kit/painting.h"
 #include "content/kit/shapes.h"
 #include "content/world/ambiences.h"
+#include "content/world/crossings.h"
 #include "content/world/island.h"
 #include "content/world/layout.h"
 #include "engine/maths/rotation.h"
@@ -267,6 +268,7 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
     Painting ground(Int2(pixels), Cell, island.ground.color, firstRow, std::min(rows, pixels - firstRow));
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
     for (const Meeting& meeting : meetings.Get()) PaintMeeting(ground, meeting);
+    PathCrossings::Pave(ground, island.zone, island.terrain);
     // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
     // and the ring that it would leave under it would rule a dark line along the seam.
     const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
@@ -444,6 +446,8 @@ Ref<Material> GroundMeetingMaterial() {
     material->opacity = 1 / (1 - from);
     material->opacityShift = -from / (1 - from);
     material->sortingOrder = -1;
+    // A path that crosses shows its own paving, which both sides share.
+    material->clearings = PathCrossings::Clearings();
     return material;
 }
 

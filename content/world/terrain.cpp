@@ -29,10 +29,22 @@ float HillShare(Vec2 point) {
 
 }  // namespace
 
-Track::Track(const Outline& through, const Varying& width)
-    : _line(Curves::Smooth(through, StepsPerBend)), _extent{through.at(0), through.at(0)} {
+Track::Track(const Outline& through, const Varying& width) : _line(Curves::Smooth(through, StepsPerBend)) {
+    for (std::size_t i = 0; i < _line.size(); ++i) _widths.push_back(width.At(float(i) / (_line.size() - 1)));
+    Measure();
+}
+
+Track Track::Drawn(Outline line, std::vector<float> widths) {
+    Track track;
+    track._line = std::move(line);
+    track._widths = std::move(widths);
+    track.Measure();
+    return track;
+}
+
+void Track::Measure() {
+    _extent = {_line.at(0), _line.at(0)};
     for (std::size_t i = 0; i < _line.size(); ++i) {
-        _widths.push_back(width.At(float(i) / (_line.size() - 1)));
         _extent = {glm::min(_extent.min, _line[i] - _widths[i] / 2),
                    glm::max(_extent.max, _line[i] + _widths[i] / 2)};
     }

@@ -30,6 +30,9 @@ class Track {
 public:
     Track(const Outline& through, const Varying& width);
 
+    /// Along a line that is already smooth, with a width at each of its points.
+    static Track Drawn(Outline line, std::vector<float> widths);
+
     const Outline& Line() const { return _line; }
     float WidthAt(std::size_t point) const { return _widths[point]; }
     Rect Extent() const { return _extent; }
@@ -41,6 +44,9 @@ public:
     Varying Widened(float margin) const;
 
 private:
+    Track() = default;
+    void Measure();
+
     Outline _line;
     std::vector<float> _widths;
     Rect _extent;

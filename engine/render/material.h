@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/maths/color.h"
 #include "engine/maths/vectors.h"
@@ -82,6 +83,17 @@ public:
         float edge = 0.3f;  ///< The share of the radius over which the rim fades out.
     };
     Disc disc;
+
+    /// A stretch of ground, seen from above, that a blended surface leaves uncovered: a path under a sheet
+    /// laid over a wider area.
+    struct Clearing {
+        Vec2 from;  ///< The ends of its middle line, on the world's x and z.
+        Vec2 to;
+        float radius = 1;   ///< Wholly clear within this distance of the line...
+        float fade = 0.5f;  ///< ...and wholly covered again this much further out.
+    };
+    static constexpr int MaxClearings = 16;
+    std::vector<Clearing> clearings;  ///< On a blended material; beyond `MaxClearings` they are ignored.
 
     /// Among blended things, a lower order is drawn first whatever its distance: -1 suits decals.
     int sortingOrder = 0;

@@ -9,6 +9,24 @@ uniform vec2 uOpacity;  // the result's alpha = alpha * x + y
 uniform vec2 uFog;      // whether it is fogged; whether towards the fog's colour, or else to nothing
 uniform vec3 uPattern;  // xy: repeats a second of the flow; z: repeats a metre
 
+#ifdef CLEARINGS
+const int MaxClearings = 16;
+uniform vec4 uClearings[2 * MaxClearings];  // by twos: the line's ends on x and z; its radius and 1 / fade
+uniform int uClearingCount;
+
+// 0 on the stretches of ground that the surface leaves uncovered, rising to 1 beyond them.
+float Covered(vec2 point) {
+    float covered = 1.0;
+    for (int i = 0; i < uClearingCount; ++i) {
+        vec2 from = uClearings[2 * i].xy, line = uClearings[2 * i].zw - from;
+        float t = clamp(dot(point - from, line) / max(dot(line, line), 1e-6), 0.0, 1.0);
+        float beyond = length(point - from - line * t) - uClearings[2 * i + 1].x;
+        covered *= smoothstep(0.0, 1.0, beyond * uClearings[2 * i + 1].y);
+    }
+    return covered;
+}
+#endif
+
 in vec3 vWorld;
 in vec4 vColor;
 in vec2 vUv;
@@ -53,6 +71,9 @@ void main() {
     color *= texture(uMainTexture, vUv);
 #endif
     float alpha = clamp(color.a * uOpacity.x + uOpacity.y, 0.0, 1.0);
+#ifdef CLEARINGS
+    alpha *= Covered(vWorld.xz);
+#endif
 #ifdef FADES_OUT
     // A steep fade leaves much of its surface unseen, and that is not lit.
     if (alpha <= 0.0) discard;

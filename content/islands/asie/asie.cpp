@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/asie/plan.h"
 #include "content/islands/asie/props.h"
+#include "content/world/crossings.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/weather.h"
 
@@ -45,7 +46,7 @@ void AddPetals(const IslandScene& /*scene*/) {
 Island AsieIsland() {
     return {
         .zone = ZoneId::Asie,
-        .terrain = {.paths = Paths(),
+        .terrain = {.paths = PathCrossings::Joined(ZoneId::Asie, Paths()),
                     .waters = Waters(),
                     .crossings = {{BridgePlace - BridgeHalfSize, BridgePlace + BridgeHalfSize},
                                   {FootbridgePlace - BridgeHalfSize, FootbridgePlace + BridgeHalfSize}}},

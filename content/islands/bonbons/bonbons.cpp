@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/bonbons/plan.h"
 #include "content/islands/bonbons/props.h"
+#include "content/world/crossings.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/weather.h"
 
@@ -42,7 +43,7 @@ void AddSugar(const IslandScene& /*scene*/) {
 Island BonbonsIsland() {
     return {
         .zone = ZoneId::Bonbons,
-        .terrain = {.paths = Paths(),
+        .terrain = {.paths = PathCrossings::Joined(ZoneId::Bonbons, Paths()),
                     .waters = {CaramelStream()},
                     .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize}}},
         .ground = {.color = Color::Hex(0xE8B0D8),

@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/cimetiere/plan.h"
 #include "content/islands/cimetiere/props.h"
+#include "content/world/crossings.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/cimetiere_atmosphere.h"
 #include "game/capture/cimetiere_capture.h"
@@ -66,7 +67,7 @@ void AddHauntings(const IslandScene&) {
 Island CimetiereIsland() {
     return {
         .zone = ZoneId::Cimetiere,
-        .terrain = Land(),
+        .terrain = PathCrossings::Joined(ZoneId::Cimetiere, Land()),
         .ground = {.color = Color::Hex(0x4C6C6C),
                    .shade = Color::Hex(0x1C1430),
                    .cliff = Color::Hex(0x504058),

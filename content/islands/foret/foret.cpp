@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/foret/plan.h"
 #include "content/islands/foret/props.h"
+#include "content/world/crossings.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/weather.h"
 
@@ -70,7 +71,7 @@ IslandSkies Skies() {
 
 Island ForetIsland() {
     return {.zone = ZoneId::Foret,
-            .terrain = Land(),
+            .terrain = PathCrossings::Joined(ZoneId::Foret, Land()),
             .ground = {.color = Color::Hex(0x38845C),
                        .shade = Color::Hex(0x102838),
                        .cliff = Color::Hex(0x5C4838),

@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/glace/plan.h"
 #include "content/islands/glace/props.h"
+#include "content/world/crossings.h"
 #include "game/atmosphere/zones/ambience.h"
 #include "game/atmosphere/zones/weather.h"
 #include "game/world/fitting/zone_contract.h"
@@ -121,7 +122,7 @@ void AddAtmosphere(const IslandScene& /*scene*/) {
 Island GlaceIsland() {
     return {
         .zone = ZoneId::Glace,
-        .terrain = Land(),
+        .terrain = PathCrossings::Joined(ZoneId::Glace, Land()),
         .ground = {.color = Color::Hex(0xDCECF4),
                    .shade = Color::Hex(0x4868C0),
                    .cliff = Color::Hex(0x78BCEC),

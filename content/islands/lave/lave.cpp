@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/lave/plan.h"
 #include "content/islands/lave/props.h"
+#include "content/world/crossings.h"
 #include "engine/render/renderer.h"
 #include "game/atmosphere/zones/lave_ambience.h"
 #include "game/capture/lave_capture.h"
@@ -91,7 +92,7 @@ IslandSkies Skies() {
 Island LaveIsland() {
     return {
         .zone = ZoneId::Lave,
-        .terrain = {.paths = Paths(),
+        .terrain = {.paths = PathCrossings::Joined(ZoneId::Lave, Paths()),
                     .waters = Lavas(),
                     .crossings = {{BridgeCenter - BridgeHalfSize, BridgeCenter + BridgeHalfSize}}},
         .ground = {.color = Color::Hex(0x444C60),

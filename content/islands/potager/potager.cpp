@@ -4,6 +4,7 @@
 #include "content/islands/potager/buildings.h"
 #include "content/islands/potager/plan.h"
 #include "content/islands/potager/plants.h"
+#include "content/world/crossings.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/ambience.h"
 
@@ -66,7 +67,7 @@ void AddAtmosphere(const IslandScene& /*scene*/) {
 Island PotagerIsland() {
     return {
         .zone = ZoneId::Potager,
-        .terrain = {.paths = Paths(),
+        .terrain = {.paths = PathCrossings::Joined(ZoneId::Potager, Paths()),
                     .waters = Waters(),
                     .crossings = {{{-1.6f, 5.9f}, {2.2f, 11.3f}},
                                   {{-13.1f, 8.5f}, {-10.9f, 12.7f}},

@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/sable/plan.h"
 #include "content/islands/sable/props.h"
+#include "content/world/crossings.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/ambience.h"
 #include "game/atmosphere/zones/map_sable_zone.h"
@@ -74,7 +75,7 @@ void AddAtmosphere(const IslandScene& /*scene*/) {
 Island SableIsland() {
     return {
         .zone = ZoneId::Sable,
-        .terrain = Desert(),
+        .terrain = PathCrossings::Joined(ZoneId::Sable, Desert()),
         .ground = {.color = Color::Hex(0xE4B86C),
                    .shade = Color::Hex(0x884828),
                    .cliff = Color::Hex(0xC0703C),

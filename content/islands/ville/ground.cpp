@@ -60,7 +60,7 @@ void PaintRays(Painting& ground, Vec2 center, float radius, int count, Color col
 void PaintStreets(Painting& ground, const Terrain& terrain) {
     for (const auto& [margin, color] : {std::pair{0.28f, Cream}, {0.05f, Night}, {-0.08f, Asphalt}}) {
         for (const Track& street : terrain.paths)
-            ground.Stroke({street.Line().front(), street.Line().back()}, StreetWidth + 2 * margin, {color});
+            ground.Stroke(street.Line(), street.Widened(margin), {color});
     }
     for (float along = 6.5f; along < Half; along += 2.4f) {
         for (const float at : {-along - 1.1f, along}) {

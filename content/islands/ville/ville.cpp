@@ -3,6 +3,7 @@
 #include "content/effects/air_materials.h"
 #include "content/islands/ville/plan.h"
 #include "content/islands/ville/props.h"
+#include "content/world/crossings.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/atmosphere/zones/map_ville_zone.h"
@@ -67,7 +68,7 @@ void AddTownLife(const IslandScene& scene) {
 Island VilleIsland() {
     return {
         .zone = ZoneId::Ville,
-        .terrain = Land(),
+        .terrain = PathCrossings::Joined(ZoneId::Ville, Land()),
         .ground = {.color = Color::Hex(0xB8B4D8),
                    .shade = Color::Hex(0x383060),
                    .cliff = Color::Hex(0xA87068),

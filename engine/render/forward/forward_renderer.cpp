@@ -1,5 +1,7 @@
 #include "engine/render/forward/forward_renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/render/camera.h"
@@ -191,6 +193,19 @@ private:
                                    : Vec2(material.opacity, material.opacityShift));
         shader.Set("uFog", Vec2(material.fogged, material.blend != Blend::Additive));
         shader.Set("uPattern", Vec3(material.flow, 1) / material.patternSize);
+        if (material.blend != Blend::Opaque && !material.clearings.empty()) SetClearings(shader, material);
+    }
+
+    static void SetClearings(const gl::Shader& shader, const Material& material) {
+        std::array<Vec4, 2 * Material::MaxClearings> lines{};
+        const int count = std::min(int(material.clearings.size()), Material::MaxClearings);
+        for (int i = 0; i < count; ++i) {
+            const Material::Clearing& clearing = material.clearings[i];
+            lines[2 * i] = {clearing.from, clearing.to};
+            lines[2 * i + 1] = {clearing.radius, 1 / std::max(clearing.fade, 1e-3f), 0, 0};
+        }
+        shader.Set("uClearings", std::span<const Vec4>(lines.data(), 2 * count));
+        shader.Set("uClearingCount", count);
     }
 
     void SetTextures(const gl::Shader& shader, const BatchKey& key) {

@@ -18,6 +18,7 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
     const bool quads = key.mesh == nullptr;
     const bool lit = !quads && material.shading != Shading::Unlit;
     const std::pair<const char*, bool> features[] = {
+        {"CLEARINGS", material.blend != Blend::Opaque && !material.clearings.empty()},
         {"QUADS", quads},
         {"LIT", lit},
         {"WATER", lit && material.shading == Shading::Water},
@@ -32,7 +33,7 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
     };
     std::uint32_t variant = 0;
     for (const auto& [name, wanted] : features) variant = variant << 1 | wanted;
-    static_assert(std::size(features) == 11, "the bits of `Feature` follow the list");
+    static_assert(std::size(features) == 12, "the bits of `Feature` follow the list");
     if (const auto found = _variants.find(variant); found != _variants.end()) return found->second;
 
     std::vector<std::string> defines;

@@ -122,6 +122,10 @@ void Shader::Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
 }
 
+void Shader::Set(const char* name, std::span<const Vec4> values) const {
+    glUniform4fv(Location(name), GLsizei(values.size()), &values.front().x);
+}
+
 void Shader::SetTexture(const char* name, int unit, const Texture& texture) const {
     BindTexture(unit, texture);
     Set(name, unit);

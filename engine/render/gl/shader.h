@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ public:
     void Set(const char* name, Vec3 value) const;
     void Set(const char* name, Vec4 value) const;
     void Set(const char* name, const Mat4& value) const;
+    void Set(const char* name, std::span<const Vec4> values) const;  ///< From the array's first element.
     void SetTexture(const char* name, int unit, const Texture& texture) const;
 
     /// Feeds a uniform block from a binding point.

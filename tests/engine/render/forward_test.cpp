@@ -230,6 +230,35 @@ TEST(Forward, ASteepFadeShowsWhereItsAlphaStaysAboveNothingAndNowhereElse) {
     }
 }
 
+TEST(Forward, ASheetLeavesItsClearingsUncoveredAndCoversAgainBeyondTheirFade) {
+    // A clearing along z through x = 0: clear within 0.5 of that line, half covered at 0.75, whole from 1.
+    MeshData sheet;
+    sheet.positions = {{-3, 0, -1}, {-3, 0, 1}, {3, 0, 1}, {3, 0, -1}};
+    sheet.colors = {Red, Red, Red, Red};
+    sheet.submeshes = {{0, 1, 2, 0, 2, 3}};
+    Ref<Material> cover = Material::Unlit("Nappe");
+    cover->twoSided = true;
+    cover->clearings = {{.from = {0, -2}, .to = {0, 2}, .radius = 0.5f, .fade = 0.5f}};
+    TestPicture picture;
+    picture.AddGround(Flat(Blue));
+    picture.Add(Mesh::Create("Nappe", sheet), cover);
+    for (const auto& [x, covered] : {std::pair{-2.5f, true},
+                                     {-1.1f, true},
+                                     {-0.3f, false},
+                                     {0.0f, false},
+                                     {0.4f, false},
+                                     {1.2f, true}}) {
+        const Color32 seen = picture.At({x, 0, 0});
+        EXPECT_NEAR(seen.r, covered ? 255 : 0, 8) << x;
+        EXPECT_NEAR(seen.b, covered ? 0 : 255, 8) << x;
+    }
+    for (const float x : {-0.75f, 0.75f}) {
+        const Color32 seen = picture.At({x, 0, 0});
+        EXPECT_NEAR(seen.r, 188, 24) << x;
+        EXPECT_NEAR(seen.b, 188, 24) << x;
+    }
+}
+
 TEST(Forward, AMirroredCopyShowsItsOutside) {
     TestPicture picture;
     picture.AddSun({90, 0, 0});

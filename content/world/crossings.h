@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "content/world/terrain.h"
+#include "core/zones/world_layout.h"
+#include "engine/render/material.h"
+
+namespace pelmora {
+
+/// Where a path leaves one island for a neighbour that it touches: both islands' paths reach the shared
+/// edge there, as wide, and both turn on their last metres to the same paving, so that they read as one.
+struct PathCrossing {
+    ZoneId a;  ///< The western or southern island, as the link between them has it.
+    ZoneId b;
+    float offset;  ///< From the middle of the edge, eastward or northward.
+    float width;
+
+    Vec2 Center() const;  ///< On the edge, in the world.
+    Vec2 Across() const;  ///< A unit step from a's ground into b's.
+    Color Paving() const;
+};
+
+namespace PathCrossings {
+
+/// How far from the edge a path starts to turn to its crossing, in place, width and colour.
+inline constexpr float Reach = 8;
+
+std::span<const PathCrossing> All();
+
+/// The crossings on the edges of a zone's island.
+std::vector<PathCrossing> Of(ZoneId zone);
+
+/// The island's paths, each one that runs out across a shared edge bent, over its last metres, to meet the
+/// crossing there, as wide as it.
+std::vector<Track> Joined(ZoneId zone, std::vector<Track> paths);
+Terrain Joined(ZoneId zone, Terrain terrain);
+
+/// Turns the paths' own colours and grain, towards the edge, to the paving that they share with the
+/// neighbour's. The island's ground does it last, over whatever it painted on its paths.
+void Pave(Painting& ground, ZoneId zone, const Terrain& terrain);
+
+/// Where a sheet laid over the frontiers leaves the crossing paths uncovered.
+std::vector<Material::Clearing> Clearings();
+
+}  // namespace PathCrossings
+
+}  // namespace pelmora

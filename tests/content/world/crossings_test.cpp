@@ -1,0 +1,175 @@
+#include "content/world/crossings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "content/islands/islands.h"
+#include "content/kit/painting.h"
+#include "content/world/ground.h"
+#include "content/world/island.h"
+#include "engine/render/material.h"
+#include "game/world/decor/ground_blend.h"
+
+namespace pelmora {
+namespace {
+
+using IslandGrid::Half;
+
+constexpr int Pixels = 1024;  // 16 a metre
+constexpr float Scan = 0.005f, Inset = 0.05f;
+
+Island Described(ZoneId zone) {
+    return std::ranges::find(AllIslands(), zone, &IslandEntry::zone)->describe();
+}
+
+Vec2 OriginOf(ZoneId zone) {
+    return {WorldLayout::Origin(zone).x, WorldLayout::Origin(zone).z};
+}
+
+/// One side of a frontier: an island, its side on the edge, and the way along the edge in the world's terms,
+/// eastward or northward, which both sides share.
+struct Bank {
+    ZoneId zone;
+    Island island;
+    Side side;
+
+    Vec2 Along() const { return glm::abs(OnSide(side, 0, 1)); }
+    /// In the island's own metres: `along` from the middle of the edge, `inwards` from it.
+    Vec2 Point(float along, float inwards) const { return OnSide(side, Half - inwards) + Along() * along; }
+};
+
+struct Span {
+    float from;
+    float to;
+};
+
+/// Where the island's paths cover the edge, within the corridor that its gate stands in.
+std::vector<Span> PathsOnTheEdge(const Bank& bank) {
+    std::vector<Span> spans;
+    bool inside = false;
+    for (float along = -IslandGrid::CorridorHalfWidth; along <= IslandGrid::CorridorHalfWidth;
+         along += Scan) {
+        const bool on = bank.island.terrain.DistanceToPath(bank.Point(along, Inset)) < 0;
+        if (on && !inside) spans.push_back({along, along});
+        if (on) spans.back().to = along;
+        inside = on;
+    }
+    return spans;
+}
+
+/// The rows of the island's ground about the crossing, painted as the island finishes them.
+Painting PaintedAbout(const Bank& bank, Span span) {
+    const Rect near{glm::min(bank.Point(span.from, 0), bank.Point(span.to, 1)),
+                    glm::max(bank.Point(span.from, 0), bank.Point(span.to, 1))};
+    const auto row = [](float z) { return int((z + Half) / (2 * Half) * Pixels); };
+    const int first = std::clamp(row(near.min.y) - 2, 0, Pixels - 1);
+    const int last = std::clamp(row(near.max.y) + 2, 0, Pixels - 1);
+    Painting ground(Int2(Pixels), IslandGrid::Cell, bank.island.ground.color, first, last - first + 1);
+    if (bank.island.ground.paint) bank.island.ground.paint(ground, bank.island.terrain);
+    PathCrossings::Pave(ground, bank.zone, bank.island.terrain);
+    return ground;
+}
+
+float Gap(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+/// As the frontier's sheet is drawn, over the world's x and z: how much its clearings leave it covering.
+float Covered(const Material& sheet, Vec2 world) {
+    float covered = 1;
+    for (const Material::Clearing& clearing : sheet.clearings) {
+        const Vec2 line = clearing.to - clearing.from;
+        const float t = std::clamp(Dot(world - clearing.from, line) / Dot(line, line), 0.0f, 1.0f);
+        const float beyond = Length(world - clearing.from - line * t) - clearing.radius;
+        const float x = std::clamp(beyond / clearing.fade, 0.0f, 1.0f);
+        covered *= x * x * (3 - 2 * x);
+    }
+    return covered;
+}
+
+TEST(PathCrossing, BothIslandsPathsMeetOnTheEdgeAsWideAndAlikeAndTheSheetLeavesThemUncovered) {
+    const Ref<Material> sheet = GroundMeetingMaterial();
+    for (const WorldLink& link : WorldLayout::Links()) {
+        const Bank a{link.A, Described(link.A), WorldLayout::SideOf(link.A, link)};
+        const Bank b{link.B, Described(link.B), WorldLayout::SideOf(link.B, link)};
+        const std::string name = fmt::format("{} to {}", NameOf(link.A), NameOf(link.B));
+        const std::vector<Span> fromA = PathsOnTheEdge(a), fromB = PathsOnTheEdge(b);
+        ASSERT_EQ(fromA.size(), 1u) << name;
+        ASSERT_EQ(fromB.size(), 1u) << name;
+        const Span path = fromA.front();
+        EXPECT_NEAR(path.from, fromB.front().from, 2 * Scan) << name;
+        EXPECT_NEAR(path.to, fromB.front().to, 2 * Scan) << name;
+
+        const Painting groundA = PaintedAbout(a, path), groundB = PaintedAbout(b, path);
+        const Vec2 edgeOfA = OriginOf(link.A) + a.Point(0, 0);
+        const float width = path.to - path.from;
+        for (float share = 0.1f; share < 0.95f; share += 0.1f) {
+            const float along = path.from + share * width;
+            const std::string where = fmt::format("{} at {:.2f}", name, along);
+            EXPECT_LT(Gap(groundA.At(a.Point(along, Inset)), groundB.At(b.Point(along, Inset))), 0.05f)
+                << where;
+            // Laid on the edge, the sheet is wholly clear over the path.
+            const Vec2 world = edgeOfA + a.Along() * along;
+            EXPECT_EQ(GroundBlend::AlphaAt(0) * Covered(*sheet, world), 0) << where;
+        }
+        // And whole again beside it, where it hides the change of grain between the two grounds.
+        for (const float beside : {path.from - 0.6f, path.to + 0.6f})
+            EXPECT_GT(Covered(*sheet, edgeOfA + a.Along() * beside), 0.99f)
+                << name << " beside, at " << beside;
+    }
+}
+
+TEST(PathCrossing, APathThatCrossesBendsToItOnItsLastMetresAndOthersStayAsTheyAre) {
+    // The Potager's northern edge, where its crossing to the Bonbons lies in the middle.
+    const PathCrossing& crossing = PathCrossings::Of(ZoneId::Potager).at(1);
+    ASSERT_EQ(crossing.b, ZoneId::Bonbons);
+    const std::vector<Track> paths{
+        {{{1, 16}, {1, 34}}, 1.6f},       // crosses off the middle, and narrower
+        {{{-20, 30}, {-5, 30}}, 1.5f},    // runs along the edge
+        {{{-20, 16}, {-20, 34}}, 1.5f}};  // leaves the island far from the crossing
+    const std::vector<Track> joined = PathCrossings::Joined(ZoneId::Potager, paths);
+    ASSERT_EQ(joined.size(), paths.size());
+    for (const float z : {Half - 1, Half - 0.01f, Half + 1}) {
+        EXPECT_NEAR(joined[0].Distance({crossing.width / 2, z}), 0, 0.01f) << z;
+        EXPECT_NEAR(joined[0].Distance({-crossing.width / 2, z}), 0, 0.01f) << z;
+    }
+    // Farther in than the bend reaches, as it was.
+    const float within = Half - PathCrossings::Reach - 1;
+    EXPECT_NEAR(joined[0].Distance({1.8f, within}), 0, 0.01f);
+    EXPECT_NEAR(joined[0].Distance({0.2f, within}), 0, 0.01f);
+    for (std::size_t i = 1; i < paths.size(); ++i) EXPECT_EQ(joined[i].Line(), paths[i].Line()) << i;
+}
+
+TEST(PathCrossing, ThePavingKeepsToTheCrossingPathsNearTheEdgeAndOffTheFloors) {
+    constexpr int Coarse = 256;
+    for (const IslandEntry& entry : AllIslands()) {
+        const Island island = entry.describe();
+        Painting own(Int2(Coarse), IslandGrid::Cell, island.ground.color);
+        if (island.ground.paint) island.ground.paint(own, island.terrain);
+        Painting paved = own;
+        PathCrossings::Pave(paved, entry.zone, island.terrain);
+        const auto stays = [&](Vec2 point) {
+            // The widest arena and camp floors, farther in than any crossing's paving, and off the paths.
+            if (Distance(point, IslandGrid::Arena) < 6.6f || Distance(point, IslandGrid::Camp) < 3.3f)
+                return true;
+            const float inwards = Half - std::max(std::abs(point.x), std::abs(point.y));
+            return inwards > 2 * PathCrossings::Reach || island.terrain.DistanceToPath(point) > 1;
+        };
+        int changed = 0, wrongly = 0;
+        for (float z = -Half + 0.125f; z < Half; z += 0.25f) {
+            for (float x = -Half + 0.125f; x < Half; x += 0.25f) {
+                if (own.At({x, z}) == paved.At({x, z})) continue;
+                ++changed;
+                if (stays({x, z})) ++wrongly;
+            }
+        }
+        EXPECT_EQ(wrongly, 0) << NameOf(entry.zone);
+        EXPECT_GT(changed, 0) << NameOf(entry.zone);
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
