@@ -192,6 +192,16 @@ public:
     /// How far in from the side's edge.
     float Inwards(Vec2 point) const { return Half - Dot(point, OnSide(_side, 1)); }
 
+    /// How much this side sways a colour at that point against the island's other sides: wholly on its own
+    /// edge, steeply less the farther in, so that a far side sways nothing, and across a corner's diagonal in
+    /// ragged bays of its own.
+    float Sway(Vec2 point) const {
+        const float offset = 17 * static_cast<float>(_side) + 57;
+        const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + offset, point.y / BaySize) - 1);
+        const float inwards = std::max(Inwards(point), 0.01f) * bays, inwards2 = inwards * inwards;
+        return 1 / (inwards2 * inwards2);
+    }
+
     /// Beyond this, no bay reaches.
     static constexpr float Farthest = Reach / (1 - Ragged);
 
@@ -238,7 +248,7 @@ private:
 
 /// Near a corner where two of the island's sides meet a neighbour each, a colour drifts towards the nearer
 /// side's colour, so that all along each edge the ground has the colour of the blend that lies over it, up
-/// to the corner; across the corner's diagonal one gives way to the other within a metre or two.
+/// to the corner; across the corner's diagonal one gives way to the other in ragged bays.
 void PaintMeetings(Painting& ground, const std::vector<Meeting>& meetings) {
     if (meetings.empty()) return;
     std::vector<MeetingDrift> drifts(meetings.begin(), meetings.end());
@@ -254,11 +264,9 @@ void PaintMeetings(Painting& ground, const std::vector<Meeting>& meetings) {
         Vec3 shift(0);
         float weights = 0;
         for (const MeetingDrift& drift : drifts) {
-            // Steep enough that a side's own colour holds all along its edge, and a far side sways nothing.
-            const float inwards = std::max(drift.Inwards(point), 0.01f);
-            const float weight = 1 / (inwards * inwards * inwards * inwards * inwards * inwards);
+            const float weight = drift.Sway(point);
             weights += weight;
-            if (inwards >= MeetingDrift::Farthest) continue;
+            if (drift.Inwards(point) >= MeetingDrift::Farthest) continue;
             const auto [reached, between] = drift.Reached(point);
             if (reached > 0) shift += drift.Shift(point, rgb, between) * (weight * reached);
         }
