@@ -192,13 +192,24 @@ public:
     /// How far in from the side's edge.
     float Inwards(Vec2 point) const { return Half - Dot(point, OnSide(_side, 1)); }
 
+    /// Between 1 - `Ragged` and 1 + `Ragged`, in bays a few metres across.
+    static float Bays(Vec2 point, float offset) {
+        return 1 + Ragged * (2 * Noise(point.x / BaySize + offset, point.y / BaySize) - 1);
+    }
+
+    /// For the drifts' bays: the same for every side.
+    static float Bays(Vec2 point) { return Bays(point, 31); }
+
+    /// For the bays across a corner's diagonal: two sides that meet at a corner take it each their own way,
+    /// from `Bays(point, 57)`.
+    float Skewed(float bays) const { return _side == Side::North || _side == Side::South ? bays : 2 - bays; }
+
     /// How much this side sways a colour at that point against the island's other sides: wholly on its own
     /// edge, steeply less the farther in, so that a far side sways nothing, and across a corner's diagonal in
-    /// ragged bays of its own.
-    float Sway(Vec2 point) const {
-        const float offset = 17 * static_cast<float>(_side) + 57;
-        const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + offset, point.y / BaySize) - 1);
-        const float inwards = std::max(Inwards(point), 0.01f) * bays, inwards2 = inwards * inwards;
+    /// ragged bays.
+    float Sway(Vec2 point, float cornerBays) const {
+        const float inwards = std::max(Inwards(point), 0.01f) * Skewed(cornerBays),
+                    inwards2 = inwards * inwards;
         return 1 / (inwards2 * inwards2);
     }
 
@@ -208,9 +219,8 @@ public:
     /// How much of its way a colour at that point goes, from wholly on the edge to nothing inland; and how
     /// much a colour between the ground's mean and what lies along the edge is taken to be on its way, which
     /// only the last metres of the ground do, where the blend lies over both sides.
-    std::pair<float, float> Reached(Vec2 point) const {
+    std::pair<float, float> Reached(Vec2 point, float bays) const {
         constexpr float Between = 1, NoneBetween = 4;
-        const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + 31, point.y / BaySize) - 1);
         const float inwards = Inwards(point) * bays;
         return {1 - SmoothRamp(Settled, Reach, inwards), 1 - SmoothRamp(Between, NoneBetween, inwards)};
     }
@@ -220,7 +230,8 @@ public:
         const Vec3 edge = _edge.At(Dot(point, OnSide(_side, 0, 1)));
         const Vec3 across = edge - _mean;
         const float length2 = Dot(across, across);
-        const float t = length2 > 0 ? std::clamp(Dot(rgb - _mean, across) / length2, 0.0f, 1.0f) : 0;
+        const float t =
+            between > 0 && length2 > 0 ? std::clamp(Dot(rgb - _mean, across) / length2, 0.0f, 1.0f) : 0;
         Vec3 shift(0);
         float strongest = 0;
         const std::pair<Vec3, float> ways[] = {{_mean, 1}, {edge, 1}, {_mean + across * t, between}};
@@ -260,15 +271,23 @@ void PaintMeetings(Painting& ground, const std::vector<Meeting>& meetings) {
                 glm::max(band.max, glm::max(corner, opposite))};
     }
     ground.Fill(band, [&](Vec2 point, Color color) {
+        // The sides within reach; a side beyond it would sway a colour by a share too small to show.
+        std::array<const MeetingDrift*, 4> near{};
+        std::size_t count = 0;
+        for (const MeetingDrift& drift : drifts) {
+            if (drift.Inwards(point) < MeetingDrift::Farthest && count < near.size()) near[count++] = &drift;
+        }
+        if (count == 0) return color;
         const Vec3 rgb = Rgb(color);
+        const float bays = MeetingDrift::Bays(point),
+                    cornerBays = count > 1 ? MeetingDrift::Bays(point, 57) : 1;
         Vec3 shift(0);
         float weights = 0;
-        for (const MeetingDrift& drift : drifts) {
-            const float weight = drift.Sway(point);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float weight = count == 1 ? 1 : near[i]->Sway(point, cornerBays);
             weights += weight;
-            if (drift.Inwards(point) >= MeetingDrift::Farthest) continue;
-            const auto [reached, between] = drift.Reached(point);
-            if (reached > 0) shift += drift.Shift(point, rgb, between) * (weight * reached);
+            const auto [reached, between] = near[i]->Reached(point, bays);
+            if (reached > 0) shift += near[i]->Shift(point, rgb, between) * (weight * reached);
         }
         const Vec3 moved = rgb + shift / weights;
         return Color{moved.x, moved.y, moved.z, color.a};
