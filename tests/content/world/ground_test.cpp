@@ -154,6 +154,28 @@ TEST(GroundMeeting, AVergeThatChangesAlongItsEdgeTakesTheBlendsColourAllAlong) {
     }
 }
 
+TEST(GroundMeeting, TheDriftEndsInRaggedBaysRatherThanAlongALine) {
+    // How deep into the ground the drift still shows, metre by metre along the middle of each shared edge.
+    constexpr float Pixel = 64.0f / 256;
+    for (const WorldLink& link : WorldLayout::Links()) {
+        for (const ZoneId zone : {link.A, link.B}) {
+            const Painting ground = MetGround(zone);
+            const Side side = WorldLayout::SideOf(zone, link);
+            std::vector<float> ends;
+            for (float along = -20; along <= 20; along += 1) {
+                float end = 0;
+                for (float inwards = Pixel / 2; inwards < Half; inwards += Pixel) {
+                    if (Gap(ground.At(OnSide(side, Half - inwards, along)), GroundColor(zone)) > 2e-3f)
+                        end = inwards;
+                }
+                ends.push_back(end);
+            }
+            const auto [shallowest, deepest] = std::ranges::minmax(ends);
+            EXPECT_GT(deepest - shallowest, 4) << NameOf(zone) << " towards " << NameOf(link.OtherEnd(zone));
+        }
+    }
+}
+
 TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
     const Ref<Material> blend = GroundMeetingMaterial();
     ASSERT_EQ(blend->blend, Blend::Alpha);
