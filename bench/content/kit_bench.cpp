@@ -5,6 +5,7 @@
 #include "content/kit/painting.h"
 #include "content/model_catalog.h"
 #include "content/world/crossings.h"
+#include "content/world/ground.h"
 #include "content/world/island.h"
 
 namespace pelmora {
@@ -46,6 +47,18 @@ void PaveTheCrossings(benchmark::State& state) {
     }
 }
 BENCHMARK(PaveTheCrossings)->Unit(benchmark::kMillisecond);
+
+/// The Potager's ground map at the size that is drawn, turned toward its four neighbours.
+void PaintMeetingsOfTheGroundMap(benchmark::State& state) {
+    Painting patches({1536, 1536}, IslandGrid::Cell, Color::Hex(0x80B840));
+    patches.Clouds(Color::Hex(0x60A038), 9).Clouds(Color::Hex(0xA0D050, 0.5f), 3);
+    for (auto _ : state) {
+        Painting map = patches;
+        PaintMeetings(map, ZoneId::Potager);
+        benchmark::DoNotOptimize(map.Pixels());
+    }
+}
+BENCHMARK(PaintMeetingsOfTheGroundMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelmora

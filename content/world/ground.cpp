@@ -103,39 +103,67 @@ Ref<Material> LiquidMaterial(const Watercourse& water) {
                                          : Material::Lava("Lave", water.shallow, water.deep, water.flow);
 }
 
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+/// What a ground mostly is along one of its sides, from one end to the other, as a verge or a spill of the
+/// neighbour's ground that changes on the way, as it does toward a corner where another side's spill begins.
+class EdgeColours {
+public:
+    EdgeColours() = default;
+    explicit EdgeColours(Color everywhere) : _colours(Count, Rgb(everywhere)) {}
+
+    /// Channel by channel, the middle of the colours that lie within a stride or two of the side and a few
+    /// metres either way along it: a path, a road or a bed that reaches the edge does not sway it, and a
+    /// verge of another colour than the ground's mean does, however ragged its inner border.
+    EdgeColours(const Painting& whole, Side side) {
+        constexpr float Step = 0.5f, Depth = 1.5f, Around = 6;
+        for (int i = 0; i < Count; ++i) {
+            const float middle = -Half + Spacing * static_cast<float>(i);
+            std::array<std::vector<float>, 3> channels;
+            for (float along = std::max(middle - Around, -Half) + Step / 2;
+                 along < std::min(middle + Around, Half); along += Step) {
+                for (float inwards = Step / 2; inwards < Depth; inwards += Step) {
+                    const Color color = whole.At(OnSide(side, Half - inwards, along));
+                    channels[0].push_back(color.r);
+                    channels[1].push_back(color.g);
+                    channels[2].push_back(color.b);
+                }
+            }
+            Vec3 colour;
+            for (int channel = 0; channel < 3; ++channel) {
+                std::vector<float>& values = channels[channel];
+                std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+                colour[channel] = values[values.size() / 2];
+            }
+            _colours.push_back(colour);
+        }
+    }
+
+    Vec3 At(float along) const {
+        const float at = std::clamp((along + Half) / Spacing, 0.0f, static_cast<float>(Count - 1));
+        const int before = std::min(static_cast<int>(at), Count - 2);
+        return Lerp(_colours[before], _colours[before + 1], at - static_cast<float>(before));
+    }
+
+private:
+    static constexpr float Spacing = 2;
+    static constexpr int Count = static_cast<int>(2 * Half / Spacing) + 1;
+
+    std::vector<Vec3> _colours;
+};
+
 /// A side where the island touches a neighbour, whose ground meets its own there.
 struct Meeting {
     Side side;
-    Color mean;  ///< This ground's mean colour, as the frontier's blend takes it.
-    Color edge;  ///< What most of this ground is along that edge, as a verge or a spill of the neighbour's.
-    Color mid;   ///< Between the two grounds' mean colours: the blend's colour.
+    Color mean;        ///< This ground's mean colour, as the frontier's blend takes it.
+    EdgeColours edge;  ///< What lies along that edge, read once the ground is painted.
+    Color mid;         ///< Between the two grounds' mean colours: the blend's colour.
 };
 
 /// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
 constexpr float Settled = 3, Reach = 12;
-
-/// Channel by channel, the middle of the colours that lie within a stride or two of the side: a path, a road
-/// or a bed that reaches the edge does not sway it, and a verge of another colour than the ground's mean
-/// does, however ragged its inner border.
-Color EdgeColour(const Painting& whole, Side side) {
-    constexpr float Step = 0.5f, Depth = 1.5f;
-    std::array<std::vector<float>, 3> channels;
-    for (float along = -Half + Step / 2; along < Half; along += Step) {
-        for (float inwards = Step / 2; inwards < Depth; inwards += Step) {
-            const Color color = whole.At(OnSide(side, Half - inwards, along));
-            channels[0].push_back(color.r);
-            channels[1].push_back(color.g);
-            channels[2].push_back(color.b);
-        }
-    }
-    std::array<float, 3> middle{};
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        std::vector<float>& values = channels[i];
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        middle[i] = values[values.size() / 2];
-    }
-    return {middle[0], middle[1], middle[2]};
-}
 
 /// Read from the zones' ambiences, which only the main thread does; what lies along each edge is read later.
 std::vector<Meeting> MeetingsOf(ZoneId zone) {
@@ -144,60 +172,131 @@ std::vector<Meeting> MeetingsOf(ZoneId zone) {
     for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
         if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
         const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
-        meetings.push_back({WorldLayout::SideOf(zone, link), mean, mean, GroundBlend::Mid(mean, other)});
+        meetings.push_back(
+            {WorldLayout::SideOf(zone, link), mean, EdgeColours(mean), GroundBlend::Mid(mean, other)});
     }
     return meetings;
 }
 
 void ReadEdges(std::vector<Meeting>& meetings, const Painting& whole) {
-    for (Meeting& meeting : meetings) meeting.edge = EdgeColour(whole, meeting.side);
-}
-
-Vec3 Rgb(Color color) {
-    return {color.r, color.g, color.b};
+    for (Meeting& meeting : meetings) meeting.edge = EdgeColours(whole, meeting.side);
 }
 
 /// Towards a neighbour the ground's colours drift, in ragged bays, to the colour between the two grounds, and
 /// the neighbour's ground drifts the other way on its side: on the edge both have that colour for mean, and
 /// each keeps its own grain and contrast. A colour drifts by the way from the ground's mean, or from what
-/// lies along the edge, to that colour, whichever it is kin to. What already lies past that colour on the
-/// way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off both ways, a
-/// path, a bed or a floor, stays as it is.
-void PaintMeeting(Painting& ground, const Meeting& meeting) {
-    constexpr float Ragged = 0.45f, BaySize = 4.5f;
-    constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off that way.
-    const Vec3 mid = Rgb(meeting.mid);
-    struct Way {
-        Vec3 from, step;
-        float length2;
-    };
-    std::vector<Way> ways;
-    for (const Color from : {meeting.mean, meeting.edge}) {
-        const Vec3 step = mid - Rgb(from);
-        if (Dot(step, step) > 0) ways.push_back({Rgb(from), step, Dot(step, step)});
+/// lies along the edge there, to that colour, whichever it is kin to, and in the last metres a colour between
+/// those two as well. What already lies past that colour on the way, as the neighbour's own ground or a road
+/// as dark, moves less or stays; what is far off both ways, a path, a bed or a floor, stays as it is.
+class MeetingDrift {
+    static constexpr float Ragged = 0.45f, BaySize = 4.5f;
+    static constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off a way.
+
+public:
+    explicit MeetingDrift(const Meeting& meeting)
+        : _side(meeting.side), _mean(Rgb(meeting.mean)), _edge(meeting.edge), _mid(Rgb(meeting.mid)) {}
+
+    /// How far in from the side's edge.
+    float Inwards(Vec2 point) const { return Half - Dot(point, OnSide(_side, 1)); }
+
+    /// Between 1 - `Ragged` and 1 + `Ragged`, in bays a few metres across.
+    static float Bays(Vec2 point, float offset) {
+        return 1 + Ragged * (2 * Noise(point.x / BaySize + offset, point.y / BaySize) - 1);
     }
-    if (ways.empty()) return;
-    const Vec2 outward = OnSide(meeting.side, 1);
-    const Vec2 corner = OnSide(meeting.side, Half - Reach / (1 - Ragged), Half);
-    const Vec2 opposite = OnSide(meeting.side, Half, -Half);
-    const Rect band{glm::min(corner, opposite), glm::max(corner, opposite)};
-    ground.Fill(band, [&](Vec2 point, Color color) {
-        const float inwards = Half - Dot(point, outward);
-        const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + 31, point.y / BaySize) - 1);
-        const float reach = 1 - SmoothRamp(Settled, Reach, inwards * bays);
-        const Vec3 rgb = Rgb(color);
+
+    /// For the drifts' bays: the same for every side.
+    static float Bays(Vec2 point) { return Bays(point, 31); }
+
+    /// For the bays across a corner's diagonal: two sides that meet at a corner take it each their own way,
+    /// from `Bays(point, 57)`.
+    float Skewed(float bays) const { return _side == Side::North || _side == Side::South ? bays : 2 - bays; }
+
+    /// How much this side sways a colour at that point against the island's other sides: wholly on its own
+    /// edge, steeply less the farther in, so that a far side sways nothing, and across a corner's diagonal in
+    /// ragged bays.
+    float Sway(Vec2 point, float cornerBays) const {
+        const float inwards = std::max(Inwards(point), 0.01f) * Skewed(cornerBays),
+                    inwards2 = inwards * inwards;
+        return 1 / (inwards2 * inwards2);
+    }
+
+    /// Beyond this, no bay reaches.
+    static constexpr float Farthest = Reach / (1 - Ragged);
+
+    /// How much of its way a colour at that point goes, from wholly on the edge to nothing inland; and how
+    /// much a colour between the ground's mean and what lies along the edge is taken to be on its way, which
+    /// only the last metres of the ground do, where the blend lies over both sides.
+    std::pair<float, float> Reached(Vec2 point, float bays) const {
+        constexpr float Between = 1, NoneBetween = 4;
+        const float inwards = Inwards(point) * bays;
+        return {1 - SmoothRamp(Settled, Reach, inwards), 1 - SmoothRamp(Between, NoneBetween, inwards)};
+    }
+
+    /// The whole way that a colour at that point goes, were it on the edge.
+    Vec3 Shift(Vec2 point, Vec3 rgb, float between) const {
+        const Vec3 edge = _edge.At(Dot(point, OnSide(_side, 0, 1)));
+        const Vec3 across = edge - _mean;
+        const float length2 = Dot(across, across);
+        const float t =
+            between > 0 && length2 > 0 ? std::clamp(Dot(rgb - _mean, across) / length2, 0.0f, 1.0f) : 0;
         Vec3 shift(0);
         float strongest = 0;
-        for (const Way& way : ways) {
-            const float along = Dot(rgb - way.from, way.step) / way.length2;
-            const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - way.from - way.step * along));
-            const float share = kin * std::clamp(1.5f - along, 0.0f, 1.0f);
+        const std::pair<Vec3, float> ways[] = {{_mean, 1}, {edge, 1}, {_mean + across * t, between}};
+        for (const auto& [from, weight] : ways) {
+            const Vec3 step = _mid - from;
+            const float stepLength2 = Dot(step, step);
+            if (stepLength2 <= 0 || weight <= 0) continue;
+            const float along = Dot(rgb - from, step) / stepLength2;
+            const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - from - step * along));
+            const float share = weight * kin * std::clamp(1.5f - along, 0.0f, 1.0f);
             if (share > strongest) {
                 strongest = share;
-                shift = way.step * share;
+                shift = step * share;
             }
         }
-        const Vec3 moved = rgb + shift * reach;
+        return shift;
+    }
+
+private:
+    Side _side;
+    Vec3 _mean;
+    const EdgeColours& _edge;
+    Vec3 _mid;
+};
+
+/// Near a corner where two of the island's sides meet a neighbour each, a colour drifts towards the nearer
+/// side's colour, so that all along each edge the ground has the colour of the blend that lies over it, up
+/// to the corner; across the corner's diagonal one gives way to the other in ragged bays.
+void PaintMeetings(Painting& ground, const std::vector<Meeting>& meetings) {
+    if (meetings.empty()) return;
+    std::vector<MeetingDrift> drifts(meetings.begin(), meetings.end());
+    Rect band{Vec2(Half), Vec2(-Half)};
+    for (const Meeting& meeting : meetings) {
+        const Vec2 corner = OnSide(meeting.side, Half - MeetingDrift::Farthest, Half);
+        const Vec2 opposite = OnSide(meeting.side, Half, -Half);
+        band = {glm::min(band.min, glm::min(corner, opposite)),
+                glm::max(band.max, glm::max(corner, opposite))};
+    }
+    ground.Fill(band, [&](Vec2 point, Color color) {
+        // The sides within reach; a side beyond it would sway a colour by a share too small to show.
+        std::array<const MeetingDrift*, 4> near{};
+        std::size_t count = 0;
+        for (const MeetingDrift& drift : drifts) {
+            if (drift.Inwards(point) < MeetingDrift::Farthest && count < near.size()) near[count++] = &drift;
+        }
+        if (count == 0) return color;
+        const Vec3 rgb = Rgb(color);
+        const float bays = MeetingDrift::Bays(point),
+                    cornerBays = count > 1 ? MeetingDrift::Bays(point, 57) : 1;
+        Vec3 shift(0);
+        float weights = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float weight = count == 1 ? 1 : near[i]->Sway(point, cornerBays);
+            weights += weight;
+            const auto [reached, between] = near[i]->Reached(point, bays);
+            if (reached > 0) shift += near[i]->Shift(point, rgb, between) * (weight * reached);
+        }
+        const Vec3 moved = rgb + shift / weights;
         return Color{moved.x, moved.y, moved.z, color.a};
     });
 }
@@ -267,7 +366,7 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
     const int rows = (pixels + GroundBands - 1) / GroundBands, firstRow = std::min(band * rows, pixels);
     Painting ground(Int2(pixels), Cell, island.ground.color, firstRow, std::min(rows, pixels - firstRow));
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
-    for (const Meeting& meeting : meetings.Get()) PaintMeeting(ground, meeting);
+    PaintMeetings(ground, meetings.Get());
     PathCrossings::Pave(ground, island.zone, island.terrain);
     // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
     // and the ring that it would leave under it would rule a dark line along the seam.
@@ -424,7 +523,7 @@ void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade) {
 void PaintMeetings(Painting& ground, ZoneId zone) {
     std::vector<Meeting> meetings = MeetingsOf(zone);
     ReadEdges(meetings, ground);
-    for (const Meeting& meeting : meetings) PaintMeeting(ground, meeting);
+    PaintMeetings(ground, meetings);
 }
 
 Ref<Material> GroundMeetingMaterial() {

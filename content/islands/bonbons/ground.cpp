@@ -93,12 +93,10 @@ void PaintIcingEdge(Painting& ground, Rect beyond, const std::function<float(Vec
     ground.Mark(beyond, inside, {neighbour, 0.4f, 1.4f, 2.4f});
 }
 
-/// The Potager lies south, the Cimetière east.
+/// The Potager lies south. Toward the Cimetière, east, the meeting alone turns the icing.
 void PaintIcingEdges(Painting& ground) {
     PaintIcingEdge(
         ground, {{-40, -40}, {40, -28}}, [](Vec2 point) { return point.y + 31; }, Color::Hex(0x64A842));
-    PaintIcingEdge(
-        ground, {{28, -40}, {40, 40}}, [](Vec2 point) { return 31 - point.x; }, Color::Hex(0x546470));
 }
 
 }  // namespace

@@ -107,17 +107,16 @@ void PaintFallenLeaves(Painting& ground, RandomStream& random) {
     }
 }
 
-/// Towards the two neighbours the turf thins into their ground, in ragged tongues, so that no seam is ruled:
-/// the desert's sand in the south, the sugar-pink of the sweets in the west. Both dimmed by the night.
+/// Towards the desert in the south the turf thins into its sand, in ragged tongues, dimmed by the night, so
+/// that no seam is ruled. Towards the sweets in the west, the meeting alone turns it.
 Color Borderlands(Vec2 at, Color turf) {
-    constexpr Color Sand = Color::Hex(0xD8B47C), Sugar = Color::Hex(0xE0A8D0);
+    constexpr Color Sand = Color::Hex(0xD8B47C);
     const auto reach = [](float edge, float along) {
         const float ragged = 1.4f * std::sin(along * 0.37f) + 0.9f * std::sin(along * 1.13f + 1.7f);
         const float t = std::clamp((edge - IslandGrid::Half + 7 + ragged) / 7, 0.0f, 1.0f);
         return t * t * (3 - 2 * t);
     };
-    const Color sanded = Lerp(turf, Sand, 0.9f * reach(-at.y, at.x));
-    return Lerp(sanded, Sugar, 0.85f * reach(-at.x, at.y));
+    return Lerp(turf, Sand, 0.9f * reach(-at.y, at.x));
 }
 
 }  // namespace

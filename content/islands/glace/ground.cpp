@@ -149,13 +149,6 @@ void PaintArena(Painting& ground) {
     PaintSnowflake(ground, Arena, 4.9f, PaleIce);
 }
 
-/// Bonbons lies east: over the last metres the snow takes on the pink of its icing, as sorbet melting, so
-/// that the two grounds meet without a seam. Bonbons fades to the same colour on its side.
-void PaintThaw(Painting& ground) {
-    static constexpr Color Meeting = Color::Hex(0xE4CCE8);
-    ground.Fill([](Vec2 at, Color color) { return Lerp(color, Meeting, 0.85f * SmoothRamp(26, 32, at.x)); });
-}
-
 /// Foret lies south: the snow gives out in a ragged line, wet at its edge, on grass of Foret's green, so that
 /// the two lands do not meet along a ruled line.
 void PaintSnowLine(Painting& ground) {
@@ -200,7 +193,6 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintWafer(ground, Village);
     PaintArena(ground);
     PaintLamplight(ground);
-    PaintThaw(ground);
 }
 
 }  // namespace pelmora::Glace

@@ -109,6 +109,77 @@ TEST(GroundMeeting, AVergeOfItsOwnColourAlongAnEdgeTakesTheBlendsColourThere) {
     }
 }
 
+TEST(GroundMeeting, EachEdgeKeepsItsOwnBlendsColourUpToACornerWhereTwoMeet) {
+    // Where two of an island's sides meet a neighbour each, neither side's drift may run along the other's
+    // edge, or the blend laid there would show as a pale band towards the corner.
+    int corners = 0;
+    for (const ZoneId zone : WorldLayout::All) {
+        const Painting ground = MetGround(zone);
+        for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
+            const Side side = WorldLayout::SideOf(zone, link);
+            const Color mid = GroundBlend::Mid(GroundColor(zone), GroundColor(link.OtherEnd(zone)));
+            for (const WorldLink& other : WorldLayout::LinksOf(zone)) {
+                const Side across = WorldLayout::SideOf(zone, other);
+                const float towards = Dot(OnSide(across, 1), OnSide(side, 0, 1));
+                if (std::abs(towards) < 0.5f) continue;  // the same side, or the opposite one
+                ++corners;
+                for (const float short_ : {0.5f, 1.0f, 3.0f, 8.0f}) {
+                    const Vec2 at = OnSide(side, Half - 0.1f, towards * (Half - short_));
+                    EXPECT_LT(Gap(ground.At(at), mid), 0.02f)
+                        << NameOf(zone) << " towards " << NameOf(link.OtherEnd(zone)) << ", " << short_
+                        << " m short of the corner with " << NameOf(other.OtherEnd(zone));
+                }
+            }
+        }
+    }
+    EXPECT_GT(corners, 0);
+}
+
+TEST(GroundMeeting, AVergeThatChangesAlongItsEdgeTakesTheBlendsColourAllAlong) {
+    // A spill of one colour along one half of a side and of another along the rest, as where the spill of a
+    // second neighbour's ground begins towards a corner.
+    constexpr Color First{0.3f, 0.55f, 0.2f}, Second{0.45f, 0.42f, 0.5f};
+    constexpr float VergeDepth = 4;
+    for (const WorldLink& link : WorldLayout::Links()) {
+        const ZoneId zone = link.A;
+        const Side side = WorldLayout::SideOf(zone, link);
+        const Color mid = GroundBlend::Mid(GroundColor(zone), GroundColor(link.B));
+        Painting ground(Int2(256), IslandGrid::Cell, GroundColor(zone));
+        for (const auto& [colour, sign] : {std::pair{First, -1.0f}, std::pair{Second, 1.0f}}) {
+            const Vec2 inner = OnSide(side, Half - VergeDepth, 0), outer = OnSide(side, Half, sign * Half);
+            ground.Polygon(
+                {inner, OnSide(side, Half - VergeDepth, sign * Half), outer, OnSide(side, Half, 0)},
+                {colour});
+        }
+        PaintMeetings(ground, zone);
+        for (const float along : {-24.0f, -12.0f, 12.0f, 24.0f}) {
+            EXPECT_LT(Gap(ground.At(OnSide(side, Half - 0.1f, along)), mid), 0.02f) << NameOf(zone) << along;
+        }
+    }
+}
+
+TEST(GroundMeeting, TheDriftEndsInRaggedBaysRatherThanAlongALine) {
+    // How deep into the ground the drift still shows, metre by metre along the middle of each shared edge.
+    constexpr float Pixel = 64.0f / 256;
+    for (const WorldLink& link : WorldLayout::Links()) {
+        for (const ZoneId zone : {link.A, link.B}) {
+            const Painting ground = MetGround(zone);
+            const Side side = WorldLayout::SideOf(zone, link);
+            std::vector<float> ends;
+            for (float along = -20; along <= 20; along += 1) {
+                float end = 0;
+                for (float inwards = Pixel / 2; inwards < Half; inwards += Pixel) {
+                    if (Gap(ground.At(OnSide(side, Half - inwards, along)), GroundColor(zone)) > 2e-3f)
+                        end = inwards;
+                }
+                ends.push_back(end);
+            }
+            const auto [shallowest, deepest] = std::ranges::minmax(ends);
+            EXPECT_GT(deepest - shallowest, 4) << NameOf(zone) << " towards " << NameOf(link.OtherEnd(zone));
+        }
+    }
+}
+
 TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
     const Ref<Material> blend = GroundMeetingMaterial();
     ASSERT_EQ(blend->blend, Blend::Alpha);
