@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 
 #include <fmt/core.h>
 
@@ -21,14 +22,29 @@ struct Worst {
     int draws = 0;
     int triangles = 0;
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
 };
 
-/// A frame drawn and read back, the game's work included, in real milliseconds.
-double DrawAFrame(TestEngine& game) {
+/// Of all the process's threads, the software device's included.
+double ProcessCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
+struct FrameCost {
+    double milliseconds;  ///< Real.
+    double cpuMilliseconds;
+};
+
+/// A frame drawn and read back, the game's work included.
+FrameCost DrawAFrame(TestEngine& game) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMilliseconds();
     game.Step();
     benchmark::DoNotOptimize(Capture::WholeScreen());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            ProcessCpuMilliseconds() - cpuStart};
 }
 
 /// The play camera over a grid of places on the island, the neighbours that stream in around them included.
@@ -49,8 +65,13 @@ Worst LookRound(TestEngine& game, ZoneId zone) {
             // Drawn but not timed, as in play, where a view's first frames are the ones that make the
             // device's copies of what it shows.
             for (int i = 0; i < WarmingFrames; ++i) DrawAFrame(game);
-            FrameTimes frames;
-            for (int i = 0; i < TimedFrames; ++i) frames.Add(DrawAFrame(game));
+            FrameTimes frames, cpuTimes;
+            for (int i = 0; i < TimedFrames; ++i) {
+                const FrameCost cost = DrawAFrame(game);
+                frames.Add(cost.milliseconds);
+                cpuTimes.Add(cost.cpuMilliseconds);
+            }
+            worst.cpuMilliseconds = std::max(worst.cpuMilliseconds, cpuTimes.Median());
             const RenderStats& stats = Graphics::Get().Stats();
             worst.draws = std::max(worst.draws, stats.draws);
             worst.triangles = std::max(worst.triangles, stats.triangles);
@@ -62,7 +83,8 @@ Worst LookRound(TestEngine& game, ZoneId zone) {
 
 /// The whole game at 540 by 960, on a preset, the chef on one island. The counters are the island's worst
 /// view: its draw calls and triangles (shadows and interface included), and, on `Extreme`, the median time of
-/// its frame in real milliseconds, drawing and reading back included.
+/// its frame in real milliseconds, drawing and reading back included. `frame_cpu_ms` is the most CPU time
+/// that a view's frames took, by their median, over all the threads: a busy machine moves it far less.
 void DrawEachIsland(benchmark::State& state) {
     constexpr int DrawBudget = 150, TriangleBudget = 80'000;
     constexpr double ExtremeFrameBudget = 33;
@@ -82,6 +104,7 @@ void DrawEachIsland(benchmark::State& state) {
         const Worst worst = LookRound(game, zone);
         ReportAgainst(state, "draws", worst.draws, DrawBudget);
         ReportAgainst(state, "triangles", worst.triangles, TriangleBudget);
+        state.counters["frame_cpu_ms"] = worst.cpuMilliseconds;
         if (preset == QualityPreset::Extreme)
             ReportAgainst(state, "frame_ms", worst.milliseconds, ExtremeFrameBudget);
         else

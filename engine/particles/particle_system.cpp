@@ -102,6 +102,11 @@ void ParticleSystem::Step() {
     if (_renderer) _renderer->InvalidateBounds();
 }
 
+void ParticleSystem::KeepShare(float share) {
+    if (share >= 1) return;
+    std::erase_if(_particles, [&](const Particle&) { return _random.Value() >= share; });
+}
+
 void ParticleSystem::Prewarm() {
     _cycleTime = 0;
     for (int i = 0; i < PrewarmStepsPerLifetime; ++i)

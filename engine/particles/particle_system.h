@@ -45,6 +45,10 @@ public:
     float Rate() const { return _definition.rate; }
     void SetRate(float rate) { _definition.rate = rate; }
 
+    /// Keeps each living particle with the chance `share`, as if the rate had been that share of itself all
+    /// along: for a system that prewarmed before its rate was lowered.
+    void KeepShare(float share);
+
     /// A switch apart from playing: while it is off the cycle goes on, and neither rate nor bursts give
     /// birth.
     bool IsEmissionEnabled() const { return _emissionEnabled; }

@@ -1,5 +1,7 @@
 // Soft, toy-like light: it wraps a little round shapes, with one highlight and a rim.
 
+#include "scene/daylight.glsl"
+
 struct Surface {
     vec3 position;
     vec3 normal;
@@ -8,13 +10,6 @@ struct Surface {
     float smoothness;
     float rim;
 };
-
-const float Wrap = 0.2;
-
-// What surfaces return of the directional lights. A day's three lights and its sky then add up to little more
-// than 1, so that colours show as painted and the tone curve is left no shading to flatten.
-const float SunShare = 0.66;
-const float SideLightShare = 0.36;
 
 #ifdef SHADOWS
 uniform sampler2DShadow uShadowMap;
@@ -46,14 +41,6 @@ float SunVisibility(vec3 position, vec3 normal, float depth) {
     return 1.0;
 }
 #endif
-
-float Wrapped(float facing) {
-    return max(facing + Wrap, 0.0) / (1.0 + Wrap);
-}
-
-vec3 Banded(vec4 sky, vec4 equator, vec4 ground, float height) {
-    return mix(equator.rgb, height > 0.0 ? sky.rgb : ground.rgb, abs(height));
-}
 
 #ifdef POINT_LIGHTS
 flat in int vPointLights;
@@ -93,17 +80,24 @@ float Highlight(float alignment, float smoothness) {
     return (bell * 0.45 + spot * 0.6) * gloss;
 }
 
+#ifdef DAYLIGHT_AT_VERTICES
+in vec3 vDaylight;
+#endif
+
 vec3 Shade(Surface surface, float depth) {
     vec3 normal = surface.normal;
-    vec3 toEye = normalize(uEye.xyz - surface.position * uEye.w);
+#ifdef DAYLIGHT_AT_VERTICES
+    return surface.albedo * (vDaylight + PointLight(surface)) + surface.emission;
+#else
+    float sunVisibility = SunVisibility(surface.position, normal, depth);
+    vec3 light = Daylight(normal, sunVisibility) + PointLight(surface);
+#ifdef MATTE
+    // No highlight, no sky and no rim, which would add it a few thousandths at the most.
+    return surface.albedo * light + surface.emission;
+#else
     float sunFacing = dot(normal, uToLight[0].xyz);
-    vec3 sun = uLightColor[0].rgb * SunVisibility(surface.position, normal, depth);
-
-    vec3 sideLight = uLightColor[1].rgb * Wrapped(dot(normal, uToLight[1].xyz)) +
-                     uLightColor[2].rgb * Wrapped(dot(normal, uToLight[2].xyz));
-    vec3 light = Banded(uAmbient[0], uAmbient[1], uAmbient[2], normal.y) +
-                 sun * (SunShare * Wrapped(sunFacing)) + sideLight * SideLightShare + PointLight(surface);
-
+    vec3 sun = uLightColor[0].rgb * sunVisibility;
+    vec3 toEye = normalize(uEye.xyz - surface.position * uEye.w);
     float eyeFacing = dot(normal, toEye);
     float edge = 1.0 - clamp(eyeFacing, 0.0, 1.0);
     edge *= edge * edge;
@@ -114,4 +108,6 @@ vec3 Shade(Surface surface, float depth) {
                       (surface.smoothness * surface.smoothness * (0.15 + 1.5 * edge));
     vec3 rim = (uAmbient[0].rgb + 0.5 * sun) * (surface.albedo + 0.25) * (edge * surface.rim);
     return surface.albedo * light + highlight + reflection + rim + surface.emission;
+#endif
+#endif
 }

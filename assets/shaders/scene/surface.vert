@@ -51,6 +51,13 @@ out vec3 vNormal;
 out vec4 vGlow;  // the emission, and in w the vertex's share of the material's smoothness
 flat out int vPointLights;
 
+#ifdef LIT
+#include "scene/daylight.glsl"
+#endif
+#ifdef DAYLIGHT_AT_VERTICES
+out vec3 vDaylight;
+#endif
+
 void main() {
     vec3 shares = mix(vec3(1.0), vec3(aColor.a), uVertexAlpha);
     vWorld = PointToWorld(aPosition);
@@ -63,6 +70,9 @@ void main() {
 #endif
     vUv = aUv;
     vPointLights = int(aInstanceGlow.w);
+#ifdef DAYLIGHT_AT_VERTICES
+    vDaylight = Daylight(vNormal, 1.0);
+#endif
     gl_Position = uWorldToClip * vec4(vWorld, 1.0);
     CutUnseen();
 }

@@ -6,10 +6,14 @@ namespace {
 
 /// The bits of a variant's number, the first feature the highest.
 enum Feature : std::uint32_t {
-    LowQualityBit = 1 << 1,
-    ShadowsBit = 1 << 3,
-    LitBit = 1 << 9,
+    LowQualityBit = 1 << 2,
+    ShadowsBit = 1 << 4,
+    LitBit = 1 << 10,
 };
+
+/// At or below it, a surface's highlight is at most 0.45 times the square of its smoothness of the sun's
+/// light, and the sky in it 1.65 times that square of the sky's: a few thousandths, under a step of a byte.
+constexpr float MatteSmoothness = 0.05f;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
         {"POINT_LIGHTS", key.pointLit},
         {"LOW_QUALITY", lit && lowQuality},
         {"FADES_OUT", FadesOut(material)},
+        {"MATTE", lit && material.shading == Shading::Lit && IsMatte(material)},
     };
     std::uint32_t variant = 0;
     for (const auto& [name, wanted] : features) variant = variant << 1 | wanted;
@@ -53,6 +58,10 @@ void SurfaceShaders::LetGoOfUnreachable(bool lowQuality, bool shadows) {
         return (lit && ((variant & LowQualityBit) != 0) != lowQuality) ||
                (!shadows && (variant & ShadowsBit) != 0);
     });
+}
+
+bool SurfaceShaders::IsMatte(const Material& material) {
+    return material.smoothness <= MatteSmoothness && material.rim == 0;
 }
 
 bool SurfaceShaders::FadesOut(const Material& material) {

@@ -20,6 +20,11 @@ public:
     /// before it is drawn; elsewhere the unseen part is discarded pixel by pixel.
     static bool FadesOut(const Material& material);
 
+    /// A surface with no rim and so little smoothness that neither its highlight nor the sky in it would
+    /// show: its shader leaves out all that depends on where the eye is and, unless shadows fall on it or it
+    /// is two-sided, works out the daylight on it at its vertices, which on level ground are all alike.
+    static bool IsMatte(const Material& material);
+
     /// Lets go of the variants that the quality can no longer ask for: those lit for the other quality, and
     /// those with shadows when there are none. A software device holds some 2 MB of code for each.
     void LetGoOfUnreachable(bool lowQuality, bool shadows);

@@ -50,8 +50,11 @@ void ZoneWeather::Scan(Zone& zone) {
     for (const Handle<Component> component : root.GetAllInChildren<Component>(Inactive::Include)) {
         if (std::ranges::find(listed, component->TypeName()) == listed.end()) continue;
         for (const auto system : component->Object().GetAllInChildren<ParticleSystem>(Inactive::Include)) {
-            const float rate = _originalRates.try_emplace(system, system->Rate()).first->second;
-            zone.emitters.push_back({system, rate * QualityTier::Current().ParticleScale});
+            const float scale = QualityTier::Current().ParticleScale;
+            const auto [original, firstSeen] = _originalRates.try_emplace(system, system->Rate());
+            // It prewarmed at its full rate as it started, which the tier would never let it reach.
+            if (firstSeen) system->KeepShare(scale);
+            zone.emitters.push_back({system, original->second * scale});
         }
     }
 }

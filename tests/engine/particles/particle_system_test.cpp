@@ -62,6 +62,21 @@ TEST_F(ParticleSystemTest, PrewarmFillsTheFirstFrameWhereTheEmitterStandsByThen)
     EXPECT_NEAR(SpreadOf(fog, &Particle::position).max.x, 120, 0.3f);
 }
 
+TEST_F(ParticleSystemTest, KeepingAShareThinsEveryAgeAlike) {
+    ParticleSystem& fog = Make({.prewarm = true, .lifetime = 20, .rate = 10, .drift = {.x = 1}});
+    engine.Step();
+    ASSERT_NEAR(fog.Particles().size(), 200, 1);
+    fog.KeepShare(1);
+    EXPECT_NEAR(fog.Particles().size(), 200, 1);
+    fog.KeepShare(0.5f);
+    EXPECT_NEAR(fog.Particles().size(), 100, 20);
+    std::size_t younger = 0;
+    for (const Particle& particle : fog.Particles()) younger += particle.life < 0.5f;
+    EXPECT_NEAR(younger, fog.Particles().size() / 2, 15) << "as if born at half the rate";
+    fog.KeepShare(0);
+    EXPECT_TRUE(fog.Particles().empty());
+}
+
 TEST_F(ParticleSystemTest, PlayingAndTheEmissionSwitchAreIndependent) {
     ParticleSystem& system = Make({.lifetime = 1, .rate = 60});
     ParticleSystem& child = system.Object().CreateChild("Child").Add<ParticleSystem>(system.Definition());

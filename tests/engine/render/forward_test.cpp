@@ -170,6 +170,8 @@ TEST(Forward, TheSurfaceShadersThatTheQualityCanNoLongerAskForGo) {
     SurfaceShaders shaders;
     const Ref<Material> lit = Material::Lit("Mat");
     const Ref<Material> unlit = Flat(Red);
+    const Ref<Material> matt = Material::Lit("Mat", Colors::White, 0);
+    matt->rim = 0;
     const Mesh& mesh = *Primitives::Cube();
     struct Case {
         BatchKey key;
@@ -182,6 +184,9 @@ TEST(Forward, TheSurfaceShadersThatTheQualityCanNoLongerAskForGo) {
         {{.mesh = &mesh, .material = lit.get(), .shadowed = true}, true, false},
         {{.mesh = &mesh, .material = lit.get(), .pointLit = true}, true, true},
         {{.mesh = &mesh, .material = lit.get()}, true, true},
+        {{.mesh = &mesh, .material = matt.get()}, false, false},
+        {{.mesh = &mesh, .material = matt.get(), .shadowed = true}, true, false},
+        {{.mesh = &mesh, .material = matt.get(), .pointLit = true}, true, true},
         {{.mesh = &mesh, .material = unlit.get()}, false, true},
         {{.mesh = &mesh, .material = unlit.get(), .shadowed = true}, true, false},
         {{.material = lit.get()}, false, true},  // quads are never lit
@@ -196,6 +201,40 @@ TEST(Forward, TheSurfaceShadersThatTheQualityCanNoLongerAskForGo) {
             EXPECT_EQ(&shaders.For(cases[index].key, true), made[index]) << index;
         }
     }
+}
+
+/// The widest difference of a channel between two pictures of one size, and the share of pixels that differ.
+std::pair<int, float> Difference(const Bitmap& a, const Bitmap& b) {
+    int widest = 0, differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Color32 p = a.At(x, y), q = b.At(x, y);
+            const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            widest = std::max(widest, most);
+            differing += most > 0;
+        }
+    }
+    return {widest, static_cast<float>(differing) / static_cast<float>(a.Width() * a.Height())};
+}
+
+TEST(Forward, AMattSurfaceIsLitAsBeforeWithoutWhatTheEyeSees) {
+    TestPicture picture;
+    picture.AddSun({35, 160, 0});
+    const Ref<Material> matt = Material::Lit("Mat", Colors::White, 0.05f);
+    matt->rim = 0;
+    ASSERT_TRUE(SurfaceShaders::IsMatte(*matt));
+    picture.AddGround(matt);
+    picture.Add(Primitives::Sphere(), matt, {0, 1, 0}, Vec3(2));
+    const Bitmap left = picture.Take();
+    const auto against = [&](float smoothness) {
+        matt->smoothness = smoothness;
+        return Difference(left, picture.Take());
+    };
+    // Lit in full, pixel by pixel, only just too smooth to be matt.
+    const auto [widest, share] = against(0.0501f);
+    EXPECT_LE(widest, 1) << "the ball's light, worked out at its vertices";
+    EXPECT_LT(share, 0.01f);
+    EXPECT_GT(against(0.4f).first, 8) << "a glossier one shows what the eye sees";
 }
 
 TEST(Forward, FogThickensWithDistance) {

@@ -38,7 +38,7 @@ constexpr Vec3 SableCentre{64, 0, 0};
 class Sandstorm final : public Component {
     void Start() override {
         Object().CreateChild("Grains").Add<ParticleSystem>(
-            ParticleDefinition{.rate = SandRate, .shape = EmitterShape::Box({200, 1, 200})});
+            ParticleDefinition{.prewarm = true, .rate = SandRate, .shape = EmitterShape::Box({200, 1, 200})});
     }
 };
 
@@ -190,6 +190,16 @@ TEST_F(Atmosphere, PresetsThinTheWeatherWithoutCompoundingAndTrimTheBloom) {
         EXPECT_FLOAT_EQ(WorldAmbience::Instance()->Weather().EmissionOf(ZoneId::Sable), rate);
         EXPECT_EQ(std::get<Bloom>(PostVolume::Resolve()).intensity.value, bloom);
     }
+}
+
+TEST_F(Atmosphere, WeatherThatPrewarmsOnALighterPresetIsAsThinFromTheStartAsItStays) {
+    QualityPresets::Apply(Extreme);
+    StandInSable(SableCentre);
+    const ParticleSystem& grains = Named<ParticleSystem>("Grains");
+    const float lifetime = grains.Definition().lifetime.high;
+    EXPECT_NEAR(static_cast<float>(grains.Particles().size()), SandRate / 2 * lifetime,
+                0.15f * SandRate * lifetime)
+        << "half of the rate, as the preset emits it";
 }
 
 TEST_F(Atmosphere, TheLightestPresetSwapsShadowsForBlobsAndPutsOutWhatIsFar) {
