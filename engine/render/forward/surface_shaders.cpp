@@ -38,7 +38,7 @@ const gl::Shader& SurfaceShaders::For(const BatchKey& key, bool lowQuality) {
     };
     std::uint32_t variant = 0;
     for (const auto& [name, wanted] : features) variant = variant << 1 | wanted;
-    static_assert(std::size(features) == 12, "the bits of `Feature` follow the list");
+    static_assert(std::size(features) == 13, "the bits of `Feature` follow the list");
     if (const auto found = _variants.find(variant); found != _variants.end()) return found->second;
 
     std::vector<std::string> defines;
