@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,9 +20,12 @@ namespace {
 
 constexpr int RecordingRate = 44100;
 
-// Each list is of pairs, closed by 0. The sounds have no position, so nothing is filtered for headphones.
-constexpr ALCint SpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-constexpr ALCint RecordingAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+// Each list is of pairs, closed by 0. The sounds have no position, so nothing is filtered for headphones,
+// and none is sent to an effect, whose sends each of the library's 256 voices would otherwise make room for.
+constexpr ALCint SpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+constexpr ALCint RecordingAttributes[] = {ALC_MAX_AUXILIARY_SENDS,
+                                          0,
+                                          ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_STEREO_SOFT,
                                           ALC_FORMAT_TYPE_SOFT,
                                           ALC_FLOAT_SOFT,

@@ -88,6 +88,7 @@ Graphics::~Graphics() = default;
 void Graphics::RunFrame() {
     _device->cache.FreeUnused();
     _device->sceneTargets.LetIdleGo();
+    _device->post.LetIdleGo();
     if (_config.output == Output::Window) {
         Present(DrawScreen());
     } else if (!_config.fixedStep) {

@@ -104,6 +104,7 @@ void PostChain::Draw(const Camera& camera, const gl::Target& scene, const gl::Ta
 
 void PostChain::DrawBloom(const Bloom& bloom, const gl::Target& scene) {
     const int divisor = static_cast<int>(bloom.downscale.value);
+    _bloomFrame = _frame;
     _bloomLevels.resize(std::clamp(bloom.maxIterations.value, 1, MostBloomLevels));
     for (std::size_t level = 0; level < _bloomLevels.size(); ++level)
         _bloomLevels[level].Ensure({Divided(scene.Size(), divisor << level), scene.Format().color});
@@ -136,6 +137,7 @@ void PostChain::DrawLensBlur(Vec2 defocus, const gl::Target& scene) {
                                   GLenum(IsHighRange(scene) ? GL_RGBA16F : GL_SRGB8_ALPHA8)};
     _lensSource.Ensure(format);
     _lensBlur.Ensure(format);
+    _lensBlurFrame = _frame;
 
     const gl::Shader& prepare = Use("post/lens_prepare.frag");
     SetLens(prepare, defocus, scene);
@@ -147,10 +149,22 @@ void PostChain::DrawLensBlur(Vec2 defocus, const gl::Target& scene) {
 }
 
 const gl::Shader& PostChain::Use(std::string_view file, const Defines& defines) {
-    const gl::Shader& shader =
-        _shaders.try_emplace({file, defines}, "fullscreen.vert", file, defines).first->second;
-    shader.Use();
-    return shader;
+    KeptShader& kept = _shaders.try_emplace({file, defines}, file, defines).first->second;
+    kept.lastFrame = _frame;
+    kept.shader.Use();
+    return kept.shader;
+}
+
+void PostChain::LetIdleGo() {
+    const auto idle = [this](std::uint64_t lastFrame) { return _frame - lastFrame > IdleFrames; };
+    std::erase_if(_shaders, [&](const auto& entry) { return idle(entry.second.lastFrame); });
+    if (idle(_bloomFrame)) _bloomLevels.clear();
+    if (_lensBlurFrame && idle(_lensBlurFrame)) {
+        _lensSource = {};
+        _lensBlur = {};
+        _lensBlurFrame = 0;
+    }
+    ++_frame;
 }
 
 void PostChain::Pass(const gl::Shader& shader, const gl::Target& source, const gl::Target& destination) {

@@ -23,8 +23,28 @@ public:
     /// `scene` has a depth texture, and may be smaller than `destination`, which is left bound.
     void Draw(const Camera& camera, const gl::Target& scene, const gl::Target& destination, bool smoothEdges);
 
+    /// Once a frame: lets go of the programs and the small copies that no picture has used in a while, as
+    /// once the preset has changed the finish or turned bloom off. A software device holds some of a
+    /// megabyte of code for each program.
+    void LetIdleGo();
+
+    /// The programs and the small copies held.
+    std::size_t ShaderCount() const { return _shaders.size(); }
+    std::size_t TargetCount() const { return _bloomLevels.size() + (_lensBlurFrame ? 2 : 0); }
+
+    /// How many frames a program or a copy is kept unused.
+    static constexpr std::uint64_t IdleFrames = 300;
+
 private:
     using Defines = std::vector<std::string>;
+
+    struct KeptShader {
+        KeptShader(std::string_view file, const Defines& defines)
+            : shader("fullscreen.vert", file, defines) {}
+
+        gl::Shader shader;
+        std::uint64_t lastFrame = 0;
+    };
 
     /// Puts a fragment shader to use, compiling it the first time.
     const gl::Shader& Use(std::string_view file, const Defines& defines = {});
@@ -34,10 +54,13 @@ private:
     void DrawLensBlur(Vec2 defocus, const gl::Target& scene);
 
     RenderStats& _stats;
-    std::map<std::pair<std::string_view, Defines>, gl::Shader> _shaders;
+    std::map<std::pair<std::string_view, Defines>, KeptShader> _shaders;
     std::vector<gl::Target> _bloomLevels;  ///< The largest first, which ends up with the whole halo.
     gl::Target _lensSource;
     gl::Target _lensBlur;
+    std::uint64_t _frame = 1;
+    std::uint64_t _bloomFrame = 0;     ///< The last that drew bloom.
+    std::uint64_t _lensBlurFrame = 0;  ///< The last that blurred out of focus; 0 while there are no copies.
 };
 
 }  // namespace pelmora

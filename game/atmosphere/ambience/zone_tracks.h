@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
+#include "game/play/audio/music_player.h"
 
 namespace pelmora {
 
@@ -38,7 +39,7 @@ public:
     void FadeStale();
 
     /// How long a track is silent before its samples go.
-    static constexpr double SecondsKeptSilent = 1;
+    static constexpr double SecondsKeptSilent = MusicPlayer::SecondsKeptSilent;
 
 private:
     struct Track {

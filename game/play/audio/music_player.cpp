@@ -14,6 +14,7 @@ namespace {
 
 constexpr float DuckPerSecond = 4;
 constexpr float ShortestFade = 0.05f;
+constexpr float Inaudible = 0.001f;
 
 struct ZoneMix {
     float gain = 1;
@@ -86,6 +87,29 @@ void MusicPlayer::Fade(Voice& voice) const {
         voice.source->Stop();
         LetGo(voice);
     }
+    RestWhileSilent(voice);
+}
+
+// Far from the zones that play the current track it is held at nothing, and a piece is some 11 MB: it stops
+// and lets its samples go, to begin again, made anew, when the chef comes back within earshot.
+void MusicPlayer::RestWhileSilent(Voice& voice) const {
+    if (voice.target == 0) {
+        voice.silentSince = -1;
+        voice.resting = false;
+        return;
+    }
+    if (ZoneGain() > Inaudible) {
+        voice.silentSince = -1;
+        if (voice.resting) voice.source->Play();
+        voice.resting = false;
+        return;
+    }
+    if (voice.resting || !voice.source->IsPlaying()) return;
+    if (voice.silentSince < 0) voice.silentSince = Time::Unscaled();
+    if (Time::Unscaled() - voice.silentSince < SecondsKeptSilent) return;
+    voice.source->Stop();
+    voice.resting = true;
+    LetGo(voice);
 }
 
 // A track that has faded out gives its samples up, unless the other voice has begun it again: the title's

@@ -30,6 +30,10 @@ public:
     std::optional<MusicId> Current() const { return _current; }
     bool IsPlaying() const;
 
+    /// How long the zones keep a piece silent before its samples go: the current track's, while the zone
+    /// gain holds it at nothing, and the zones' own tracks.
+    static constexpr double SecondsKeptSilent = 1;
+
 private:
     struct Voice {
         Handle<AudioSource> source;
@@ -37,11 +41,14 @@ private:
         float target = 0;
         float entryVolume = 0;
         float fadeSeconds = 1;
+        double silentSince = -1;  ///< On the unscaled clock, while the zone gain holds it at nothing.
+        bool resting = false;     ///< Stopped, its samples let go, until the zone gain rises again.
     };
 
     void Update() override;
     void OnDestroy() override;
     void Fade(Voice& voice) const;
+    void RestWhileSilent(Voice& voice) const;
     void LetGo(const Voice& voice) const;
 
     std::array<Voice, 2> _voices;

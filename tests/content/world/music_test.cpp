@@ -135,6 +135,40 @@ TEST_F(WorldMusic, APieceIsHeldOnceInSixteenBitsUntilItHasBeenSilentForAWhile) {
     EXPECT_TRUE(NeighboursTrack().IsPlaying());
 }
 
+// The garden's piece plays on the music player, which the zone gain holds at nothing away from the Potager:
+// there it lets its samples go once silent for a while, and makes them again when the chef comes back.
+TEST_F(WorldMusic, TheGardensPieceIsLetGoWhileNoZoneNearTheChefPlaysIt) {
+    AudioClip& garden = *GameSounds()->Music(MusicId::Garden)->clip;
+    const auto sounds = [&garden] {
+        for (const char* name : {"Music0", "Music1"}) {
+            const Handle<SceneObject> voice = Scenes::FindObject(name);
+            const AudioSource* source = voice ? voice->Get<AudioSource>().Get() : nullptr;
+            if (source && source->Clip().get() == &garden && source->IsPlaying()) return true;
+        }
+        return false;
+    };
+    StandAcross(0);
+    ASSERT_TRUE(world.PlayUntil([&] { return Mixer::Get().BytesOf(garden) > 0; }, 30));
+    ASSERT_TRUE(sounds());
+
+    StandAcross(1, MusicPlayer::SecondsKeptSilent / 2);
+    EXPECT_EQ(MusicPlayer::ZoneGain(), 0);
+    EXPECT_TRUE(sounds()) << "kept while the chef may turn back";
+    EXPECT_GT(Mixer::Get().BytesOf(garden) + garden.HeldBytes(), 0u);
+    world.Play(MusicPlayer::SecondsKeptSilent);
+    EXPECT_FALSE(sounds());
+    EXPECT_EQ(Mixer::Get().BytesOf(garden), 0u);
+    EXPECT_EQ(garden.HeldBytes(), 0u);
+    EXPECT_FALSE(garden.IsBeingMade());
+    world.Play(1);
+    EXPECT_EQ(Mixer::Get().BytesOf(garden), 0u) << "not made again while unheard";
+
+    StandAcross(0.3f);
+    EXPECT_GT(MusicPlayer::ZoneGain(), 0);
+    EXPECT_TRUE(sounds());
+    EXPECT_TRUE(world.PlayUntil([&] { return Mixer::Get().BytesOf(garden) > 0; }, 30));
+}
+
 // Played alone, an island sounds as it does in the world with the chef deep inside it.
 TEST(IslandAlone, PlaysItsOwnPieceOrTheDefaultTrack) {
     for (const ZoneId zone : {ZoneId::Glace, Potager}) {

@@ -1,7 +1,11 @@
+#include "engine/render/post/post_chain.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post/post_volume.h"
 #include "engine/render/quality.h"
@@ -54,6 +58,41 @@ TEST_F(PostChainTest, BloomSpreadsOnlyFromWhatGlows) {
     }
     camera.postEffects = false;
     EXPECT_EQ(View().At(80, Middle + 46).g, 0);
+}
+
+// Once the preset has turned bloom off, its programs and copies go after a while, and come back with it.
+TEST_F(PostChainTest, WhatNoPictureHasUsedInAWhileGoes) {
+    AddCard(80, 5, Color::Grey(2));
+    RenderStats stats;
+    PostChain chain{stats};
+    gl::Target scene, screen;
+    scene.Ensure({.size = Int2(64), .color = GL_SRGB8_ALPHA8, .depth = GL_DEPTH_COMPONENT24});
+    screen.Ensure({.size = Int2(64)});
+    const auto frames = [&](std::uint64_t count) {
+        for (std::uint64_t frame = 0; frame < count; ++frame) {
+            chain.Draw(camera, scene, screen, false);
+            chain.LetIdleGo();
+        }
+    };
+    const Bloom glowing{.intensity = 0.7f, .maxIterations = 4};
+    profile->Set(glowing);
+    frames(1);
+    EXPECT_EQ(chain.ShaderCount(), 3u) << "the glow, the blur and the finish with bloom";
+    EXPECT_EQ(chain.TargetCount(), 4u);
+
+    profile->Set(Bloom{.intensity = 0});
+    frames(PostChain::IdleFrames);
+    EXPECT_EQ(chain.ShaderCount(), 4u) << "kept a while";
+    EXPECT_EQ(chain.TargetCount(), 4u);
+    frames(1);
+    EXPECT_EQ(chain.ShaderCount(), 1u);
+    EXPECT_EQ(chain.TargetCount(), 0u);
+
+    profile->Set(glowing);
+    frames(1);
+    EXPECT_EQ(chain.ShaderCount(), 4u);
+    EXPECT_EQ(chain.TargetCount(), 4u);
+    EXPECT_GT(View().At(80, Middle + 46).g, 40) << "the bloom is as before";
 }
 
 TEST_F(PostChainTest, DepthOfFieldBlursOnlyWhatIsOutOfFocus) {
