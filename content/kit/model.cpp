@@ -58,6 +58,11 @@ Model& Model::WithoutShadow() {
     return *this;
 }
 
+Model& Model::AsOneProp() {
+    _oneProp = true;
+    return *this;
+}
+
 std::size_t Model::IndexOf(std::string_view part) const {
     for (std::size_t i = 0; i < _nodes.size(); ++i) {
         if (_nodes[i].part.name == part) return i;
@@ -80,14 +85,14 @@ Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& ro
     Model model =
         roots.Vertices().empty() ? Model(stem) : std::move(Model(roots).Add({.name = "stem"}, stem));
     model.Add({.name = "crown"}, crown + stem.Clipped(Regions::Above(from)));
-    return model;
+    return std::move(model.AsOneProp());
 }
 
 Model TrunkAndCrown(const Shape& trunk, const Shape& crown, float from, const Shape& foot) {
     Model model(foot);
     model.Add({.name = "trunk"}, trunk);
     model.Add({.name = "crown"}, crown + trunk.Clipped(Regions::Above(from)));
-    return model;
+    return std::move(model.AsOneProp());
 }
 
 std::size_t Model::TriangleCount() const {

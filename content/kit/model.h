@@ -82,6 +82,11 @@ public:
 
     Model& WithoutShadow();
 
+    /// Keeps its parts together as one prop where the world hides tall decor near a zone's edge, while the
+    /// fading of tall decor still takes one part at a time.
+    Model& AsOneProp();
+    bool IsOneProp() const { return _oneProp; }
+
     /// The root comes first, and a parent before its children.
     const std::vector<Node>& Nodes() const { return _nodes; }
     const std::vector<Geometry>& Geometries() const { return _geometries; }
@@ -95,6 +100,7 @@ private:
 
     std::vector<Node> _nodes{1};
     std::vector<Geometry> _geometries;
+    bool _oneProp = false;
 };
 
 /// The least height of a crown over the ground that the chef walks on: over his chest, with the margin that
@@ -111,8 +117,8 @@ Model Crowned(const Shape& stem, const Shape& crown, float from, const Shape& ro
 /// crown fades. The trunk is a part of its own, whole, so that the fading of tall decor takes it away too;
 /// the prop's ground must keep his chest out of the trunk's box widened as the fading widens it. The crown
 /// takes a copy of what of the trunk rises above `from`, so that its box reaches down over his chest and is
-/// 3 m tall or more. The foot (roots, a stump) is the part that always stays: keep it low enough never to
-/// hide him.
+/// 3 m tall or more. The foot (roots, a stump) is the part that the fading leaves: keep it low enough never
+/// to hide him.
 Model TrunkAndCrown(const Shape& trunk, const Shape& crown, float from, const Shape& foot);
 
 /// A named way to make a model. `make` runs on any thread, and gives the same model every time.

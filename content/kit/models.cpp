@@ -6,6 +6,7 @@
 #include "engine/runtime/job.h"
 #include "engine/runtime/per_run.h"
 #include "engine/runtime/time.h"
+#include "game/world/decor/prop_in_parts.h"
 
 namespace pelmora::Models {
 namespace {
@@ -21,7 +22,7 @@ struct Prefabricated {
     };
 
     Prefabricated(const Model& model, std::string_view name, bool readable)
-        : nodes(model.Nodes()), extent(model.Extent()) {
+        : nodes(model.Nodes()), extent(model.Extent()), oneProp(model.IsOneProp()) {
         for (const Model::Geometry& geometry : model.Geometries()) {
             looks.push_back({Mesh::Create(std::string(name), geometry.mesh)});
             looks.back().mesh->readable = readable;
@@ -33,6 +34,7 @@ struct Prefabricated {
     std::vector<Model::Node> nodes;
     std::vector<Look> looks;
     Bounds extent;
+    bool oneProp;
 };
 
 struct Cache {
@@ -65,6 +67,7 @@ SceneObject& CreatePart(const Part& part, SceneObject& parent) {
 }
 
 void Assemble(const Prefabricated& model, SceneObject& root) {
+    if (model.oneProp) root.GetOrAdd<PropInParts>();
     std::vector<SceneObject*> objects;
     for (const Model::Node& node : model.nodes) {
         objects.push_back(objects.empty() ? &root : &CreatePart(node.part, *objects[node.parent]));

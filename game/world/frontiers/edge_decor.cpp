@@ -3,6 +3,7 @@
 #include "core/zones/world_layout.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/decor/border_decor.h"
+#include "game/world/decor/prop_in_parts.h"
 #include "game/world/zone_root.h"
 
 namespace pelmora::EdgeDecor {
@@ -24,8 +25,11 @@ void HideTall(ZoneRoot& root) {
     for (const Handle<MeshRenderer>& renderer : root.Object().GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !IsTallAndNearEdge(renderer->WorldBounds(), root.Origin())) continue;
         if (BorderDecor::IsGameplay(renderer->Object())) continue;
-        renderer->SetEnabled(false);
-        root.hiddenTall.emplace_back(renderer);
+        // The low parts of a prop would stand bare without the tall ones.
+        for (const Handle<MeshRenderer>& part : PropInParts::PartsWith(*renderer)) {
+            part->SetEnabled(false);
+            root.hiddenTall.emplace_back(part);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "content/model_catalog.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/world/decor/prop_in_parts.h"
 #include "tests/engine/support/test_engine.h"
 
 namespace pelmora {
@@ -38,6 +39,7 @@ TEST(Models, InstancesFollowTheTreeAndShareTheirAssets) {
     EXPECT_EQ(first.Get<MeshRenderer>()->materials,
               (std::vector{Models::MaterialOf(Surfaces::Standard), Models::MaterialOf(Surfaces::Glowing)}));
     EXPECT_NEAR(Models::ExtentOf(Cart[0]).Size().x, 3, 1e-3f);
+    EXPECT_FALSE(first.Get<PropInParts>()) << "a plain model's parts are hidden one by one";
 }
 
 /// The crown is drawn by its own renderer, whose box starts where the stem is cut, above the chef's chest;
@@ -65,7 +67,11 @@ TEST(Models, ACrownedPropDrawsItsCrownApartFromWhereItStarts) {
         if (!stemPart.empty()) {
             EXPECT_NEAR(boxOf("").max.y, 0.3f, 1e-3f);
         }
+        EXPECT_TRUE(tree.Get<PropInParts>()) << stemPart;
     }
+    SceneObject& oak = SceneObject::Create("Oak");
+    Models::Build(TrunkAndCrown(stem, crown, OverTheChest, roots), oak);
+    EXPECT_TRUE(oak.Get<PropInParts>()) << "the trunk and the foot go with the crown near an edge";
 }
 
 TEST(ModelCatalog, EveryRecipeHasItsOwnNameAndMakesSoundGeometry) {

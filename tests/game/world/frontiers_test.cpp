@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/world/decor/border_veil.h"
 #include "game/world/decor/ground_blend.h"
+#include "game/world/decor/prop_in_parts.h"
 #include "game/world/fixtures/hidden_chest.h"
 #include "game/world/frontiers/boss_gate.h"
 #include "game/world/launch/world_options.h"
@@ -169,23 +170,60 @@ TEST(Frontiers, HaveAGroundBlendWhileBothSidesAreOpenAndLoaded) {
     EXPECT_TRUE(Scenes::FindAll<GroundBlendInfo>().empty());
 }
 
+/// A piece of a prop, standing on the ground below its object.
+Handle<Renderer> AddPiece(SceneObject& object, std::string name, float bottom, Vec3 size) {
+    SceneObject& piece = object.CreateChild(std::move(name), {0, bottom + size.y / 2, 0});
+    piece.SetLocalScale(size);
+    return piece.Add<MeshRenderer>(Primitives::Cube());
+}
+
+/// Near the Ville's edge: a tree in parts whose low foot and stem go with its tall crown, and a lamp whose
+/// low lantern, of no prop in parts, stays when its tall post goes.
+Routine BuildVilleWithPropsInParts(Scene& scene) {
+    co_await PlainZone::Build(scene);
+    SceneObject& tree = scene.Create("Arbre en parties");
+    tree.SetPosition({20, 0, -24});
+    tree.Add<PropInParts>();
+    AddPiece(tree, "Pied", 0, {2, 0.4f, 2});
+    AddPiece(tree, "Tronc", 0, {0.4f, 2.5f, 0.4f});
+    AddPiece(tree, "Couronne", 1.6f, {3, 4, 3});
+    SceneObject& lamp = scene.Create("Lampadaire");
+    lamp.SetPosition({-20, 0, -24});
+    AddPiece(lamp, "Poteau", 0, {0.3f, 4, 0.3f});
+    AddPiece(lamp, "Lanterne", 0, {0.5f, 1, 0.5f});
+}
+
 TEST(Frontiers, TallEdgeDecorShowsOnlyOnTheChefsIslandAndMonstersEverywhere) {
-    PlainWorld world({.defeated = {Potager}});
+    PlainWorld world({.defeated = {Potager}, .scenes = {{"Ville", BuildVilleWithPropsInParts}}});
     world.Load(Ville);
     world.Play(0.2);
     const auto treeOf = [&](ZoneId zone) {
         return world.Root(zone).Object().FindChild("Arbre")->Get<Renderer>();
+    };
+    const auto piecesOf = [&](std::string_view prop) {
+        return world.Root(Ville).Object().FindChild(prop)->GetAllInChildren<Renderer>(Inactive::Include);
+    };
+    const auto enabled = [](const std::vector<Handle<Renderer>>& renderers) {
+        return std::ranges::count_if(renderers, &Renderer::IsEnabled);
     };
     SceneObject& body = world.AllOf<EnemyBrain>(Potager).back()->Object().CreateChild("Body");
     body.SetLocalScale(5);
     const Handle<Renderer> monster = body.Add<MeshRenderer>(Primitives::Cube());
     EXPECT_TRUE(treeOf(Potager)->IsEnabled());
     EXPECT_FALSE(treeOf(Ville)->IsEnabled());
+    EXPECT_EQ(enabled(piecesOf("Arbre en parties")), 0) << "the tree goes whole";
+    EXPECT_EQ(enabled(piecesOf("Lampadaire")), 1) << "the lantern stays";
 
     world.GoTo(Ville);
     EXPECT_FALSE(treeOf(Potager)->IsEnabled());
     EXPECT_TRUE(treeOf(Ville)->IsEnabled());
     EXPECT_TRUE(monster->IsEnabled());
+    EXPECT_EQ(enabled(piecesOf("Arbre en parties")), 3) << "and comes back whole";
+    EXPECT_EQ(enabled(piecesOf("Lampadaire")), 2);
+
+    world.GoTo(Potager);
+    EXPECT_EQ(enabled(piecesOf("Arbre en parties")), 0);
+    EXPECT_EQ(enabled(piecesOf("Lampadaire")), 1);
 }
 
 TEST(Sea, GivesBackAChefWhoStaysOffTheIslands) {
