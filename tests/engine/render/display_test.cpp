@@ -14,8 +14,12 @@ namespace {
 std::vector<std::string> RasteriserThreads() {
     std::vector<std::string> names;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        const std::string name = ReadFile(FileSystem::Real(), (task.path() / "comm").string());
-        if (name.starts_with("llvmpipe")) names.push_back(name);
+        try {
+            const std::string name = ReadFile(FileSystem::Real(), (task.path() / "comm").string());
+            if (name.starts_with("llvmpipe")) names.push_back(name);
+        } catch (const FileError&) {
+            // A thread that ended meanwhile.
+        }
     }
     return names;
 }
