@@ -32,7 +32,7 @@ public:
 
     int Run(std::string_view switches) {
         const std::string command = fmt::format(
-            "cd '{0}' && env -i HOME='{0}' LP_NUM_THREADS=2 {1} '{2}' -headless -fixed-step -screen {3} "
+            "cd '{0}' && env -i HOME='{0}' LP_NUM_THREADS=0 {1} '{2}' -headless -fixed-step -screen {3} "
             "{4} >out 2>errors",
             _home.Path(), SanitizerOptions(), ProgramPath(), Screen, switches);
         const int result = std::system(command.c_str());

@@ -1,5 +1,6 @@
 #include "engine/render/gl/display.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -49,6 +50,14 @@ SDL_Window* OpenWindow(const EngineConfig& config) {
                             SDL_WINDOW_OPENGL | flags);
 }
 
+/// Mesa's software rasteriser draws with threads of its own, and with them that of Debian 12 (22.3.6) now and
+/// then corrupts the heap: under load, glibc aborts on a free inside the driver during the post passes. Off a
+/// window the frames are drawn for pictures, where one thread is safe and fast enough, so the drawing stays
+/// on the game's thread unless the caller set `LP_NUM_THREADS` itself. Other drivers ignore the variable.
+void DrawOnTheGamesThread() {
+    setenv("LP_NUM_THREADS", "0", /*replace=*/0);
+}
+
 /// A software rasteriser frees and takes back large blocks every frame, and each costs page faults if the
 /// allocator hands it to the system in between. What is kept free goes back at calm moments instead
 /// (`Device::ReturnFreedMemory`).
@@ -80,6 +89,7 @@ Display::Video::Video(Output output) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     } else {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        DrawOnTheGamesThread();
     }
     // Left to choose, SDL settles for drivers that show nothing, and complains as it probes the others.
     if (shown && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))

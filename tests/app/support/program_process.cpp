@@ -22,7 +22,7 @@ std::vector<std::string> EnvironmentFor(const std::string& home) {
                                           "XDG_CONFIG_HOME=" + home + "/config",
                                           "XDG_STATE_HOME=" + home + "/state",
                                           "XDG_CACHE_HOME=" + home + "/cache",
-                                          "LP_NUM_THREADS=2"};
+                                          "LP_NUM_THREADS=0"};
     for (const char* name : SanitizerVariables) {
         if (const char* value = std::getenv(name)) variables.push_back(fmt::format("{}={}", name, value));
     }
