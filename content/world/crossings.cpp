@@ -188,6 +188,16 @@ Terrain Joined(ZoneId zone, Terrain terrain) {
     return terrain;
 }
 
+float InFrom(ZoneId zone, Vec2 point) {
+    float nearest = INFINITY;
+    for (const PathCrossing& crossing : Of(zone)) {
+        const Local local = LocalOf(crossing, zone);
+        if (std::abs(Dot(point - local.center, local.along)) < local.width / 2 + Catch)
+            nearest = std::min(nearest, Inwards(local, point));
+    }
+    return nearest;
+}
+
 void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
     constexpr float Ragged = 0.35f, BaySize = 2.5f;
     constexpr float Inside = 0,

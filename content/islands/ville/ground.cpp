@@ -1,6 +1,8 @@
 #include "content/islands/ville/lettering.h"
 #include "content/islands/ville/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
+#include "engine/maths/random.h"
 
 namespace pelmora::Ville {
 namespace {
@@ -57,6 +59,26 @@ void PaintRays(Painting& ground, Vec2 center, float radius, int count, Color col
             {color});
 }
 
+/// Where a street runs on into a neighbour's path, its kerbs give out a few metres short of the edge: worn
+/// down to the roadway in broken lengths, each side at its own place, so that the street arrives as bare as
+/// the path that it meets and nothing rules a line across it.
+void WearKerbs(Painting& ground, const Terrain& terrain) {
+    constexpr float Worn = 3.6f, Fray = 1.8f, Soft = 0.35f;
+    constexpr float Road = -0.1f, Kerb = 0.3f, KerbFade = 0.12f;  // from a street's edge, outward
+    ground.Fill([&](Vec2 point, Color color) {
+        const float inwards = PathCrossings::InFrom(ZoneId::Ville, point);
+        if (inwards > Worn + Fray + Soft) return color;
+        const float beyond = terrain.DistanceToPath(point);
+        if (beyond < Road || beyond > Kerb + KerbFade) return color;
+        // Long bays, and broken ends within them.
+        const float reach = Worn + Fray * (2 * Noise(point.x / 2.2f + 31, point.y / 2.2f + 7) - 1) +
+                            0.6f * (Noise(point.x / 0.45f + 5, point.y / 0.45f + 19) - 0.5f);
+        const float gone = (1 - SmoothRamp(reach - Soft, reach + Soft, inwards)) *
+                           (1 - SmoothRamp(Kerb, Kerb + KerbFade, beyond));
+        return Lerp(color, Asphalt, gone);
+    });
+}
+
 void PaintStreets(Painting& ground, const Terrain& terrain) {
     for (const auto& [margin, color] : {std::pair{0.28f, Cream}, {0.05f, Night}, {-0.08f, Asphalt}}) {
         for (const Track& street : terrain.paths)
@@ -77,6 +99,7 @@ void PaintStreets(Painting& ground, const Terrain& terrain) {
         for (const float z : {4.2f, -15.9f})
             ground.Polygon(Corners({{across - 0.2f, z}, {across + 0.2f, z + 1.3f}}), {Cream});
     }
+    WearKerbs(ground, terrain);
     ground.Stroke({{0, StationRoad - 0.5f}, {0, StationRoad + 2}}, 0.4f, {Asphalt});
     PaintWord(ground, "METRO", 1, {0, StationRoad + 0.9f}, Cream);
 }
