@@ -140,7 +140,8 @@ float OffTheFloors(Vec2 point) {
 Color Grained(Color paving, Vec2 world) {
     const float coarse = Noise(world.x / 1.6f + 11, world.y / 1.6f + 5);
     const float fine = Noise(world.x / 0.35f + 3, world.y / 0.35f + 17);
-    const float shade = 0.86f + 0.14f * coarse + 0.14f * fine;
+    // Soft, with little fine grain, which would read as a speckle laid over the path.
+    const float shade = 0.93f + 0.1f * coarse + 0.04f * fine;
     return {paving.r * shade, paving.g * shade, paving.b * shade, paving.a};
 }
 
@@ -156,7 +157,17 @@ Vec2 PathCrossing::Across() const {
 }
 
 Color PathCrossing::Paving() const {
-    return Lerp(PavingOf(a), PavingOf(b), 0.5f);
+    // Halfway between two pavings far apart, a blue and an orange say, lies a dull grey that belongs to
+    // neither: the shared one leans then to the more colourful of the two, so that the path reads as that
+    // one carried on.
+    const Color first = PavingOf(a), second = PavingOf(b);
+    const auto colourful = [](Color color) {
+        return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+    };
+    const float apart =
+        std::max({std::abs(first.r - second.r), std::abs(first.g - second.g), std::abs(first.b - second.b)});
+    const float lean = 0.3f * SmoothRamp(0.15f, 0.4f, apart);
+    return Lerp(first, second, 0.5f + (colourful(second) > colourful(first) ? lean : -lean));
 }
 
 namespace PathCrossings {
@@ -199,7 +210,7 @@ float InFrom(ZoneId zone, Vec2 point) {
 }
 
 void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
-    constexpr float Ragged = 0.35f, BaySize = 2.5f;
+    constexpr float Ragged = 0.45f, BaySize = 2;
     constexpr float Inside = 0,
                     Outside = 0.5f;  ///< Metres from a path's edge, where it turns wholly, and not.
     const Vec2 origin = OriginOf(zone);

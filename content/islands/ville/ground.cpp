@@ -63,7 +63,7 @@ void PaintRays(Painting& ground, Vec2 center, float radius, int count, Color col
 /// down to the roadway in broken lengths, each side at its own place, so that the street arrives as bare as
 /// the path that it meets and nothing rules a line across it.
 void WearKerbs(Painting& ground, const Terrain& terrain) {
-    constexpr float Worn = 3.6f, Fray = 1.8f, Soft = 0.35f;
+    constexpr float Worn = 4.6f, Fray = 1.8f, Soft = 0.35f;
     constexpr float Road = -0.1f, Kerb = 0.3f, KerbFade = 0.12f;  // from a street's edge, outward
     ground.Fill([&](Vec2 point, Color color) {
         const float inwards = PathCrossings::InFrom(ZoneId::Ville, point);
