@@ -129,9 +129,10 @@ void AddStretches(std::vector<Stretch>& stretches, const Track& path, Rect area)
     }
 }
 
-/// 0 on the arena's and the camp's floors, which a path runs into, and 1 a little beyond the widest of them.
+/// 0 on the arena's and the camp's floors, which a path runs into, and 1 just beyond the widest of them and
+/// their rims: a path runs on in its paving up to the floor's rim, and leaves no band of its own between.
 float OffTheFloors(Vec2 point) {
-    constexpr float Arena = 7, Camp = 3.6f, Margin = 0.6f;
+    constexpr float Arena = 6.85f, Camp = 3.6f, Margin = 0.35f;
     return SmoothRamp(Arena, Arena + Margin, Distance(point, IslandGrid::Arena)) *
            SmoothRamp(Camp, Camp + Margin, Distance(point, IslandGrid::Camp));
 }
