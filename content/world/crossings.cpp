@@ -14,22 +14,6 @@ namespace {
 using IslandGrid::Half;
 using PathCrossings::Reach;
 
-/// What each island's paths mostly show, whatever the stones, ruts or wear over them.
-Color PavingOf(ZoneId zone) {
-    switch (zone) {
-        case ZoneId::Potager: return Color::Hex(0xDCBC80);    // dry dirt
-        case ZoneId::Ville: return Color::Hex(0x626C88);      // asphalt
-        case ZoneId::Asie: return Color::Hex(0xA8B0C4);       // slate flags
-        case ZoneId::Foret: return Color::Hex(0xA88A6E);      // trodden earth
-        case ZoneId::Glace: return Color::Hex(0xA8BEE0);      // packed snow
-        case ZoneId::Bonbons: return Color::Hex(0xE6C690);    // biscuit
-        case ZoneId::Cimetiere: return Color::Hex(0x686078);  // cobbles
-        case ZoneId::Sable: return Color::Hex(0xCE9662);      // baked clay
-        case ZoneId::Lave: return Color::Hex(0x8C98A8);       // ash
-    }
-    return Colors::White;
-}
-
 /// Each one as wide as the two paths that it joins, on the average. The Ville's high street runs a little
 /// north of its middle, and its neighbours' paths meet it halfway.
 constexpr PathCrossing Table[] = {
@@ -161,7 +145,7 @@ Color PathCrossing::Paving() const {
     // Halfway between two pavings far apart, a blue and an orange say, lies a dull grey that belongs to
     // neither: the shared one leans then to the more colourful of the two, so that the path reads as that
     // one carried on.
-    const Color first = PavingOf(a), second = PavingOf(b);
+    const Color first = PathCrossings::PavingOf(a), second = PathCrossings::PavingOf(b);
     const auto colourful = [](Color color) {
         return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
     };
@@ -172,6 +156,21 @@ Color PathCrossing::Paving() const {
 }
 
 namespace PathCrossings {
+
+Color PavingOf(ZoneId zone) {
+    switch (zone) {
+        case ZoneId::Potager: return Color::Hex(0xDCBC80);    // dry dirt
+        case ZoneId::Ville: return Color::Hex(0x626C88);      // asphalt
+        case ZoneId::Asie: return Color::Hex(0xA8B0C4);       // slate flags
+        case ZoneId::Foret: return Color::Hex(0xA88A6E);      // trodden earth
+        case ZoneId::Glace: return Color::Hex(0xA8BEE0);      // packed snow
+        case ZoneId::Bonbons: return Color::Hex(0xE6C690);    // biscuit
+        case ZoneId::Cimetiere: return Color::Hex(0x686078);  // cobbles
+        case ZoneId::Sable: return Color::Hex(0xCE9662);      // baked clay
+        case ZoneId::Lave: return Color::Hex(0x8C98A8);       // ash
+    }
+    return Colors::White;
+}
 
 std::span<const PathCrossing> All() {
     return Table;

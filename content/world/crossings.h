@@ -29,6 +29,9 @@ inline constexpr float Reach = 8;
 
 std::span<const PathCrossing> All();
 
+/// What an island's paths mostly show, whatever the stones, ruts or wear over them.
+Color PavingOf(ZoneId zone);
+
 /// The crossings on the edges of a zone's island.
 std::vector<PathCrossing> Of(ZoneId zone);
 

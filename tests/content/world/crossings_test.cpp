@@ -123,6 +123,24 @@ TEST(PathCrossing, BothIslandsPathsMeetOnTheEdgeAsWideAndAlikeAndTheSheetLeavesT
     }
 }
 
+TEST(PathCrossing, TheSharedPavingIsNoDullGreyBetweenTwoFarApart) {
+    // Between a blue and an orange, or a cream and a dark stone, the plain mean has hardly any colour left.
+    const auto colourful = [](Color color) {
+        return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+    };
+    for (const PathCrossing& crossing : PathCrossings::All()) {
+        const Color a = PathCrossings::PavingOf(crossing.a), b = PathCrossings::PavingOf(crossing.b);
+        const Color shared = crossing.Paving();
+        EXPECT_GE(colourful(shared), 0.5f * std::max(colourful(a), colourful(b)))
+            << NameOf(crossing.a) << " to " << NameOf(crossing.b);
+        // Still between the two, channel by channel.
+        for (const float Color::*channel : {&Color::r, &Color::g, &Color::b}) {
+            EXPECT_GE(shared.*channel, std::min(a.*channel, b.*channel) - 1e-5f);
+            EXPECT_LE(shared.*channel, std::max(a.*channel, b.*channel) + 1e-5f);
+        }
+    }
+}
+
 TEST(PathCrossing, TheTownsKerbsGiveOutShortOfTheEdgeEachAtItsOwnPlace) {
     // The town's streets have a light kerb just beyond their edges. Carried on to the edge, the kerbs of a
     // street would end there together, in a line across it.
