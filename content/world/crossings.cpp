@@ -14,22 +14,6 @@ namespace {
 using IslandGrid::Half;
 using PathCrossings::Reach;
 
-/// What each island's paths mostly show, whatever the stones, ruts or wear over them.
-Color PavingOf(ZoneId zone) {
-    switch (zone) {
-        case ZoneId::Potager: return Color::Hex(0xDCBC80);    // dry dirt
-        case ZoneId::Ville: return Color::Hex(0x626C88);      // asphalt
-        case ZoneId::Asie: return Color::Hex(0xA8B0C4);       // slate flags
-        case ZoneId::Foret: return Color::Hex(0xA88A6E);      // trodden earth
-        case ZoneId::Glace: return Color::Hex(0xA8BEE0);      // packed snow
-        case ZoneId::Bonbons: return Color::Hex(0xE6C690);    // biscuit
-        case ZoneId::Cimetiere: return Color::Hex(0x686078);  // cobbles
-        case ZoneId::Sable: return Color::Hex(0xCE9662);      // baked clay
-        case ZoneId::Lave: return Color::Hex(0x8C98A8);       // ash
-    }
-    return Colors::White;
-}
-
 /// Each one as wide as the two paths that it joins, on the average. The Ville's high street runs a little
 /// north of its middle, and its neighbours' paths meet it halfway.
 constexpr PathCrossing Table[] = {
@@ -129,9 +113,10 @@ void AddStretches(std::vector<Stretch>& stretches, const Track& path, Rect area)
     }
 }
 
-/// 0 on the arena's and the camp's floors, which a path runs into, and 1 a little beyond the widest of them.
+/// 0 on the arena's and the camp's floors, which a path runs into, and 1 just beyond the widest of them and
+/// their rims: a path runs on in its paving up to the floor's rim, and leaves no band of its own between.
 float OffTheFloors(Vec2 point) {
-    constexpr float Arena = 7, Camp = 3.6f, Margin = 0.6f;
+    constexpr float Arena = 6.85f, Camp = 3.6f, Margin = 0.35f;
     return SmoothRamp(Arena, Arena + Margin, Distance(point, IslandGrid::Arena)) *
            SmoothRamp(Camp, Camp + Margin, Distance(point, IslandGrid::Camp));
 }
@@ -140,7 +125,8 @@ float OffTheFloors(Vec2 point) {
 Color Grained(Color paving, Vec2 world) {
     const float coarse = Noise(world.x / 1.6f + 11, world.y / 1.6f + 5);
     const float fine = Noise(world.x / 0.35f + 3, world.y / 0.35f + 17);
-    const float shade = 0.86f + 0.14f * coarse + 0.14f * fine;
+    // Soft, with little fine grain, which would read as a speckle laid over the path.
+    const float shade = 0.93f + 0.1f * coarse + 0.04f * fine;
     return {paving.r * shade, paving.g * shade, paving.b * shade, paving.a};
 }
 
@@ -156,10 +142,35 @@ Vec2 PathCrossing::Across() const {
 }
 
 Color PathCrossing::Paving() const {
-    return Lerp(PavingOf(a), PavingOf(b), 0.5f);
+    // Halfway between two pavings far apart, a blue and an orange say, lies a dull grey that belongs to
+    // neither: the shared one leans then to the more colourful of the two, so that the path reads as that
+    // one carried on.
+    const Color first = PathCrossings::PavingOf(a), second = PathCrossings::PavingOf(b);
+    const auto colourful = [](Color color) {
+        return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+    };
+    const float apart =
+        std::max({std::abs(first.r - second.r), std::abs(first.g - second.g), std::abs(first.b - second.b)});
+    const float lean = 0.3f * SmoothRamp(0.15f, 0.4f, apart);
+    return Lerp(first, second, 0.5f + (colourful(second) > colourful(first) ? lean : -lean));
 }
 
 namespace PathCrossings {
+
+Color PavingOf(ZoneId zone) {
+    switch (zone) {
+        case ZoneId::Potager: return Color::Hex(0xDCBC80);    // dry dirt
+        case ZoneId::Ville: return Color::Hex(0x626C88);      // asphalt
+        case ZoneId::Asie: return Color::Hex(0xA8B0C4);       // slate flags
+        case ZoneId::Foret: return Color::Hex(0xA88A6E);      // trodden earth
+        case ZoneId::Glace: return Color::Hex(0xA8BEE0);      // packed snow
+        case ZoneId::Bonbons: return Color::Hex(0xE6C690);    // biscuit
+        case ZoneId::Cimetiere: return Color::Hex(0x686078);  // cobbles
+        case ZoneId::Sable: return Color::Hex(0xCE9662);      // baked clay
+        case ZoneId::Lave: return Color::Hex(0x8C98A8);       // ash
+    }
+    return Colors::White;
+}
 
 std::span<const PathCrossing> All() {
     return Table;
@@ -188,8 +199,18 @@ Terrain Joined(ZoneId zone, Terrain terrain) {
     return terrain;
 }
 
+float InFrom(ZoneId zone, Vec2 point) {
+    float nearest = INFINITY;
+    for (const PathCrossing& crossing : Of(zone)) {
+        const Local local = LocalOf(crossing, zone);
+        if (std::abs(Dot(point - local.center, local.along)) < local.width / 2 + Catch)
+            nearest = std::min(nearest, Inwards(local, point));
+    }
+    return nearest;
+}
+
 void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
-    constexpr float Ragged = 0.35f, BaySize = 2.5f;
+    constexpr float Ragged = 0.45f, BaySize = 2;
     constexpr float Inside = 0,
                     Outside = 0.5f;  ///< Metres from a path's edge, where it turns wholly, and not.
     const Vec2 origin = OriginOf(zone);

@@ -29,6 +29,9 @@ inline constexpr float Reach = 8;
 
 std::span<const PathCrossing> All();
 
+/// What an island's paths mostly show, whatever the stones, ruts or wear over them.
+Color PavingOf(ZoneId zone);
+
 /// The crossings on the edges of a zone's island.
 std::vector<PathCrossing> Of(ZoneId zone);
 
@@ -36,6 +39,10 @@ std::vector<PathCrossing> Of(ZoneId zone);
 /// crossing there, as wide as it.
 std::vector<Track> Joined(ZoneId zone, std::vector<Track> paths);
 Terrain Joined(ZoneId zone, Terrain terrain);
+
+/// How far in from the edge a point of the island lies, where it is about one of the island's crossings:
+/// no farther from it, along the edge, than the path's width and a few metres. Elsewhere, infinitely far.
+float InFrom(ZoneId zone, Vec2 point);
 
 /// Turns the paths' own colours and grain, towards the edge, to the paving that they share with the
 /// neighbour's. The island's ground does it last, over whatever it painted on its paths.

@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include "content/islands/ville/lettering.h"
 #include "content/islands/ville/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
+#include "engine/maths/random.h"
 
 namespace pelmora::Ville {
 namespace {
@@ -10,6 +14,8 @@ using namespace IslandGrid;
 
 constexpr Color Asphalt = Color::Hex(0x626C88), Cream = Color::Hex(0xF4ECE0), Yellow = Color::Hex(0xFFCC48);
 constexpr Color Red = Color::Hex(0xDC5048), Teal = Color::Hex(0x44ACB0), Night = Color::Hex(0x40447C);
+/// The verges towards the gardens and towards the lava.
+constexpr Color Grass = Color::Hex(0x64B45C), Setts = Color::Hex(0x5C5674);
 
 Outline Corners(Rect area) {
     return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
@@ -57,6 +63,27 @@ void PaintRays(Painting& ground, Vec2 center, float radius, int count, Color col
             {color});
 }
 
+/// Where a street runs on into a neighbour's path, its kerbs give out a few metres short of the edge, in
+/// broken lengths, each side at its own place: the roadway ends in the verge as bare as the path that it
+/// meets, and nothing rules a line across it.
+void WearKerbs(Painting& ground, const Terrain& terrain) {
+    constexpr float Worn = 4.6f, Fray = 1.8f, Soft = 0.35f;
+    constexpr float Road = -0.1f, Kerb = 0.3f, KerbFade = 0.12f;  // from a street's edge, outward
+    ground.Fill([&](Vec2 point, Color color) {
+        const float inwards = PathCrossings::InFrom(ZoneId::Ville, point);
+        if (inwards > Worn + Fray + Soft) return color;
+        const float beyond = terrain.DistanceToPath(point);
+        if (beyond < Road || beyond > Kerb + KerbFade) return color;
+        // Long bays, and broken ends within them.
+        const float reach = Worn + Fray * (2 * Noise(point.x / 2.2f + 31, point.y / 2.2f + 7) - 1) +
+                            0.6f * (Noise(point.x / 0.45f + 5, point.y / 0.45f + 19) - 0.5f);
+        const float gone = (1 - SmoothRamp(reach - Soft, reach + Soft, inwards)) *
+                           (1 - SmoothRamp(Kerb, Kerb + KerbFade, beyond));
+        const Color verge = point.x > std::abs(point.y) ? Setts : Grass;
+        return Lerp(color, Lerp(Asphalt, verge, SmoothRamp(-0.05f, 0.1f, beyond)), gone);
+    });
+}
+
 void PaintStreets(Painting& ground, const Terrain& terrain) {
     for (const auto& [margin, color] : {std::pair{0.28f, Cream}, {0.05f, Night}, {-0.08f, Asphalt}}) {
         for (const Track& street : terrain.paths)
@@ -77,6 +104,7 @@ void PaintStreets(Painting& ground, const Terrain& terrain) {
         for (const float z : {4.2f, -15.9f})
             ground.Polygon(Corners({{across - 0.2f, z}, {across + 0.2f, z + 1.3f}}), {Cream});
     }
+    WearKerbs(ground, terrain);
     ground.Stroke({{0, StationRoad - 0.5f}, {0, StationRoad + 2}}, 0.4f, {Asphalt});
     PaintWord(ground, "METRO", 1, {0, StationRoad + 0.9f}, Cream);
 }
@@ -139,7 +167,6 @@ void PaintArena(Painting& ground) {
 /// meeting of the two grounds can carry it on across the frontier.
 void PaintEdges(Painting& ground) {
     constexpr float Drift = 6, Verge = 3.4f;
-    constexpr Color Grass = Color::Hex(0x64B45C), Setts = Color::Hex(0x5C5674);
     const std::pair<Side, Color> verges[] = {{Side::North, Grass}, {Side::West, Grass}, {Side::East, Setts}};
     for (const auto& [side, color] : verges) {
         const Vec2 outward = OnSide(side, 1);
@@ -157,7 +184,7 @@ void PaintEdges(Painting& ground) {
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintPavement(ground);
-    for (const Rect lawn : Lawns) PaintPatch(ground, lawn, Color::Hex(0x64B45C));
+    for (const Rect lawn : Lawns) PaintPatch(ground, lawn, Grass);
     PaintPatch(ground, {{-29.5f, 5.9f}, {29.5f, 12.4f}}, Color::Hex(0xD09484));
     ground.Stroke({{-CanalReach, CanalLine}, {CanalReach, CanalLine}}, CanalWidth + 0.6f, {Night});
     PaintEdges(ground);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -120,6 +121,65 @@ TEST(PathCrossing, BothIslandsPathsMeetOnTheEdgeAsWideAndAlikeAndTheSheetLeavesT
             EXPECT_GT(Covered(*sheet, edgeOfA + a.Along() * beside), 0.99f)
                 << name << " beside, at " << beside;
     }
+}
+
+TEST(PathCrossing, TheSharedPavingIsNoDullGreyBetweenTwoFarApart) {
+    // Between a blue and an orange, or a cream and a dark stone, the plain mean has hardly any colour left.
+    const auto colourful = [](Color color) {
+        return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+    };
+    for (const PathCrossing& crossing : PathCrossings::All()) {
+        const Color a = PathCrossings::PavingOf(crossing.a), b = PathCrossings::PavingOf(crossing.b);
+        const Color shared = crossing.Paving();
+        EXPECT_GE(colourful(shared), 0.5f * std::max(colourful(a), colourful(b)))
+            << NameOf(crossing.a) << " to " << NameOf(crossing.b);
+        // Still between the two, channel by channel.
+        for (const float Color::*channel : {&Color::r, &Color::g, &Color::b}) {
+            EXPECT_GE(shared.*channel, std::min(a.*channel, b.*channel) - 1e-5f);
+            EXPECT_LE(shared.*channel, std::max(a.*channel, b.*channel) + 1e-5f);
+        }
+    }
+}
+
+TEST(PathCrossing, TheTownsKerbsGiveOutShortOfTheEdgeEachAtItsOwnPlace) {
+    // The town's streets have a light kerb just beyond their edges. Carried on to the edge, the kerbs of a
+    // street would end there together, in a line across it.
+    const Island town = Described(ZoneId::Ville);
+    Painting ground(Int2(Pixels), IslandGrid::Cell, town.ground.color);
+    town.ground.paint(ground, town.terrain);
+    PathCrossings::Pave(ground, ZoneId::Ville, town.terrain);
+    const auto light = [](Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; };
+    constexpr float Kerb = 0.15f, Lighter = 0.1f, Deep = 12;
+    std::vector<float> ends;
+    for (const WorldLink& link : WorldLayout::Links()) {
+        if (link.A != ZoneId::Ville && link.B != ZoneId::Ville) continue;
+        const Bank bank{ZoneId::Ville, town, WorldLayout::SideOf(ZoneId::Ville, link)};
+        float end[2] = {Deep, Deep};  // Where each kerb is first seen, coming in from the edge.
+        for (float inwards = 0.05f; inwards < Deep; inwards += 0.05f) {
+            std::optional<Span> street;
+            for (float along = -IslandGrid::CorridorHalfWidth; along <= IslandGrid::CorridorHalfWidth;
+                 along += 0.02f) {
+                if (town.terrain.DistanceToPath(bank.Point(along, inwards)) >= 0) continue;
+                if (!street) street = Span{along, along};
+                street->to = along;
+            }
+            ASSERT_TRUE(street) << NameOf(link.A) << " to " << NameOf(link.B) << " at " << inwards;
+            const float road = light(ground.At(bank.Point(Lerp(street->from, street->to, 0.25f), inwards)));
+            const float rims[] = {street->from - Kerb, street->to + Kerb};
+            for (int side = 0; side < 2; ++side) {
+                if (end[side] == Deep && light(ground.At(bank.Point(rims[side], inwards))) > road + Lighter)
+                    end[side] = inwards;
+            }
+        }
+        ends.insert(ends.end(), std::begin(end), std::end(end));
+    }
+    ASSERT_EQ(ends.size(), 6u);
+    for (const float end : ends) {
+        EXPECT_GT(end, 1.5f);
+        EXPECT_LT(end, 8) << "a kerb that is not there at all";
+    }
+    EXPECT_GT(std::ranges::max(ends) - std::ranges::min(ends), 0.5f)
+        << "the kerbs end together: " << ::testing::PrintToString(ends);
 }
 
 TEST(PathCrossing, APathThatCrossesBendsToItOnItsLastMetresAndOthersStayAsTheyAre) {
