@@ -184,7 +184,7 @@ TEST(PathCrossing, TheTownsKerbsGiveOutShortOfTheEdgeEachAtItsOwnPlace) {
 
 TEST(PathCrossing, APathThatCrossesBendsToItOnItsLastMetresAndOthersStayAsTheyAre) {
     // The Potager's northern edge, where its crossing to the Bonbons lies in the middle.
-    const PathCrossing& crossing = PathCrossings::Of(ZoneId::Potager).at(1);
+    const PathCrossing crossing = PathCrossings::Of(ZoneId::Potager).at(1);
     ASSERT_EQ(crossing.b, ZoneId::Bonbons);
     const std::vector<Track> paths{
         {{{1, 16}, {1, 34}}, 1.6f},       // crosses off the middle, and narrower
