@@ -200,8 +200,10 @@ Terrain Joined(ZoneId zone, Terrain terrain) {
 }
 
 float InFrom(ZoneId zone, Vec2 point) {
+    // Asked of every pixel of a ground: it walks the table rather than gather the island's crossings.
     float nearest = INFINITY;
-    for (const PathCrossing& crossing : Of(zone)) {
+    for (const PathCrossing& crossing : Table) {
+        if (crossing.a != zone && crossing.b != zone) continue;
         const Local local = LocalOf(crossing, zone);
         if (std::abs(Dot(point - local.center, local.along)) < local.width / 2 + Catch)
             nearest = std::min(nearest, Inwards(local, point));
