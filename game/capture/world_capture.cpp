@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
+#include "game/capture/photo_stage.h"
 #include "game/play/chef/player_vitals.h"
 #include "game/play/health.h"
 #include "game/play/monsters/enemy_brain.h"
@@ -81,14 +82,40 @@ constexpr Unlocking FirstUnlocks[] = {{Potager, Ville}, {Ville, Asie}, {Asie, Fo
 constexpr float BossDistance = 9;
 constexpr double BossWait = 20, RevealWait = 15;  // real seconds
 constexpr float FightSeconds = 10;
-/// The camera is at a gate when it stands this near it on the ground.
-constexpr float AtTheGate = 12;
+/// Real seconds from the first moment of an opening to its picture: the padlock has fallen, the leaves swing.
+constexpr float OpeningShown = 0.9f;
+/// The padlock hangs about this high on the gate.
+constexpr Vec3 GateMiddle{0, 1.5f, 0};
+
+bool InPicture(Vec3 point) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 screen = camera->WorldToScreen(point);
+    const Vec2 size(camera->PixelSize());
+    return screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
+}
 
 Handle<EnemyBrain> BossOf(ZoneId zone) {
     for (const Handle<EnemyBrain>& monster : EnemyBrain::AliveEnemies()) {
         if (monster->IsBoss() && ZoneSpace::ZoneOf(*monster) == zone) return monster;
     }
     return nullptr;
+}
+
+/// Far out at sea, out of every picture.
+constexpr Vec3 OutOfSight{0, 0, -400};
+
+/// The bosses of these islands wait out of sight, so that none stands over the chef in a picture of the
+/// seam between them.
+std::vector<SteppedAside> BossesAway(std::initializer_list<ZoneId> zones) {
+    std::vector<SteppedAside> away;
+    for (const ZoneId zone : zones) {
+        if (const Handle<EnemyBrain> boss = BossOf(zone)) {
+            away.push_back(PhotoStage::StepAside(boss));
+            boss->Object().SetPosition(OutOfSight);
+        }
+    }
+    return away;
 }
 
 Handle<BossGate> GateBetween(ZoneId a, ZoneId b) {
@@ -201,10 +228,12 @@ Routine WorldCapture::Final() {
         co_await Loaded(frontier.a);
         co_await Loaded(frontier.b);
         co_await RealSeconds(1.5f);
+        const std::vector<SteppedAside> away = BossesAway({frontier.a, frontier.b});
         co_await Walk(origin + FrontierEnd * outward, FrontierWalkSpeed);
         const std::string name =
             fmt::format("raccord-{:02}-{}-{}.png", number++, NameOf(frontier.a), NameOf(frontier.b));
         co_await Shot(name, 1.2f);
+        for (const SteppedAside& aside : away) PhotoStage::StepBack(aside);
     }
 
     PlaceChef({0, Lift, -20});
@@ -246,21 +275,21 @@ Routine WorldCapture::Reveals() {
         co_await Shot(fmt::format("revelation-{}-1-boss-{}.png", number, zones), 0.2f);
         boss->Hit(1e9f, {});
 
+        // The camera comes to the gate, which opens under its eyes: the first moment of the opening still
+        // shows the padlock in place.
         const double eaten = Time::Real();
-        const auto cameraAtGate = [&] {
-            const Handle<Camera> camera = Camera::Main();
-            return camera && GroundDistance(camera->Position(), gate->Position()) < AtTheGate;
-        };
-        while (!cameraAtGate()) {
-            if (Time::Real() - eaten > RevealWait) throw std::runtime_error("la caméra ne va pas à la porte");
+        while (!gate->IsOpen()) {
+            if (Time::Real() - eaten > RevealWait) throw std::runtime_error("la porte ne s'ouvre pas");
             co_await NextFrame();
         }
         const bool ready = WorldManager::Instance()->IsReady(step.opens);
-        Say(fmt::format("la caméra arrive à la porte {} en {:.1f} s ; {} {}", zones, Time::Real() - eaten,
-                        NameOf(step.opens), ready ? "est prête" : "n'est pas prête"));
+        Say(fmt::format("la porte {} s'ouvre devant la caméra en {:.1f} s ; {} {}", zones,
+                        Time::Real() - eaten, NameOf(step.opens), ready ? "est prête" : "n'est pas prête"));
         if (!ready) Fail(fmt::format("la caméra montre la mer à la place de {}", NameOf(step.opens)));
-        co_await Shot(fmt::format("revelation-{}-2-arrivee-{}.png", number, zones), 0.9f);
-        co_await Shot(fmt::format("revelation-{}-3-ouverture-{}.png", number, zones), 1.2f);
+        if (!InPicture(gate->Position() + GateMiddle))
+            Fail(fmt::format("la porte {} est hors de l'image", zones));
+        co_await Shot(fmt::format("revelation-{}-2-arrivee-{}.png", number, zones), 0);
+        co_await Shot(fmt::format("revelation-{}-3-ouverture-{}.png", number, zones), OpeningShown);
         co_await RealSeconds(3);
         ++number;
     }

@@ -123,6 +123,53 @@ TEST(Frontiers, TheRevealLooksAtTheIslandBehindTheGateOnlyOnceItIsThereAndWhileI
     }
 }
 
+bool InThePicture(Vec3 point) {
+    const Vec3 screen = Camera::Main()->WorldToScreen(point);
+    const Vec2 size(Camera::Main()->PixelSize());
+    return screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
+}
+
+/// The share of the main camera's picture, among its points that look down to the ground, which falls on
+/// the island.
+float ShareOfThePicture(ZoneId island) {
+    const Camera& camera = *Camera::Main();
+    const float up = std::tan(Radians(camera.fieldOfView / 2));
+    const Vec3 from = camera.Position();
+    int onGround = 0, onIsland = 0;
+    for (float v = -0.95f; v < 1; v += 0.1f) {
+        for (float u = -0.95f; u < 1; u += 0.1f) {
+            const Vec3 along = camera.Object().Rotation() * Vec3(u * up * camera.Aspect(), v * up, 1);
+            if (along.y >= 0) continue;
+            const Vec3 ground = from + along * (-from.y / along.y);
+            ++onGround;
+            onIsland += WorldLayout::ZoneAt(ground.x, ground.z) == island;
+        }
+    }
+    return static_cast<float>(onIsland) / static_cast<float>(std::max(onGround, 1));
+}
+
+TEST(Frontiers, EachOfTheFirstRevealsFramesItsGateOpeningWithTheNewIslandBehind) {
+    struct Unlocking {
+        ZoneId boss, opens;
+        std::vector<ZoneId> eatenBefore;
+    };
+    const Unlocking steps[] = {
+        {Potager, Ville, {}}, {Ville, Asie, {Potager}}, {Asie, Foret, {Potager, Ville}}};
+    for (const Unlocking& step : steps) {
+        SCOPED_TRACE(NameOf(step.opens));
+        PlainWorld world({.defeated = step.eatenBefore});
+        world.GoTo(step.boss, PlainZone::Boss);
+        const BossGate& gate = world.Gate(step.boss, step.opens);
+        EatTheBoss(world, step.boss);
+
+        ASSERT_TRUE(world.PlayUntil([&] { return gate.IsOpen(); }, 12));
+        EXPECT_TRUE(InThePicture(gate.padlock->Position())) << "the padlock falls before the camera's eyes";
+        world.Play(1);
+        EXPECT_TRUE(InThePicture(gate.Position()));
+        EXPECT_GT(ShareOfThePicture(step.opens), 0.5f) << "the island that opens fills most of the picture";
+    }
+}
+
 TEST(Frontiers, TheRevealWaitsForAnIslandThatNeverComesOnlySoLong) {
     const SceneDefinition endless{"Ville", [](Scene&) -> Routine {
                                       while (true) co_await NextFrame();
