@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "content/kit/painting.h"
@@ -21,6 +22,7 @@
 #include "game/world/decor/ground_blend.h"
 #include "game/world/fitting/zone_conformer.h"
 #include "game/world/fitting/zone_tidy.h"
+#include "game/world/frontiers/edge_decor.h"
 #include "game/world/frontiers/link_span.h"
 #include "game/world/launch/world_mode.h"
 
@@ -41,8 +43,9 @@ struct Resolution {
     int ground;
     int far;
     int detail;
+    int shades;  ///< Of the rings under the tall edge decor, which are soft.
 };
-constexpr Resolution Seen{1536, 768, 384}, Unseen{32, 8, 8};
+constexpr Resolution Seen{1536, 768, 384, 512}, Unseen{32, 8, 8, 8};
 
 struct Picture {
     explicit Picture(const Painting& painting) : size(painting.Size()), pixels(painting.Pixels()) {}
@@ -336,18 +339,41 @@ Bounds BoxOf(const PlacedProp& placed, const Bounds& extent) {
     return box;
 }
 
-/// Worked out once, by the first band of the ground map that needs it.
+/// The boxes of props' whole models where they stand, each model made once for its extent.
+class ModelBoxes {
+public:
+    Bounds Of(const PlacedProp& placed) {
+        const ModelRecipe& model = placed.prop->model;
+        auto extent = _extents.find(model.name);
+        if (extent == _extents.end()) extent = _extents.emplace(model.name, model.make().Extent()).first;
+        return BoxOf(placed, extent->second);
+    }
+
+private:
+    std::unordered_map<std::string_view, Bounds> _extents;
+};
+
+/// Where the ring of shade under a prop is painted: on the ground, on the layer that the world hides with the
+/// tall edge decor, or nowhere, under what the world clears.
+enum class ShadeOn { Ground, EdgeLayer, Nothing };
+
+/// Worked out once, by the first band of a ground map that needs it.
 class SharedClearance {
 public:
     SharedClearance(std::shared_ptr<const Layout> layout, ZoneId zone, bool inWorld)
         : _layout(std::move(layout)), _zone(zone), _inWorld(inWorld) {}
 
-    bool Clears(std::size_t prop) const {
+    ShadeOn ShadeOf(std::size_t prop) const {
         std::call_once(_once, [this] {
-            _cleared =
-                _inWorld ? PropsTheWorldClears(_zone, *_layout) : std::vector<bool>(_layout->Props().size());
+            const std::size_t count = _layout->Props().size();
+            _shades.assign(count, ShadeOn::Ground);
+            if (!_inWorld) return;
+            const std::vector<bool> cleared = PropsTheWorldClears(_zone, *_layout),
+                                    apart = PropsHiddenOffTheIsland(*_layout);
+            for (std::size_t i = 0; i < count; ++i)
+                _shades[i] = cleared[i] ? ShadeOn::Nothing : apart[i] ? ShadeOn::EdgeLayer : ShadeOn::Ground;
         });
-        return _cleared[prop];
+        return _shades[prop];
     }
 
 private:
@@ -355,8 +381,25 @@ private:
     ZoneId _zone;
     bool _inWorld;
     mutable std::once_flag _once;
-    mutable std::vector<bool> _cleared;
+    mutable std::vector<ShadeOn> _shades;
 };
+
+/// The rings of shade that go onto `painting`, where the clearance says that they go.
+void PaintShades(Painting& painting, const Island& island, const Layout& layout,
+                 const std::vector<Meeting>& meetings, const SharedClearance& clearance, ShadeOn on) {
+    // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
+    // and the ring that it would leave under it would rule a dark line along the seam.
+    const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
+        return std::ranges::any_of(meetings, [&](const Meeting& meeting) {
+            return Half - Dot(XZ(placed.position), OnSide(meeting.side, 1)) < Settled;
+        });
+    };
+    for (std::size_t i = 0; i < layout.Props().size(); ++i) {
+        const PlacedProp& placed = layout.Props()[i];
+        if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
+        if (clearance.ShadeOf(i) == on) PaintPropShade(painting, placed, island.ground.shade);
+    }
+}
 
 /// The ground map is painted in bands of rows, on as many workers at once.
 constexpr int GroundBands = 8;
@@ -368,19 +411,16 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
     PaintMeetings(ground, meetings.Get());
     PathCrossings::Pave(ground, island.zone, island.terrain);
-    // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
-    // and the ring that it would leave under it would rule a dark line along the seam.
-    const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
-        return std::ranges::any_of(meetings.Get(), [&](const Meeting& meeting) {
-            return Half - Dot(XZ(placed.position), OnSide(meeting.side, 1)) < Settled;
-        });
-    };
-    for (std::size_t i = 0; i < layout.Props().size(); ++i) {
-        const PlacedProp& placed = layout.Props()[i];
-        if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
-        if (!clearance.Clears(i)) PaintPropShade(ground, placed, island.ground.shade);
-    }
+    PaintShades(ground, island, layout, meetings.Get(), clearance, ShadeOn::Ground);
     return Picture(ground);
+}
+
+/// Clear but for the rings under the tall edge decor.
+Picture PaintEdgeShades(const Island& island, const Layout& layout, const SharedMeetings& meetings,
+                        const SharedClearance& clearance, int pixels) {
+    Painting layer(Int2(pixels), Cell, island.ground.shade.WithAlpha(0));
+    PaintShades(layer, island, layout, meetings.Get(), clearance, ShadeOn::EdgeLayer);
+    return Picture(layer);
 }
 
 Picture PaintFarGround(const Island& island, int pixels) {
@@ -442,6 +482,25 @@ SceneObject& AddSurface(SceneObject& parent, const std::string& name, MeshData m
     return object;
 }
 
+/// The rings of shade under the tall edge decor lie on a layer of their own, a breath over the ground, that
+/// the world hides with that decor: a tree that it puts away leaves no ring. None when there are none.
+void AddEdgeShades(SceneObject& parent, const MeshData& ground, Picture shades, const GroundLook& look,
+                   Ref<Texture> detail) {
+    constexpr float Lift = 0.02f;
+    if (std::ranges::all_of(shades.pixels, [](Color32 pixel) { return pixel.a == 0; })) return;
+    MeshData layer = ground;
+    for (Vec3& position : layer.positions) position.y += Lift;
+    Ref<Material> material = Material::Lit("Ombres", Colors::White, look.smoothness);
+    material->blend = Blend::Alpha;
+    material->rim = 0;
+    material->mainTexture = TextureOf("Ombres", std::move(shades));
+    material->detailTexture = std::move(detail);
+    material->patternSize = DetailTile.Size().x;
+    // Beneath the frontier's sheet, which covers the ground with its rings.
+    material->sortingOrder = -2;
+    AddSurface(parent, "Sol (ombres)", std::move(layer), std::move(material)).Add<EdgeDecorShade>();
+}
+
 MeshData MakeFloor(const Terrain& terrain) {
     return SimplifiedField([&](Vec2 point) { return terrain.WalkingHeight(point); }).ToMesh();
 }
@@ -486,7 +545,7 @@ std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
                    return BorderDecor::InBand(box, Vec3(0), ZoneConformer::SideVector(side), Half);
                });
     };
-    std::unordered_map<std::string_view, Bounds> extents;
+    ModelBoxes boxes;
     for (std::size_t i = 0; i < cleared.size(); ++i) {
         const PlacedProp& placed = layout.Props()[i];
         const ModelRecipe& model = placed.prop->model;
@@ -494,15 +553,24 @@ std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
         if (ZoneTidy::Clears(zone, name, placed.position)) {
             cleared[i] = true;
         } else if (!placed.IsBackdrop() && nearAnOpenSide(placed)) {
-            auto extent = extents.find(model.name);
-            if (extent == extents.end()) extent = extents.emplace(model.name, model.make().Extent()).first;
             // What only touches a corridor's side, within the rounding of its place in the world, stays.
             constexpr Vec3 Touching{0.02f, 0, 0.02f};
-            const Bounds box = BoxOf(placed, extent->second).Expanded(-Touching);
+            const Bounds box = boxes.Of(placed).Expanded(-Touching);
             cleared[i] = ZoneConformer::ClearsFromCorridor(box, open) || goesWithTheFence(box, name);
         }
     }
     return cleared;
+}
+
+std::vector<bool> PropsHiddenOffTheIsland(const Layout& layout) {
+    std::vector<bool> hidden(layout.Props().size());
+    ModelBoxes boxes;
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        const PlacedProp& placed = layout.Props()[i];
+        if (placed.prop->shade > 0 && !placed.IsBackdrop())
+            hidden[i] = EdgeDecor::IsTallAndNearEdge(boxes.Of(placed));
+    }
+    return hidden;
 }
 
 void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade) {
@@ -552,6 +620,7 @@ Ref<Material> GroundMeetingMaterial() {
 
 struct GroundWork::Jobs {
     std::vector<Job<Picture>> mapBands;
+    std::optional<Job<Picture>> edgeShades;
     Job<Picture> farMap;
     Job<Picture> detail;
     Job<GroundMeshes> meshes;
@@ -569,8 +638,13 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
     for (int band = 0; band < GroundBands; ++band)
         mapBands.emplace_back(
             [=] { return PaintGround(*island, *layout, *meetings, *clearance, pixels.ground, band); });
+    std::optional<Job<Picture>> edgeShades;
+    if (WorldMode::Active())
+        edgeShades.emplace(
+            [=] { return PaintEdgeShades(*island, *layout, *meetings, *clearance, pixels.shades); });
     _jobs = std::make_unique<Jobs>(Jobs{
         std::move(mapBands),
+        std::move(edgeShades),
         Job<Picture>([=] { return PaintFarGround(*island, pixels.far); }),
         Job<Picture>([=] { return PaintDetail(*island, pixels.detail); }),
         Job<GroundMeshes>([=] { return MakeMeshes(island->terrain); }),
@@ -582,6 +656,7 @@ GroundWork::~GroundWork() = default;
 
 Routine GroundWork::Build(SceneObject& parent) {
     for (Job<Picture>& band : _jobs->mapBands) co_await band.Finished();
+    if (_jobs->edgeShades) co_await _jobs->edgeShades->Finished();
     co_await _jobs->farMap.Finished();
     co_await _jobs->detail.Finished();
     co_await _jobs->meshes.Finished();
@@ -591,6 +666,7 @@ Routine GroundWork::Build(SceneObject& parent) {
     GroundMeshes meshes = _jobs->meshes.Take();
     const Ref<Texture> detail =
         TextureOf("Grain", _jobs->detail.Take(), {.wrap = Wrap::Repeat, .srgb = false});
+    if (_jobs->edgeShades) AddEdgeShades(parent, meshes.seen, _jobs->edgeShades->Take(), look, detail);
     AddSurface(parent, "Sol", std::move(meshes.seen), GroundMaterial(look, Joined(_jobs->mapBands), detail))
         .Add<MeshCollider>(Mesh::Create("Sol", _jobs->floor.Take()));
     AddSurface(parent, "Terre lointaine", std::move(meshes.far),
