@@ -339,6 +339,12 @@ Bounds BoxOf(const PlacedProp& placed, const Bounds& extent) {
     return box;
 }
 
+/// The ground that the ring under a prop may darken.
+Rect ShadeArea(const PlacedProp& placed) {
+    const float reach = placed.Reach() + placed.prop->shadeSpread * placed.scale;
+    return {XZ(placed.position) - reach, XZ(placed.position) + reach};
+}
+
 /// The boxes of props' whole models where they stand, each model made once for its extent.
 class ModelBoxes {
 public:
@@ -384,9 +390,11 @@ private:
     mutable std::vector<ShadeOn> _shades;
 };
 
-/// The rings of shade that go onto `painting`, where the clearance says that they go.
+/// The rings of shade that go onto `painting`, where the clearance says that they go; the ground that each
+/// covers lands in `areas`.
 void PaintShades(Painting& painting, const Island& island, const Layout& layout,
-                 const std::vector<Meeting>& meetings, const SharedClearance& clearance, ShadeOn on) {
+                 const std::vector<Meeting>& meetings, const SharedClearance& clearance, ShadeOn on,
+                 std::vector<Rect>* areas = nullptr) {
     // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
     // and the ring that it would leave under it would rule a dark line along the seam.
     const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
@@ -397,7 +405,9 @@ void PaintShades(Painting& painting, const Island& island, const Layout& layout,
     for (std::size_t i = 0; i < layout.Props().size(); ++i) {
         const PlacedProp& placed = layout.Props()[i];
         if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
-        if (clearance.ShadeOf(i) == on) PaintPropShade(painting, placed, island.ground.shade);
+        if (clearance.ShadeOf(i) != on) continue;
+        PaintPropShade(painting, placed, island.ground.shade);
+        if (areas) areas->push_back(ShadeArea(placed));
     }
 }
 
@@ -415,12 +425,18 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
     return Picture(ground);
 }
 
-/// Clear but for the rings under the tall edge decor.
-Picture PaintEdgeShades(const Island& island, const Layout& layout, const SharedMeetings& meetings,
-                        const SharedClearance& clearance, int pixels) {
+/// The rings under the tall edge decor, on a picture clear but for them, and the ground that they cover.
+struct EdgeShades {
+    Picture picture;
+    std::vector<Rect> areas;
+};
+
+EdgeShades PaintEdgeShades(const Island& island, const Layout& layout, const SharedMeetings& meetings,
+                           const SharedClearance& clearance, int pixels) {
     Painting layer(Int2(pixels), Cell, island.ground.shade.WithAlpha(0));
-    PaintShades(layer, island, layout, meetings.Get(), clearance, ShadeOn::EdgeLayer);
-    return Picture(layer);
+    std::vector<Rect> areas;
+    PaintShades(layer, island, layout, meetings.Get(), clearance, ShadeOn::EdgeLayer, &areas);
+    return {Picture(layer), std::move(areas)};
 }
 
 Picture PaintFarGround(const Island& island, int pixels) {
@@ -482,23 +498,56 @@ SceneObject& AddSurface(SceneObject& parent, const std::string& name, MeshData m
     return object;
 }
 
-/// The rings of shade under the tall edge decor lie on a layer of their own, a breath over the ground, that
-/// the world hides with that decor: a tree that it puts away leaves no ring. None when there are none.
-void AddEdgeShades(SceneObject& parent, const MeshData& ground, Picture shades, const GroundLook& look,
-                   Ref<Texture> detail) {
+/// The ground's triangles that lie over any of the areas, a breath above it.
+MeshData LayerOver(const MeshData& ground, const std::vector<Rect>& areas) {
+    // Which metres of the cell an area covers.
+    constexpr int Cells = static_cast<int>(2 * Half);
+    std::vector<bool> covered(Cells * Cells);
+    const auto cellOf = [](float at) {
+        return std::clamp(static_cast<int>(std::floor(at + Half)), 0, Cells - 1);
+    };
+    for (const Rect& area : areas) {
+        for (int z = cellOf(area.min.y); z <= cellOf(area.max.y); ++z)
+            for (int x = cellOf(area.min.x); x <= cellOf(area.max.x); ++x) covered[z * Cells + x] = true;
+    }
+    const auto overAnArea = [&](Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+        for (int z = cellOf(low.z); z <= cellOf(high.z); ++z)
+            for (int x = cellOf(low.x); x <= cellOf(high.x); ++x)
+                if (covered[z * Cells + x]) return true;
+        return false;
+    };
     constexpr float Lift = 0.02f;
-    if (std::ranges::all_of(shades.pixels, [](Color32 pixel) { return pixel.a == 0; })) return;
     MeshData layer = ground;
     for (Vec3& position : layer.positions) position.y += Lift;
+    for (std::vector<std::uint32_t>& triangles : layer.submeshes) {
+        std::vector<std::uint32_t> kept;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const std::uint32_t* corner = &triangles[i];
+            if (overAnArea(ground.positions[corner[0]], ground.positions[corner[1]],
+                           ground.positions[corner[2]]))
+                kept.insert(kept.end(), corner, corner + 3);
+        }
+        triangles = std::move(kept);
+    }
+    return layer;
+}
+
+/// The rings of shade under the tall edge decor lie on a layer of their own, over the ground that they cover,
+/// which the world hides with that decor: a tree that it puts away leaves no ring. None when there are none.
+void AddEdgeShades(SceneObject& parent, const MeshData& ground, EdgeShades shades, const GroundLook& look,
+                   Ref<Texture> detail) {
+    if (shades.areas.empty()) return;
     Ref<Material> material = Material::Lit("Ombres", Colors::White, look.smoothness);
     material->blend = Blend::Alpha;
     material->rim = 0;
-    material->mainTexture = TextureOf("Ombres", std::move(shades));
+    material->mainTexture = TextureOf("Ombres", std::move(shades.picture));
     material->detailTexture = std::move(detail);
     material->patternSize = DetailTile.Size().x;
     // Beneath the frontier's sheet, which covers the ground with its rings.
     material->sortingOrder = -2;
-    AddSurface(parent, "Sol (ombres)", std::move(layer), std::move(material)).Add<EdgeDecorShade>();
+    AddSurface(parent, "Sol (ombres)", LayerOver(ground, shades.areas), std::move(material))
+        .Add<EdgeDecorShade>();
 }
 
 MeshData MakeFloor(const Terrain& terrain) {
@@ -574,13 +623,13 @@ std::vector<bool> PropsHiddenOffTheIsland(const Layout& layout) {
 }
 
 void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade) {
-    const float spread = placed.prop->shadeSpread * placed.scale, reach = placed.Reach() + spread;
+    const float spread = placed.prop->shadeSpread * placed.scale;
     const Brush brush{shade.WithAlpha(placed.prop->shade), 1.5f * spread};
     // The brush fades over its softness across the mark's edge, and so it does outside. Inside, the distance
     // is stretched so that the fade takes the rim's width instead.
     const float fade = brush.softness / 2;
     ground.Mark(
-        {XZ(placed.position) - reach, XZ(placed.position) + reach},
+        ShadeArea(placed),
         [&](Vec2 point) {
             const float distance = placed.Distance(point);
             return std::max(distance - spread / 2, -fade * (1 + 2 * distance / ShadeRim));
@@ -620,7 +669,7 @@ Ref<Material> GroundMeetingMaterial() {
 
 struct GroundWork::Jobs {
     std::vector<Job<Picture>> mapBands;
-    std::optional<Job<Picture>> edgeShades;
+    std::optional<Job<EdgeShades>> edgeShades;
     Job<Picture> farMap;
     Job<Picture> detail;
     Job<GroundMeshes> meshes;
@@ -638,7 +687,7 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
     for (int band = 0; band < GroundBands; ++band)
         mapBands.emplace_back(
             [=] { return PaintGround(*island, *layout, *meetings, *clearance, pixels.ground, band); });
-    std::optional<Job<Picture>> edgeShades;
+    std::optional<Job<EdgeShades>> edgeShades;
     if (WorldMode::Active())
         edgeShades.emplace(
             [=] { return PaintEdgeShades(*island, *layout, *meetings, *clearance, pixels.shades); });
