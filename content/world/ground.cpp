@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "content/kit/painting.h"
@@ -21,6 +22,7 @@
 #include "game/world/decor/ground_blend.h"
 #include "game/world/fitting/zone_conformer.h"
 #include "game/world/fitting/zone_tidy.h"
+#include "game/world/frontiers/edge_decor.h"
 #include "game/world/frontiers/link_span.h"
 #include "game/world/launch/world_mode.h"
 
@@ -41,8 +43,9 @@ struct Resolution {
     int ground;
     int far;
     int detail;
+    int shades;  ///< Of the rings under the tall edge decor, which are soft.
 };
-constexpr Resolution Seen{1536, 768, 384}, Unseen{32, 8, 8};
+constexpr Resolution Seen{1536, 768, 384, 512}, Unseen{32, 8, 8, 8};
 
 struct Picture {
     explicit Picture(const Painting& painting) : size(painting.Size()), pixels(painting.Pixels()) {}
@@ -336,18 +339,47 @@ Bounds BoxOf(const PlacedProp& placed, const Bounds& extent) {
     return box;
 }
 
-/// Worked out once, by the first band of the ground map that needs it.
+/// The ground that the ring under a prop may darken.
+Rect ShadeArea(const PlacedProp& placed) {
+    const float reach = placed.Reach() + placed.prop->shadeSpread * placed.scale;
+    return {XZ(placed.position) - reach, XZ(placed.position) + reach};
+}
+
+/// The boxes of props' whole models where they stand, each model made once for its extent.
+class ModelBoxes {
+public:
+    Bounds Of(const PlacedProp& placed) {
+        const ModelRecipe& model = placed.prop->model;
+        auto extent = _extents.find(model.name);
+        if (extent == _extents.end()) extent = _extents.emplace(model.name, model.make().Extent()).first;
+        return BoxOf(placed, extent->second);
+    }
+
+private:
+    std::unordered_map<std::string_view, Bounds> _extents;
+};
+
+/// Where the ring of shade under a prop is painted: on the ground, on the layer that the world hides with the
+/// tall edge decor, or nowhere, under what the world clears.
+enum class ShadeOn { Ground, EdgeLayer, Nothing };
+
+/// Worked out once, by the first band of a ground map that needs it.
 class SharedClearance {
 public:
     SharedClearance(std::shared_ptr<const Layout> layout, ZoneId zone, bool inWorld)
         : _layout(std::move(layout)), _zone(zone), _inWorld(inWorld) {}
 
-    bool Clears(std::size_t prop) const {
+    ShadeOn ShadeOf(std::size_t prop) const {
         std::call_once(_once, [this] {
-            _cleared =
-                _inWorld ? PropsTheWorldClears(_zone, *_layout) : std::vector<bool>(_layout->Props().size());
+            const std::size_t count = _layout->Props().size();
+            _shades.assign(count, ShadeOn::Ground);
+            if (!_inWorld) return;
+            const std::vector<bool> cleared = PropsTheWorldClears(_zone, *_layout),
+                                    apart = PropsHiddenOffTheIsland(*_layout);
+            for (std::size_t i = 0; i < count; ++i)
+                _shades[i] = cleared[i] ? ShadeOn::Nothing : apart[i] ? ShadeOn::EdgeLayer : ShadeOn::Ground;
         });
-        return _cleared[prop];
+        return _shades[prop];
     }
 
 private:
@@ -355,8 +387,29 @@ private:
     ZoneId _zone;
     bool _inWorld;
     mutable std::once_flag _once;
-    mutable std::vector<bool> _cleared;
+    mutable std::vector<ShadeOn> _shades;
 };
+
+/// The rings of shade that go onto `painting`, where the clearance says that they go; the ground that each
+/// covers lands in `areas`.
+void PaintShades(Painting& painting, const Island& island, const Layout& layout,
+                 const std::vector<Meeting>& meetings, const SharedClearance& clearance, ShadeOn on,
+                 std::vector<Rect>* areas = nullptr) {
+    // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
+    // and the ring that it would leave under it would rule a dark line along the seam.
+    const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
+        return std::ranges::any_of(meetings, [&](const Meeting& meeting) {
+            return Half - Dot(XZ(placed.position), OnSide(meeting.side, 1)) < Settled;
+        });
+    };
+    for (std::size_t i = 0; i < layout.Props().size(); ++i) {
+        const PlacedProp& placed = layout.Props()[i];
+        if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
+        if (clearance.ShadeOf(i) != on) continue;
+        PaintPropShade(painting, placed, island.ground.shade);
+        if (areas) areas->push_back(ShadeArea(placed));
+    }
+}
 
 /// The ground map is painted in bands of rows, on as many workers at once.
 constexpr int GroundBands = 8;
@@ -368,19 +421,22 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
     PaintMeetings(ground, meetings.Get());
     PathCrossings::Pave(ground, island.zone, island.terrain);
-    // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
-    // and the ring that it would leave under it would rule a dark line along the seam.
-    const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
-        return std::ranges::any_of(meetings.Get(), [&](const Meeting& meeting) {
-            return Half - Dot(XZ(placed.position), OnSide(meeting.side, 1)) < Settled;
-        });
-    };
-    for (std::size_t i = 0; i < layout.Props().size(); ++i) {
-        const PlacedProp& placed = layout.Props()[i];
-        if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
-        if (!clearance.Clears(i)) PaintPropShade(ground, placed, island.ground.shade);
-    }
+    PaintShades(ground, island, layout, meetings.Get(), clearance, ShadeOn::Ground);
     return Picture(ground);
+}
+
+/// The rings under the tall edge decor, on a picture clear but for them, and the ground that they cover.
+struct EdgeShades {
+    Picture picture;
+    std::vector<Rect> areas;
+};
+
+EdgeShades PaintEdgeShades(const Island& island, const Layout& layout, const SharedMeetings& meetings,
+                           const SharedClearance& clearance, int pixels) {
+    Painting layer(Int2(pixels), Cell, island.ground.shade.WithAlpha(0));
+    std::vector<Rect> areas;
+    PaintShades(layer, island, layout, meetings.Get(), clearance, ShadeOn::EdgeLayer, &areas);
+    return {Picture(layer), std::move(areas)};
 }
 
 Picture PaintFarGround(const Island& island, int pixels) {
@@ -442,6 +498,58 @@ SceneObject& AddSurface(SceneObject& parent, const std::string& name, MeshData m
     return object;
 }
 
+/// The ground's triangles that lie over any of the areas, a breath above it.
+MeshData LayerOver(const MeshData& ground, const std::vector<Rect>& areas) {
+    // Which metres of the cell an area covers.
+    constexpr int Cells = static_cast<int>(2 * Half);
+    std::vector<bool> covered(Cells * Cells);
+    const auto cellOf = [](float at) {
+        return std::clamp(static_cast<int>(std::floor(at + Half)), 0, Cells - 1);
+    };
+    for (const Rect& area : areas) {
+        for (int z = cellOf(area.min.y); z <= cellOf(area.max.y); ++z)
+            for (int x = cellOf(area.min.x); x <= cellOf(area.max.x); ++x) covered[z * Cells + x] = true;
+    }
+    const auto overAnArea = [&](Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+        for (int z = cellOf(low.z); z <= cellOf(high.z); ++z)
+            for (int x = cellOf(low.x); x <= cellOf(high.x); ++x)
+                if (covered[z * Cells + x]) return true;
+        return false;
+    };
+    constexpr float Lift = 0.02f;
+    MeshData layer = ground;
+    for (Vec3& position : layer.positions) position.y += Lift;
+    for (std::vector<std::uint32_t>& triangles : layer.submeshes) {
+        std::vector<std::uint32_t> kept;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const std::uint32_t* corner = &triangles[i];
+            if (overAnArea(ground.positions[corner[0]], ground.positions[corner[1]],
+                           ground.positions[corner[2]]))
+                kept.insert(kept.end(), corner, corner + 3);
+        }
+        triangles = std::move(kept);
+    }
+    return layer;
+}
+
+/// The rings of shade under the tall edge decor lie on a layer of their own, over the ground that they cover,
+/// which the world hides with that decor: a tree that it puts away leaves no ring. None when there are none.
+void AddEdgeShades(SceneObject& parent, const MeshData& ground, EdgeShades shades, const GroundLook& look,
+                   Ref<Texture> detail) {
+    if (shades.areas.empty()) return;
+    Ref<Material> material = Material::Lit("Ombres", Colors::White, look.smoothness);
+    material->blend = Blend::Alpha;
+    material->rim = 0;
+    material->mainTexture = TextureOf("Ombres", std::move(shades.picture));
+    material->detailTexture = std::move(detail);
+    material->patternSize = DetailTile.Size().x;
+    // Beneath the frontier's sheet, which covers the ground with its rings.
+    material->sortingOrder = -2;
+    AddSurface(parent, "Sol (ombres)", LayerOver(ground, shades.areas), std::move(material))
+        .Add<EdgeDecorShade>();
+}
+
 MeshData MakeFloor(const Terrain& terrain) {
     return SimplifiedField([&](Vec2 point) { return terrain.WalkingHeight(point); }).ToMesh();
 }
@@ -486,7 +594,7 @@ std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
                    return BorderDecor::InBand(box, Vec3(0), ZoneConformer::SideVector(side), Half);
                });
     };
-    std::unordered_map<std::string_view, Bounds> extents;
+    ModelBoxes boxes;
     for (std::size_t i = 0; i < cleared.size(); ++i) {
         const PlacedProp& placed = layout.Props()[i];
         const ModelRecipe& model = placed.prop->model;
@@ -494,25 +602,34 @@ std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout) {
         if (ZoneTidy::Clears(zone, name, placed.position)) {
             cleared[i] = true;
         } else if (!placed.IsBackdrop() && nearAnOpenSide(placed)) {
-            auto extent = extents.find(model.name);
-            if (extent == extents.end()) extent = extents.emplace(model.name, model.make().Extent()).first;
             // What only touches a corridor's side, within the rounding of its place in the world, stays.
             constexpr Vec3 Touching{0.02f, 0, 0.02f};
-            const Bounds box = BoxOf(placed, extent->second).Expanded(-Touching);
+            const Bounds box = boxes.Of(placed).Expanded(-Touching);
             cleared[i] = ZoneConformer::ClearsFromCorridor(box, open) || goesWithTheFence(box, name);
         }
     }
     return cleared;
 }
 
+std::vector<bool> PropsHiddenOffTheIsland(const Layout& layout) {
+    std::vector<bool> hidden(layout.Props().size());
+    ModelBoxes boxes;
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        const PlacedProp& placed = layout.Props()[i];
+        if (placed.prop->shade > 0 && !placed.IsBackdrop())
+            hidden[i] = EdgeDecor::IsTallAndNearEdge(boxes.Of(placed));
+    }
+    return hidden;
+}
+
 void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade) {
-    const float spread = placed.prop->shadeSpread * placed.scale, reach = placed.Reach() + spread;
+    const float spread = placed.prop->shadeSpread * placed.scale;
     const Brush brush{shade.WithAlpha(placed.prop->shade), 1.5f * spread};
     // The brush fades over its softness across the mark's edge, and so it does outside. Inside, the distance
     // is stretched so that the fade takes the rim's width instead.
     const float fade = brush.softness / 2;
     ground.Mark(
-        {XZ(placed.position) - reach, XZ(placed.position) + reach},
+        ShadeArea(placed),
         [&](Vec2 point) {
             const float distance = placed.Distance(point);
             return std::max(distance - spread / 2, -fade * (1 + 2 * distance / ShadeRim));
@@ -552,6 +669,7 @@ Ref<Material> GroundMeetingMaterial() {
 
 struct GroundWork::Jobs {
     std::vector<Job<Picture>> mapBands;
+    std::optional<Job<EdgeShades>> edgeShades;
     Job<Picture> farMap;
     Job<Picture> detail;
     Job<GroundMeshes> meshes;
@@ -569,8 +687,13 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
     for (int band = 0; band < GroundBands; ++band)
         mapBands.emplace_back(
             [=] { return PaintGround(*island, *layout, *meetings, *clearance, pixels.ground, band); });
+    std::optional<Job<EdgeShades>> edgeShades;
+    if (WorldMode::Active())
+        edgeShades.emplace(
+            [=] { return PaintEdgeShades(*island, *layout, *meetings, *clearance, pixels.shades); });
     _jobs = std::make_unique<Jobs>(Jobs{
         std::move(mapBands),
+        std::move(edgeShades),
         Job<Picture>([=] { return PaintFarGround(*island, pixels.far); }),
         Job<Picture>([=] { return PaintDetail(*island, pixels.detail); }),
         Job<GroundMeshes>([=] { return MakeMeshes(island->terrain); }),
@@ -582,6 +705,7 @@ GroundWork::~GroundWork() = default;
 
 Routine GroundWork::Build(SceneObject& parent) {
     for (Job<Picture>& band : _jobs->mapBands) co_await band.Finished();
+    if (_jobs->edgeShades) co_await _jobs->edgeShades->Finished();
     co_await _jobs->farMap.Finished();
     co_await _jobs->detail.Finished();
     co_await _jobs->meshes.Finished();
@@ -591,6 +715,7 @@ Routine GroundWork::Build(SceneObject& parent) {
     GroundMeshes meshes = _jobs->meshes.Take();
     const Ref<Texture> detail =
         TextureOf("Grain", _jobs->detail.Take(), {.wrap = Wrap::Repeat, .srgb = false});
+    if (_jobs->edgeShades) AddEdgeShades(parent, meshes.seen, _jobs->edgeShades->Take(), look, detail);
     AddSurface(parent, "Sol", std::move(meshes.seen), GroundMaterial(look, Joined(_jobs->mapBands), detail))
         .Add<MeshCollider>(Mesh::Create("Sol", _jobs->floor.Take()));
     AddSurface(parent, "Terre lointaine", std::move(meshes.far),

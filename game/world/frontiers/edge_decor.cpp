@@ -13,18 +13,16 @@ namespace {
 /// What is both taller and wider than this is a cliff or the ground itself, and stays.
 constexpr float LandmassSize = 40;
 
-bool IsTallAndNearEdge(const Bounds& bounds, Vec3 origin) {
-    const Vec3 size = bounds.Size();
-    const bool isLandmass = size.y > LandmassSize && std::max(size.x, size.z) > LandmassSize;
-    const Vec3 offset = glm::abs(bounds.Center() - origin);
-    return size.y >= TallDecor && !isLandmass &&
-           WorldLayout::CellHalf - std::max(offset.x, offset.z) <= EdgeBand;
+bool IsHiddenOffTheZone(const MeshRenderer& renderer, Vec3 origin) {
+    if (renderer.Object().Find<EdgeDecorShade>()) return true;
+    const Bounds bounds = renderer.WorldBounds();
+    return IsTallAndNearEdge({bounds.min - origin, bounds.max - origin}) &&
+           !BorderDecor::IsGameplay(renderer.Object());
 }
 
 void HideTall(ZoneRoot& root) {
     for (const Handle<MeshRenderer>& renderer : root.Object().GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->IsEnabled() || !IsTallAndNearEdge(renderer->WorldBounds(), root.Origin())) continue;
-        if (BorderDecor::IsGameplay(renderer->Object())) continue;
+        if (!renderer->IsEnabled() || !IsHiddenOffTheZone(*renderer, root.Origin())) continue;
         // The low parts of a prop would stand bare without the tall ones.
         for (const Handle<MeshRenderer>& part : PropInParts::PartsWith(*renderer)) {
             part->SetEnabled(false);
@@ -34,6 +32,14 @@ void HideTall(ZoneRoot& root) {
 }
 
 }  // namespace
+
+bool IsTallAndNearEdge(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    const bool isLandmass = size.y > LandmassSize && std::max(size.x, size.z) > LandmassSize;
+    const Vec3 offset = glm::abs(bounds.Center());
+    return size.y >= TallDecor && !isLandmass &&
+           WorldLayout::CellHalf - std::max(offset.x, offset.z) <= EdgeBand;
+}
 
 void Refresh(ZoneRoot& root, ZoneId currentZone) {
     if (root.zone == currentZone && root.gameplay) {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "core/zones/zone_id.h"
+#include "engine/maths/bounds.h"
+#include "engine/scene/component.h"
 
 namespace pelmora {
 
 class Renderer;
 class ZoneRoot;
+
+/// On a layer of the ground that is drawn for the tall edge decor alone, as the rings of shade under it: it
+/// goes and comes back with that decor.
+class EdgeDecorShade final : public Component {};
 
 /// Tall decor near the edge of a cell would stand between the camera and a chef on the next island, so it is
 /// shown only in the zone where he plays.
@@ -13,6 +19,9 @@ namespace EdgeDecor {
 
 inline constexpr float TallDecor = 3;  ///< The least height of what is hidden.
 inline constexpr float EdgeBand = 22;  ///< How far in from the edge it is looked for.
+
+/// Whether what has these bounds, in its zone's own metres, is tall edge decor.
+bool IsTallAndNearEdge(const Bounds& bounds);
 
 /// Shows the zone's tall edge decor if it is the current zone and is open, and hides it otherwise.
 void Refresh(ZoneRoot& root, ZoneId currentZone);

@@ -310,5 +310,30 @@ TEST(PropShade, TheWorldClearsThePropsInAnOpenCorridorOrLowAlongAnOpenEdgeAndTho
     EXPECT_EQ(PropsTheWorldClears(ZoneId::Lave, lave), std::vector<bool>({true, false}));
 }
 
+TEST(PropShade, TheTallDecorNearAnEdgeIsHiddenOffItsIslandAndItsRingWithIt) {
+    constexpr Prop Unshaded{.model = {"test/trunk", Trunk}, .radius = 0.4f, .shade = 0};
+    // 22 metres in from an edge, the band where the world hides tall decor ends.
+    constexpr float BandEnd = Half - 22;
+    struct Case {
+        const Prop* prop;
+        Vec2 at;
+        bool hidden;
+        std::string_view what;
+    };
+    const Case cases[] = {
+        {&Tree, {3, Half - 5}, true, "a tree by the north edge"},
+        {&Tree, {-(BandEnd + 1), -4}, true, "a tree just inside the band, off the west edge"},
+        {&Tree, {BandEnd - 1, BandEnd - 1}, false, "a tree in the middle, out of every band"},
+        {&Flagstone, {0, -(Half - 3)}, false, "a flagstone by the south edge, too low to go"},
+        {&Unshaded, {Half - 4, 0}, false, "a tall post by the east edge, which has no ring"},
+        {&Leaning, {BandEnd - 1, 0}, true, "a crown that leans into the band, from a foot out of it"},
+    };
+    Layout layout(ZoneId::Potager, {}, {});
+    for (const Case& item : cases) layout.Place(*item.prop, item.at, {0});
+    const std::vector<bool> hidden = PropsHiddenOffTheIsland(layout);
+    ASSERT_EQ(hidden.size(), std::size(cases));
+    for (std::size_t i = 0; i < hidden.size(); ++i) EXPECT_EQ(hidden[i], cases[i].hidden) << cases[i].what;
+}
+
 }  // namespace
 }  // namespace pelmora
