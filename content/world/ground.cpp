@@ -301,6 +301,31 @@ void PaintMeetings(Painting& ground, const std::vector<Meeting>& meetings) {
     });
 }
 
+}  // namespace
+
+void PaintMottling(Painting& tile) {
+    tile.Speckle(260, 0.22f, {Color::Grey(0.44f, 0.3f), 0.15f}, 1)
+        .Speckle(260, 0.18f, {Color::Grey(0.56f, 0.3f), 0.12f}, 2)
+        .Speckle(700, 0.04f, {Color::Grey(0.4f, 0.5f)}, 3)
+        .Speckle(700, 0.035f, {Color::Grey(0.6f, 0.5f)}, 4);
+}
+
+namespace {
+
+/// How far the shades of a detail tile lie, on the whole, from their mean, as it multiplies a ground.
+float GrainStrength(void (*paintDetail)(Painting&), int pixels) {
+    Painting tile(Int2(pixels), DetailTile, Color::Grey(0.5f));
+    paintDetail(tile);
+    double sum = 0, squares = 0;
+    for (const Color32 pixel : tile.Pixels()) {
+        const double shade = 2.0 * pixel.r / 255;
+        sum += shade;
+        squares += shade * shade;
+    }
+    const double count = static_cast<double>(tile.Pixels().size()), mean = sum / count;
+    return static_cast<float>(std::sqrt(std::max(squares / count - mean * mean, 0.0)));
+}
+
 /// Worked out once, by the first band of the ground map that needs them, from the island's own painting,
 /// coarse but whole.
 class SharedMeetings {
@@ -309,20 +334,46 @@ public:
         : _island(std::move(island)), _meetings(std::move(meetings)) {}
 
     const std::vector<Meeting>& Get() const {
+        Once();
+        return _meetings;
+    }
+
+    /// How strongly the ground lays its grain on along those edges.
+    float GrainOnEdges() const {
+        Once();
+        return _grainOnEdges;
+    }
+
+private:
+    void Once() const {
         std::call_once(_once, [this] {
             constexpr int Coarse = 128;
             Painting whole(Int2(Coarse), Cell, _island->ground.color);
             if (_island->ground.paint) _island->ground.paint(whole, _island->terrain);
             ReadEdges(_meetings, whole);
+            if (_island->ground.paintDetail && !_meetings.empty())
+                _grainOnEdges = GrainShareOnMeetings(_island->ground.paintDetail);
         });
-        return _meetings;
     }
 
-private:
     std::shared_ptr<const Island> _island;
     mutable std::once_flag _once;
     mutable std::vector<Meeting> _meetings;
+    mutable float _grainOnEdges = 1;
 };
+
+/// Where a ground with a grain of its own meets a neighbour, the alpha of its picture, which the opaque
+/// ground does not show, carries how strongly the grain is laid on there.
+void PaintGrainShare(Painting& ground, ZoneId zone, const std::vector<Meeting>& meetings, float onEdges) {
+    if (meetings.empty() || onEdges >= 1) return;
+    for (const Meeting& meeting : meetings) {
+        const Vec2 inner = OnSide(meeting.side, Half - MeetingDrift::Farthest, Half);
+        const Vec2 outer = OnSide(meeting.side, Half, -Half);
+        ground.Fill({glm::min(inner, outer), glm::max(inner, outer)}, [&](Vec2 point, Color color) {
+            return color.WithAlpha(std::min(color.a, Lerp(onEdges, 1.0f, InlandFromMeetings(zone, point))));
+        });
+    }
+}
 
 /// The box of a prop's whole model where it stands, in the island's metres.
 Bounds BoxOf(const PlacedProp& placed, const Bounds& extent) {
@@ -380,6 +431,7 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
         if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
         if (!clearance.Clears(i)) PaintPropShade(ground, placed, island.ground.shade);
     }
+    PaintGrainShare(ground, island.zone, meetings.Get(), meetings.GrainOnEdges());
     return Picture(ground);
 }
 
@@ -392,13 +444,6 @@ Picture PaintFarGround(const Island& island, int pixels) {
     far.Mark(
         FarPaintedArea, [](Vec2 point) { return FarPaintedArea.max.x - Fade - Length(point); }, plain);
     return Picture(far);
-}
-
-void PaintMottling(Painting& tile) {
-    tile.Speckle(260, 0.22f, {Color::Grey(0.44f, 0.3f), 0.15f}, 1)
-        .Speckle(260, 0.18f, {Color::Grey(0.56f, 0.3f), 0.12f}, 2)
-        .Speckle(700, 0.04f, {Color::Grey(0.4f, 0.5f)}, 3)
-        .Speckle(700, 0.035f, {Color::Grey(0.6f, 0.5f)}, 4);
 }
 
 Picture PaintDetail(const Island& island, int pixels) {
@@ -431,6 +476,7 @@ Ref<Material> GroundMaterial(const GroundLook& look, Picture map, Ref<Texture> d
     material->rim = 0;
     material->mainTexture = TextureOf("Sol", std::move(map));
     material->detailTexture = std::move(detail);
+    material->detailInAlpha = true;
     material->patternSize = DetailTile.Size().x;
     return material;
 }
@@ -524,6 +570,24 @@ void PaintMeetings(Painting& ground, ZoneId zone) {
     std::vector<Meeting> meetings = MeetingsOf(zone);
     ReadEdges(meetings, ground);
     PaintMeetings(ground, meetings);
+}
+
+float InlandFromMeetings(ZoneId zone, Vec2 point) {
+    float inland = 1;
+    for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
+        if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
+        const float inwards = Half - Dot(point, OnSide(WorldLayout::SideOf(zone, link), 1));
+        if (inwards < MeetingDrift::Farthest)
+            inland = std::min(inland, SmoothRamp(Settled, Reach, inwards * MeetingDrift::Bays(point)));
+    }
+    return inland;
+}
+
+float GrainShareOnMeetings(void (*paintDetail)(Painting&)) {
+    // Measured as finely as the tile is seen, whatever the device.
+    const float soft = GrainStrength(PaintMottling, Seen.detail),
+                own = GrainStrength(paintDetail, Seen.detail);
+    return own > soft ? soft / own : 1;
 }
 
 Ref<Material> GroundMeetingMaterial() {

@@ -206,6 +206,56 @@ TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
     EXPECT_EQ(shown(Half + IslandGrid::Camp.y - camp), 0);
 }
 
+/// How far a detail tile, laid on with that strength, moves the shades of the ground under it from their
+/// mean.
+float LaidOn(void (*paint)(Painting&), float strength) {
+    Painting tile(Int2(384), {Vec2(0), Vec2(4)}, Color::Grey(0.5f));
+    paint(tile);
+    double sum = 0, squares = 0;
+    for (const Color32 pixel : tile.Pixels()) {
+        const double shade = 1 + strength * (2.0 * pixel.r / 255 - 1);
+        sum += shade;
+        squares += shade * shade;
+    }
+    const double count = static_cast<double>(tile.Pixels().size()), mean = sum / count;
+    return static_cast<float>(std::sqrt(squares / count - mean * mean));
+}
+
+TEST(GroundGrain, TheLavesOwnGrainIsWholeInlandAndAsSoftAsItsNeighboursOnTheEdgesWhereTheyMeet) {
+    const float onEdges = GrainShareOnMeetings(Lave::PaintBasaltGrain);
+    const float soft = LaidOn(PaintMottling, 1), basalt = LaidOn(Lave::PaintBasaltGrain, 1);
+    ASSERT_GT(basalt, 1.5f * soft);  // what makes the line show, were the grain whole up to it
+    EXPECT_NEAR(LaidOn(Lave::PaintBasaltGrain, onEdges), soft, 0.05f * soft);
+    EXPECT_EQ(GrainShareOnMeetings(PaintMottling), 1);
+
+    // The Lave meets the Sable to its north and the Ville to its west; the sea lies to its south and east.
+    struct Case {
+        Side side;
+        float inwards;
+        float inland;
+    };
+    constexpr Case Cases[] = {
+        {Side::North, 0.2f, 0}, {Side::West, 0.2f, 0}, {Side::North, 1.5f, 0}, {Side::West, 1.5f, 0},
+        {Side::North, 23, 1},   {Side::West, 23, 1},   {Side::South, 0.2f, 1}, {Side::East, 0.2f, 1},
+    };
+    // Clear of the corners, where another side may be near.
+    for (const auto& [side, inwards, inland] : Cases) {
+        for (float along = -8; along <= 8; along += 2)
+            EXPECT_EQ(InlandFromMeetings(ZoneId::Lave, OnSide(side, Half - inwards, along)), inland)
+                << NameOf(side) << " " << inwards << " " << along;
+    }
+    EXPECT_EQ(InlandFromMeetings(ZoneId::Lave, Vec2(0)), 1);
+    // Eased in bays over some metres, with no ruled line on the way.
+    for (float along = -8; along <= 8; along += 2) {
+        float before = 0;
+        for (float inwards = 0.25f; inwards < 23; inwards += 0.25f) {
+            const float here = InlandFromMeetings(ZoneId::Lave, OnSide(Side::North, Half - inwards, along));
+            EXPECT_LT(std::abs(here - before), 0.12f) << along << " " << inwards;
+            before = here;
+        }
+    }
+}
+
 constexpr Color Plain{0.8f, 0.7f, 0.5f};
 constexpr Color Shade{0.1f, 0.1f, 0.25f};
 
