@@ -312,8 +312,14 @@ void PaintMottling(Painting& tile) {
 
 namespace {
 
-/// How far the shades of a detail tile lie, on the whole, from their mean, as it multiplies a ground.
-float GrainStrength(void (*paintDetail)(Painting&), int pixels) {
+/// How a detail tile, laid flat on a ground, multiplies its colours: by this much on the average, and this
+/// much more or less from place to place.
+struct Grain {
+    float mean;
+    float spread;
+};
+
+Grain GrainOf(void (*paintDetail)(Painting&), int pixels) {
     Painting tile(Int2(pixels), DetailTile, Color::Grey(0.5f));
     paintDetail(tile);
     double sum = 0, squares = 0;
@@ -323,8 +329,31 @@ float GrainStrength(void (*paintDetail)(Painting&), int pixels) {
         squares += shade * shade;
     }
     const double count = static_cast<double>(tile.Pixels().size()), mean = sum / count;
-    return static_cast<float>(std::sqrt(std::max(squares / count - mean * mean, 0.0)));
+    return {static_cast<float>(mean),
+            static_cast<float>(std::sqrt(std::max(squares / count - mean * mean, 0.0)))};
 }
+
+/// How strongly a ground lays its own grain on along the edges where it meets a neighbour, and how its
+/// colours are brightened or darkened there so that, with the grain eased, they have the neighbours' mean.
+struct GrainOnMeetings {
+    float share = 1;
+    float own = 1;   ///< The mean of the ground's own grain.
+    float soft = 1;  ///< The mean of the mottling.
+
+    static GrainOnMeetings Of(void (*paintDetail)(Painting&)) {
+        // Measured as finely as the tile is seen, whatever the device.
+        const Grain soft = GrainOf(PaintMottling, Seen.detail), own = GrainOf(paintDetail, Seen.detail);
+        if (own.spread <= soft.spread) return {1, own.mean, soft.mean};
+        return {soft.spread / own.spread, own.mean, soft.mean};
+    }
+
+    /// What a colour is multiplied by where the grain is laid on that strongly.
+    float Brightening(float strength) const {
+        if (share >= 1) return 1;
+        const float wanted = Lerp(soft, own, InverseLerp(share, 1, strength));
+        return wanted / (1 + strength * (own - 1));
+    }
+};
 
 /// Worked out once, by the first band of the ground map that needs them, from the island's own painting,
 /// coarse but whole.
@@ -338,10 +367,10 @@ public:
         return _meetings;
     }
 
-    /// How strongly the ground lays its grain on along those edges.
-    float GrainOnEdges() const {
+    /// How the ground lays its grain on along those edges.
+    const GrainOnMeetings& Grain() const {
         Once();
-        return _grainOnEdges;
+        return _grain;
     }
 
 private:
@@ -352,25 +381,32 @@ private:
             if (_island->ground.paint) _island->ground.paint(whole, _island->terrain);
             ReadEdges(_meetings, whole);
             if (_island->ground.paintDetail && !_meetings.empty())
-                _grainOnEdges = GrainShareOnMeetings(_island->ground.paintDetail);
+                _grain = GrainOnMeetings::Of(_island->ground.paintDetail);
         });
     }
 
     std::shared_ptr<const Island> _island;
     mutable std::once_flag _once;
     mutable std::vector<Meeting> _meetings;
-    mutable float _grainOnEdges = 1;
+    mutable GrainOnMeetings _grain;
 };
 
 /// Where a ground with a grain of its own meets a neighbour, the alpha of its picture, which the opaque
-/// ground does not show, carries how strongly the grain is laid on there.
-void PaintGrainShare(Painting& ground, ZoneId zone, const std::vector<Meeting>& meetings, float onEdges) {
-    if (meetings.empty() || onEdges >= 1) return;
+/// ground does not show, carries how strongly the grain is laid on there; its colours keep their mean as
+/// seen.
+void PaintGrainShare(Painting& ground, ZoneId zone, const std::vector<Meeting>& meetings,
+                     const GrainOnMeetings& grain) {
+    if (meetings.empty() || grain.share >= 1) return;
     for (const Meeting& meeting : meetings) {
         const Vec2 inner = OnSide(meeting.side, Half - MeetingDrift::Farthest, Half);
         const Vec2 outer = OnSide(meeting.side, Half, -Half);
         ground.Fill({glm::min(inner, outer), glm::max(inner, outer)}, [&](Vec2 point, Color color) {
-            return color.WithAlpha(std::min(color.a, Lerp(onEdges, 1.0f, InlandFromMeetings(zone, point))));
+            const float strength = Lerp(grain.share, 1.0f, InlandFromMeetings(zone, point));
+            // Where two edges' bands cross, the corner's pixels are seen twice: only the first time changes
+            // them.
+            if (strength >= color.a) return color;
+            const float brightening = grain.Brightening(strength) / grain.Brightening(color.a);
+            return Color{color.r * brightening, color.g * brightening, color.b * brightening, strength};
         });
     }
 }
@@ -431,7 +467,7 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
         if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
         if (!clearance.Clears(i)) PaintPropShade(ground, placed, island.ground.shade);
     }
-    PaintGrainShare(ground, island.zone, meetings.Get(), meetings.GrainOnEdges());
+    PaintGrainShare(ground, island.zone, meetings.Get(), meetings.Grain());
     return Picture(ground);
 }
 
@@ -584,10 +620,7 @@ float InlandFromMeetings(ZoneId zone, Vec2 point) {
 }
 
 float GrainShareOnMeetings(void (*paintDetail)(Painting&)) {
-    // Measured as finely as the tile is seen, whatever the device.
-    const float soft = GrainStrength(PaintMottling, Seen.detail),
-                own = GrainStrength(paintDetail, Seen.detail);
-    return own > soft ? soft / own : 1;
+    return GrainOnMeetings::Of(paintDetail).share;
 }
 
 Ref<Material> GroundMeetingMaterial() {
