@@ -333,28 +333,6 @@ Grain GrainOf(void (*paintDetail)(Painting&), int pixels) {
             static_cast<float>(std::sqrt(std::max(squares / count - mean * mean, 0.0)))};
 }
 
-/// How strongly a ground lays its own grain on along the edges where it meets a neighbour, and how its
-/// colours are brightened or darkened there so that, with the grain eased, they have the neighbours' mean.
-struct GrainOnMeetings {
-    float share = 1;
-    float own = 1;   ///< The mean of the ground's own grain.
-    float soft = 1;  ///< The mean of the mottling.
-
-    static GrainOnMeetings Of(void (*paintDetail)(Painting&)) {
-        // Measured as finely as the tile is seen, whatever the device.
-        const Grain soft = GrainOf(PaintMottling, Seen.detail), own = GrainOf(paintDetail, Seen.detail);
-        if (own.spread <= soft.spread) return {1, own.mean, soft.mean};
-        return {soft.spread / own.spread, own.mean, soft.mean};
-    }
-
-    /// What a colour is multiplied by where the grain is laid on that strongly.
-    float Brightening(float strength) const {
-        if (share >= 1) return 1;
-        const float wanted = Lerp(soft, own, InverseLerp(share, 1, strength));
-        return wanted / (1 + strength * (own - 1));
-    }
-};
-
 /// Worked out once, by the first band of the ground map that needs them, from the island's own painting,
 /// coarse but whole.
 class SharedMeetings {
@@ -368,7 +346,7 @@ public:
     }
 
     /// How the ground lays its grain on along those edges.
-    const GrainOnMeetings& Grain() const {
+    const GrainOnMeetings& OwnGrain() const {
         Once();
         return _grain;
     }
@@ -467,7 +445,7 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
         if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
         if (!clearance.Clears(i)) PaintPropShade(ground, placed, island.ground.shade);
     }
-    PaintGrainShare(ground, island.zone, meetings.Get(), meetings.Grain());
+    PaintGrainShare(ground, island.zone, meetings.Get(), meetings.OwnGrain());
     return Picture(ground);
 }
 
@@ -619,8 +597,17 @@ float InlandFromMeetings(ZoneId zone, Vec2 point) {
     return inland;
 }
 
-float GrainShareOnMeetings(void (*paintDetail)(Painting&)) {
-    return GrainOnMeetings::Of(paintDetail).share;
+GrainOnMeetings GrainOnMeetings::Of(void (*paintDetail)(Painting&)) {
+    // Measured as finely as the tile is seen, whatever the device.
+    const Grain soft = GrainOf(PaintMottling, Seen.detail), own = GrainOf(paintDetail, Seen.detail);
+    if (own.spread <= soft.spread) return {1, own.mean, soft.mean};
+    return {soft.spread / own.spread, own.mean, soft.mean};
+}
+
+float GrainOnMeetings::Brightening(float strength) const {
+    if (share >= 1) return 1;
+    const float wanted = Lerp(soft, own, InverseLerp(share, 1, strength));
+    return wanted / (1 + strength * (own - 1));
 }
 
 Ref<Material> GroundMeetingMaterial() {

@@ -34,10 +34,21 @@ float InlandFromMeetings(ZoneId zone, Vec2 point);
 /// The soft grain of every ground that has none of its own, on a tile of 4 metres.
 void PaintMottling(Painting& tile);
 
-/// How strongly a ground with a grain of its own lays it on along the edges where its island meets a
-/// neighbour: as strongly as the soft mottling of every other ground, so that both grains are alike on the
-/// line. 1 for a grain no stronger than the mottling.
-float GrainShareOnMeetings(void (*paintDetail)(Painting&));
+/// How a ground with a grain of its own, coarser than the mottling, lays it on along the edges where its
+/// island meets a neighbour: as strongly as the mottling of every other ground, so that both grains are alike
+/// on the line, and with its colours brightened or darkened there so that they keep the neighbours' mean as
+/// seen.
+struct GrainOnMeetings {
+    float share = 1;  ///< How strongly, on those edges; 1 for a grain no stronger than the mottling.
+    float own = 1;    ///< What the ground's own grain multiplies its colours by, on the average.
+    float soft = 1;   ///< And the mottling.
+
+    static GrainOnMeetings Of(void (*paintDetail)(Painting&));
+
+    /// What the ground's colours are multiplied by where the grain is laid on that strongly, from `share` on
+    /// the edges to 1 inland.
+    float Brightening(float strength) const;
+};
 
 /// How far inside a prop's edge the ring painted under it fades out. Beyond that its ground is as bare as
 /// round it: where the prop stands, it covers that ground, and a prop that fades while it hides the chef, or

@@ -206,9 +206,14 @@ TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
     EXPECT_EQ(shown(Half + IslandGrid::Camp.y - camp), 0);
 }
 
-/// How far a detail tile, laid on with that strength, moves the shades of the ground under it from their
-/// mean.
-float LaidOn(void (*paint)(Painting&), float strength) {
+/// What a detail tile, laid on with that strength, multiplies the ground under it by: on the average, and how
+/// far from that it strays.
+struct LaidOn {
+    float mean;
+    float spread;
+};
+
+LaidOn Laying(void (*paint)(Painting&), float strength) {
     Painting tile(Int2(384), {Vec2(0), Vec2(4)}, Color::Grey(0.5f));
     paint(tile);
     double sum = 0, squares = 0;
@@ -218,15 +223,22 @@ float LaidOn(void (*paint)(Painting&), float strength) {
         squares += shade * shade;
     }
     const double count = static_cast<double>(tile.Pixels().size()), mean = sum / count;
-    return static_cast<float>(std::sqrt(squares / count - mean * mean));
+    return {static_cast<float>(mean), static_cast<float>(std::sqrt(squares / count - mean * mean))};
 }
 
 TEST(GroundGrain, TheLavesOwnGrainIsWholeInlandAndAsSoftAsItsNeighboursOnTheEdgesWhereTheyMeet) {
-    const float onEdges = GrainShareOnMeetings(Lave::PaintBasaltGrain);
-    const float soft = LaidOn(PaintMottling, 1), basalt = LaidOn(Lave::PaintBasaltGrain, 1);
-    ASSERT_GT(basalt, 1.5f * soft);  // what makes the line show, were the grain whole up to it
-    EXPECT_NEAR(LaidOn(Lave::PaintBasaltGrain, onEdges), soft, 0.05f * soft);
-    EXPECT_EQ(GrainShareOnMeetings(PaintMottling), 1);
+    const GrainOnMeetings grain = GrainOnMeetings::Of(Lave::PaintBasaltGrain);
+    const LaidOn soft = Laying(PaintMottling, 1), basalt = Laying(Lave::PaintBasaltGrain, 1);
+    ASSERT_GT(basalt.spread, 1.5f * soft.spread);  // what makes the line show, were the grain whole up to it
+    const LaidOn onEdges = Laying(Lave::PaintBasaltGrain, grain.share);
+    EXPECT_NEAR(onEdges.spread, soft.spread, 0.05f * soft.spread);
+    // And as bright: a path painted alike on both sides keeps one tone across the line.
+    EXPECT_NEAR(onEdges.mean * grain.Brightening(grain.share), soft.mean, 0.004f);
+    EXPECT_EQ(grain.Brightening(1), 1);
+    for (float strength = grain.share; strength < 1; strength += 0.02f)
+        EXPECT_LT(std::abs(grain.Brightening(strength + 0.02f) - grain.Brightening(strength)), 0.005f);
+    EXPECT_EQ(GrainOnMeetings::Of(PaintMottling).share, 1);
+    EXPECT_EQ(GrainOnMeetings::Of(PaintMottling).Brightening(0.5f), 1);
 
     // The Lave meets the Sable to its north and the Ville to its west; the sea lies to its south and east.
     struct Case {
