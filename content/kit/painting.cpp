@@ -165,6 +165,11 @@ Painting& Painting::Clouds(Color color, float size, float cover, int seed) {
 }
 
 Painting& Painting::Speckle(int count, float radius, const Brush& brush, int seed) {
+    return Speckle(count, radius, brush, seed, [](Vec2) { return 1.0f; });
+}
+
+Painting& Painting::Speckle(int count, float radius, const Brush& brush, int seed,
+                            const std::function<float(Vec2)>& opacity) {
     RandomStream random(seed);
     const Rect reach = Grown(_area, radius + Margin(brush));
     for (int i = 0; i < count; ++i) {
@@ -172,7 +177,10 @@ Painting& Painting::Speckle(int count, float radius, const Brush& brush, int see
         const float size = radius * random.Range(0.5f, 1);
         for (int tile = 0; tile < 9; ++tile) {
             const Vec2 copy = center + _area.Size() * Vec2(tile % 3 - 1, tile / 3 - 1);
-            if (reach.Contains(copy)) Disc(copy, size, brush);
+            if (!reach.Contains(copy)) continue;
+            Brush dot = brush;
+            dot.color.a *= opacity(copy);
+            if (dot.color.a > 0) Disc(copy, size, dot);
         }
     }
     return *this;

@@ -46,6 +46,9 @@ public:
 
     /// Random dots of up to `radius`. They wrap round the edges, so a tile stays seamless.
     Painting& Speckle(int count, float radius, const Brush& brush, int seed = 0);
+    /// The same dots, each as opaque as `opacity` says where it lies, times the brush's own opacity.
+    Painting& Speckle(int count, float radius, const Brush& brush, int seed,
+                      const std::function<float(Vec2)>& opacity);
 
     /// Gives every pixel a new colour, from its place and its colour so far.
     Painting& Fill(const std::function<Color(Vec2, Color)>& color);

@@ -130,6 +130,13 @@ Color Grained(Color paving, Vec2 world) {
     return {paving.r * shade, paving.g * shade, paving.b * shade, paving.a};
 }
 
+/// How far in or out a paving's edge lies at that point, in bays, drawn from the world's coordinates so that
+/// both islands fray it alike on their shared edge: a path that runs straight across it shows no ruled edge.
+float Frayed(Vec2 world) {
+    constexpr float Depth = 0.3f, Bays = 0.9f;
+    return Depth * (2 * Noise(world.x / Bays + 23, world.y / Bays + 29) - 1);
+}
+
 }  // namespace
 
 Vec2 PathCrossing::Center() const {
@@ -236,9 +243,9 @@ void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
                                                                                             Color color) {
             float distance = INFINITY;
             for (const Stretch& stretch : stretches) distance = std::min(distance, stretch.Distance(point));
-            const float onPath = 1 - SmoothRamp(Inside, Outside, distance);
-            if (onPath <= 0) return color;
             const Vec2 world = point + origin;
+            const float onPath = 1 - SmoothRamp(Inside, Outside, distance + Frayed(world));
+            if (onPath <= 0) return color;
             const float bays = 1 + Ragged * (2 * Noise(world.x / BaySize + 7, world.y / BaySize + 13) - 1);
             const float share = onPath * (1 - SmoothRamp(Straight, Reach, Inwards(local, point) * bays)) *
                                 OffTheFloors(point);

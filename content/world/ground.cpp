@@ -304,6 +304,38 @@ void PaintMeetings(Painting& ground, const std::vector<Meeting>& meetings) {
     });
 }
 
+}  // namespace
+
+void PaintMottling(Painting& tile) {
+    tile.Speckle(260, 0.22f, {Color::Grey(0.44f, 0.3f), 0.15f}, 1)
+        .Speckle(260, 0.18f, {Color::Grey(0.56f, 0.3f), 0.12f}, 2)
+        .Speckle(700, 0.04f, {Color::Grey(0.4f, 0.5f)}, 3)
+        .Speckle(700, 0.035f, {Color::Grey(0.6f, 0.5f)}, 4);
+}
+
+namespace {
+
+/// How a detail tile, laid flat on a ground, multiplies its colours: by this much on the average, and this
+/// much more or less from place to place.
+struct Grain {
+    float mean;
+    float spread;
+};
+
+Grain GrainOf(void (*paintDetail)(Painting&), int pixels) {
+    Painting tile(Int2(pixels), DetailTile, Color::Grey(0.5f));
+    paintDetail(tile);
+    double sum = 0, squares = 0;
+    for (const Color32 pixel : tile.Pixels()) {
+        const double shade = 2.0 * pixel.r / 255;
+        sum += shade;
+        squares += shade * shade;
+    }
+    const double count = static_cast<double>(tile.Pixels().size()), mean = sum / count;
+    return {static_cast<float>(mean),
+            static_cast<float>(std::sqrt(std::max(squares / count - mean * mean, 0.0)))};
+}
+
 /// Worked out once, by the first band of the ground map that needs them, from the island's own painting,
 /// coarse but whole.
 class SharedMeetings {
@@ -312,20 +344,53 @@ public:
         : _island(std::move(island)), _meetings(std::move(meetings)) {}
 
     const std::vector<Meeting>& Get() const {
+        Once();
+        return _meetings;
+    }
+
+    /// How the ground lays its grain on along those edges.
+    const GrainOnMeetings& OwnGrain() const {
+        Once();
+        return _grain;
+    }
+
+private:
+    void Once() const {
         std::call_once(_once, [this] {
             constexpr int Coarse = 128;
             Painting whole(Int2(Coarse), Cell, _island->ground.color);
             if (_island->ground.paint) _island->ground.paint(whole, _island->terrain);
             ReadEdges(_meetings, whole);
+            if (_island->ground.paintDetail && !_meetings.empty())
+                _grain = GrainOnMeetings::Of(_island->ground.paintDetail);
         });
-        return _meetings;
     }
 
-private:
     std::shared_ptr<const Island> _island;
     mutable std::once_flag _once;
     mutable std::vector<Meeting> _meetings;
+    mutable GrainOnMeetings _grain;
 };
+
+/// Where a ground with a grain of its own meets a neighbour, the alpha of its picture, which the opaque
+/// ground does not show, carries how strongly the grain is laid on there; its colours keep their mean as
+/// seen.
+void PaintGrainShare(Painting& ground, ZoneId zone, const std::vector<Meeting>& meetings,
+                     const GrainOnMeetings& grain) {
+    if (meetings.empty() || grain.share >= 1) return;
+    for (const Meeting& meeting : meetings) {
+        const Vec2 inner = OnSide(meeting.side, Half - MeetingDrift::Farthest, Half);
+        const Vec2 outer = OnSide(meeting.side, Half, -Half);
+        ground.Fill({glm::min(inner, outer), glm::max(inner, outer)}, [&](Vec2 point, Color color) {
+            const float strength = Lerp(grain.share, 1.0f, InlandFromMeetings(zone, point));
+            // Where two edges' bands cross, the corner's pixels are seen twice: only the first time changes
+            // them.
+            if (strength >= color.a) return color;
+            const float brightening = grain.Brightening(strength) / grain.Brightening(color.a);
+            return Color{color.r * brightening, color.g * brightening, color.b * brightening, strength};
+        });
+    }
+}
 
 /// The box of a prop's whole model where it stands, in the island's metres.
 Bounds BoxOf(const PlacedProp& placed, const Bounds& extent) {
@@ -422,6 +487,7 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
     PaintMeetings(ground, meetings.Get());
     PathCrossings::Pave(ground, island.zone, island.terrain);
     PaintShades(ground, island, layout, meetings.Get(), clearance, ShadeOn::Ground);
+    PaintGrainShare(ground, island.zone, meetings.Get(), meetings.OwnGrain());
     return Picture(ground);
 }
 
@@ -448,13 +514,6 @@ Picture PaintFarGround(const Island& island, int pixels) {
     far.Mark(
         FarPaintedArea, [](Vec2 point) { return FarPaintedArea.max.x - Fade - Length(point); }, plain);
     return Picture(far);
-}
-
-void PaintMottling(Painting& tile) {
-    tile.Speckle(260, 0.22f, {Color::Grey(0.44f, 0.3f), 0.15f}, 1)
-        .Speckle(260, 0.18f, {Color::Grey(0.56f, 0.3f), 0.12f}, 2)
-        .Speckle(700, 0.04f, {Color::Grey(0.4f, 0.5f)}, 3)
-        .Speckle(700, 0.035f, {Color::Grey(0.6f, 0.5f)}, 4);
 }
 
 Picture PaintDetail(const Island& island, int pixels) {
@@ -487,6 +546,7 @@ Ref<Material> GroundMaterial(const GroundLook& look, Picture map, Ref<Texture> d
     material->rim = 0;
     material->mainTexture = TextureOf("Sol", std::move(map));
     material->detailTexture = std::move(detail);
+    material->detailInAlpha = true;
     material->patternSize = DetailTile.Size().x;
     return material;
 }
@@ -641,6 +701,30 @@ void PaintMeetings(Painting& ground, ZoneId zone) {
     std::vector<Meeting> meetings = MeetingsOf(zone);
     ReadEdges(meetings, ground);
     PaintMeetings(ground, meetings);
+}
+
+float InlandFromMeetings(ZoneId zone, Vec2 point) {
+    float inland = 1;
+    for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
+        if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
+        const float inwards = Half - Dot(point, OnSide(WorldLayout::SideOf(zone, link), 1));
+        if (inwards < MeetingDrift::Farthest)
+            inland = std::min(inland, SmoothRamp(Settled, Reach, inwards * MeetingDrift::Bays(point)));
+    }
+    return inland;
+}
+
+GrainOnMeetings GrainOnMeetings::Of(void (*paintDetail)(Painting&)) {
+    // Measured as finely as the tile is seen, whatever the device.
+    const Grain soft = GrainOf(PaintMottling, Seen.detail), own = GrainOf(paintDetail, Seen.detail);
+    if (own.spread <= soft.spread) return {1, own.mean, soft.mean};
+    return {soft.spread / own.spread, own.mean, soft.mean};
+}
+
+float GrainOnMeetings::Brightening(float strength) const {
+    if (share >= 1) return 1;
+    const float wanted = Lerp(soft, own, InverseLerp(share, 1, strength));
+    return wanted / (1 + strength * (own - 1));
 }
 
 Ref<Material> GroundMeetingMaterial() {

@@ -5,6 +5,7 @@
 
 #include "core/zones/zone_id.h"
 #include "engine/maths/color.h"
+#include "engine/maths/vectors.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/routine.h"
 
@@ -25,6 +26,29 @@ Ref<Material> GroundMeetingMaterial();
 /// edge both grounds have the colour between them, which the frontier's blend is laid in. The island's ground
 /// does it after its own painting; what lies along each edge is read from `ground`, which is whole.
 void PaintMeetings(Painting& ground, ZoneId zone);
+
+/// From 0 on the edges where the zone's island meets a neighbour to 1 inland, in the ragged bays of the drift
+/// towards the neighbours' colours: wholly 0 within a few metres of such an edge, and 1 a dozen metres in.
+float InlandFromMeetings(ZoneId zone, Vec2 point);
+
+/// The soft grain of every ground that has none of its own, on a tile of 4 metres.
+void PaintMottling(Painting& tile);
+
+/// How a ground with a grain of its own, coarser than the mottling, lays it on along the edges where its
+/// island meets a neighbour: as strongly as the mottling of every other ground, so that both grains are alike
+/// on the line, and with its colours brightened or darkened there so that they keep the neighbours' mean as
+/// seen.
+struct GrainOnMeetings {
+    float share = 1;  ///< How strongly, on those edges; 1 for a grain no stronger than the mottling.
+    float own = 1;    ///< What the ground's own grain multiplies its colours by, on the average.
+    float soft = 1;   ///< And the mottling.
+
+    static GrainOnMeetings Of(void (*paintDetail)(Painting&));
+
+    /// What the ground's colours are multiplied by where the grain is laid on that strongly, from `share` on
+    /// the edges to 1 inland.
+    float Brightening(float strength) const;
+};
 
 /// How far inside a prop's edge the ring painted under it fades out. Beyond that its ground is as bare as
 /// round it: where the prop stands, it covers that ground, and a prop that fades while it hides the chef, or

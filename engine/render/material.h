@@ -68,6 +68,9 @@ public:
 
     /// Laid flat over the world's x and z; mid grey changes nothing. Make it repeating, with `srgb` off.
     Ref<Texture> detailTexture;
+    /// On an opaque surface, which is always whole: the alpha of its colour is how strongly the detail is
+    /// laid on, from not at all at 0 to wholly at 1.
+    bool detailInAlpha = false;
 
     float patternSize = 4;  ///< Metres across one repeat of the detail, the ripples or the crust.
     Vec2 flow;              ///< Metres a second along the world's x and z.

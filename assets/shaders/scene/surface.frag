@@ -5,7 +5,7 @@
 uniform sampler2D uMainTexture;
 uniform sampler2D uDetailTexture;
 uniform vec2 uFinish;   // smoothness, rim
-uniform vec2 uOpacity;  // the result's alpha = alpha * x + y
+uniform vec2 uOpacity;  // the result's alpha = alpha * x + y; on an opaque surface, x < 0: alpha is the detail's strength
 uniform vec2 uFog;      // whether it is fogged; whether towards the fog's colour, or else to nothing
 uniform vec3 uPattern;  // xy: repeats a second of the flow; z: repeats a metre
 
@@ -79,7 +79,8 @@ void main() {
     if (alpha <= 0.0) discard;
 #endif
 #ifdef DETAIL_TEXTURE
-    color.rgb *= texture(uDetailTexture, vWorld.xz * uPattern.z).rgb * 2.0;
+    float grain = uOpacity.x < 0.0 ? color.a : 1.0;
+    color.rgb *= mix(vec3(1.0), texture(uDetailTexture, vWorld.xz * uPattern.z).rgb * 2.0, grain);
 #endif
     float depth = dot(uDepthPlane, vec4(vWorld, 1.0));
     float fog = clamp(depth * uFogRamp.x + uFogRamp.y, 0.0, 1.0) * uFog.x;

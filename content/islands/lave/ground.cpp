@@ -1,3 +1,5 @@
+#include "content/world/ground.h"
+
 #include "content/islands/lave/fire.h"
 #include "content/islands/lave/plan.h"
 #include "content/kit/painting.h"
@@ -148,7 +150,9 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintPaths(ground, terrain,
                {Color::Hex(0x606878), Color::Hex(0x383848), Ash, Color::Hex(0xA0ACB8, 0.8f)});
     PaintSteppingStones(ground, terrain);
-    ground.Speckle(3000, 0.06f, {Soot.WithAlpha(0.5f)}, 3).Speckle(700, 0.05f, {Ember}, 4);
+    // Soot and embers, fewer towards the neighbours, whose grounds are not strewn with them.
+    const auto strewn = [](Vec2 point) { return Lerp(0.25f, 1.0f, InlandFromMeetings(ZoneId::Lave, point)); };
+    ground.Speckle(3000, 0.06f, {Soot.WithAlpha(0.5f)}, 3, strewn).Speckle(700, 0.05f, {Ember}, 4, strewn);
     for (const Clearing& floor :
          {Clearing{IslandGrid::Camp, CampRadius}, Clearing{{0, 0}, 2}, ForgeYard, Kitchen})
         PaintTiles(ground, floor);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <span>
 
 #include "content/islands/ville/lettering.h"
 #include "content/islands/ville/plan.h"
@@ -164,19 +165,37 @@ void PaintArena(Painting& ground) {
 
 /// Where the town gives way to its neighbours: grass towards the gardens, dark setts towards the lava. The
 /// paving frays into the verge in ragged drifts a few metres short of the edge, with no kerb, so that the
-/// meeting of the two grounds can carry it on across the frontier.
+/// meeting of the two grounds can carry it on across the frontier. Towards the lava, whose ground is as dark
+/// as the setts, the drifts reach in farther and thin out by steps, so that the town's pavements, kerbs and
+/// lawns end each at its own place, in tongues, rather than all along one ragged line.
 void PaintEdges(Painting& ground) {
-    constexpr float Drift = 6, Verge = 3.4f;
-    const std::pair<Side, Color> verges[] = {{Side::North, Grass}, {Side::West, Grass}, {Side::East, Setts}};
-    for (const auto& [side, color] : verges) {
+    struct Drift {
+        float depth;
+        Brush brush;  ///< Its colour's alpha is the drift's.
+    };
+    constexpr Drift Gardens[] = {{6, {Colors::White.WithAlpha(0.55f), 1.2f, 1.8f, 2.6f}},
+                                 {3.4f, {Colors::White, 0.6f, 1.3f, 1.4f}}};
+    constexpr Drift Lava[] = {{8, {Colors::White.WithAlpha(0.3f), 1.6f, 2.4f, 3.4f}},
+                              {5, {Colors::White.WithAlpha(0.55f), 1.1f, 2, 2.6f}},
+                              {2.2f, {Colors::White, 0.7f, 1.5f, 1.7f}}};
+    struct Verge {
+        Side side;
+        Color color;
+        std::span<const Drift> drifts;
+    };
+    const Verge verges[] = {
+        {Side::North, Grass, Gardens}, {Side::West, Grass, Gardens}, {Side::East, Setts, Lava}};
+    for (const auto& [side, color, drifts] : verges) {
         const Vec2 outward = OnSide(side, 1);
-        const Vec2 inner = OnSide(side, Half - Drift - 2, Half), outer = OnSide(side, Half + 1, -Half);
-        const Rect band{glm::min(inner, outer), glm::max(inner, outer)};
-        const auto within = [=](float depth) {
-            return [=](Vec2 point) { return Half - Dot(point, outward) - depth; };
-        };
-        ground.Mark(band, within(Drift), {color.WithAlpha(0.55f), 1.2f, 1.8f, 2.6f})
-            .Mark(band, within(Verge), {color, 0.6f, 1.3f, 1.4f});
+        for (const auto& [depth, brush] : drifts) {
+            const Vec2 inner = OnSide(side, Half - depth - brush.ragged - brush.softness, Half);
+            const Vec2 outer = OnSide(side, Half + 1, -Half);
+            Brush drift = brush;
+            drift.color = color.WithAlpha(brush.color.a);
+            ground.Mark(
+                {glm::min(inner, outer), glm::max(inner, outer)},
+                [=](Vec2 point) { return Half - Dot(point, outward) - depth; }, drift);
+        }
     }
 }
 

@@ -188,9 +188,11 @@ private:
         shader.Set("uVertexAlpha", Vec3(meaning == VertexAlpha::Opacity, meaning == VertexAlpha::Gloss,
                                         meaning == VertexAlpha::Glow));
         shader.Set("uFinish", Vec2(material.smoothness, material.rim));
-        shader.Set("uOpacity", material.blend == Blend::Opaque
-                                   ? Vec2(0, 1)
-                                   : Vec2(material.opacity, material.opacityShift));
+        // An opaque surface's alpha stays 1; a negative factor tells the shader that it carries the detail's
+        // strength instead.
+        const Vec2 whole = material.detailInAlpha ? Vec2(-1, 2) : Vec2(0, 1);
+        shader.Set("uOpacity",
+                   material.blend == Blend::Opaque ? whole : Vec2(material.opacity, material.opacityShift));
         shader.Set("uFog", Vec2(material.fogged, material.blend != Blend::Additive));
         shader.Set("uPattern", Vec3(material.flow, 1) / material.patternSize);
         if (material.blend != Blend::Opaque && !material.clearings.empty()) SetClearings(shader, material);

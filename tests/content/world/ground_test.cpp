@@ -206,6 +206,68 @@ TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
     EXPECT_EQ(shown(Half + IslandGrid::Camp.y - camp), 0);
 }
 
+/// What a detail tile, laid on with that strength, multiplies the ground under it by: on the average, and how
+/// far from that it strays.
+struct LaidOn {
+    float mean;
+    float spread;
+};
+
+LaidOn Laying(void (*paint)(Painting&), float strength) {
+    Painting tile(Int2(384), {Vec2(0), Vec2(4)}, Color::Grey(0.5f));
+    paint(tile);
+    double sum = 0, squares = 0;
+    for (const Color32 pixel : tile.Pixels()) {
+        const double shade = 1 + strength * (2.0 * pixel.r / 255 - 1);
+        sum += shade;
+        squares += shade * shade;
+    }
+    const double count = static_cast<double>(tile.Pixels().size()), mean = sum / count;
+    return {static_cast<float>(mean), static_cast<float>(std::sqrt(squares / count - mean * mean))};
+}
+
+TEST(GroundGrain, TheLavesOwnGrainIsWholeInlandAndAsSoftAsItsNeighboursOnTheEdgesWhereTheyMeet) {
+    const GrainOnMeetings grain = GrainOnMeetings::Of(Lave::PaintBasaltGrain);
+    const LaidOn soft = Laying(PaintMottling, 1), basalt = Laying(Lave::PaintBasaltGrain, 1);
+    ASSERT_GT(basalt.spread, 1.5f * soft.spread);  // what makes the line show, were the grain whole up to it
+    const LaidOn onEdges = Laying(Lave::PaintBasaltGrain, grain.share);
+    EXPECT_NEAR(onEdges.spread, soft.spread, 0.05f * soft.spread);
+    // And as bright: a path painted alike on both sides keeps one tone across the line.
+    EXPECT_NEAR(onEdges.mean * grain.Brightening(grain.share), soft.mean, 0.004f);
+    EXPECT_EQ(grain.Brightening(1), 1);
+    for (float strength = grain.share; strength < 1; strength += 0.02f)
+        EXPECT_LT(std::abs(grain.Brightening(strength + 0.02f) - grain.Brightening(strength)), 0.005f);
+    EXPECT_EQ(GrainOnMeetings::Of(PaintMottling).share, 1);
+    EXPECT_EQ(GrainOnMeetings::Of(PaintMottling).Brightening(0.5f), 1);
+
+    // The Lave meets the Sable to its north and the Ville to its west; the sea lies to its south and east.
+    struct Case {
+        Side side;
+        float inwards;
+        float inland;
+    };
+    constexpr Case Cases[] = {
+        {Side::North, 0.2f, 0}, {Side::West, 0.2f, 0}, {Side::North, 1.5f, 0}, {Side::West, 1.5f, 0},
+        {Side::North, 23, 1},   {Side::West, 23, 1},   {Side::South, 0.2f, 1}, {Side::East, 0.2f, 1},
+    };
+    // Clear of the corners, where another side may be near.
+    for (const auto& [side, inwards, inland] : Cases) {
+        for (float along = -8; along <= 8; along += 2)
+            EXPECT_EQ(InlandFromMeetings(ZoneId::Lave, OnSide(side, Half - inwards, along)), inland)
+                << NameOf(side) << " " << inwards << " " << along;
+    }
+    EXPECT_EQ(InlandFromMeetings(ZoneId::Lave, Vec2(0)), 1);
+    // Eased in bays over some metres, with no ruled line on the way.
+    for (float along = -8; along <= 8; along += 2) {
+        float before = 0;
+        for (float inwards = 0.25f; inwards < 23; inwards += 0.25f) {
+            const float here = InlandFromMeetings(ZoneId::Lave, OnSide(Side::North, Half - inwards, along));
+            EXPECT_LT(std::abs(here - before), 0.12f) << along << " " << inwards;
+            before = here;
+        }
+    }
+}
+
 constexpr Color Plain{0.8f, 0.7f, 0.5f};
 constexpr Color Shade{0.1f, 0.1f, 0.25f};
 
