@@ -211,6 +211,15 @@ float InFrom(ZoneId zone, Vec2 point) {
     return nearest;
 }
 
+float VergeShown(ZoneId zone, Vec2 point) {
+    constexpr float Gone = 1.5f, Whole = 7, Ragged = 0.35f, BaySize = 2.5f;
+    const float inwards = InFrom(zone, point);
+    if (inwards > Whole / (1 - Ragged)) return 1;
+    const Vec2 world = point + OriginOf(zone);
+    const float bays = 1 + Ragged * (2 * Noise(world.x / BaySize + 23, world.y / BaySize + 3) - 1);
+    return SmoothRamp(Gone, Whole, inwards * bays);
+}
+
 void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
     constexpr float Ragged = 0.45f, BaySize = 2;
     constexpr float Inside = 0,

@@ -93,7 +93,10 @@ struct PathColors {
     float ragged = 0.22f;  ///< 0 for a paved road.
 };
 
-void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors);
+/// `vergeShown`, when given, says how much of its verge a path shows at a point: where it is less than 1, the
+/// ground that lay there before the verges were painted shows through them again.
+void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors,
+                const std::function<float(Vec2)>& vergeShown = {});
 
 /// A beach around each watercourse, darker where it is wet.
 void PaintShores(Painting& ground, const Terrain& terrain, Color dry, Color wet);
