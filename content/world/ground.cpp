@@ -160,6 +160,8 @@ struct Meeting {
     Color mean;        ///< This ground's mean colour, as the frontier's blend takes it.
     EdgeColours edge;  ///< What lies along that edge, read once the ground is painted.
     Color mid;         ///< Between the two grounds' mean colours: the blend's colour.
+    Vec3 lean;         ///< From that colour to the link's first ground's, halfway there.
+    Vec2 origin;       ///< Of the island, in the world.
 };
 
 /// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
@@ -172,8 +174,11 @@ std::vector<Meeting> MeetingsOf(ZoneId zone) {
     for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
         if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
         const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
-        meetings.push_back(
-            {WorldLayout::SideOf(zone, link), mean, EdgeColours(mean), GroundBlend::Mid(mean, other)});
+        const Color first = link.A == zone ? mean : other, second = link.A == zone ? other : mean;
+        const GroundPoint origin = WorldLayout::Origin(zone);
+        meetings.push_back({WorldLayout::SideOf(zone, link), mean, EdgeColours(mean),
+                            GroundBlend::Mid(mean, other), (Rgb(first) - Rgb(second)) / 4.0f,
+                            Vec2(origin.x, origin.z)});
     }
     return meetings;
 }
@@ -195,7 +200,12 @@ class MeetingDrift {
 
 public:
     explicit MeetingDrift(const Meeting& meeting)
-        : _side(meeting.side), _mean(Rgb(meeting.mean)), _edge(meeting.edge), _mid(Rgb(meeting.mid)) {}
+        : _side(meeting.side),
+          _mean(Rgb(meeting.mean)),
+          _edge(meeting.edge),
+          _mid(Rgb(meeting.mid)),
+          _lean(meeting.lean),
+          _origin(meeting.origin) {}
 
     /// How far in from the side's edge.
     float Inwards(Vec2 point) const { return Half - Dot(point, OnSide(_side, 1)); }
@@ -229,13 +239,29 @@ public:
         return 1 - SmoothRamp(Settled, Reach, Inwards(point) * bays);
     }
 
+    /// What a colour at that point drifts to: the blend's colour on the edge, and a metre or two in, in
+    /// patches a few metres across, a colour that leans to one ground or the other. Drawn from the world's
+    /// coordinates, the patches run on across the edge into the neighbour's ground, which drifts to the same
+    /// colours there: rather than a band of the dull colour between two far apart, each ground's drift into
+    /// the other.
+    Vec3 Target(Vec2 point) const {
+        constexpr float PatchSize = 5, Contrast = 1.4f;
+        const float inwards = Inwards(point);
+        const float shown = SmoothRamp(0.3f, 2.5f, inwards) * (1 - SmoothRamp(4, Reach, inwards));
+        if (shown <= 0) return _mid;
+        const Vec2 world = point + _origin;
+        const float patch = std::clamp(
+            Contrast * (2 * Noise(world.x / PatchSize + 71, world.y / PatchSize + 19) - 1), -1.0f, 1.0f);
+        return _mid + _lean * (shown * patch);
+    }
+
     /// The whole way that a colour at that point goes, were it on the edge.
     Vec3 Shift(Vec2 point, Vec3 rgb) const {
-        const Vec3 edge = _edge.At(Dot(point, OnSide(_side, 0, 1)));
+        const Vec3 edge = _edge.At(Dot(point, OnSide(_side, 0, 1))), target = Target(point);
         const Vec3 across = edge - _mean;
         const float length2 = Dot(across, across);
         const float t = length2 > 0 ? std::clamp(Dot(rgb - _mean, across) / length2, 0.0f, 1.0f) : 0;
-        const Vec3 from = _mean + across * t, step = _mid - from;
+        const Vec3 from = _mean + across * t, step = target - from;
         const float stepLength2 = Dot(step, step);
         if (stepLength2 <= 0) return Vec3(0);
         const float along = Dot(rgb - from, step) / stepLength2;
@@ -248,6 +274,8 @@ private:
     Vec3 _mean;
     const EdgeColours& _edge;
     Vec3 _mid;
+    Vec3 _lean;
+    Vec2 _origin;
 };
 
 /// Near a corner where two of the island's sides meet a neighbour each, a colour drifts towards the nearer

@@ -169,18 +169,18 @@ TEST(GroundMeeting, ASoftBorderOfAVergeStaysSoftAsTheGroundDrifts) {
             bare.Mark(IslandGrid::Cell,
                       [&](Vec2 point) { return Half - VergeDepth - Dot(point, OnSide(side, 1)); },
                       {GroundColor(link.OtherEnd(zone)), Softness});
-            Painting ground = bare;
+            Painting ground = bare, plain(bare.Size(), IslandGrid::Cell, GroundColor(zone));
             PaintMeetings(ground, zone);
+            // What the drift alone changes from pixel to pixel, on a plain ground.
+            PaintMeetings(plain, zone);
             const std::string name = fmt::format("{} towards {}", NameOf(zone), NameOf(link.OtherEnd(zone)));
-            // What the drift alone changes over a pixel on a plain ground.
-            const float drifting =
-                Step / 2 * Gap(GroundColor(zone), GroundBlend::Mid(GroundColor(link.A), GroundColor(link.B)));
             for (float along = -12; along <= 12; along += 4) {
                 for (float inwards = Pixel / 2; inwards < 8; inwards += Pixel) {
                     const Vec2 here = OnSide(side, Half - inwards, along),
                                next = OnSide(side, Half - inwards - Pixel, along);
                     EXPECT_LT(Gap(ground.At(here), ground.At(next)),
-                              1.5f * Gap(bare.At(here), bare.At(next)) + drifting)
+                              1.5f * Gap(bare.At(here), bare.At(next)) + Gap(plain.At(here), plain.At(next)) +
+                                  0.005f)
                         << name << " " << along << " " << inwards;
                 }
             }
