@@ -94,7 +94,7 @@ float Terrain::DistanceToWater(Vec2 point) const {
 }
 
 void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors,
-                const std::function<float(Vec2)>& vergeShown) {
+                std::span<const VergeFade> fades) {
     // Coat by coat, so that paths merge where they meet; the verge first.
     const std::pair<float, Brush> coats[] = {
         {0.55f, {colors.verge, 0.9f, 2 * colors.ragged, 1.3f}},
@@ -106,15 +106,17 @@ void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colo
         for (const Track& path : terrain.paths)
             ground.Stroke(path.Line(), path.Widened(coat.first), coat.second);
     };
-    if (vergeShown) {
+    if (fades.empty()) {
+        paint(coats[0]);
+    } else {
         const Painting bare = ground;
         paint(coats[0]);
-        ground.Fill([&](Vec2 point, Color color) {
-            const float shown = vergeShown(point);
-            return shown < 1 ? Lerp(bare.At(point), color, std::max(shown, 0.0f)) : color;
-        });
-    } else {
-        paint(coats[0]);
+        for (const VergeFade& fade : fades) {
+            ground.Fill(fade.area, [&](Vec2 point, Color color) {
+                const float shown = fade.shown(point);
+                return shown < 1 ? Lerp(bare.At(point), color, std::max(shown, 0.0f)) : color;
+            });
+        }
     }
     for (std::size_t coat = 1; coat < std::size(coats); ++coat) paint(coats[coat]);
 }

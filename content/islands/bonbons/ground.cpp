@@ -113,7 +113,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintTopping(ground);
     PaintShores(ground, terrain, Cream, Ginger);
     PaintPaths(ground, terrain, {Cream, Ginger, Color::Hex(0xE4C088), Color::Hex(0xECD09C, 0.8f), 0.08f},
-               [](Vec2 point) { return PathCrossings::VergeShown(ZoneId::Bonbons, point); });
+               PathCrossings::VergeFades(ZoneId::Bonbons));
     for (const Track& path : terrain.paths) PaintButtons(ground, path);
     PaintPeppermint(ground, {0, 0}, 2.1f, Berry);
     PaintPeppermint(ground, Meadow.center, Meadow.radius, Mint);

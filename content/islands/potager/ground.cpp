@@ -260,8 +260,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintBlanket(ground);
     PaintShores(ground, terrain, Color::Hex(0xDCC48C), Color::Hex(0xA08858));
     for (const auto& [center, radius] : yards) PaintYard(ground, center, radius);
-    PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust},
-               [](Vec2 point) { return PathCrossings::VergeShown(ZoneId::Potager, point); });
+    PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust}, PathCrossings::VergeFades(ZoneId::Potager));
     for (const auto& [center, radius] : yards)
         ground.Disc(center, radius - 0.4f, {Dirt, 0.3f}).Disc(center, radius - 1, {Dust, 0.7f, 0.5f});
     RandomStream wear(7);

@@ -137,7 +137,7 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintShores(ground, terrain, Crest.WithAlpha(0.5f), Grout);
     PaintPaths(ground, terrain,
                {Crest.WithAlpha(0.7f), Grout, Color::Hex(0xC88C5C), Color::Hex(0xD8A470, 0.8f)},
-               [](Vec2 point) { return PathCrossings::VergeShown(ZoneId::Sable, point); });
+               PathCrossings::VergeFades(ZoneId::Sable));
     for (const Clearing& court : {Souk, Temple, Crossroads, CampFloor, ArenaFloor})
         PaintFlagstones(ground, court);
     // The sun for the pharaoh's arena and the temple; each other court its own inlay.

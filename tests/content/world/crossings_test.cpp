@@ -218,8 +218,7 @@ TEST(PathCrossing, APathsVergeFadesOutOverItsLastMetresAndNoneIsLeftOnTheEdge) {
             // About the crossing's last metres, at the island's own pixels.
             const Rect about{center - 17.0f, center + 17.0f};
             Painting ground(Int2(about.Size() / Pixel), about, Plain);
-            PaintPaths(ground, terrain, {Verge, Verge, Verge, Verge, 0},
-                       [&](Vec2 point) { return PathCrossings::VergeShown(zone, point); });
+            PaintPaths(ground, terrain, {Verge, Verge, Verge, Verge, 0}, PathCrossings::VergeFades(zone));
             const auto besideAt = [&](float inwards, float sign) {
                 return ground.At(center - outward * inwards + along * (sign * (crossing.width / 2 + Beside)));
             };
