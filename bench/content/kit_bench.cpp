@@ -33,6 +33,18 @@ void PaintGroundMap(benchmark::State& state) {
 }
 BENCHMARK(PaintGroundMap)->Unit(benchmark::kMillisecond);
 
+/// The Potager's own painting of its ground map at the size that is drawn, its paths' verges fading out
+/// before their crossings among the rest.
+void PaintThePotagersGround(benchmark::State& state) {
+    const Island island = PotagerIsland();
+    for (auto _ : state) {
+        Painting ground(Int2(1536), IslandGrid::Cell, island.ground.color);
+        island.ground.paint(ground, island.terrain);
+        benchmark::DoNotOptimize(ground);
+    }
+}
+BENCHMARK(PaintThePotagersGround)->Unit(benchmark::kMillisecond);
+
 /// The Potager's four crossings paved, over the ground map that it painted at full size.
 void PaveTheCrossings(benchmark::State& state) {
     const Island island = PotagerIsland();

@@ -218,6 +218,29 @@ float InFrom(ZoneId zone, Vec2 point) {
     return nearest;
 }
 
+std::vector<VergeFade> VergeFades(ZoneId zone) {
+    constexpr float Gone = 1.5f, Whole = 7, Ragged = 0.35f, BaySize = 2.5f;
+    const Vec2 origin = OriginOf(zone);
+    std::vector<VergeFade> fades;
+    for (const PathCrossing& crossing : Of(zone)) {
+        const Local local = LocalOf(crossing, zone);
+        // As far in as the fade, and along the edge, past where a verge beside the path reaches, it gives
+        // out by degrees, so that no verge that strays there is cut straight.
+        const float beside = local.width / 2 + Catch, across = beside + 2;
+        const Vec2 inner = local.center - local.outward * (Whole / (1 - Ragged)) - local.along * across;
+        const Vec2 outer = local.center + local.along * across;
+        fades.push_back({{glm::min(inner, outer), glm::max(inner, outer)}, [=](Vec2 point) {
+                             const Vec2 world = point + origin;
+                             const float bays =
+                                 1 + Ragged * (2 * Noise(world.x / BaySize + 23, world.y / BaySize + 3) - 1);
+                             const float aside = std::abs(Dot(point - local.center, local.along));
+                             return std::max(SmoothRamp(Gone, Whole, Inwards(local, point) * bays),
+                                             SmoothRamp(beside, across, aside));
+                         }});
+    }
+    return fades;
+}
+
 void Pave(Painting& ground, ZoneId zone, const Terrain& terrain) {
     constexpr float Ragged = 0.45f, BaySize = 2;
     constexpr float Inside = 0,

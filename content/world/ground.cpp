@@ -163,6 +163,8 @@ struct Meeting {
     Color mean;        ///< This ground's mean colour, as the frontier's blend takes it.
     EdgeColours edge;  ///< What lies along that edge, read once the ground is painted.
     Color mid;         ///< Between the two grounds' mean colours: the blend's colour.
+    Vec3 lean;         ///< From that colour to the link's first ground's, halfway there.
+    Vec2 origin;       ///< Of the island, in the world.
 };
 
 /// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
@@ -175,8 +177,11 @@ std::vector<Meeting> MeetingsOf(ZoneId zone) {
     for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
         if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
         const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
-        meetings.push_back(
-            {WorldLayout::SideOf(zone, link), mean, EdgeColours(mean), GroundBlend::Mid(mean, other)});
+        const Color first = link.A == zone ? mean : other, second = link.A == zone ? other : mean;
+        const GroundPoint origin = WorldLayout::Origin(zone);
+        meetings.push_back({WorldLayout::SideOf(zone, link), mean, EdgeColours(mean),
+                            GroundBlend::Mid(mean, other), (Rgb(first) - Rgb(second)) / 4.0f,
+                            Vec2(origin.x, origin.z)});
     }
     return meetings;
 }
@@ -187,17 +192,23 @@ void ReadEdges(std::vector<Meeting>& meetings, const Painting& whole) {
 
 /// Towards a neighbour the ground's colours drift, in ragged bays, to the colour between the two grounds, and
 /// the neighbour's ground drifts the other way on its side: on the edge both have that colour for mean, and
-/// each keeps its own grain and contrast. A colour drifts by the way from the ground's mean, or from what
-/// lies along the edge there, to that colour, whichever it is kin to, and in the last metres a colour between
-/// those two as well. What already lies past that colour on the way, as the neighbour's own ground or a road
-/// as dark, moves less or stays; what is far off both ways, a path, a bed or a floor, stays as it is.
+/// each keeps its own grain and contrast. A colour drifts by the way to that colour from the ground's mean,
+/// from what lies along the edge there, or from any colour between those two, as where a verge fades into
+/// the ground: the nearest of them on the way from one to the other. What already lies past that colour on
+/// the way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off, a path, a
+/// bed or a floor, stays as it is.
 class MeetingDrift {
     static constexpr float Ragged = 0.45f, BaySize = 4.5f;
     static constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off a way.
 
 public:
     explicit MeetingDrift(const Meeting& meeting)
-        : _side(meeting.side), _mean(Rgb(meeting.mean)), _edge(meeting.edge), _mid(Rgb(meeting.mid)) {}
+        : _side(meeting.side),
+          _mean(Rgb(meeting.mean)),
+          _edge(meeting.edge),
+          _mid(Rgb(meeting.mid)),
+          _lean(meeting.lean),
+          _origin(meeting.origin) {}
 
     /// How far in from the side's edge.
     float Inwards(Vec2 point) const { return Half - Dot(point, OnSide(_side, 1)); }
@@ -226,38 +237,39 @@ public:
     /// Beyond this, no bay reaches.
     static constexpr float Farthest = Reach / (1 - Ragged);
 
-    /// How much of its way a colour at that point goes, from wholly on the edge to nothing inland; and how
-    /// much a colour between the ground's mean and what lies along the edge is taken to be on its way, which
-    /// only the last metres of the ground do, where the blend lies over both sides.
-    std::pair<float, float> Reached(Vec2 point, float bays) const {
-        constexpr float Between = 1, NoneBetween = 4;
-        const float inwards = Inwards(point) * bays;
-        return {1 - SmoothRamp(Settled, Reach, inwards), 1 - SmoothRamp(Between, NoneBetween, inwards)};
+    /// How much of its way a colour at that point goes, from wholly on the edge to nothing inland.
+    float Reached(Vec2 point, float bays) const {
+        return 1 - SmoothRamp(Settled, Reach, Inwards(point) * bays);
+    }
+
+    /// What a colour at that point drifts to: the blend's colour on the edge, and a metre or two in, in
+    /// patches a few metres across, a colour that leans to one ground or the other. Drawn from the world's
+    /// coordinates, the patches run on across the edge into the neighbour's ground, which drifts to the same
+    /// colours there: rather than a band of the dull colour between two far apart, each ground's drift into
+    /// the other.
+    Vec3 Target(Vec2 point) const {
+        constexpr float PatchSize = 5, Contrast = 1.4f;
+        const float inwards = Inwards(point);
+        const float shown = SmoothRamp(0.3f, 2.5f, inwards) * (1 - SmoothRamp(4, Reach, inwards));
+        if (shown <= 0) return _mid;
+        const Vec2 world = point + _origin;
+        const float patch = std::clamp(
+            Contrast * (2 * Noise(world.x / PatchSize + 71, world.y / PatchSize + 19) - 1), -1.0f, 1.0f);
+        return _mid + _lean * (shown * patch);
     }
 
     /// The whole way that a colour at that point goes, were it on the edge.
-    Vec3 Shift(Vec2 point, Vec3 rgb, float between) const {
-        const Vec3 edge = _edge.At(Dot(point, OnSide(_side, 0, 1)));
+    Vec3 Shift(Vec2 point, Vec3 rgb) const {
+        const Vec3 edge = _edge.At(Dot(point, OnSide(_side, 0, 1))), target = Target(point);
         const Vec3 across = edge - _mean;
         const float length2 = Dot(across, across);
-        const float t =
-            between > 0 && length2 > 0 ? std::clamp(Dot(rgb - _mean, across) / length2, 0.0f, 1.0f) : 0;
-        Vec3 shift(0);
-        float strongest = 0;
-        const std::pair<Vec3, float> ways[] = {{_mean, 1}, {edge, 1}, {_mean + across * t, between}};
-        for (const auto& [from, weight] : ways) {
-            const Vec3 step = _mid - from;
-            const float stepLength2 = Dot(step, step);
-            if (stepLength2 <= 0 || weight <= 0) continue;
-            const float along = Dot(rgb - from, step) / stepLength2;
-            const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - from - step * along));
-            const float share = weight * kin * std::clamp(1.5f - along, 0.0f, 1.0f);
-            if (share > strongest) {
-                strongest = share;
-                shift = step * share;
-            }
-        }
-        return shift;
+        const float t = length2 > 0 ? std::clamp(Dot(rgb - _mean, across) / length2, 0.0f, 1.0f) : 0;
+        const Vec3 from = _mean + across * t, step = target - from;
+        const float stepLength2 = Dot(step, step);
+        if (stepLength2 <= 0) return Vec3(0);
+        const float along = Dot(rgb - from, step) / stepLength2;
+        const float kin = 1 - SmoothRamp(Alike, Unlike, Length(rgb - from - step * along));
+        return step * (kin * std::clamp(1.5f - along, 0.0f, 1.0f));
     }
 
 private:
@@ -265,6 +277,8 @@ private:
     Vec3 _mean;
     const EdgeColours& _edge;
     Vec3 _mid;
+    Vec3 _lean;
+    Vec2 _origin;
 };
 
 /// Near a corner where two of the island's sides meet a neighbour each, a colour drifts towards the nearer
@@ -296,8 +310,8 @@ void PaintMeetings(Painting& ground, const std::vector<Meeting>& meetings) {
         for (std::size_t i = 0; i < count; ++i) {
             const float weight = count == 1 ? 1 : near[i]->Sway(point, cornerBays);
             weights += weight;
-            const auto [reached, between] = near[i]->Reached(point, bays);
-            if (reached > 0) shift += near[i]->Shift(point, rgb, between) * (weight * reached);
+            const float reached = near[i]->Reached(point, bays);
+            if (reached > 0) shift += near[i]->Shift(point, rgb) * (weight * reached);
         }
         const Vec3 moved = rgb + shift / weights;
         return Color{moved.x, moved.y, moved.z, color.a};

@@ -93,17 +93,32 @@ float Terrain::DistanceToWater(Vec2 point) const {
     return nearest;
 }
 
-void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors) {
-    // Coat by coat, so that paths merge where they meet.
+void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors,
+                std::span<const VergeFade> fades) {
+    // Coat by coat, so that paths merge where they meet; the verge first.
     const std::pair<float, Brush> coats[] = {
         {0.55f, {colors.verge, 0.9f, 2 * colors.ragged, 1.3f}},
         {0.09f, {colors.edge, 0.05f, colors.ragged, 0.8f}},
         {0, {colors.fill, 0.14f, colors.ragged, 0.8f}},
         {-0.6f, {colors.middle, 0.6f, 1.5f * colors.ragged, 1.1f}},
     };
-    for (const auto& [margin, brush] : coats) {
-        for (const Track& path : terrain.paths) ground.Stroke(path.Line(), path.Widened(margin), brush);
+    const auto paint = [&](const std::pair<float, Brush>& coat) {
+        for (const Track& path : terrain.paths)
+            ground.Stroke(path.Line(), path.Widened(coat.first), coat.second);
+    };
+    if (fades.empty()) {
+        paint(coats[0]);
+    } else {
+        const Painting bare = ground;
+        paint(coats[0]);
+        for (const VergeFade& fade : fades) {
+            ground.Fill(fade.area, [&](Vec2 point, Color color) {
+                const float shown = fade.shown(point);
+                return shown < 1 ? Lerp(bare.At(point), color, std::max(shown, 0.0f)) : color;
+            });
+        }
     }
+    for (std::size_t coat = 1; coat < std::size(coats); ++coat) paint(coats[coat]);
 }
 
 void PaintShores(Painting& ground, const Terrain& terrain, Color dry, Color wet) {

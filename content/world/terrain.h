@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "content/kit/curves.h"
@@ -93,7 +94,16 @@ struct PathColors {
     float ragged = 0.22f;  ///< 0 for a paved road.
 };
 
-void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors);
+/// Over an area of the ground, how much of its verge a path shows at a point, from 0 to 1.
+struct VergeFade {
+    Rect area;
+    std::function<float(Vec2)> shown;
+};
+
+/// Within each of `fades`, the ground that lay there before the verges were painted shows through them again
+/// as much as the verge does not.
+void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors,
+                std::span<const VergeFade> fades = {});
 
 /// A beach around each watercourse, darker where it is wet.
 void PaintShores(Painting& ground, const Terrain& terrain, Color dry, Color wet);

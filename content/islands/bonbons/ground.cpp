@@ -1,6 +1,7 @@
 #include "content/islands/bonbons/plan.h"
 #include "content/islands/bonbons/sweets.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
 
 namespace pelmora::Bonbons {
 namespace {
@@ -16,12 +17,22 @@ Vec2 Towards(float yaw, float metres) {
     return XZ(Around(yaw, metres));
 }
 
+/// Towards the Potager, in the south, the topping thins out over the last metres in ragged bays, down to a
+/// few sprinkles on the edge such as the Potager has strewn on its side: `chance` says how likely a mark is
+/// kept there, from a random value.
+bool Kept(Vec2 at, float chance) {
+    constexpr float Few = 0.3f, Thinning = 6, Ragged = 0.45f, BaySize = 3;
+    const float bays = 1 + Ragged * (2 * Noise(at.x / BaySize + 41, at.y / BaySize + 7) - 1);
+    return chance < Lerp(Few, 1.0f, SmoothRamp(0, Thinning, (at.y + IslandGrid::Half) * bays));
+}
+
 /// The curls that a spatula has left, then sprinkles.
 void PaintTopping(Painting& ground) {
     RandomStream random(4);
     for (int i = 0; i < 240; ++i) {
         const Vec2 at{random.Range(-31, 31), random.Range(-31, 31)};
         const float yaw = random.Range(0, 360), size = random.Range(0.1f, 0.2f);
+        if (!Kept(at, random.Value())) continue;
         Outline curl;
         for (int step = 0; step < 10; ++step)
             curl.push_back(at + Towards(yaw + 28.0f * step, size * (step + 2) * 0.7f));
@@ -29,7 +40,9 @@ void PaintTopping(Painting& ground) {
     }
     for (int i = 0; i < 1900; ++i) {
         const Vec2 at{random.Range(-31, 31), random.Range(-31, 31)};
-        ground.Stroke({at, at + Towards(random.Range(0, 360), 0.2f)}, 0.09f, {i % 2 ? Cream : Flavour(i)});
+        const float yaw = random.Range(0, 360);
+        if (!Kept(at, random.Value())) continue;
+        ground.Stroke({at, at + Towards(yaw, 0.2f)}, 0.09f, {i % 2 ? Cream : Flavour(i)});
     }
 }
 
@@ -85,20 +98,6 @@ void PaintArena(Painting& ground) {
     PaintPeppermint(ground, Arena, 2.8f, Berry);
 }
 
-/// Where the land meets another, the icing gives way to that land's ground in wide ragged bays, bare, so that
-/// neither a ruled line nor a rim shows between the two: a cream rim there would read as a drawn border
-/// across the screen. The piped cream stays on the island's own floors. `inside` is negative beyond the edge.
-void PaintIcingEdge(Painting& ground, Rect beyond, const std::function<float(Vec2)>& inside,
-                    Color neighbour) {
-    ground.Mark(beyond, inside, {neighbour, 0.4f, 1.4f, 2.4f});
-}
-
-/// The Potager lies south. Toward the Cimetière, east, the meeting alone turns the icing.
-void PaintIcingEdges(Painting& ground) {
-    PaintIcingEdge(
-        ground, {{-40, -40}, {40, -28}}, [](Vec2 point) { return point.y + 31; }, Color::Hex(0x64A842));
-}
-
 }  // namespace
 
 void PaintIcing(Painting& ground, const Terrain& /*terrain*/) {
@@ -113,8 +112,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     }
     PaintTopping(ground);
     PaintShores(ground, terrain, Cream, Ginger);
-    PaintIcingEdges(ground);
-    PaintPaths(ground, terrain, {Cream, Ginger, Color::Hex(0xE4C088), Color::Hex(0xECD09C, 0.8f), 0.08f});
+    PaintPaths(ground, terrain, {Cream, Ginger, Color::Hex(0xE4C088), Color::Hex(0xECD09C, 0.8f), 0.08f},
+               PathCrossings::VergeFades(ZoneId::Bonbons));
     for (const Track& path : terrain.paths) PaintButtons(ground, path);
     PaintPeppermint(ground, {0, 0}, 2.1f, Berry);
     PaintPeppermint(ground, Meadow.center, Meadow.radius, Mint);

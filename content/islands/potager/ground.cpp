@@ -1,5 +1,6 @@
 #include "content/islands/potager/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
 
 namespace pelmora::Potager {
 namespace {
@@ -184,18 +185,6 @@ struct Spill {
 };
 
 constexpr Spill Spills[] = {
-    // Icing sugar from the sweets.
-    {Side::North,
-     Color::Hex(0xECA8C4),
-     Color::Hex(0xD8B8A8, 0.55f),
-     {Color::Hex(0xFFF4FA), Color::Hex(0x78C8E8), Color::Hex(0xFFD048)},
-     0.07f},
-    // Sand blown in from the desert.
-    {Side::East,
-     Color::Hex(0xC8B450),
-     Color::Hex(0xB8B44C, 0.55f),
-     {Color::Hex(0xE8D8A0), Color::Hex(0xA89060), Color::Hex(0xD8C078)},
-     0.08f},
     // The town's mown verge, and gravel off its pavements.
     {Side::South,
      Color::Hex(0x66986A),
@@ -231,6 +220,33 @@ void PaintSpills(Painting& ground) {
     }
 }
 
+/// Towards the sweets and the desert the lawn itself turns, as the meeting with each has it, to the colour
+/// between the two: were it painted there in the neighbour's colour, it would read, past the edge, as the
+/// neighbour's ground in the Potager's colours. Only a few of the neighbour's crumbs are blown over, the
+/// fewer the farther in, as the neighbour's own grow fewer towards the edge.
+void PaintStrewings(Painting& ground) {
+    constexpr float Edge = IslandGrid::Half, Depth = 4.5f;
+    // Sprinkles from the sweets, as they lie there.
+    constexpr Color Sprinkles[] = {Color::Hex(0xFFFAF0), Color::Hex(0xF02C54), Color::Hex(0xFFFAF0),
+                                   Color::Hex(0xFFD84C), Color::Hex(0xFFFAF0), Color::Hex(0x6CC8F0),
+                                   Color::Hex(0xFFFAF0), Color::Hex(0x58E0B0)};
+    RandomStream random(12);
+    for (int i = 0; i < 70; ++i) {
+        const Vec2 at = OnSide(Side::North, Edge - Depth * Square(random.Value()), random.Range(-Edge, Edge));
+        ground.Stroke({at, at + XZ(Around(random.Range(0, 360), 0.2f))}, 0.09f,
+                      {Sprinkles[i % std::size(Sprinkles)]});
+    }
+    // Grains of sand, and a grain or two of the desert's clay.
+    constexpr Color Grains[] = {Color::Hex(0xE8D8A0), Color::Hex(0xD8C078), Color::Hex(0xC88C5C)};
+    for (int clump = 0; clump < 40; ++clump) {
+        const Vec2 center =
+            OnSide(Side::East, Edge - Depth * Square(random.Value()), random.Range(-Edge, Edge));
+        for (int i = 0; i < 5; ++i)
+            ground.Disc(center + random.InUnitDisc() * 0.6f, 0.08f * random.Range(0.6f, 1.2f),
+                        {Grains[clump % 3].WithAlpha(0.8f)});
+    }
+}
+
 }  // namespace
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
@@ -240,10 +256,11 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintPetals(ground);
     PaintFallows(ground);
     PaintSpills(ground);
+    PaintStrewings(ground);
     PaintBlanket(ground);
     PaintShores(ground, terrain, Color::Hex(0xDCC48C), Color::Hex(0xA08858));
     for (const auto& [center, radius] : yards) PaintYard(ground, center, radius);
-    PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust});
+    PaintPaths(ground, terrain, {Verge, Rim, Dirt, Dust}, PathCrossings::VergeFades(ZoneId::Potager));
     for (const auto& [center, radius] : yards)
         ground.Disc(center, radius - 0.4f, {Dirt, 0.3f}).Disc(center, radius - 1, {Dust, 0.7f, 0.5f});
     RandomStream wear(7);

@@ -1,6 +1,7 @@
 #include "content/islands/sable/palette.h"
 #include "content/islands/sable/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
 
 namespace pelmora::Sable {
 namespace {
@@ -135,7 +136,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintCrackedMud(ground, terrain.waters.front().track);
     PaintShores(ground, terrain, Crest.WithAlpha(0.5f), Grout);
     PaintPaths(ground, terrain,
-               {Crest.WithAlpha(0.7f), Grout, Color::Hex(0xC88C5C), Color::Hex(0xD8A470, 0.8f)});
+               {Crest.WithAlpha(0.7f), Grout, Color::Hex(0xC88C5C), Color::Hex(0xD8A470, 0.8f)},
+               PathCrossings::VergeFades(ZoneId::Sable));
     for (const Clearing& court : {Souk, Temple, Crossroads, CampFloor, ArenaFloor})
         PaintFlagstones(ground, court);
     // The sun for the pharaoh's arena and the temple; each other court its own inlay.

@@ -203,6 +203,40 @@ TEST(PathCrossing, APathThatCrossesBendsToItOnItsLastMetresAndOthersStayAsTheyAr
     for (std::size_t i = 1; i < paths.size(); ++i) EXPECT_EQ(joined[i].Line(), paths[i].Line()) << i;
 }
 
+TEST(PathCrossing, APathsVergeFadesOutOverItsLastMetresAndNoneIsLeftOnTheEdge) {
+    // The glow beside a path, carried to the edge, would stop there in a line across the ground, where the
+    // neighbour's path has a glow of another colour or none.
+    constexpr Color Plain{0.5f, 0.6f, 0.3f}, Verge{0.95f, 0.85f, 0.9f};
+    constexpr float Beside = 0.3f, Pixel = 64.0f / Pixels;
+    for (const PathCrossing& crossing : PathCrossings::All()) {
+        for (const ZoneId zone : {crossing.a, crossing.b}) {
+            const Vec2 center = crossing.Center() - OriginOf(zone);
+            const Vec2 outward = crossing.Across() * (zone == crossing.a ? 1.0f : -1.0f);
+            const Vec2 along{outward.y, -outward.x};
+            Terrain terrain;
+            terrain.paths.push_back({{center - outward * 20.0f, center + outward * 2.0f}, crossing.width});
+            // About the crossing's last metres, at the island's own pixels.
+            const Rect about{center - 17.0f, center + 17.0f};
+            Painting ground(Int2(about.Size() / Pixel), about, Plain);
+            PaintPaths(ground, terrain, {Verge, Verge, Verge, Verge, 0}, PathCrossings::VergeFades(zone));
+            const auto besideAt = [&](float inwards, float sign) {
+                return ground.At(center - outward * inwards + along * (sign * (crossing.width / 2 + Beside)));
+            };
+            const std::string name = fmt::format("{} towards {}", NameOf(zone),
+                                                 NameOf(zone == crossing.a ? crossing.b : crossing.a));
+            for (const float sign : {-1.0f, 1.0f}) {
+                EXPECT_LT(Gap(besideAt(Pixel / 2, sign), Plain), 1e-3f) << name;
+                EXPECT_LT(Gap(besideAt(1, sign), Plain), 1e-3f) << name;
+                EXPECT_GT(Gap(besideAt(14, sign), Plain), 0.2f) << name;
+                // By degrees, over metres.
+                for (float inwards = Pixel / 2; inwards < 14; inwards += Pixel)
+                    EXPECT_LT(Gap(besideAt(inwards, sign), besideAt(inwards + Pixel, sign)), 0.03f)
+                        << name << " at " << inwards;
+            }
+        }
+    }
+}
+
 TEST(PathCrossing, ThePavingKeepsToTheCrossingPathsNearTheEdgeAndOffTheFloors) {
     constexpr int Coarse = 256;
     for (const IslandEntry& entry : AllIslands()) {

@@ -158,6 +158,36 @@ TEST(GroundMeeting, AVergeThatChangesAlongItsEdgeTakesTheBlendsColourAllAlong) {
     }
 }
 
+TEST(GroundMeeting, ASoftBorderOfAVergeStaysSoftAsTheGroundDrifts) {
+    // A verge of the neighbour's own ground along the edge, whose inner border fades softly into the ground
+    // a little way in: the drift may not turn that fade into a step ruled along the edge.
+    constexpr float VergeDepth = 2.4f, Softness = 0.8f, Pixel = 64.0f / 512;
+    for (const WorldLink& link : WorldLayout::Links()) {
+        for (const ZoneId zone : {link.A, link.B}) {
+            const Side side = WorldLayout::SideOf(zone, link);
+            Painting bare(Int2(512), IslandGrid::Cell, GroundColor(zone));
+            bare.Mark(IslandGrid::Cell,
+                      [&](Vec2 point) { return Half - VergeDepth - Dot(point, OnSide(side, 1)); },
+                      {GroundColor(link.OtherEnd(zone)), Softness});
+            Painting ground = bare, plain(bare.Size(), IslandGrid::Cell, GroundColor(zone));
+            PaintMeetings(ground, zone);
+            // What the drift alone changes from pixel to pixel, on a plain ground.
+            PaintMeetings(plain, zone);
+            const std::string name = fmt::format("{} towards {}", NameOf(zone), NameOf(link.OtherEnd(zone)));
+            for (float along = -12; along <= 12; along += 4) {
+                for (float inwards = Pixel / 2; inwards < 8; inwards += Pixel) {
+                    const Vec2 here = OnSide(side, Half - inwards, along),
+                               next = OnSide(side, Half - inwards - Pixel, along);
+                    EXPECT_LT(Gap(ground.At(here), ground.At(next)),
+                              1.5f * Gap(bare.At(here), bare.At(next)) + Gap(plain.At(here), plain.At(next)) +
+                                  0.005f)
+                        << name << " " << along << " " << inwards;
+                }
+            }
+        }
+    }
+}
+
 TEST(GroundMeeting, TheDriftEndsInRaggedBaysRatherThanAlongALine) {
     // How deep into the ground the drift still shows, metre by metre along the middle of each shared edge.
     constexpr float Pixel = 64.0f / 256;
