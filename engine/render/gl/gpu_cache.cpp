@@ -104,18 +104,57 @@ struct Uploaded {
     int dropped = 0;
 };
 
-Uploaded UploadTexture(const Texture& source, int mipLimit, GpuCache::Levels levels) {
-    const TextureOptions& options = source.Options();
-    gl::Texture texture = gl::Texture::Create();
-    glBindTexture(GL_TEXTURE_2D, texture.Name());
-    const int dropped = UploadLevels(source, levels, mipLimit);
+/// How every texture is sampled. A limit on its levels that a device copy has not left out is kept as a
+/// least level of detail, which the hardware takes for nothing. A software device builds its pixel
+/// programs anew for each least level that a draw samples with, so where the processor works the levels
+/// out a copy never carries one: what the quality leaves unseen is not on the device.
+void SetSampling(const TextureOptions& options, int leastLevel) {
     const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (options.mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit - dropped);
+    if (options.mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, leastLevel);
+}
+
+Uploaded UploadTexture(const Texture& source, int mipLimit, GpuCache::Levels levels) {
+    gl::Texture texture = gl::Texture::Create();
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    const int dropped = UploadLevels(source, levels, mipLimit);
+    SetSampling(source.Options(), levels == GpuCache::Levels::ByDevice ? mipLimit : 0);
     return {std::move(texture), dropped};
+}
+
+/// The levels of a mipmapped copy on the device, the largest first.
+int LevelCount(Int2 size) {
+    return static_cast<int>(std::bit_width(unsigned(std::max(size.x, size.y))));
+}
+
+Int2 LevelSize(Int2 size, int level) {
+    return glm::max(Int2(size.x >> level, size.y >> level), Int2(1));
+}
+
+/// A copy of a texture of which the device alone holds the pixels, without its `more` largest levels: read
+/// back level by level, as they stand, and sent again. `size` is the copy's first level.
+Uploaded WithoutLargest(const Texture& source, const gl::Texture& copy, Int2 size, int more) {
+    const GLenum format = source.Options().srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const gl::Framebuffer reader = gl::Framebuffer::Create();
+    glBindFramebuffer(GL_FRAMEBUFFER, reader.Name());
+    gl::Texture texture = gl::Texture::Create();
+    std::vector<Color32> pixels;
+    for (int level = more; level < LevelCount(size); ++level) {
+        const Int2 levelSize = LevelSize(size, level);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.Name(), level);
+        pixels.resize(std::size_t(levelSize.x) * std::size_t(levelSize.y));
+        glReadPixels(0, 0, levelSize.x, levelSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindTexture(GL_TEXTURE_2D, texture.Name());
+        UploadLevel(level - more, format, levelSize, pixels);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    SetSampling(source.Options(), 0);
+    return {std::move(texture), more};
 }
 
 }  // namespace
@@ -132,10 +171,24 @@ const gl::Texture& GpuCache::Get(const Texture& texture, int mipLimit) {
         texture.OnDevice();
     } else if (copy.mipLimit != mipLimit) {
         copy.mipLimit = mipLimit;
-        glBindTexture(GL_TEXTURE_2D, copy.texture.Name());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, std::max(mipLimit - copy.dropped, 0));
+        if (_levels == Levels::ByProcessor) {
+            LeaveOutUnseen(texture, copy);
+        } else if (texture.Options().mipmaps) {
+            glBindTexture(GL_TEXTURE_2D, copy.texture.Name());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipLimit);
+        }
     }
     return copy.texture;
+}
+
+void GpuCache::LeaveOutUnseen(const Texture& texture, GpuTexture& copy) {
+    const Int2 size = LevelSize(texture.Size(), copy.dropped);
+    const int more = std::min(copy.mipLimit, LevelCount(texture.Size()) - 1) - copy.dropped;
+    if (!texture.Options().mipmaps || more <= 0) return;
+    Uploaded uploaded = texture.Pixels().empty() ? WithoutLargest(texture, copy.texture, size, more)
+                                                 : UploadTexture(texture, copy.mipLimit, _levels);
+    copy.texture = std::move(uploaded.texture);
+    copy.dropped += more;
 }
 
 const GpuMesh& GpuCache::Get(const Mesh& mesh) {

@@ -35,8 +35,8 @@ public:
 
     explicit GpuCache(Levels levels = Levels::ByDevice) : _levels(levels) {}
 
-    /// `mipLimit` leaves out that many of the largest levels, if it has levels: a texture first sent to the
-    /// device with a limit holds none of them there, where the processor works the levels out.
+    /// `mipLimit` leaves out that many of the largest levels, if it has levels. Where the processor works the
+    /// levels out the device holds none of them: a copy made before the limit rose is made again without.
     const gl::Texture& Get(const Texture& texture, int mipLimit = 0);
 
     const GpuMesh& Get(const Mesh& mesh);
@@ -52,6 +52,9 @@ private:
         int mipLimit = 0;
         int dropped = 0;  ///< The largest levels left off the device.
     };
+
+    /// Makes the copy anew without the largest levels that its limit now leaves unseen.
+    void LeaveOutUnseen(const Texture& texture, GpuTexture& copy);
 
     Levels _levels;
     std::unordered_map<Handle<const Texture>, GpuTexture> _textures;

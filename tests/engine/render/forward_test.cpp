@@ -4,6 +4,7 @@
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
 #include "engine/render/forward/surface_shaders.h"
+#include "engine/render/gl/gpu_cache.h"
 #include "engine/render/graphics.h"
 #include "engine/render/instanced_draw.h"
 #include "engine/render/quality.h"
@@ -110,6 +111,41 @@ TEST(Forward, ALimitOnTextureLevelsShowsTheSmallerOnesAndTheWholeComesBackWhileT
         EXPECT_EQ(contrast(picture.Take()) > 100, !deviceOnly) << "back to the whole, " << deviceOnly;
         Quality().textureMipLimit = 1;
         EXPECT_LT(contrast(picture.Take()), 6) << "limited again, " << deviceOnly;
+    }
+}
+
+TEST(Forward, ATextureOnTheDeviceBeforeItsLimitRoseShowsAndSamplesAsOneSentWithTheLimit) {
+    // Texels of about two pixels, each level of its own colours, so that a level out of place shows.
+    const auto make = [](bool deviceOnly) {
+        return Texture::Paint("Taches", Int2(8),
+                              [](Vec2 uv) {
+                                  const float wave =
+                                      std::sin(uv.x * 17 + uv.y * 5) * std::cos(uv.y * 23 - uv.x * 3);
+                                  return Color(0.5f + 0.5f * wave, glm::fract(uv.x * 3 + uv.y * 7), 0.3f);
+                              },
+                              {.deviceOnly = deviceOnly});
+    };
+    const auto leastLevel = [](const Texture& texture) {
+        GLint least = -1;
+        glBindTexture(GL_TEXTURE_2D, Graphics::Get().Cache().Get(texture, 1).Name());
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, &least);
+        return least;
+    };
+    for (const bool deviceOnly : {false, true}) {
+        const Ref<Texture> early = make(deviceOnly), late = make(deviceOnly);
+        TestPicture picture;
+        const Ref<Material> material = Material::Unlit("Taches", early, Blend::Opaque);
+        picture.Add(Primitives::Cube(), material, {0, -0.05f, 0}, {2, 0.1f, 2});
+        Quality().textureMipLimit = 0;
+        const Bitmap whole = picture.Take();
+        Quality().textureMipLimit = 1;
+        const Bitmap limited = picture.Take();
+        material->mainTexture = late;
+        EXPECT_EQ(limited, picture.Take()) << deviceOnly;
+        EXPECT_NE(limited, whole) << deviceOnly;
+        // A least level would make the software device build the surface's pixel program a second time.
+        EXPECT_EQ(leastLevel(*early), leastLevel(*late)) << deviceOnly;
+        EXPECT_EQ(leastLevel(*early), 0) << deviceOnly;
     }
 }
 
