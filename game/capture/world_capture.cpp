@@ -35,8 +35,10 @@ constexpr float StoryWalkSpeed = 6.5f, FrontierWalkSpeed = 4, PromenadeSpeed = 7
 constexpr float KeepAlivePeriod = 0.3f;  // game seconds
 constexpr float Lift = 0.1f;
 
-/// A frontier is walked from 8 m short of its seam to 2 m short, facing the zone beyond.
-constexpr float FrontierStart = 24, FrontierEnd = 30;
+/// A frontier is walked from 12 m short of its seam to 2 m short, facing the zone beyond: far enough from it
+/// at the start for the minimap to take its photograph again once both islands are in, as it does only away
+/// from the borders.
+constexpr float FrontierStart = 20, FrontierEnd = 30;
 
 const std::vector<Vec3> PromenadeA = {{0, 0, 0},    {30, 0, 0},   {64, 0, 0},
                                       {64, 0, -30}, {64, 0, -64}, {64, 0, -85}};
