@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
-#include <optional>
 #include <unordered_map>
 
 #include "content/kit/painting.h"
@@ -43,9 +42,8 @@ struct Resolution {
     int ground;
     int far;
     int detail;
-    int shades;  ///< Of the rings under the tall edge decor, which are soft.
 };
-constexpr Resolution Seen{1536, 768, 384, 512}, Unseen{32, 8, 8, 8};
+constexpr Resolution Seen{1536, 768, 384}, Unseen{32, 8, 8};
 
 struct Picture {
     explicit Picture(const Painting& painting) : size(painting.Size()), pixels(painting.Pixels()) {}
@@ -438,27 +436,25 @@ private:
     std::unordered_map<std::string_view, Bounds> _extents;
 };
 
-/// Where the ring of shade under a prop is painted: on the ground, on the layer that the world hides with the
-/// tall edge decor, or nowhere, under what the world clears.
-enum class ShadeOn { Ground, EdgeLayer, Nothing };
-
 /// Worked out once, by the first band of a ground map that needs it.
 class SharedClearance {
 public:
     SharedClearance(std::shared_ptr<const Layout> layout, ZoneId zone, bool inWorld)
         : _layout(std::move(layout)), _zone(zone), _inWorld(inWorld) {}
 
-    ShadeOn ShadeOf(std::size_t prop) const {
+    /// Whether the prop's ring of shade is painted: not under what the world clears, nor under the tall decor
+    /// near the edges, which the world puts away while the chef plays next door and which would leave its
+    /// ring behind; on the chef's own island its cast shadow or its blob lies there instead.
+    bool Shades(std::size_t prop) const {
         std::call_once(_once, [this] {
             const std::size_t count = _layout->Props().size();
-            _shades.assign(count, ShadeOn::Ground);
+            _shaded.assign(count, true);
             if (!_inWorld) return;
             const std::vector<bool> cleared = PropsTheWorldClears(_zone, *_layout),
                                     apart = PropsHiddenOffTheIsland(*_layout);
-            for (std::size_t i = 0; i < count; ++i)
-                _shades[i] = cleared[i] ? ShadeOn::Nothing : apart[i] ? ShadeOn::EdgeLayer : ShadeOn::Ground;
+            for (std::size_t i = 0; i < count; ++i) _shaded[i] = !cleared[i] && !apart[i];
         });
-        return _shades[prop];
+        return _shaded[prop];
     }
 
 private:
@@ -466,14 +462,12 @@ private:
     ZoneId _zone;
     bool _inWorld;
     mutable std::once_flag _once;
-    mutable std::vector<ShadeOn> _shades;
+    mutable std::vector<bool> _shaded;
 };
 
-/// The rings of shade that go onto `painting`, where the clearance says that they go; the ground that each
-/// covers lands in `areas`.
+/// The rings of shade under the island's props, where the clearance says that they go.
 void PaintShades(Painting& painting, const Island& island, const Layout& layout,
-                 const std::vector<Meeting>& meetings, const SharedClearance& clearance, ShadeOn on,
-                 std::vector<Rect>* areas = nullptr) {
+                 const std::vector<Meeting>& meetings, const SharedClearance& clearance) {
     // The row of walls or hedges on an edge where the ground meets another goes when that frontier opens,
     // and the ring that it would leave under it would rule a dark line along the seam.
     const auto isOnAMeetingEdge = [&](const PlacedProp& placed) {
@@ -484,9 +478,7 @@ void PaintShades(Painting& painting, const Island& island, const Layout& layout,
     for (std::size_t i = 0; i < layout.Props().size(); ++i) {
         const PlacedProp& placed = layout.Props()[i];
         if (placed.prop->shade <= 0 || placed.IsBackdrop() || isOnAMeetingEdge(placed)) continue;
-        if (clearance.ShadeOf(i) != on) continue;
-        PaintPropShade(painting, placed, island.ground.shade);
-        if (areas) areas->push_back(ShadeArea(placed));
+        if (clearance.Shades(i)) PaintPropShade(painting, placed, island.ground.shade);
     }
 }
 
@@ -500,23 +492,9 @@ Picture PaintGround(const Island& island, const Layout& layout, const SharedMeet
     if (island.ground.paint) island.ground.paint(ground, island.terrain);
     PaintMeetings(ground, meetings.Get());
     PathCrossings::Pave(ground, island.zone, island.terrain);
-    PaintShades(ground, island, layout, meetings.Get(), clearance, ShadeOn::Ground);
+    PaintShades(ground, island, layout, meetings.Get(), clearance);
     PaintGrainShare(ground, island.zone, meetings.Get(), meetings.OwnGrain());
     return Picture(ground);
-}
-
-/// The rings under the tall edge decor, on a picture clear but for them, and the ground that they cover.
-struct EdgeShades {
-    Picture picture;
-    std::vector<Rect> areas;
-};
-
-EdgeShades PaintEdgeShades(const Island& island, const Layout& layout, const SharedMeetings& meetings,
-                           const SharedClearance& clearance, int pixels) {
-    Painting layer(Int2(pixels), Cell, island.ground.shade.WithAlpha(0));
-    std::vector<Rect> areas;
-    PaintShades(layer, island, layout, meetings.Get(), clearance, ShadeOn::EdgeLayer, &areas);
-    return {Picture(layer), std::move(areas)};
 }
 
 Picture PaintFarGround(const Island& island, int pixels) {
@@ -570,58 +548,6 @@ SceneObject& AddSurface(SceneObject& parent, const std::string& name, MeshData m
     object.Add<MeshRenderer>(Mesh::Create(name, std::move(mesh)), std::move(material)).shadowCasting =
         ShadowCasting::Off;
     return object;
-}
-
-/// The ground's triangles that lie over any of the areas, a breath above it.
-MeshData LayerOver(const MeshData& ground, const std::vector<Rect>& areas) {
-    // Which metres of the cell an area covers.
-    constexpr int Cells = static_cast<int>(2 * Half);
-    std::vector<bool> covered(Cells * Cells);
-    const auto cellOf = [](float at) {
-        return std::clamp(static_cast<int>(std::floor(at + Half)), 0, Cells - 1);
-    };
-    for (const Rect& area : areas) {
-        for (int z = cellOf(area.min.y); z <= cellOf(area.max.y); ++z)
-            for (int x = cellOf(area.min.x); x <= cellOf(area.max.x); ++x) covered[z * Cells + x] = true;
-    }
-    const auto overAnArea = [&](Vec3 a, Vec3 b, Vec3 c) {
-        const Vec3 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
-        for (int z = cellOf(low.z); z <= cellOf(high.z); ++z)
-            for (int x = cellOf(low.x); x <= cellOf(high.x); ++x)
-                if (covered[z * Cells + x]) return true;
-        return false;
-    };
-    constexpr float Lift = 0.02f;
-    MeshData layer = ground;
-    for (Vec3& position : layer.positions) position.y += Lift;
-    for (std::vector<std::uint32_t>& triangles : layer.submeshes) {
-        std::vector<std::uint32_t> kept;
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const std::uint32_t* corner = &triangles[i];
-            if (overAnArea(ground.positions[corner[0]], ground.positions[corner[1]],
-                           ground.positions[corner[2]]))
-                kept.insert(kept.end(), corner, corner + 3);
-        }
-        triangles = std::move(kept);
-    }
-    return layer;
-}
-
-/// The rings of shade under the tall edge decor lie on a layer of their own, over the ground that they cover,
-/// which the world hides with that decor: a tree that it puts away leaves no ring. None when there are none.
-void AddEdgeShades(SceneObject& parent, const MeshData& ground, EdgeShades shades, const GroundLook& look,
-                   Ref<Texture> detail) {
-    if (shades.areas.empty()) return;
-    Ref<Material> material = Material::Lit("Ombres", Colors::White, look.smoothness);
-    material->blend = Blend::Alpha;
-    material->rim = 0;
-    material->mainTexture = TextureOf("Ombres", std::move(shades.picture));
-    material->detailTexture = std::move(detail);
-    material->patternSize = DetailTile.Size().x;
-    // Beneath the frontier's sheet, which covers the ground with its rings.
-    material->sortingOrder = -2;
-    AddSurface(parent, "Sol (ombres)", LayerOver(ground, shades.areas), std::move(material))
-        .Add<EdgeDecorShade>();
 }
 
 MeshData MakeFloor(const Terrain& terrain) {
@@ -767,7 +693,6 @@ Ref<Material> GroundMeetingMaterial() {
 
 struct GroundWork::Jobs {
     std::vector<Job<Picture>> mapBands;
-    std::optional<Job<EdgeShades>> edgeShades;
     Job<Picture> farMap;
     Job<Picture> detail;
     Job<GroundMeshes> meshes;
@@ -785,13 +710,8 @@ GroundWork::GroundWork(const std::shared_ptr<const Island>& island,
     for (int band = 0; band < GroundBands; ++band)
         mapBands.emplace_back(
             [=] { return PaintGround(*island, *layout, *meetings, *clearance, pixels.ground, band); });
-    std::optional<Job<EdgeShades>> edgeShades;
-    if (WorldMode::Active())
-        edgeShades.emplace(
-            [=] { return PaintEdgeShades(*island, *layout, *meetings, *clearance, pixels.shades); });
     _jobs = std::make_unique<Jobs>(Jobs{
         std::move(mapBands),
-        std::move(edgeShades),
         Job<Picture>([=] { return PaintFarGround(*island, pixels.far); }),
         Job<Picture>([=] { return PaintDetail(*island, pixels.detail); }),
         Job<GroundMeshes>([=] { return MakeMeshes(island->terrain); }),
@@ -803,7 +723,6 @@ GroundWork::~GroundWork() = default;
 
 Routine GroundWork::Build(SceneObject& parent) {
     for (Job<Picture>& band : _jobs->mapBands) co_await band.Finished();
-    if (_jobs->edgeShades) co_await _jobs->edgeShades->Finished();
     co_await _jobs->farMap.Finished();
     co_await _jobs->detail.Finished();
     co_await _jobs->meshes.Finished();
@@ -813,7 +732,6 @@ Routine GroundWork::Build(SceneObject& parent) {
     GroundMeshes meshes = _jobs->meshes.Take();
     const Ref<Texture> detail =
         TextureOf("Grain", _jobs->detail.Take(), {.wrap = Wrap::Repeat, .srgb = false});
-    if (_jobs->edgeShades) AddEdgeShades(parent, meshes.seen, _jobs->edgeShades->Take(), look, detail);
     AddSurface(parent, "Sol", std::move(meshes.seen), GroundMaterial(look, Joined(_jobs->mapBands), detail))
         .Add<MeshCollider>(Mesh::Create("Sol", _jobs->floor.Take()));
     AddSurface(parent, "Terre lointaine", std::move(meshes.far),

@@ -64,8 +64,9 @@ void PaintPropShade(Painting& ground, const PlacedProp& placed, Color shade);
 /// once more, for their boxes.
 std::vector<bool> PropsTheWorldClears(ZoneId zone, const Layout& layout);
 
-/// Which of the layout's props with a ring of shade the world hides, with their rings, while the chef plays
-/// on another island: the tall decor near the island's edges, which would stand between the camera and him.
+/// Which of the layout's props the world hides while the chef plays on another island: the tall decor near
+/// the island's edges, which would stand between the camera and him. The world paints no ring of shade under
+/// them.
 std::vector<bool> PropsHiddenOffTheIsland(const Layout& layout);
 
 /// An island's ground, its waters and the land around it. Their meshes and paintings are

@@ -14,7 +14,6 @@ namespace {
 constexpr float LandmassSize = 40;
 
 bool IsHiddenOffTheZone(const MeshRenderer& renderer, Vec3 origin) {
-    if (renderer.Object().Find<EdgeDecorShade>()) return true;
     const Bounds bounds = renderer.WorldBounds();
     return IsTallAndNearEdge({bounds.min - origin, bounds.max - origin}) &&
            !BorderDecor::IsGameplay(renderer.Object());

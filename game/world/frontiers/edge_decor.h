@@ -2,16 +2,11 @@
 
 #include "core/zones/zone_id.h"
 #include "engine/maths/bounds.h"
-#include "engine/scene/component.h"
 
 namespace pelmora {
 
 class Renderer;
 class ZoneRoot;
-
-/// On a layer of the ground that is drawn for the tall edge decor alone, as the rings of shade under it: it
-/// goes and comes back with that decor.
-class EdgeDecorShade final : public Component {};
 
 /// Tall decor near the edge of a cell would stand between the camera and a chef on the next island, so it is
 /// shown only in the zone where he plays.

@@ -402,7 +402,7 @@ TEST(PropShade, TheWorldClearsThePropsInAnOpenCorridorOrLowAlongAnOpenEdgeAndTho
     EXPECT_EQ(PropsTheWorldClears(ZoneId::Lave, lave), std::vector<bool>({true, false}));
 }
 
-TEST(PropShade, TheTallDecorNearAnEdgeIsHiddenOffItsIslandAndItsRingWithIt) {
+TEST(PropShade, TheTallDecorNearAnEdgeGoesOffItsIslandAndSoHasNoRing) {
     constexpr Prop Unshaded{.model = {"test/trunk", Trunk}, .radius = 0.4f, .shade = 0};
     // 22 metres in from an edge, the band where the world hides tall decor ends.
     constexpr float BandEnd = Half - 22;

@@ -9,7 +9,6 @@
 #include "game/world/decor/prop_in_parts.h"
 #include "game/world/fixtures/hidden_chest.h"
 #include "game/world/frontiers/boss_gate.h"
-#include "game/world/frontiers/edge_decor.h"
 #include "game/world/launch/world_options.h"
 #include "game/world/streaming/zone_pipeline.h"
 #include "game/world/world_water.h"
@@ -226,12 +225,9 @@ Handle<Renderer> AddPiece(SceneObject& object, std::string name, float bottom, V
 }
 
 /// Near the Ville's edge: a tree in parts whose low foot and stem go with its tall crown, and a lamp whose
-/// low lantern, of no prop in parts, stays when its tall post goes. Over its whole ground, flat, the layer of
-/// the rings of shade under that decor.
+/// low lantern, of no prop in parts, stays when its tall post goes.
 Routine BuildVilleWithPropsInParts(Scene& scene) {
     co_await PlainZone::Build(scene);
-    SceneObject& shades = scene.Create("Ombres");
-    AddPiece(shades, "Sol (ombres)", 0, {64, 0.05f, 64})->Object().Add<EdgeDecorShade>();
     SceneObject& tree = scene.Create("Arbre en parties");
     tree.SetPosition({20, 0, -24});
     tree.Add<PropInParts>();
@@ -264,7 +260,6 @@ TEST(Frontiers, TallEdgeDecorShowsOnlyOnTheChefsIslandAndMonstersEverywhere) {
     EXPECT_FALSE(treeOf(Ville)->IsEnabled());
     EXPECT_EQ(enabled(piecesOf("Arbre en parties")), 0) << "the tree goes whole";
     EXPECT_EQ(enabled(piecesOf("Lampadaire")), 1) << "the lantern stays";
-    EXPECT_EQ(enabled(piecesOf("Ombres")), 0) << "no ring is left of what went";
 
     world.GoTo(Ville);
     EXPECT_FALSE(treeOf(Potager)->IsEnabled());
@@ -272,12 +267,10 @@ TEST(Frontiers, TallEdgeDecorShowsOnlyOnTheChefsIslandAndMonstersEverywhere) {
     EXPECT_TRUE(monster->IsEnabled());
     EXPECT_EQ(enabled(piecesOf("Arbre en parties")), 3) << "and comes back whole";
     EXPECT_EQ(enabled(piecesOf("Lampadaire")), 2);
-    EXPECT_EQ(enabled(piecesOf("Ombres")), 1);
 
     world.GoTo(Potager);
     EXPECT_EQ(enabled(piecesOf("Arbre en parties")), 0);
     EXPECT_EQ(enabled(piecesOf("Lampadaire")), 1);
-    EXPECT_EQ(enabled(piecesOf("Ombres")), 0);
 }
 
 TEST(Sea, GivesBackAChefWhoStaysOffTheIslands) {
