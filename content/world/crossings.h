@@ -44,9 +44,9 @@ Terrain Joined(ZoneId zone, Terrain terrain);
 /// no farther from it, along the edge, than the path's width and a few metres. Elsewhere, infinitely far.
 float InFrom(ZoneId zone, Vec2 point);
 
-/// How much of its verge an island's path shows about each of its crossings: on the last metres, in ragged
-/// bays, less and less down to none, so that the glow beside a path fades out before the edge rather than
-/// stopping on it, where the neighbour's path has a glow of another colour or none.
+/// How much of its verge and rim an island's path shows about each of its crossings: on the last metres, in
+/// ragged bays, less and less down to none, so that the glow beside a path and the rim along it fade out
+/// before the edge rather than stopping on it, where the neighbour's path has another or none.
 std::vector<VergeFade> VergeFades(ZoneId zone);
 
 /// Turns the paths' own colours and grain, towards the edge, to the paving that they share with the

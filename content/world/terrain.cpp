@@ -106,11 +106,14 @@ void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colo
         for (const Track& path : terrain.paths)
             ground.Stroke(path.Line(), path.Widened(coat.first), coat.second);
     };
-    if (fades.empty()) {
-        paint(coats[0]);
-    } else {
+    // The verge and the rim beside it fade out alike: a rim carried on alone would stop on the edge.
+    for (std::size_t coat = 0; coat < std::size(coats); ++coat) {
+        if (coat > 1 || fades.empty()) {
+            paint(coats[coat]);
+            continue;
+        }
         const Painting bare = ground;
-        paint(coats[0]);
+        paint(coats[coat]);
         for (const VergeFade& fade : fades) {
             ground.Fill(fade.area, [&](Vec2 point, Color color) {
                 const float shown = fade.shown(point);
@@ -118,7 +121,6 @@ void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colo
             });
         }
     }
-    for (std::size_t coat = 1; coat < std::size(coats); ++coat) paint(coats[coat]);
 }
 
 void PaintShores(Painting& ground, const Terrain& terrain, Color dry, Color wet) {

@@ -100,8 +100,8 @@ struct VergeFade {
     std::function<float(Vec2)> shown;
 };
 
-/// Within each of `fades`, the ground that lay there before the verges were painted shows through them again
-/// as much as the verge does not.
+/// Within each of `fades`, the ground that lay there before the verges and the rims were painted shows
+/// through them again as much as the verge does not.
 void PaintPaths(Painting& ground, const Terrain& terrain, const PathColors& colors,
                 std::span<const VergeFade> fades = {});
 

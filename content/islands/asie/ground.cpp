@@ -1,5 +1,7 @@
 #include "content/islands/asie/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
+#include "engine/maths/random.h"
 
 namespace pelmora::Asie {
 namespace {
@@ -37,9 +39,20 @@ void PaintGravel(Painting& ground, const GravelBed& bed) {
         .Disc(bed.stones, 0.72f, {Moss, 0.2f, 0.2f, 0.7f});
 }
 
+/// How likely a flag is laid at that point: towards a crossing the flags thin out, in ragged bays, and are
+/// gone on its last metres, where the path turns to the paving that it shares with the neighbour's; carried
+/// on to where that paving covers them, they would end together in a row across the path.
+float Laid(Vec2 point) {
+    constexpr float Gone = 1, Whole = 8, Ragged = 0.5f, BaySize = 1.2f;
+    const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + 41, point.y / BaySize + 13) - 1);
+    return SmoothRamp(Gone, Whole, PathCrossings::InFrom(ZoneId::Asie, point) * bays);
+}
+
 /// Rows of uneven flags across a path.
 void PaintFlags(Painting& ground, const Track& path, RandomStream& random) {
     constexpr float Flag = 0.74f;
+    // Apart from the stream that shapes the flags, which the rest of the ground draws on after them.
+    RandomStream thinning(9);
     const Outline& line = path.Line();
     float next = 0;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
@@ -53,7 +66,9 @@ void PaintFlags(Painting& ground, const Track& path, RandomStream& random) {
                 Outline flag = Rectangle(Vec2(width, Flag) - 0.1f);
                 for (Vec2& corner : flag)
                     corner = middle + across * corner.x + along * corner.y + random.InUnitDisc() * 0.05f;
-                ground.Polygon(RoundCorners(flag, 0.15f), {Lerp(Slate, PaleSlate, random.Value())});
+                const Color stone = Lerp(Slate, PaleSlate, random.Value());
+                const float laid = Laid(middle);
+                if (laid >= 1 || thinning.Value() < laid) ground.Polygon(RoundCorners(flag, 0.15f), {stone});
             }
         }
         next -= length;
@@ -121,7 +136,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintTerrace(ground, Pond, {12, 9}, random);
     PaintShores(ground, terrain, Color::Hex(0xB0B8C0), Color::Hex(0x687C90));
     for (const GravelBed& bed : GravelBeds) PaintGravel(ground, bed);
-    PaintPaths(ground, terrain, {Color::Hex(0x88C078, 0.6f), Color::Hex(0x40786C), Joint, Joint, 0.08f});
+    PaintPaths(ground, terrain, {Color::Hex(0x88C078, 0.6f), Color::Hex(0x40786C), Joint, Joint, 0.08f},
+               PathCrossings::VergeFades(ZoneId::Asie));
     for (const Track& path : terrain.paths) PaintFlags(ground, path, random);
     for (const Vec2 pathEnd : {Vec2(0, -28), Vec2(-28, 0), Vec2(13.6f, -22)})
         PaintTerrace(ground, pathEnd, {3, 3}, random);

@@ -1,5 +1,6 @@
 #include "content/islands/cimetiere/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
 
 namespace pelmora::Cimetiere {
 namespace {
@@ -132,7 +133,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintShores(ground, terrain, Color::Hex(0x608C70), Color::Hex(0x384850));
     for (const Rect patch : PumpkinPatches) PaintPatch(ground, patch);
     ground.Disc(Hearth, 2.3f, {Color::Hex(0x806460), 0.4f, 0.4f});
-    PaintPaths(ground, terrain, {Color::Hex(0x786878, 0.6f), Mortar, Mortar, Mortar});
+    PaintPaths(ground, terrain, {Color::Hex(0x786878, 0.6f), Mortar, Mortar, Mortar},
+               PathCrossings::VergeFades(ZoneId::Cimetiere));
     PaintCobbles(ground, terrain, random);
     PaintFallenLeaves(ground, random);
     for (const Vec2 web :

@@ -1,5 +1,6 @@
 #include "content/islands/foret/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
 
 namespace pelmora::Foret {
 namespace {
@@ -129,7 +130,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     }
     PaintShores(ground, terrain, Color::Hex(0x70A058), Color::Hex(0x506860));
     ground.Disc(Village, 3.6f, {Earth, 0.3f, 0.5f}).Disc(Hearth, 2.2f, {Earth, 0.3f, 0.4f});
-    PaintPaths(ground, terrain, {Lichen.WithAlpha(0.55f), Loam, Earth, Worn, 0.35f});
+    PaintPaths(ground, terrain, {Lichen.WithAlpha(0.55f), Loam, Earth, Worn, 0.35f},
+               PathCrossings::VergeFades(ZoneId::Foret));
     PaintLitter(ground);
     for (const Track& path : terrain.paths) {
         for (const Vec2 point : path.Line()) {

@@ -1,6 +1,7 @@
 #include "content/islands/glace/palette.h"
 #include "content/islands/glace/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
 
 namespace pelmora::Glace {
 namespace {
@@ -181,7 +182,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintSyrup(ground, {{-11, 27.5f}, 2}, Blueberry);
     PaintSyrup(ground, {{10, -27}, 2.1f}, Raspberry);
     PaintSnowLine(ground);
-    PaintPaths(ground, terrain, {Bank, Color::Hex(0x8094D4), Trodden, Color::Hex(0xB8CCE8, 0.8f)});
+    PaintPaths(ground, terrain, {Bank, Color::Hex(0x8094D4), Trodden, Color::Hex(0xB8CCE8, 0.8f)},
+               PathCrossings::VergeFades(ZoneId::Glace));
     for (const Track& path : terrain.paths) PaintTracks(ground, path);
     PaintRiverIce(ground, terrain.waters.front().track);
     for (const Clearing& sheet : {Rink, FishingPond, Grotto}) PaintIce(ground, sheet, 0.35f);

@@ -3,6 +3,7 @@
 #include "content/islands/lave/fire.h"
 #include "content/islands/lave/plan.h"
 #include "content/kit/painting.h"
+#include "content/world/crossings.h"
 
 namespace pelmora::Lave {
 namespace {
@@ -147,8 +148,8 @@ void PaintGround(Painting& ground, const Terrain& terrain) {
         ground.Stroke(lava.track.Line(), lava.track.Widened(1.5f), {Color::Hex(0x882818, 0.8f), 0.9f, 0.3f})
             .Stroke(lava.track.Line(), lava.track.Widened(0.4f), {Ember, 0.4f, 0.2f});
     }
-    PaintPaths(ground, terrain,
-               {Color::Hex(0x606878), Color::Hex(0x383848), Ash, Color::Hex(0xA0ACB8, 0.8f)});
+    PaintPaths(ground, terrain, {Color::Hex(0x606878), Color::Hex(0x383848), Ash, Color::Hex(0xA0ACB8, 0.8f)},
+               PathCrossings::VergeFades(ZoneId::Lave));
     PaintSteppingStones(ground, terrain);
     // Soot and embers, fewer towards the neighbours, whose grounds are not strewn with them.
     const auto strewn = [](Vec2 point) { return Lerp(0.25f, 1.0f, InlandFromMeetings(ZoneId::Lave, point)); };

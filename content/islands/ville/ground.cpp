@@ -203,7 +203,12 @@ void PaintEdges(Painting& ground) {
 
 void PaintGround(Painting& ground, const Terrain& terrain) {
     PaintPavement(ground);
-    for (const Rect lawn : Lawns) PaintPatch(ground, lawn, Grass);
+    // Towards the lava the lawns run on under the verge, which ends them in its own ragged tongues: cut
+    // square short of it, a lawn would leave a straight strip of pavement along its end.
+    for (Rect lawn : Lawns) {
+        if (lawn.max.x > Half - 3) lawn.max.x = Half + 1;
+        PaintPatch(ground, lawn, Grass);
+    }
     PaintPatch(ground, {{-29.5f, 5.9f}, {29.5f, 12.4f}}, Color::Hex(0xD09484));
     ground.Stroke({{-CanalReach, CanalLine}, {CanalReach, CanalLine}}, CanalWidth + 0.6f, {Night});
     PaintEdges(ground);

@@ -206,8 +206,9 @@ TEST(PathCrossing, APathThatCrossesBendsToItOnItsLastMetresAndOthersStayAsTheyAr
 TEST(PathCrossing, APathsVergeFadesOutOverItsLastMetresAndNoneIsLeftOnTheEdge) {
     // The glow beside a path, carried to the edge, would stop there in a line across the ground, where the
     // neighbour's path has a glow of another colour or none.
-    constexpr Color Plain{0.5f, 0.6f, 0.3f}, Verge{0.95f, 0.85f, 0.9f};
-    constexpr float Beside = 0.3f, Pixel = 64.0f / Pixels;
+    // So would the thin rim along its edge, which ends on it, on one side or both, when only the verge fades.
+    constexpr Color Plain{0.5f, 0.6f, 0.3f}, Verge{0.95f, 0.85f, 0.9f}, Rim{0.7f, 0.15f, 0.1f};
+    constexpr float Beside = 0.3f, OnTheRim = 0.075f, Pixel = 64.0f / Pixels;
     for (const PathCrossing& crossing : PathCrossings::All()) {
         for (const ZoneId zone : {crossing.a, crossing.b}) {
             const Vec2 center = crossing.Center() - OriginOf(zone);
@@ -218,20 +219,23 @@ TEST(PathCrossing, APathsVergeFadesOutOverItsLastMetresAndNoneIsLeftOnTheEdge) {
             // About the crossing's last metres, at the island's own pixels.
             const Rect about{center - 17.0f, center + 17.0f};
             Painting ground(Int2(about.Size() / Pixel), about, Plain);
-            PaintPaths(ground, terrain, {Verge, Verge, Verge, Verge, 0}, PathCrossings::VergeFades(zone));
-            const auto besideAt = [&](float inwards, float sign) {
-                return ground.At(center - outward * inwards + along * (sign * (crossing.width / 2 + Beside)));
-            };
+            PaintPaths(ground, terrain, {Verge, Rim, Plain, Plain, 0}, PathCrossings::VergeFades(zone));
             const std::string name = fmt::format("{} towards {}", NameOf(zone),
                                                  NameOf(zone == crossing.a ? crossing.b : crossing.a));
-            for (const float sign : {-1.0f, 1.0f}) {
-                EXPECT_LT(Gap(besideAt(Pixel / 2, sign), Plain), 1e-3f) << name;
-                EXPECT_LT(Gap(besideAt(1, sign), Plain), 1e-3f) << name;
-                EXPECT_GT(Gap(besideAt(14, sign), Plain), 0.2f) << name;
-                // By degrees, over metres.
-                for (float inwards = Pixel / 2; inwards < 14; inwards += Pixel)
-                    EXPECT_LT(Gap(besideAt(inwards, sign), besideAt(inwards + Pixel, sign)), 0.03f)
-                        << name << " at " << inwards;
+            for (const auto& [off, what] : {std::pair{Beside, "verge"}, {OnTheRim, "rim"}}) {
+                const auto at = [&](float inwards, float sign) {
+                    return ground.At(center - outward * inwards +
+                                     along * (sign * (crossing.width / 2 + off)));
+                };
+                for (const float sign : {-1.0f, 1.0f}) {
+                    EXPECT_LT(Gap(at(Pixel / 2, sign), Plain), 1e-3f) << name << ", " << what;
+                    EXPECT_LT(Gap(at(1, sign), Plain), 1e-3f) << name << ", " << what;
+                    EXPECT_GT(Gap(at(14, sign), Plain), 0.2f) << name << ", " << what;
+                    // By degrees, over metres.
+                    for (float inwards = Pixel / 2; inwards < 14; inwards += Pixel)
+                        EXPECT_LT(Gap(at(inwards, sign), at(inwards + Pixel, sign)), 0.03f)
+                            << name << ", " << what << " at " << inwards;
+                }
             }
         }
     }
@@ -263,6 +267,38 @@ TEST(PathCrossing, ThePavingKeepsToTheCrossingPathsNearTheEdgeAndOffTheFloors) {
         EXPECT_EQ(wrongly, 0) << NameOf(entry.zone);
         EXPECT_GT(changed, 0) << NameOf(entry.zone);
     }
+}
+
+TEST(PathCrossing, TheAsiesFlagsThinOutInRaggedBaysBeforeEachOfItsCrossings) {
+    // Laid on to where the shared paving covers them, the flags would end together in a row across the path.
+    const Island asie = Described(ZoneId::Asie);
+    Painting ground(Int2(Pixels), IslandGrid::Cell, asie.ground.color);
+    asie.ground.paint(ground, asie.terrain);
+    const auto light = [](Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; };
+    constexpr float Stone = 0.5f, Deep = 12, Step = 1.0f / 16;  // Joints are darker, flags lighter.
+    int crossings = 0;
+    for (const PathCrossing& crossing : PathCrossings::Of(ZoneId::Asie)) {
+        ++crossings;
+        const Vec2 center = crossing.Center() - OriginOf(ZoneId::Asie);
+        const Vec2 outward = crossing.Across() * (crossing.a == ZoneId::Asie ? 1.0f : -1.0f);
+        const Vec2 along{outward.y, -outward.x};
+        const std::string_view name = NameOf(crossing.a == ZoneId::Asie ? crossing.b : crossing.a);
+        // For each line along the path, how far in its first flag lies, coming in from the edge.
+        std::vector<float> ends;
+        for (float aside = -crossing.width / 3; aside <= crossing.width / 3; aside += Step) {
+            float end = Deep;
+            for (float inwards = Step / 2; inwards < Deep && end == Deep; inwards += Step) {
+                if (light(ground.At(center - outward * inwards + along * aside)) > Stone) end = inwards;
+            }
+            ends.push_back(end);
+        }
+        const auto [nearest, farthest] = std::ranges::minmax(ends);
+        EXPECT_GT(nearest, 1) << name << ": flags on the last metre";
+        EXPECT_LT(farthest, 9) << name << ": a line with no flag near the edge";
+        EXPECT_GT(farthest - nearest, 1.5f)
+            << name << ": the flags end together, " << ::testing::PrintToString(ends);
+    }
+    EXPECT_EQ(crossings, 2);
 }
 
 }  // namespace
