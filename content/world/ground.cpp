@@ -673,8 +673,14 @@ Ref<Material> GroundMeetingMaterial() {
     // its own paving. Within the strip's first row the alpha runs straight from the edge's to the row's.
     constexpr float Covered = 0.6f;
     static_assert(Covered <= GroundBlend::AcrossStep);
-    const float from = Lerp(GroundBlend::AlphaAt(0), GroundBlend::AlphaAt(GroundBlend::AcrossStep),
-                            Covered / GroundBlend::AcrossStep);
+    // Wholly within this many metres of the line itself, so that the first row of pixels on either side of
+    // it, where the two grounds' own edges lie, shows nothing of them through the strip.
+    constexpr float Whole = 0.05f;
+    const auto alphaAt = [](float fromEdge) {
+        return Lerp(GroundBlend::AlphaAt(0), GroundBlend::AlphaAt(GroundBlend::AcrossStep),
+                    fromEdge / GroundBlend::AcrossStep);
+    };
+    const float from = alphaAt(Covered), to = alphaAt(Whole);
     Painting tile(Int2(Pixels().detail), DetailTile, Color::Grey(0.5f));
     PaintMottling(tile);
     Ref<Material> material = Material::Lit("FonduSol", Colors::White, GroundLook{}.smoothness);
@@ -683,8 +689,8 @@ Ref<Material> GroundMeetingMaterial() {
     material->rim = 0;
     material->detailTexture = TextureOf("Grain", Picture(tile), {.wrap = Wrap::Repeat, .srgb = false});
     material->patternSize = DetailTile.Size().x;
-    material->opacity = 1 / (1 - from);
-    material->opacityShift = -from / (1 - from);
+    material->opacity = 1 / (to - from);
+    material->opacityShift = -from / (to - from);
     material->sortingOrder = -1;
     // A path that crosses shows its own paving, which both sides share.
     material->clearings = PathCrossings::Clearings();

@@ -138,6 +138,11 @@ struct ParticleDefinition {
     /// Metres from the camera within which particles fade out, gone at half of it: specks that a close view
     /// would show as blots. 0 for none.
     float nearFade = 0;
+
+    /// Shares of a particle's size by which its quad is drawn nearer the camera, as large on screen: haze
+    /// that drifts low lets the ground before it hide none of it within that reach, where its plane would
+    /// otherwise be cut by the ground along a hard line. 0 for none; it never comes nearer than half way.
+    float drawnNearer = 0;
 };
 
 }  // namespace pelmora

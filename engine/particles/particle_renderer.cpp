@@ -16,15 +16,19 @@ void ParticleRenderer::AppendQuads(const ViewAxes& view, std::vector<WorldQuad>&
     const Vec3 right = flat ? Axis::Right : view.right;
     const Vec3 up = flat ? Axis::Forward : view.up;
     const float nearFade = system->Definition().nearFade;
+    const float drawnNearer = system->Definition().drawnNearer;
     for (const Particle& particle : system->Particles()) {
-        const float half = 0.5f * system->SizeOf(particle);
+        const float size = system->SizeOf(particle);
+        const float distance = Distance(particle.position, view.eye);
+        Color color = system->ColorOf(particle);
+        if (nearFade > 0) color.a *= SmoothRamp(nearFade / 2, nearFade, distance);
+        if (color.a <= 0) continue;
+        // Slid along the line of sight and shrunk alike, it covers the same pixels.
+        const float kept = distance > 0 ? std::max(1 - drawnNearer * size / distance, 0.5f) : 1;
+        const float half = 0.5f * size * kept;
         const float cosine = half * std::cos(particle.rotation);
         const float sine = half * std::sin(particle.rotation);
-        Color color = system->ColorOf(particle);
-        if (nearFade > 0)
-            color.a *= SmoothRamp(nearFade / 2, nearFade, Distance(particle.position, view.eye));
-        if (color.a <= 0) continue;
-        quads.push_back({.center = particle.position,
+        quads.push_back({.center = view.eye + (particle.position - view.eye) * kept,
                          .halfRight = right * cosine - up * sine,
                          .halfUp = up * cosine + right * sine,
                          .color = Color32::From(color)});

@@ -13,6 +13,9 @@ constexpr Vec3 GrainLift{0, 2.6f, 0};
 // Grains are drawn large enough to show from the game's camera, which is always farther than this; nearer,
 // a photo's lens would blow them up into blots.
 constexpr float GrainsSeenFrom = 16;
+// The veils are wider than they float high, and the play camera looks down on them: drawn this much of their
+// size nearer, they pass over the ground instead of ending on a straight line where they dip into it.
+constexpr float VeilsDrawnNearer = 0.75f;
 }  // namespace
 
 void MapSableZone::Start() {
@@ -29,7 +32,8 @@ void MapSableZone::Start() {
                                   .rate = 8,
                                   .shape = EmitterShape::Box({46, 2.5f, 46}),
                                   .drift = {{1.2f, 2.2f}, {-0.05f, 0.05f}, {0.2f, 0.7f}},
-                                  .colorOverLife = Scenery::Fading(0.25f, 0.7f, 0.9f)});
+                                  .colorOverLife = Scenery::Fading(0.25f, 0.7f, 0.9f),
+                                  .drawnNearer = VeilsDrawnNearer});
     _grains = Scenery::AddEmitter(Object(), "GrainsDeSable", Object().PointToLocal(GrainLift),
                                   {.material = grainMaterial,
                                    .maxCount = 420,

@@ -221,7 +221,9 @@ TEST(GroundMeeting, TheBlendCoversTheEdgeWhollyAndNoCampOrArenaNearIt) {
                  (fromEdge - row) / GroundBlend::AcrossStep);
         return std::clamp(alpha * blend->opacity + blend->opacityShift, 0.0f, 1.0f);
     };
-    EXPECT_NEAR(shown(0), 1, 1e-4f);
+    // Wholly over the line and a few centimetres beside it, where a row of pixels straddles the two grounds'
+    // own edges.
+    for (const float at : {0.0f, 0.02f, 0.04f}) EXPECT_EQ(shown(at), 1) << at;
     EXPECT_GT(shown(0.25f), 0.5f);
     // Gone within a stride, so that a path painted to the edge on both sides reads as one across it.
     for (float at = 0.1f; at < 0.55f; at += 0.1f) EXPECT_LT(shown(at), shown(at - 0.1f)) << at;

@@ -206,5 +206,39 @@ TEST_F(ParticleSystemTest, NearFadeThinsOnlyTheParticlesCloseToTheCamera) {
     }
 }
 
+// Haze drawn nearer slides towards the eye and shrinks alike, so that each corner stays on its line of sight.
+TEST_F(ParticleSystemTest, AQuadDrawnNearerCoversTheSamePixels) {
+    struct Case {
+        float drawnNearer, distance, nearerBy;
+    };
+    const Case cases[] = {{0, 10, 0}, {0.5f, 10, 2}, {1, 10, 4}, {2, 10, 5}, {1, 6, 3}};
+    const Ref<Material> veil = Material::Unlit("Veil");
+    const Vec3 eye{1, 2, -3};
+    const Vec3 sight = Normalized(Vec3(0.2f, -0.5f, 1));
+    const ViewAxes view{Normalized(Cross(Axis::Up, sight)), Normalized(Cross(sight, Cross(Axis::Up, sight))),
+                        sight, eye};
+    for (const Case& test : cases) {
+        SceneObject& clone = Make({.material = veil, .drawnNearer = test.drawnNearer}).Object().Clone();
+        const Vec3 place = eye + sight * test.distance;
+        clone.Get<ParticleSystem>()->Emit({.position = place, .size = 4, .rotation = 0.7f});
+        engine.Step();
+        std::vector<WorldQuad> drawn, plain;
+        clone.Get<ParticleRenderer>()->AppendQuads(view, drawn);
+        ASSERT_EQ(drawn.size(), 1);
+        EXPECT_NEAR(Distance(drawn[0].center, eye), test.distance - test.nearerBy, 1e-3f) << test.drawnNearer;
+
+        SceneObject& far = Make({.material = veil}).Object().Clone();
+        far.Get<ParticleSystem>()->Emit({.position = place, .size = 4, .rotation = 0.7f});
+        engine.Step();
+        far.Get<ParticleRenderer>()->AppendQuads(view, plain);
+        for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+            const auto sightTo = [&](const WorldQuad& quad) {
+                return Normalized(quad.center + quad.halfRight * corner.x + quad.halfUp * corner.y - eye);
+            };
+            EXPECT_TRUE(IsNear(sightTo(drawn[0]), sightTo(plain[0]), 1e-4f)) << test.drawnNearer;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pelmora
