@@ -194,10 +194,11 @@ void ReadEdges(std::vector<Meeting>& meetings, const Painting& whole) {
 /// from what lies along the edge there, or from any colour between those two, as where a verge fades into
 /// the ground: the nearest of them on the way from one to the other. What already lies past that colour on
 /// the way, as the neighbour's own ground or a road as dark, moves less or stays; what is far off, a path, a
-/// bed or a floor, stays as it is.
+/// bed or a floor, stays as it is. The soft rim of a bed lies between: the farther off the way, the less it
+/// moves, so that it keeps between the drifted ground and the bed rather than glow in a colour of its own.
 class MeetingDrift {
     static constexpr float Ragged = 0.45f, BaySize = 4.5f;
-    static constexpr float Alike = 0.1f, Unlike = 0.25f;  ///< How far a colour lies off a way.
+    static constexpr float Alike = 0.05f, Unlike = 0.2f;  ///< How far a colour lies off a way.
 
 public:
     explicit MeetingDrift(const Meeting& meeting)

@@ -188,6 +188,42 @@ TEST(GroundMeeting, ASoftBorderOfAVergeStaysSoftAsTheGroundDrifts) {
     }
 }
 
+TEST(GroundMeeting, TheSoftBorderOfABedNearAnEdgeFadesStraightIntoTheDriftedGround) {
+    // A bed of earth a colour apart from the ground, a little way in, whose rim fades softly into it: across
+    // that fade each pixel lies between the drifted ground and the bed, and takes no colour of its own,
+    // as a glow round the bed would, some 0.15 off the way.
+    constexpr Vec3 Earth{0.2f, -0.16f, 0.03f};  // from the ground's mean to the bed's colour
+    constexpr float BedRadius = 3, Softness = 1.2f, Pixel = 64.0f / 512;
+    for (const WorldLink& link : WorldLayout::Links()) {
+        for (const ZoneId zone : {link.A, link.B}) {
+            const Side side = WorldLayout::SideOf(zone, link);
+            const Color own = GroundColor(zone);
+            const Color bed{std::clamp(own.r + Earth.x, 0.0f, 1.0f), std::clamp(own.g + Earth.y, 0.0f, 1.0f),
+                            std::clamp(own.b + Earth.z, 0.0f, 1.0f)};
+            const Vec2 center = OnSide(side, Half - 1.5f - BedRadius, 4);
+            Painting ground(Int2(512), IslandGrid::Cell, own), plain = ground;
+            ground.Disc(center, BedRadius, {bed, Softness});
+            PaintMeetings(ground, zone);
+            PaintMeetings(plain, zone);
+            const Color drifted = ground.At(center);
+            const std::string name = fmt::format("{} towards {}", NameOf(zone), NameOf(link.OtherEnd(zone)));
+            for (const float bearing : {-60.0f, -30.0f, 0.0f, 30.0f, 60.0f}) {
+                const Vec2 outward = OnSide(side, 1) * std::cos(Radians(bearing)) +
+                                     OnSide(side, 0, 1) * std::sin(Radians(bearing));
+                for (float off = BedRadius - Softness; off < BedRadius + Softness; off += Pixel) {
+                    const Vec2 here = center + outward * off;
+                    const Vec3 from = Vec3(plain.At(here).r, plain.At(here).g, plain.At(here).b),
+                               to = Vec3(drifted.r, drifted.g, drifted.b),
+                               rgb = Vec3(ground.At(here).r, ground.At(here).g, ground.At(here).b);
+                    const float t =
+                        std::clamp(Dot(rgb - from, to - from) / Dot(to - from, to - from), 0.0f, 1.0f);
+                    EXPECT_LT(Length(rgb - Lerp(from, to, t)), 0.1f) << name << " " << bearing << " " << off;
+                }
+            }
+        }
+    }
+}
+
 TEST(GroundMeeting, TheDriftEndsInRaggedBaysRatherThanAlongALine) {
     // How deep into the ground the drift still shows, metre by metre along the middle of each shared edge.
     constexpr float Pixel = 64.0f / 256;
