@@ -41,11 +41,17 @@ void PaintGravel(Painting& ground, const GravelBed& bed) {
 
 /// How likely a flag is laid at that point: towards a crossing the flags thin out, in ragged bays, and are
 /// gone on its last metres, where the path turns to the paving that it shares with the neighbour's; carried
-/// on to where that paving covers them, they would end together in a row across the path.
+/// on to where that paving covers them, they would end together in a row across the path. The paving stops
+/// short of the arena's rim, so on the short path between the arena and the crossing beside it a flag on
+/// the metre and a half beside the rim would stand whole and pale against the paved path: none is laid there.
 float Laid(Vec2 point) {
     constexpr float Gone = 1, Whole = 8, Ragged = 0.5f, BaySize = 1.2f;
+    constexpr float Bare = 0.9f, Clear = 1.6f;  ///< Metres off the arena's rim, where flags may be, and are.
     const float bays = 1 + Ragged * (2 * Noise(point.x / BaySize + 41, point.y / BaySize + 13) - 1);
-    return SmoothRamp(Gone, Whole, PathCrossings::InFrom(ZoneId::Asie, point) * bays);
+    const float towardsCrossing = SmoothRamp(Gone, Whole, PathCrossings::InFrom(ZoneId::Asie, point) * bays);
+    if (towardsCrossing >= 1) return 1;
+    const float offRim = Distance(point, IslandGrid::Arena) - ArenaRadius;
+    return towardsCrossing * SmoothRamp(Bare, Clear, offRim);
 }
 
 /// Rows of uneven flags across a path.

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "content/islands/asie/plan.h"
 #include "content/islands/islands.h"
 #include "content/kit/painting.h"
 #include "content/world/ground.h"
@@ -293,6 +294,13 @@ TEST(PathCrossing, TheAsiesFlagsThinOutInRaggedBaysBeforeEachOfItsCrossings) {
             ends.push_back(end);
         }
         const auto [nearest, farthest] = std::ranges::minmax(ends);
+        // Where the arena's rim lies within the paving's reach, the short path between has no room for the
+        // flags to thin out: a flag there would stand, half paved or not at all, as a bar against the paving.
+        const float rim = Half - Dot(IslandGrid::Arena, outward) - Asie::ArenaRadius;
+        if (rim < PathCrossings::Reach) {
+            EXPECT_GT(nearest, rim) << name << ": a flag between the arena and the crossing";
+            continue;
+        }
         EXPECT_GT(nearest, 1) << name << ": flags on the last metre";
         EXPECT_LT(farthest, 9) << name << ": a line with no flag near the edge";
         EXPECT_GT(farthest - nearest, 1.5f)
