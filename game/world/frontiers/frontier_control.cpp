@@ -13,7 +13,6 @@
 #include "game/world/frontiers/link_span.h"
 #include "game/world/streaming/zone_activity.h"
 #include "game/world/world_manager.h"
-#include "game/world/zone_space.h"
 
 namespace pelmora {
 
@@ -23,10 +22,6 @@ namespace {
 constexpr float AnimateWithin = 70;
 
 constexpr Vec3 GateFocusLift{0, 1.5f, 0};
-/// The camera looks this far past a gate, into the island that opens, which the close view would leave out:
-/// farther when that island lies up or down the tall picture than when it lies across it. The gate stays
-/// well inside the picture.
-constexpr float LookPastAcross = 2, LookPastAlong = 3;
 
 // Game seconds.
 constexpr float RevealDelay = 1;
@@ -58,18 +53,6 @@ FrontierControl::GateEnds EndsOf(const BossGate& gate) {
 
 float DistanceToChef(const Handle<BossGate>& gate) {
     return Distance(gate->Position(), WorldManager::ChefPosition());
-}
-
-Vec3 Flat(Vec3 direction) {
-    direction.y = 0;
-    return Normalized(direction);
-}
-
-Vec3 FocusOn(const BossGate& gate, ZoneId opening) {
-    const Vec3 inward = Flat(ZoneSpace::GridOrigin(opening) - gate.Position());
-    const Handle<Camera> camera = Camera::Main();
-    const float along = camera ? std::abs(Dot(Flat(camera->Object().Forward()), inward)) : 0;
-    return gate.Position() + GateFocusLift + inward * Lerp(LookPastAcross, LookPastAlong, along);
 }
 
 Camera& AddWarmingCamera(SceneObject& parent, Vec3 subject) {
@@ -139,46 +122,28 @@ void FrontierControl::Update(const Frontier& frontier) {
     const bool isNear = DistanceToChef(gate) < AnimateWithin;
     frontier.veil->SetOpen(open, isNear);
     if (_toReveal && open && isNear && !gate.IsOpen()) {
-        _toReveal->push_back({gate, OpeningSide(gate)});
+        _toReveal->emplace_back(gate);
     } else {
         gate.SetOpen(open, isNear);
     }
-}
-
-void FrontierControl::BeginReveal() {
-    _toReveal.emplace();
-    _lockedBefore.clear();
-    const Handle<GameSession> session = GameSession::Instance();
-    for (const ZoneId zone : AllZones) {
-        if (session && !session->Zones().IsUnlocked(zone)) _lockedBefore.push_back(zone);
-    }
-}
-
-/// The end that the boss unlocked; else, the one where the chef is not.
-ZoneId FrontierControl::OpeningSide(const BossGate& gate) const {
-    const auto wasLocked = [this](ZoneId zone) { return std::ranges::count(_lockedBefore, zone) > 0; };
-    if (wasLocked(gate.a)) return gate.a;
-    if (wasLocked(gate.b)) return gate.b;
-    return gate.b == _world.CurrentZone() ? gate.a : gate.b;
 }
 
 void FrontierControl::EndReveal() {
     auto gates = std::exchange(_toReveal, std::nullopt);
     if (!gates || gates->empty()) return;
     // The islands come in while the chef still savours his boss.
-    for (const Revealed& revealed : *gates) Show(EndsOf(*revealed.gate));
+    for (const Handle<BossGate>& gate : *gates) Show(EndsOf(*gate));
     _world.Run(Reveal(std::move(*gates)));
 }
 
-Routine FrontierControl::Reveal(std::vector<Revealed> gates) {
+Routine FrontierControl::Reveal(std::vector<Handle<BossGate>> gates) {
     co_await GameSeconds(RevealDelay);
-    std::erase_if(gates, [](const Revealed& revealed) { return !revealed.gate; });
-    std::ranges::stable_sort(gates, {},
-                             [](const Revealed& revealed) { return DistanceToChef(revealed.gate); });
+    std::erase_if(gates, [](const Handle<BossGate>& gate) { return !gate; });
+    std::ranges::stable_sort(gates, {}, DistanceToChef);
     // Those that the camera will not visit need not be there.
     std::vector<GateEnds> watched;
     for (std::size_t place = 0; place < gates.size(); ++place) {
-        const GateEnds ends = EndsOf(*gates[place].gate);
+        const GateEnds ends = EndsOf(*gates[place]);
         if (place < MaxRevealedGates) {
             watched.push_back(ends);
         } else {
@@ -186,11 +151,11 @@ Routine FrontierControl::Reveal(std::vector<Revealed> gates) {
         }
     }
     for (std::size_t place = 0; place < gates.size(); ++place) {
-        if (!gates[place].gate) continue;
+        if (!gates[place]) continue;
         if (place < MaxRevealedGates) {
             co_await RevealGate(gates[place]);
         } else {
-            gates[place].gate->SetOpen(true, true);
+            gates[place]->SetOpen(true, true);
         }
     }
     CameraFollow::ReleaseFocus();
@@ -199,12 +164,11 @@ Routine FrontierControl::Reveal(std::vector<Revealed> gates) {
     for (const GateEnds& ends : watched) StopShowing(ends);
 }
 
-Routine FrontierControl::RevealGate(Revealed revealed) {
-    const Handle<BossGate> gate = revealed.gate;
+Routine FrontierControl::RevealGate(Handle<BossGate> gate) {
     for (float waited = 0; gate && !IsInSight(*gate) && waited < MostWaitForSight; waited += Time::Delta())
         co_await NextFrame();
     if (!gate) co_return;
-    CameraFollow::Focus(FocusOn(*gate, revealed.opening), CameraTravel + OpeningWatched);
+    CameraFollow::Focus(gate->Position() + GateFocusLift, CameraTravel + OpeningWatched);
     co_await GameSeconds(CameraTravel);
     if (gate) gate->SetOpen(true, true);
     co_await GameSeconds(OpeningWatched);

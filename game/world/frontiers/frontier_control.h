@@ -41,7 +41,7 @@ public:
     GroundBlends& Blends() { return _blends; }
 
     /// The nearby gates that open between these two calls wait for the camera to come to each in turn.
-    void BeginReveal();
+    void BeginReveal() { _toReveal.emplace(); }
     void EndReveal();
 
     /// A reveal is about to look at, or is looking at, a gate of this zone: the streaming brings the zone in,
@@ -54,17 +54,10 @@ private:
         Handle<BorderVeil> veil;
     };
 
-    /// A gate to show, and the island behind it that has just opened.
-    struct Revealed {
-        Handle<BossGate> gate;
-        ZoneId opening;
-    };
-
     void Update(const Frontier& frontier);
-    ZoneId OpeningSide(const BossGate& gate) const;
 
-    Routine Reveal(std::vector<Revealed> gates);
-    Routine RevealGate(Revealed revealed);
+    Routine Reveal(std::vector<Handle<BossGate>> gates);
+    Routine RevealGate(Handle<BossGate> gate);
     void Show(const GateEnds& ends);
     void StopShowing(const GateEnds& ends);
     /// Both sides of the gate are there to be seen, fitted and switched on.
@@ -72,9 +65,8 @@ private:
 
     WorldManager& _world;
     GroundBlends _blends;
-    std::vector<Frontier> _frontiers;                ///< In the order of the links.
-    std::optional<std::vector<Revealed>> _toReveal;  ///< There while a reveal is being collected.
-    std::vector<ZoneId> _lockedBefore;               ///< The zones still locked when it began.
+    std::vector<Frontier> _frontiers;                        ///< In the order of the links.
+    std::optional<std::vector<Handle<BossGate>>> _toReveal;  ///< There while a reveal is being collected.
     std::vector<ZoneId> _shown;  ///< Both ends of every gate still to be shown, once per gate.
 };
 

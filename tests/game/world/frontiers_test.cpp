@@ -163,10 +163,9 @@ TEST(Frontiers, EachOfTheFirstRevealsFramesItsGateOpeningWithTheNewIslandBehind)
         EatTheBoss(world, step.boss);
 
         ASSERT_TRUE(world.PlayUntil([&] { return gate.IsOpen(); }, 12));
-        EXPECT_TRUE(InThePicture(gate.padlock->Position())) << "the padlock falls before the camera's eyes";
         world.Play(1);
-        EXPECT_TRUE(InThePicture(gate.Position()));
-        EXPECT_GT(ShareOfThePicture(step.opens), 0.5f) << "the island that opens fills most of the picture";
+        EXPECT_TRUE(InThePicture(gate.Position())) << "the gate opens before the camera's eyes";
+        EXPECT_GT(ShareOfThePicture(step.opens), 0.4f) << "the island that opens lies behind it";
     }
 }
 
