@@ -168,12 +168,26 @@ struct Meeting {
 /// How deep into the ground a meeting has turned it wholly to the blend's colour, and how deep it starts.
 constexpr float Settled = 3, Reach = 12;
 
+/// The world's links over which each island's ground meets a neighbour's, read once, for the painting asks
+/// them of every pixel near an edge.
+const std::vector<WorldLink>& MeetingLinksOf(ZoneId zone) {
+    static const std::array<std::vector<WorldLink>, ZoneCount> links = [] {
+        std::array<std::vector<WorldLink>, ZoneCount> all;
+        for (const ZoneId island : AllZones) {
+            std::ranges::copy_if(
+                WorldLayout::LinksOf(island), std::back_inserter(all[static_cast<int>(island)]),
+                [](const WorldLink& link) { return WorldLayout::LinkGap(link) <= LinkSpan::MeetingGap; });
+        }
+        return all;
+    }();
+    return links[static_cast<int>(zone)];
+}
+
 /// Read from the zones' ambiences, which only the main thread does; what lies along each edge is read later.
 std::vector<Meeting> MeetingsOf(ZoneId zone) {
     std::vector<Meeting> meetings;
     const Color mean = AmbienceOf(zone)->groundColor;
-    for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
-        if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
+    for (const WorldLink& link : MeetingLinksOf(zone)) {
         const Color other = AmbienceOf(link.OtherEnd(zone))->groundColor;
         const Color first = link.A == zone ? mean : other, second = link.A == zone ? other : mean;
         const GroundPoint origin = WorldLayout::Origin(zone);
@@ -646,8 +660,7 @@ void PaintMeetings(Painting& ground, ZoneId zone) {
 
 float InlandFromMeetings(ZoneId zone, Vec2 point) {
     float inland = 1;
-    for (const WorldLink& link : WorldLayout::LinksOf(zone)) {
-        if (WorldLayout::LinkGap(link) > LinkSpan::MeetingGap) continue;
+    for (const WorldLink& link : MeetingLinksOf(zone)) {
         const float inwards = Half - Dot(point, OnSide(WorldLayout::SideOf(zone, link), 1));
         if (inwards < MeetingDrift::Farthest)
             inland = std::min(inland, SmoothRamp(Settled, Reach, inwards * MeetingDrift::Bays(point)));
