@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/number_text.h"
 #include "core/season/season_rules.h"
 #include "engine/canvas/controls/ui_scroll_view.h"
 #include "engine/canvas/ui_mask.h"
@@ -46,9 +47,9 @@ std::string TimeLeftInMonth(UnixSeconds now) {
     const Date today = Date::Of(now);
     const Date nextMonth{.year = today.year + today.month / 12, .month = today.month % 12 + 1};
     const std::int64_t left = nextMonth.At() - now;
-    if (left >= SecondsPerDay) return fmt::format("{} j restants", left / SecondsPerDay);
-    return fmt::format("{} h restantes",
-                       std::max<std::int64_t>(1, (left + SecondsPerHour - 1) / SecondsPerHour));
+    if (left >= SecondsPerDay) return CountText(left / SecondsPerDay, "j restant", "j restants");
+    return CountText(std::max<std::int64_t>(1, (left + SecondsPerHour - 1) / SecondsPerHour), "h restante",
+                     "h restantes");
 }
 
 std::string ItemName(std::string id) {

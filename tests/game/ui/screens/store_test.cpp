@@ -247,9 +247,10 @@ TEST(PassScreen, TheWheelReachesBothEndsOfTheTiersOnAnyScreen) {
 TEST(PassScreen, TellsTheTimeLeftInTheSeason) {
     Store pass("PassButton", {});
     const std::pair<UnixSeconds, std::string> cases[] = {
-        {Date{2026, 3, 30}.At(1), "Saison 2026-03 · 1 j restants"},
+        {Date{2026, 3, 29}.At(1), "Saison 2026-03 · 2 j restants"},
+        {Date{2026, 3, 30}.At(1), "Saison 2026-03 · 1 j restant"},
         {Date{2026, 3, 31}.At(0, 50), "Saison 2026-03 · 24 h restantes"},
-        {Date{2026, 12, 31}.At(23, 55), "Saison 2026-12 · 1 h restantes"}};
+        {Date{2026, 12, 31}.At(23, 55), "Saison 2026-12 · 1 h restante"}};
     for (const auto& [now, line] : cases) {
         pass.TapAndWait("PassScreen/Close");
         pass.Time().SetUtc(now);
