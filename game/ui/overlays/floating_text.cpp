@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/number_text.h"
 #include "base/numeric.h"
 #include "engine/canvas/ui_group.h"
 #include "engine/maths/random.h"
@@ -85,7 +86,7 @@ void FloatingText::ShowDamage(EnemyBrain& enemy, float amount) {
 
 void FloatingText::ShowSpices(EnemyBrain& enemy, std::int64_t amount) {
     Label(Launch(Spices, {.foot = enemy.Position(), .lift = 0.4f * enemy.Height()}),
-          fmt::format("+{} épice{}", amount, amount >= 2 ? "s" : ""), {.size = 40, .color = SpiceColor});
+          "+" + CountText(amount, "épice", "épices"), {.size = 40, .color = SpiceColor});
 }
 
 void FloatingText::ShowAlert(EnemyBrain& enemy) {
