@@ -92,7 +92,11 @@ std::string FrenchGroupedText(std::int64_t value) {
 }
 
 std::string CountText(std::int64_t count, std::string_view singular, std::string_view plural) {
-    return std::to_string(count).append(" ").append(count < 2 && count > -2 ? singular : plural);
+    return std::to_string(count).append(" ").append(CountNoun(count, singular, plural));
+}
+
+std::string_view CountNoun(std::int64_t count, std::string_view singular, std::string_view plural) {
+    return count < 2 && count > -2 ? singular : plural;
 }
 
 std::string_view BoolText(bool value) {

@@ -30,6 +30,8 @@ std::string FrenchGroupedText(std::int64_t value);
 
 /// "1 copie", "12 copies": a count and its noun, which French leaves in the singular below two.
 std::string CountText(std::int64_t count, std::string_view singular, std::string_view plural);
+/// The noun alone, for a count written otherwise.
+std::string_view CountNoun(std::int64_t count, std::string_view singular, std::string_view plural);
 
 /// "True" or "False".
 std::string_view BoolText(bool value);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/text.h"
 #include "core/economy/upgrades.h"
@@ -43,7 +44,9 @@ std::optional<ShareWording> WordingOf(const UpgradeNode& node) {
 }  // namespace
 
 std::string Spices(std::int64_t amount) {
-    return UiFactory::Number(static_cast<double>(amount)) + (amount > 1 ? " épices" : " épice");
+    return UiFactory::Number(static_cast<double>(amount))
+        .append(" ")
+        .append(CountNoun(amount, "épice", "épices"));
 }
 
 std::string Percent(double share) {
