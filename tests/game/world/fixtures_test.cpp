@@ -49,6 +49,17 @@ TEST(Camp, IsMadeOnceAndLosesItsBarsNearTheShore) {
     EXPECT_EQ(CampHealZone::Attach(root)->Object().ChildCount(), 21u);
 }
 
+TEST(Camp, ItsBarsAreDashesAlongTheRingNotSpokes) {
+    PlainWorld world;
+    const SceneObject& camp = world.AllOf<CampHealZone>(Potager).front()->Object();
+    for (const Handle<SceneObject>& bar : camp.Children()) {
+        const Vec3 outward = Normalized(WithY(bar->Position() - camp.Position(), 0));
+        const Vec3 length = bar->Rotation() * Axis::Right;  // the bar is longest along its own x
+        EXPECT_NEAR(Dot(length, outward), 0, 0.01f) << bar->Name();
+        EXPECT_NEAR(std::abs(length.y), 0, 0.01f) << bar->Name();
+    }
+}
+
 TEST(HiddenChest, OpensOnceAndStaysOpenWhenItsZoneComesBack) {
     PlainWorld world;
     SceneObject::Create("Tracker").Add<PassTracker>();
